@@ -1,0 +1,78 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routines.h"
+#include "engine/scene/World.h"
+
+namespace paddock {
+namespace {
+
+std::vector<std::filesystem::path> ContentRoots(const EngineOptions& options) {
+    std::vector<std::filesystem::path> roots = options.extraContent;
+    std::ranges::move(Assets::InstalledRoots(), std::back_inserter(roots));
+    return roots;
+}
+
+} // namespace
+
+/// In the order of construction: each may use those before it.
+struct Engine::Facilities {
+    const EngineOptions& options;
+
+    Clock clock{options.virtualNowMs};
+
+    Random random{options.seed};
+
+    Assets assets{ContentRoots(options)};
+
+    Routines routines{};
+
+    World world{};
+};
+
+Engine::Engine(EngineOptions options) : mOptions(std::move(options)), mFacilities(new Facilities{mOptions}) {}
+
+// Whatever the game made goes first, while every facility is still there for it to use.
+Engine::~Engine() {
+    mFacilities->world.Clear();
+    ResetSingles();
+    mFacilities->assets.ReleaseAll();
+}
+
+void Engine::Step() {
+    Facilities& the = *mFacilities;
+    the.clock.Tick();
+
+    the.world.RunStarts();
+    the.world.RunUpdates();
+    the.world.RunLateUpdates();
+
+    the.routines.Resume(Wait::Phase::AfterUpdates);
+
+    the.world.DestroyDoomed();
+    the.world.SwitchScene();
+
+    // What was made during the frame starts before it is first drawn.
+    the.world.RunStarts();
+
+    the.routines.Resume(Wait::Phase::EndOfFrame);
+}
+
+void Engine::Play(float seconds) {
+    for (int frames = RoundToInt(seconds * Clock::kFrameRate); frames > 0; --frames)
+        Step();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (std::exchange(mFocused, focused) != focused)
+        mFacilities->world.NotifyFocus(focused);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(mHasQuit, true))
+        mFacilities->world.NotifyQuit();
+}
+
+} // namespace paddock

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/assets/XmlElement.h"
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+bool IsPlacementAttribute(std::string_view name);
+
+/// Reads `pos`, `size`, `anchor`, `pivot`, `stretch`, `inset`, `scale` and `rotation`.
+Placement ReadPlacement(const XmlElement& element);
+
+} // namespace paddock
