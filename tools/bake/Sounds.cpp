@@ -109,7 +109,8 @@ Samples Perform(const Score& score, const Path& scratch) {
     // abc2midi reports a wrong note or a short bar, with its line, and still succeeds. It also warns of voices that
     // end at different times, which is a fault only in a loop.
     const std::string remarks = Run(score, {"abc2midi", score.file.string(), "-o", midi.string()}, scratch);
-    if (remarks.find("Error") != std::string::npos || (score.loop > 0 && remarks.find("Warning") != std::string::npos)) {
+    if (remarks.find("Error") != std::string::npos ||
+        (score.loop > 0 && remarks.find("Warning") != std::string::npos)) {
         throw BakeError(score.file.string() + ": " + remarks);
     }
     Run(score,
