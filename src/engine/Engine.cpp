@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
@@ -26,6 +27,8 @@ struct Engine::Facilities {
     Random random{options.seed};
 
     Assets assets{ContentRoots(options)};
+
+    std::unique_ptr<Audio> audio = Audio::Open(options.useDevices);
 
     Routines routines{};
 
