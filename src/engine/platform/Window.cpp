@@ -1,0 +1,127 @@
+#include "engine/platform/Window.h"
+
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/Screen.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace paddock {
+
+namespace {
+
+/// How much of the desktop the window may take at first, which leaves room for its frame.
+constexpr float kDesktopShare = 0.92f;
+constexpr float kSmallestScale = 0.2f;
+constexpr Pixel kSurround{0x2e, 0x1c, 0x11, 0xff};
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+glm::ivec2 FirstSize() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return kScreenSize / 2.0f;
+    }
+    const glm::ivec2 room = glm::min(Vec2(desktop.w, desktop.h) * kDesktopShare, kScreenSize);
+    const PixelRect area = FitScreen(room.x, room.y);
+    return {area.Width(), area.Height()};
+}
+
+} // namespace
+
+Window::Display::Display() {
+    // Left to choose, SDL would fall back on a display that nobody can see.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
+
+Window::Display::~Display() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title) {
+    const glm::ivec2 size = FirstSize();
+    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!mWindow) {
+        ThrowSdlError("Cannot open a window");
+    }
+    const glm::ivec2 smallest = kScreenSize * kSmallestScale;
+    SDL_SetWindowMinimumSize(mWindow.get(), smallest.x, smallest.y);
+
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
+        mDevice.emplace(std::move(renderer));
+    }
+    SDL_ShowWindow(mWindow.get());
+}
+
+void Window::Present() {
+    if (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_MINIMIZED) {
+        return;
+    }
+    mDevice ? PresentWithDevice() : PresentWithRasterizer();
+}
+
+void Window::ForgetTextures() {
+    if (mDevice) {
+        mDevice->ForgetTextures();
+    }
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+    const PixelRect area = PointerArea();
+    return (windowPoint - Vec2(area.left, area.bottom)) / Vec2(area.Width(), -area.Height()) * kScreenSize;
+}
+
+Vec2 Window::FromScreen(Vec2 screenPoint) const {
+    return Vec2(ScreenToPixels(PointerArea()) * glm::vec4(screenPoint, 0, 1));
+}
+
+void Window::PresentWithDevice() {
+    SDL_Renderer* renderer = mDevice->Renderer();
+    glm::ivec2 output{};
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+    const PixelRect area = FitScreen(output.x, output.y);
+    BuildDrawList(mList, area.Width(), area.Height());
+
+    SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    SDL_RenderClear(renderer);
+    mDevice->Draw(mList, area.left, area.top);
+    SDL_RenderPresent(renderer);
+}
+
+void Window::PresentWithRasterizer() {
+    SDL_Surface* surface = SDL_GetWindowSurface(mWindow.get());
+    if (!surface) {
+        ThrowSdlError("Cannot draw in the window");
+    }
+    const PixelRect area = FitScreen(surface->w, surface->h);
+    BuildDrawList(mList, area.Width(), area.Height());
+
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kSurround.r, kSurround.g, kSurround.b));
+    SDL_Rect place{area.left, area.top, area.Width(), area.Height()};
+    SDL_BlitSurface(SurfaceOver(mRasterizer.Draw(mList)).get(), nullptr, surface, &place);
+    SDL_UpdateWindowSurface(mWindow.get());
+}
+
+PixelRect Window::PointerArea() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(mWindow.get(), &size.x, &size.y);
+    return FitScreen(size.x, size.y);
+}
+
+} // namespace paddock

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/device/Rasterizer.h"
+#include "engine/render/device/SdlDevice.h"
+
+#include <optional>
+#include <string>
+
+namespace paddock {
+
+/// The game's window. It shows the screen as large as fits, at the display's own density and in its own proportions,
+/// drawn by the graphics card or, failing that, by the processor.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const std::string& title);
+
+    /// Draws the scene as it stands.
+    void Present();
+    /// To be called when the graphics card has lost what it held.
+    void ForgetTextures();
+
+    /// From where the window system says the pointer is to a screen point, and back.
+    Vec2 ToScreen(Vec2 windowPoint) const;
+    Vec2 FromScreen(Vec2 screenPoint) const;
+
+private:
+    /// Holds SDL's video system open.
+    struct Display {
+        Display();
+        ~Display();
+        Display(const Display&) = delete;
+        Display& operator=(const Display&) = delete;
+    };
+
+    void PresentWithDevice();
+    void PresentWithRasterizer();
+    /// Where the screen lies in the window, in the window system's units.
+    PixelRect PointerArea() const;
+
+    Display mDisplay;
+    SdlPtr<SDL_Window> mWindow;
+    std::optional<SdlDevice> mDevice;
+    Rasterizer mRasterizer;
+    DrawList mList;
+};
+
+} // namespace paddock

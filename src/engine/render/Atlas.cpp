@@ -1,0 +1,126 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace paddock {
+namespace {
+
+constexpr int kLargestPage = 8192;
+constexpr std::size_t kPageNumbers = 2;
+constexpr std::size_t kSpriteNumbers = 12;
+
+/// A page that stays on disk until it is drawn.
+class AtlasPage final : public Texture {
+public:
+    /// Room for the white rows, far enough below the art not to show in it when it is drawn small.
+    static constexpr int kSpareRows = 8;
+
+    AtlasPage(std::filesystem::path file, int width, int height)
+        : Texture(width, height + kSpareRows), mFile(std::move(file)) {}
+
+    bool IsDrawnReduced() const override { return true; }
+
+    /// A page that cannot be read is logged, and its sprites stay blank.
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        auto pixels = std::make_shared<Bitmap>();
+        if (!Guarded("an atlas page", [&] { *pixels = Decode(); }))
+            *pixels = Bitmap(Width(), Height());
+        PaintWhiteRows(*pixels);
+        return pixels;
+    }
+
+private:
+    Bitmap Decode() const {
+        Bitmap pixels = Bitmap::Load(mFile, kSpareRows);
+        if (pixels.Width() != Width() || pixels.Height() != Height())
+            throw ContentError(mFile.string() + " is not the size that its atlas says");
+        for (int y = Height() - kSpareRows; y < Height(); ++y)
+            std::copy_n(pixels.Row(y - 1), Width(), pixels.Row(y));
+        return pixels;
+    }
+
+    std::filesystem::path mFile;
+};
+
+/// What follows a line's first word: a name, which may hold spaces, and then so many numbers.
+struct Entry {
+    Entry(std::span<const std::string_view> words, std::size_t count) {
+        if (words.size() < count + 2)
+            throw std::invalid_argument(fmt::format("a name and {} numbers should follow", count));
+        name = fmt::to_string(fmt::join(words.subspan(1, words.size() - count - 1), " "));
+        for (const std::string_view word : words.last(count))
+            numbers.push_back(TextForm<float>::Parse(word));
+    }
+
+    Vec2 Pair(std::size_t first) const { return {numbers[first], numbers[first + 1]}; }
+
+    std::string name;
+    std::vector<float> numbers;
+};
+
+std::shared_ptr<const Texture> ReadPage(const Entry& entry, const std::filesystem::path& folder) {
+    const int width = ToInt(entry.numbers[0]);
+    const int height = ToInt(entry.numbers[1]);
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestPage)
+        throw std::invalid_argument("no page can be that size");
+    return std::make_shared<AtlasPage>(folder / entry.name, width, height);
+}
+
+Sprite::Cut ReadCut(const Entry& entry, const Texture& page) {
+    const std::vector<float>& numbers = entry.numbers;
+    const Sprite::Cut cut{{entry.Pair(0), entry.Pair(0) + entry.Pair(2)},
+                          entry.Pair(4),
+                          entry.Pair(6),
+                          {numbers[8], numbers[9], numbers[10], numbers[11]}};
+    const Rect whole{{}, {page.Width(), page.Height() - AtlasPage::kSpareRows}};
+    if (cut.pixels.Intersection(whole) != cut.pixels || !(cut.size.x > 0 && cut.size.y > 0))
+        throw std::invalid_argument("the sprite is empty or does not lie on its page");
+    return cut;
+}
+
+} // namespace
+
+std::shared_ptr<Atlas> Atlas::Load(std::string_view address) {
+    const std::string withExtension = std::string(address).append(kExtension);
+    const std::filesystem::path file = Assets::Get().Locate(withExtension, kExtension);
+    const std::string text = Assets::Get().Read(withExtension, kExtension);
+    std::string folders = file.stem().string();
+    std::ranges::replace(folders, '.', '/');
+
+    auto atlas = std::make_shared<Atlas>();
+    std::shared_ptr<const Texture> page;
+    int lineNumber = 0;
+    for (const std::string_view line : Split(text, '\n')) {
+        ++lineNumber;
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty())
+            continue;
+        try {
+            if (words[0] == "page") {
+                page = ReadPage(Entry(words, kPageNumbers), file.parent_path());
+            } else if (words[0] == "sprite" && page) {
+                const Entry entry(words, kSpriteNumbers);
+                atlas->mSprites[entry.name] =
+                    std::make_shared<Sprite>(folders + '/' + entry.name, page, ReadCut(entry, *page));
+            } else {
+                throw std::invalid_argument("this is neither a page nor a sprite on one");
+            }
+        } catch (const std::invalid_argument& error) {
+            throw ContentError(fmt::format("{}:{}: {}", file.string(), lineNumber, error.what()));
+        }
+    }
+    return atlas;
+}
+
+SpritePtr Atlas::Find(std::string_view stem) const {
+    const auto found = mSprites.find(stem);
+    return found == mSprites.end() ? nullptr : found->second;
+}
+
+} // namespace paddock

@@ -1,0 +1,237 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Paths.h"
+#include "engine/render/Perspective.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace paddock {
+
+namespace {
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr unsigned kAllSides = ~0U;
+
+std::uint8_t ToChannel(float share) {
+    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+}
+
+bool IsFinite(Vec3 value) {
+    return std::isfinite(value.x + value.y + value.z);
+}
+
+} // namespace
+
+Pixel ToPixel(const Color& color, float alpha) {
+    return {ToChannel(color.r), ToChannel(color.g), ToChannel(color.b), ToChannel(color.a * alpha)};
+}
+
+Pixel Faded(Pixel pixel, float alpha) {
+    pixel.a = ToChannel(static_cast<float>(pixel.a) / 255 * alpha);
+    return pixel;
+}
+
+Painter::Painter(DrawList& list)
+    : mList(list), mPixelsPerScreenUnit(static_cast<float>(list.Bounds().Height()) / kScreenSize.y) {
+    Place({ScreenToPixels(list.Bounds()), list.Bounds()}, Mat4(1));
+}
+
+void Painter::Place(const PaintSetting& setting, const Mat4& world) {
+    mSetting = setting;
+    const auto project = [&](int column) {
+        const glm::vec4 projected = mSetting.projection * world[column];
+        return Vec3(projected.x, projected.y, projected.w);
+    };
+    mAxisX = project(0);
+    mAxisY = project(1);
+    mOrigin = project(3);
+    mHasDepth = mAxisX.z != 0 || mAxisY.z != 0;
+    mIsHidden = mSetting.alpha <= 0 || mSetting.clip.IsEmpty() || !IsFinite(mAxisX + mAxisY + mOrigin);
+    if (!mHasDepth && !mIsHidden) {
+        const float depth = mOrigin.z;
+        mAxisX /= depth;
+        mAxisY /= depth;
+        mOrigin /= depth;
+        mIsHidden = depth < kNearestDepth || depth > kFarthestDepth || mAxisX.x * mAxisY.y == mAxisX.y * mAxisY.x;
+    }
+}
+
+void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite) {
+    for (const Vertex& vertex : vertices) {
+        mVertices.push_back({vertex.position, ToPixel(vertex.color), sprite ? sprite->PageUv(vertex.uv) : Vec2(0)});
+    }
+    Submit(indices, sprite ? &sprite->Page() : nullptr);
+}
+
+void Painter::Fill(const Rect& rect, const Color& color) {
+    AddQuad(nullptr, rect, {}, ToPixel(color));
+}
+
+void Painter::Quad(const Sprite& sprite, const Rect& rect, const Color& color, const Rect& part) {
+    AddQuad(&sprite.Page(), rect, {sprite.PageUv(part.min), sprite.PageUv(part.max)}, ToPixel(color));
+}
+
+void Painter::NineSlice(const Sprite& sprite, const Rect& rect, const Color& color, float borderScale) {
+    const Insets& borders = sprite.Borders();
+    const Vec2 low(borders.left, borders.bottom);
+    const Vec2 high(borders.right, borders.top);
+    // Both ways shrink alike, so that round corners stay round.
+    for (const int axis : {0, 1}) {
+        if (low[axis] + high[axis] > 0) {
+            borderScale = std::min(borderScale, std::max(rect.Size()[axis], 0.0f) / (low[axis] + high[axis]));
+        }
+    }
+    const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
+    const std::array<Vec2, 4> shares{Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
+    const Pixel pixel = ToPixel(color);
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            mVertices.push_back(
+                {{cuts[column].x, cuts[row].y}, pixel, sprite.PageUv({shares[column].x, shares[row].y})});
+        }
+    }
+    mIndices.clear();
+    JoinRings(4, 4, false);
+    Submit(mIndices, &sprite.Page());
+}
+
+void Painter::Tiles(const Sprite& sprite, const Rect& rect, Vec2 tileSize, const Color& color) {
+    if (!(tileSize.x > 0 && tileSize.y > 0 && rect.Size().x > 0 && rect.Size().y > 0) || !IsVisible(rect)) {
+        return;
+    }
+    // Halving finds the few tiles in view on a road thousands of tiles long.
+    const Vec2 counts = glm::ceil(rect.Size() / tileSize - 0.001f);
+    const int axis = counts.x > counts.y ? 0 : 1;
+    if (counts[axis] <= 1) {
+        Quad(sprite, rect, color, {Vec2(0), rect.Size() / tileSize});
+        return;
+    }
+    Rect first = rect;
+    Rect second = rect;
+    first.max[axis] = second.min[axis] = rect.min[axis] + std::floor(counts[axis] / 2) * tileSize[axis];
+    if (first.max[axis] > rect.min[axis] && second.min[axis] < rect.max[axis]) {
+        Tiles(sprite, first, tileSize, color);
+        Tiles(sprite, second, tileSize, color);
+    }
+}
+
+void Painter::Patch(const Texture& texture, const PixelRect& area, const Rect& rect, Pixel color) {
+    AddQuad(&texture, rect, {texture.Uv({area.left, area.bottom}), texture.Uv({area.right, area.top})}, color);
+}
+
+float Painter::PixelsPerUnit() const {
+    const float depth = std::max(mOrigin.z, kNearestDepth);
+    const Vec2 pixel = Vec2(mOrigin) / depth;
+    const Vec2 across = (Vec2(mAxisX) - pixel * mAxisX.z) / depth;
+    const Vec2 up = (Vec2(mAxisY) - pixel * mAxisY.z) / depth;
+    const float scale = std::sqrt(std::abs(across.x * up.y - across.y * up.x));
+    constexpr float kLeast = 1e-6f;
+    return scale > kLeast ? scale : kLeast;
+}
+
+bool Painter::IsVisible(const Rect& rect) const {
+    unsigned shared = kAllSides;
+    for (const Vec2 corner : Corners(rect)) {
+        shared &= SidesBeyond(Project(corner), mSetting.clip);
+    }
+    return !mIsHidden && shared == 0;
+}
+
+Vec2 Painter::NearestPixelCorner(Vec2 point) const {
+    if (mIsHidden || mHasDepth || mAxisX.y != 0 || mAxisY.x != 0) {
+        return point;
+    }
+    const Vec2 pixel(Project(point));
+    return point + (glm::floor(pixel + 0.5f) - pixel) / Vec2(mAxisX.x, mAxisY.y);
+}
+
+PixelRect Painter::PixelBounds(const Rect& rect) const {
+    if (mIsHidden || !IsFinite(Vec3(rect.min + rect.max, 0))) {
+        return {};
+    }
+    constexpr float kFarthest = 1e6f;
+    Vec2 least(kFarthest);
+    Vec2 most(-kFarthest);
+    for (const Vec2 corner : Corners(rect)) {
+        const Vec3 projected = Project(corner);
+        const Vec2 pixel = glm::clamp(Vec2(projected) / std::max(projected.z, kNearestDepth), -kFarthest, kFarthest);
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    const glm::ivec2 topLeft(glm::round(least));
+    const glm::ivec2 bottomRight(glm::round(most));
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, Pixel color) {
+    if (color.a == 0) {
+        return;
+    }
+    const std::array<Vec2, 4> positions = Corners(rect);
+    const std::array<Vec2, 4> uvs = Corners(uv);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        mVertices.push_back({positions[i], color, uvs[i]});
+    }
+    Submit(kQuadIndices, texture);
+}
+
+void Painter::JoinRings(int count, int ringSize, bool closed) {
+    for (int point = 0; point < (closed ? count : count - 1); ++point) {
+        for (int band = 0; band + 1 < ringSize; ++band) {
+            const int here = point * ringSize + band;
+            const int next = (point + 1) % count * ringSize + band;
+            mIndices.insert(mIndices.end(), {here, next, next + 1, here, next + 1, here + 1});
+        }
+    }
+}
+
+void Painter::Submit(std::span<const int> indices, const Texture* texture) {
+    if (mSetting.alpha < 1) {
+        for (PixelVertex& vertex : mVertices) {
+            vertex.color = Faded(vertex.color, mSetting.alpha);
+        }
+    }
+    if (mIsHidden) {
+        // Nothing to add.
+    } else if (mHasDepth) {
+        SubmitDeep(indices, texture);
+    } else {
+        SubmitFlat(indices, texture);
+    }
+    mVertices.clear();
+}
+
+void Painter::SubmitFlat(std::span<const int> indices, const Texture* texture) {
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most = -least;
+    float sum = 0;
+    for (PixelVertex& vertex : mVertices) {
+        vertex.position = Vec2(Project(vertex.position));
+        least = glm::min(least, vertex.position);
+        most = glm::max(most, vertex.position);
+        sum += vertex.position.x + vertex.position.y;
+    }
+    const PixelRect& clip = mSetting.clip;
+    if (std::isfinite(sum) && (SidesBeyond(Vec3(least, 1), clip) & SidesBeyond(Vec3(most, 1), clip)) == 0) {
+        mList.Add(mVertices, indices, texture, clip);
+    }
+}
+
+void Painter::SubmitDeep(std::span<const int> indices, const Texture* texture) {
+    const auto corner = [&](std::size_t i) {
+        const PixelVertex& vertex = mVertices[indices[i]];
+        const Pixel color = vertex.color;
+        return DeepVertex{Project(vertex.position), {color.r, color.g, color.b, color.a}, vertex.uv};
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        AddDeepTriangle(mList, {corner(i), corner(i + 1), corner(i + 2)}, texture, mSetting.clip);
+    }
+}
+
+} // namespace paddock

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+#include <span>
+#include <vector>
+
+namespace paddock {
+
+class Sprite;
+
+/// A corner of a triangle in a node's own coordinates. `uv` runs from 0 to 1 across the sprite, y up.
+struct Vertex {
+    Vec2 position{0, 0};
+    Color color;
+    Vec2 uv{0, 0};
+};
+
+Pixel ToPixel(const Color& color, float alpha = 1);
+Pixel Faded(Pixel pixel, float alpha);
+
+/// What a node inherits from the camera and the nodes above it.
+struct PaintSetting {
+    /// From the world to pixels, before the division by w.
+    Mat4 projection{1};
+    PixelRect clip;
+    float alpha = 1;
+};
+
+/// What a drawable draws with. It takes shapes in the node's own coordinates and adds them to the frame's draw list,
+/// placed, faded and clipped as the node is; what lies off the screen is left out. Triangles show from both sides.
+class Painter {
+public:
+    static constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+
+    /// Starts out drawing in screen points on the whole of the list's picture.
+    explicit Painter(DrawList& list);
+
+    /// Three indices a triangle.
+    void Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite = nullptr);
+    void Fill(const Rect& rect, const Color& color);
+    /// Stretches a sprite, or a part of it given in fractions, over a rectangle.
+    void Quad(const Sprite& sprite, const Rect& rect, const Color& color, const Rect& part = kWholeSprite);
+    /// Stretches only what lies between the sprite's borders, which shrink when the rectangle has no room for them.
+    void NineSlice(const Sprite& sprite, const Rect& rect, const Color& color, float borderScale = 1);
+    /// Repeats a sprite from the rectangle's bottom left corner.
+    void Tiles(const Sprite& sprite, const Rect& rect, Vec2 tileSize, const Color& color);
+    /// Stretches some pixels of a texture over a rectangle.
+    void Patch(const Texture& texture, const PixelRect& area, const Rect& rect, Pixel color);
+
+    /// Fills an outline, wound either way, with a smooth edge. Unless it is convex, give its `Triangulate`d indices.
+    void Polygon(std::span<const Vec2> points, const Color& color, std::span<const int> indices = {});
+    void Disc(Vec2 centre, float radius, const Color& color);
+    /// A smooth line with round ends and corners.
+    void Stroke(std::span<const Vec2> points, float width, const Color& color, bool closed = false);
+
+    /// How many pixels one of the node's units covers; an edge feathered over its inverse is smooth.
+    float PixelsPerUnit() const;
+    float PixelsPerScreenUnit() const { return mPixelsPerScreenUnit; }
+    /// False when nothing inside the rectangle could be seen, so that costly drawing may be skipped.
+    bool IsVisible(const Rect& rect) const;
+    /// The point itself when the node is turned.
+    Vec2 NearestPixelCorner(Vec2 point) const;
+    /// The pixels that a rectangle spans.
+    PixelRect PixelBounds(const Rect& rect) const;
+
+    const PaintSetting& Setting() const { return mSetting; }
+    /// Makes what follows be drawn in the coordinates of a node with this world matrix.
+    void Place(const PaintSetting& setting, const Mat4& world);
+
+private:
+    /// Pixels times w, and w.
+    Vec3 Project(Vec2 point) const { return mOrigin + mAxisX * point.x + mAxisY * point.y; }
+    float Feather() const { return mHasDepth ? 0 : 1 / PixelsPerUnit(); }
+    void AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, Pixel color);
+    void StrokeRun(std::span<const Vec2> points, float width, Pixel color);
+    /// Joins rings of `ringSize` vertices, one for each of `count` points of a path, into bands.
+    void JoinRings(int count, int ringSize, bool closed);
+    /// Moves what has gathered in `mVertices`, in the node's coordinates, to the list.
+    void Submit(std::span<const int> indices, const Texture* texture);
+    void SubmitFlat(std::span<const int> indices, const Texture* texture);
+    void SubmitDeep(std::span<const int> indices, const Texture* texture);
+
+    DrawList& mList;
+    float mPixelsPerScreenUnit;
+    PaintSetting mSetting;
+    Vec3 mOrigin{0, 0, 1};
+    Vec3 mAxisX{1, 0, 0};
+    Vec3 mAxisY{0, 1, 0};
+    /// Whether w changes across the node's plane. If not it has been divided out.
+    bool mHasDepth = false;
+    bool mIsHidden = false;
+    std::vector<PixelVertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+} // namespace paddock

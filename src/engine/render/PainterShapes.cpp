@@ -1,0 +1,109 @@
+#include "engine/render/Painter.h"
+#include "engine/render/Paths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace paddock {
+
+namespace {
+
+/// A line that turns more sharply than this (the cosine of 30 degrees) gets a round corner in place of a mitre.
+constexpr float kGentleTurn = 0.866f;
+
+Vec2 Direction(Vec2 from, Vec2 to) {
+    const float length = glm::distance(from, to);
+    return length > 0 ? (to - from) / length : Vec2(0);
+}
+
+/// From a point of a path to where the lines one unit to the right of its two edges meet, or a little short of a
+/// very sharp tip.
+Vec2 Mitre(Vec2 before, Vec2 point, Vec2 after) {
+    const Vec2 in = Direction(before, point);
+    const Vec2 out = Direction(point, after);
+    const Vec2 along = (in + out) / std::max(1 + glm::dot(in, out), 0.5f);
+    return {along.y, -along.x};
+}
+
+} // namespace
+
+void Painter::Polygon(std::span<const Vec2> points, const Color& color, std::span<const int> indices) {
+    const int count = static_cast<int>(points.size());
+    if (count < 3 || mIsHidden) {
+        return;
+    }
+    const Pixel solid = ToPixel(color);
+    const float halfFeather = std::copysign(Feather() / 2, SignedArea(points));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 outward = Mitre(points[(i + count - 1) % count], points[i], points[(i + 1) % count]) * halfFeather;
+        mVertices.push_back({points[i] - outward, solid, {0, 0}});
+        mVertices.push_back({points[i] + outward, Faded(solid, 0), {0, 0}});
+    }
+    mIndices.clear();
+    for (const int index : indices) {
+        mIndices.push_back(2 * index);
+    }
+    for (int i = 2; indices.empty() && i < count; ++i) {
+        mIndices.insert(mIndices.end(), {0, 2 * (i - 1), 2 * i});
+    }
+    JoinRings(count, 2, true);
+    Submit(mIndices, nullptr);
+}
+
+void Painter::Disc(Vec2 centre, float radius, const Color& color) {
+    if (!(radius > 0) || !IsVisible({centre - radius, centre + radius})) {
+        return;
+    }
+    // Enough sides to stay within a fifth of a pixel of the circle.
+    const int sides = static_cast<int>(std::clamp(5 * std::sqrt(radius * PixelsPerUnit()), 8.0f, 128.0f));
+    std::vector<Vec2> points;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        points.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    Polygon(points, color);
+}
+
+void Painter::Stroke(std::span<const Vec2> points, float width, const Color& color, bool closed) {
+    if (points.empty() || !(width > 0) || mIsHidden) {
+        return;
+    }
+    std::vector<Vec2> path(points.begin(), points.end());
+    if (closed) {
+        path.push_back(points.front());
+    }
+    std::size_t runStart = 0;
+    Disc(path.front(), width / 2, color);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const bool isLast = i + 1 == path.size();
+        if (isLast || glm::dot(Direction(path[i - 1], path[i]), Direction(path[i], path[i + 1])) < kGentleTurn) {
+            StrokeRun(std::span(path).subspan(runStart, i - runStart + 1), width, ToPixel(color));
+            if (!isLast || !closed) {
+                Disc(path[i], width / 2, color);
+            }
+            runStart = i;
+        }
+    }
+}
+
+void Painter::StrokeRun(std::span<const Vec2> points, float width, Pixel color) {
+    const float feather = Feather();
+    // A line thinner than a pixel is drawn a pixel wide, and fainter.
+    const Pixel solid = width < feather ? Faded(color, width / feather) : color;
+    const Pixel clear = Faded(color, 0);
+    const float inner = std::max(width - feather, 0.0f) / 2;
+    const float outer = inner + feather;
+    const int count = static_cast<int>(points.size());
+    for (int i = 0; i < count; ++i) {
+        const Vec2 side = Mitre(points[std::max(i - 1, 0)], points[i], points[std::min(i + 1, count - 1)]);
+        mVertices.push_back({points[i] - side * outer, clear, {0, 0}});
+        mVertices.push_back({points[i] - side * inner, solid, {0, 0}});
+        mVertices.push_back({points[i] + side * inner, solid, {0, 0}});
+        mVertices.push_back({points[i] + side * outer, clear, {0, 0}});
+    }
+    mIndices.clear();
+    JoinRings(count, 4, false);
+    Submit(mIndices, nullptr);
+}
+
+} // namespace paddock

@@ -1,0 +1,39 @@
+#include "engine/render/Shape.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/Paths.h"
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+REGISTER_CLASS(Shape)
+
+void Shape::SetPoints(std::vector<Vec2> points) {
+    mPoints = std::move(points);
+    mPath.clear();
+}
+
+void Shape::Draw(Painter& painter) {
+    const bool isFilled = mFill.a > 0;
+    const bool isClosed = mClosed || isFilled || mPoints.empty();
+    if (mPoints.empty()) {
+        const auto corners = Corners(GetNode().LocalRect());
+        SetPath(corners, isClosed);
+    } else if (mPath.empty()) {
+        SetPath(mPoints, isClosed);
+    }
+    if (isFilled) {
+        if (mTriangles.empty())
+            mTriangles = Triangulate(mPath);
+        painter.Polygon(mPath, mFill, mTriangles);
+    }
+    if (mStroke.a > 0)
+        painter.Stroke(mPath, mWidth, mStroke, isClosed);
+}
+
+void Shape::SetPath(std::span<const Vec2> points, bool closed) {
+    mPath = mSmooth ? CurveThrough(points, closed) : std::vector(points.begin(), points.end());
+    mTriangles.clear();
+}
+
+} // namespace paddock

@@ -1,0 +1,45 @@
+#include "engine/render/Sprite.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Texture.h"
+
+namespace paddock {
+
+Sprite::Sprite(std::string address, std::shared_ptr<const Texture> page, const Cut& cut)
+    : mAddress(std::move(address)),
+      mPage(std::move(page)),
+      mCut(cut),
+      mUvOrigin(mPage->Uv({cut.pixels.min.x, cut.pixels.max.y})),
+      mUvSpan(mPage->Uv({cut.pixels.max.x, cut.pixels.min.y}) - mUvOrigin) {}
+
+SpritePtr Sprite::Load(std::string_view address) {
+    if (SpritePtr sprite = Find(address))
+        return sprite;
+    throw ContentError(fmt::format("there is no sprite {}", address));
+}
+
+SpritePtr Sprite::Find(std::string_view address) {
+    const std::vector<std::string_view> path = Split(Assets::WithoutExtension(address), '/');
+    if (path.size() < 2)
+        return nullptr;
+    const std::string name = path.size() > 2 ? fmt::format("{}.{}", path[0], path[1]) : std::string(path[0]);
+    // With its extension, or the name's own dot would be taken for one.
+    const std::string atlas = fmt::format("atlases/{}{}", ToLower(name), Atlas::kExtension);
+    Assets& assets = Assets::Get();
+    if (!assets.IsLoaded<Atlas>(atlas) && !assets.Find(atlas, Atlas::kExtension))
+        return nullptr;
+    return assets.Load<Atlas>(atlas)->Find(path.back());
+}
+
+SpritePtr TextForm<SpritePtr>::Parse(std::string_view text) {
+    return text.empty() ? nullptr : Sprite::Load(text);
+}
+
+std::string TextForm<SpritePtr>::Print(const SpritePtr& value) {
+    return value ? value->Address() : "";
+}
+
+} // namespace paddock

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+
+namespace paddock {
+
+/// Shows a sprite in the world, with the sprite's own pivot on the node.
+class SpriteRenderer final : public Drawable {
+public:
+    const SpritePtr& GetSprite() const { return mSprite; }
+    void SetSprite(SpritePtr sprite) { mSprite = std::move(sprite); }
+
+    Color GetColor() const { return mColor; }
+    void SetColor(Color color) { mColor = color; }
+    void SetAlpha(float alpha) { mColor.a = alpha; }
+    void SetFlipX(bool flipped) { mFlipX = flipped; }
+
+    /// What it covers in the node's own units: the tiled area, or else the sprite.
+    Vec2 Size() const { return mTiled.value_or(SpriteSize()); }
+    /// Repeats the sprite over an area of this size.
+    void SetTiled(Vec2 size) { mTiled = size; }
+
+    Rect LocalBounds() const;
+    /// The upright bounds in the world.
+    Rect Bounds() const;
+
+    void Draw(Painter& painter) override;
+
+private:
+    Vec2 SpriteSize() const { return mSprite ? mSprite->Size() / mPixelsPerUnit : Vec2(0); }
+
+    SpritePtr mSprite;
+    Color mColor;
+    float mPixelsPerUnit = 100; ///< Design units of the art to one unit of the world.
+    bool mFlipX = false;
+    std::optional<Vec2> mTiled;
+
+    DESCRIBE(SpriteRenderer, Drawable, mSprite, mColor, mPixelsPerUnit, mFlipX, mTiled)
+};
+
+} // namespace paddock

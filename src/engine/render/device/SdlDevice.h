@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/device/Sdl.h"
+#include "engine/render/device/TextureCache.h"
+
+namespace paddock {
+
+class DrawList;
+
+/// Hands draw lists to an SDL renderer, one `SDL_RenderGeometry` call a batch.
+class SdlDevice {
+public:
+    explicit SdlDevice(SdlPtr<SDL_Renderer> renderer);
+
+    /// Draws the list with its top left corner at the given pixel of the renderer's output, without presenting it.
+    void Draw(const DrawList& list, int left = 0, int top = 0);
+
+    /// The renderer's copy of a texture, uploaded if need be; good until the next frame has been drawn.
+    SDL_Texture* Upload(const Texture& texture);
+    /// To be called when the renderer has lost its textures.
+    void ForgetTextures();
+
+    SDL_Renderer* Renderer() const { return mRenderer.get(); }
+
+private:
+    void AddReducedCopies(SDL_Texture* texture) const;
+
+    SdlPtr<SDL_Renderer> mRenderer;
+    TextureCache<SdlPtr<SDL_Texture>> mTextures{kTextureBudgetBytes};
+};
+
+} // namespace paddock
