@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -32,6 +33,8 @@ struct Engine::Facilities {
 
     Routines routines{};
 
+    Tweens tweens{};
+
     World world{};
 };
 
@@ -53,6 +56,7 @@ void Engine::Step() {
     the.world.RunLateUpdates();
 
     the.routines.Resume(Wait::Phase::AfterUpdates);
+    the.tweens.Step();
 
     the.world.DestroyDoomed();
     the.world.SwitchScene();
