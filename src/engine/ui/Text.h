@@ -1,0 +1,74 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+
+#include "engine/render/text/TextLayout.h"
+#include "engine/ui/Arranger.h"
+#include "engine/ui/Graphic.h"
+
+namespace paddock {
+
+/// A label. Its node fits the text in the directions in which it was given no size; in a column that has a width, a
+/// text without one spans the column.
+class Text final : public Graphic, public Arranger {
+public:
+    const std::string& GetText() const { return mText; }
+    void SetText(std::string_view text);
+    void SetNumber(std::integral auto number) { SetText(std::to_string(number)); }
+
+    /// What the player reads: the text without its colour tags.
+    std::string PlainText() const;
+
+    float FontSize() const { return mFontSize; }
+    void SetFontSize(float size);
+    void SetAlignment(Alignment align);
+    void SetOutlineColor(const Color& color) { mOutlineColor = color; }
+
+    /// Shows tags as they are written, as text that the player has typed must be.
+    void SetRich(bool rich);
+
+    /// The size of the text as it is drawn now.
+    Vec2 PreferredSize() const { return Laid().Size(); }
+
+    /// The bounds of the lines, in the node's own coordinates.
+    Rect TextRect() const;
+
+    /// Draws a caret before the character at that byte.
+    void SetCaret(std::optional<size_t> offset) { mCaret = offset; }
+    Vec2 CaretAt(size_t offset) const;
+
+    void Draw(Painter& painter) override;
+
+private:
+    void OnEnable() override;
+    void OnNodeChanged(NodeChange change) override;
+    void Arrange() override;
+    void Invalidate();
+    Axes Fit() const;
+    const TextLayout& Laid() const;
+
+    std::string mText;
+    float mFontSize = 36;
+    float mMinSize = 0;
+    float mLineSpacing = 1;
+    Alignment mAlign;
+    bool mWrap = true;
+    bool mRich = true;
+    float mOutline = 0;
+    Color mOutlineColor = Color::Hex(0x4a2c1a);
+    std::optional<Axes> mFit;
+
+    /// Where a text that fits its width wraps; 0 for never.
+    float mMaxWidth = 0;
+
+    std::optional<size_t> mCaret;
+    mutable std::optional<TextLayout> mLaid;
+    mutable Vec2 mLaidBox{};
+
+    DESCRIBE(Text, Graphic, mText, mFontSize, mMinSize, mLineSpacing, mAlign, mWrap, mRich, mOutline, mOutlineColor,
+             mFit, mMaxWidth)
+};
+
+} // namespace paddock
