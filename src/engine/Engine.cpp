@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
+#include "engine/physics/TriggerBox.h"
 #include "engine/scene/World.h"
 
 namespace paddock {
@@ -35,6 +36,8 @@ struct Engine::Facilities {
 
     Tweens tweens{};
 
+    Triggers triggers{};
+
     World world{};
 };
 
@@ -57,6 +60,7 @@ void Engine::Step() {
 
     the.routines.Resume(Wait::Phase::AfterUpdates);
     the.tweens.Step();
+    the.triggers.Step();
 
     the.world.DestroyDoomed();
     the.world.SwitchScene();
