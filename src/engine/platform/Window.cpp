@@ -66,6 +66,9 @@ Window::Window(const std::string& title) {
     if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
         mDevice.emplace(std::move(renderer));
     }
+}
+
+void Window::Show() {
     SDL_ShowWindow(mWindow.get());
 }
 

@@ -14,8 +14,10 @@ namespace paddock {
 /// drawn by the graphics card or, failing that, by the processor.
 class Window {
 public:
-    /// Throws when there is no display.
+    /// Starts out hidden. Throws when there is no display.
     explicit Window(const std::string& title);
+
+    void Show();
 
     /// Draws the scene as it stands.
     void Present();

@@ -44,4 +44,11 @@ void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
     }
 }
 
+Bitmap Bitmap::Cut(const PixelRect& area) const {
+    Bitmap cut(area.Width(), area.Height());
+    for (int y = 0; y < cut.Height(); ++y)
+        std::copy_n(Row(area.top + y) + area.left, cut.Width(), cut.Row(y));
+    return cut;
+}
+
 } // namespace paddock

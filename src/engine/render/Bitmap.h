@@ -1,8 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <vector>
 
 namespace paddock {
@@ -30,7 +30,7 @@ struct PixelRect {
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     PixelRect Intersection(const PixelRect& other) const;
-    bool operator==(const PixelRect&) const = default;
+    auto operator<=>(const PixelRect&) const = default;
 };
 
 /// A picture in memory, top row first.
@@ -53,6 +53,8 @@ public:
     Pixel* Row(int y) { return mPixels.data() + static_cast<std::ptrdiff_t>(y) * mWidth; }
     const Pixel* Row(int y) const { return mPixels.data() + static_cast<std::ptrdiff_t>(y) * mWidth; }
     void Fill(const PixelRect& area, Pixel pixel);
+    /// A copy of an area that lies inside the picture.
+    Bitmap Cut(const PixelRect& area) const;
 
 private:
     int mWidth = 0;

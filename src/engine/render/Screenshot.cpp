@@ -10,7 +10,7 @@ namespace paddock {
 Bitmap CaptureScreen(float scale) {
     DrawList list;
     BuildDrawList(list, RoundToInt(kScreenSize.x * scale), RoundToInt(kScreenSize.y * scale));
-    return Rasterizer().Draw(list);
+    return Rasterizer::DrawOnce(list);
 }
 
 void Screenshot(const std::filesystem::path& file, float scale) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <map>
 
 namespace paddock {
 
@@ -176,8 +177,10 @@ private:
     bool mIsShaded;
 };
 
-void DrawTriangle(Bitmap& picture, const PixelRect& clip, const Bitmap* texture, const PixelVertex& first,
-                  const PixelVertex& second, const PixelVertex& third) {
+using Triangle = std::array<PixelVertex, 3>;
+
+void DrawTriangle(Bitmap& picture, const PixelRect& clip, const Bitmap* texture, const Triangle& triangle) {
+    const auto& [first, second, third] = triangle;
     const Corner a = Snap(first.position);
     Corner b = Snap(second.position);
     Corner c = Snap(third.position);
@@ -203,28 +206,65 @@ void DrawTriangle(Bitmap& picture, const PixelRect& clip, const Bitmap* texture,
     }
 }
 
+template <class Visit>
+void ForEachTriangle(const DrawList& list, Visit visit) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const std::span<const PixelVertex> vertices = list.Vertices(batch);
+        const std::span<const int> indices = list.Indices(batch);
+        const PixelRect clip = batch.clip.Intersection(list.Bounds());
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            visit(Triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch.texture,
+                  clip);
+    }
+}
+
+/// The pixels of its texture that filtering may read for a triangle.
+PixelRect AreaRead(const Triangle& triangle, const Texture& texture) {
+    const glm::vec2 size(texture.Width(), texture.Height());
+    const auto& [a, b, c] = triangle;
+    const glm::ivec2 least = glm::max(glm::min(a.uv, glm::min(b.uv, c.uv)) * size - 1.0f, 0.0f);
+    const glm::ivec2 most = glm::min(glm::max(a.uv, glm::max(b.uv, c.uv)) * size + 2.0f, size);
+    return {least.x, least.y, most.x, most.y};
+}
+
 } // namespace
 
 const Bitmap& Rasterizer::Draw(const DrawList& list) {
-    if (mPicture.Bounds() != list.Bounds()) {
+    if (mPicture.Bounds() != list.Bounds())
         mPicture = Bitmap(list.Bounds().Width(), list.Bounds().Height());
-    }
     mPicture.Fill(list.Bounds(), list.Background());
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Bitmap* texture = nullptr;
-        if (batch.texture) {
-            texture = mTextures.Get(*batch.texture, [&](auto& copy) { copy = batch.texture->Pixels(); }).get();
-        }
-        const PixelRect clip = batch.clip.Intersection(list.Bounds());
-        const std::span<const PixelVertex> vertices = list.Vertices(batch);
-        const std::span<const int> indices = list.Indices(batch);
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            DrawTriangle(mPicture, clip, texture, vertices[indices[i]], vertices[indices[i + 1]],
-                         vertices[indices[i + 2]]);
-        }
-    }
+    ForEachTriangle(list, [&](const Triangle& triangle, const Texture* texture, const PixelRect& clip) {
+        const auto refresh = [&](auto& copy) { copy = texture->Pixels(); };
+        DrawTriangle(mPicture, clip, texture ? mTextures.Get(*texture, refresh).get() : nullptr, triangle);
+    });
     mTextures.EndFrame();
     return mPicture;
+}
+
+Bitmap Rasterizer::DrawOnce(const DrawList& list) {
+    std::map<const Texture*, std::map<PixelRect, Bitmap>> parts;
+    ForEachTriangle(list, [&](const Triangle& triangle, const Texture* texture, const PixelRect&) {
+        if (texture)
+            parts[texture].try_emplace(AreaRead(triangle, *texture));
+    });
+    for (auto& [texture, ofTexture] : parts) {
+        const std::shared_ptr<const Bitmap> whole = texture->Pixels();
+        for (auto& [area, part] : ofTexture)
+            part = whole->Cut(area);
+    }
+
+    Bitmap picture(list.Bounds().Width(), list.Bounds().Height(), list.Background());
+    ForEachTriangle(list, [&](Triangle triangle, const Texture* texture, const PixelRect& clip) {
+        if (!texture)
+            return DrawTriangle(picture, clip, nullptr, triangle);
+        const PixelRect area = AreaRead(triangle, *texture);
+        for (PixelVertex& vertex : triangle) {
+            const glm::vec2 pixel = vertex.uv * glm::vec2(texture->Width(), texture->Height());
+            vertex.uv = (pixel - glm::vec2(area.left, area.top)) / glm::vec2(area.Width(), area.Height());
+        }
+        DrawTriangle(picture, clip, &parts.at(texture).at(area), triangle);
+    });
+    return picture;
 }
 
 } // namespace paddock

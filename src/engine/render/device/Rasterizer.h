@@ -16,6 +16,9 @@ public:
     /// The picture stays good until the next call.
     const Bitmap& Draw(const DrawList& list);
 
+    /// For a single picture. It holds one whole texture at a time, and of the others only the parts that are drawn.
+    static Bitmap DrawOnce(const DrawList& list);
+
 private:
     TextureCache<std::shared_ptr<const Bitmap>> mTextures{kTextureBudgetBytes};
     Bitmap mPicture;

@@ -1,0 +1,41 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+
+namespace paddock {
+namespace {
+
+void Play(const std::string& dataFolder) {
+    // The window comes first, so that without a display the farm is not touched.
+    Window window("青原马场");
+    Game game({.dataFolder = dataFolder.empty() ? UserDataFolder("paddock") : std::filesystem::absolute(dataFolder),
+               .seed = std::random_device()(),
+               .useDevices = true});
+    PlayInWindow(game.GetEngine(), window);
+}
+
+} // namespace
+} // namespace paddock
+
+int main(int argc, char** argv) try {
+    std::string dataFolder;
+    CLI::App options("Paddock (青原马场): buy, train, breed and race horses.", "paddock");
+    options.set_version_flag("--version", "paddock " PADDOCK_VERSION);
+    options.add_option("--data", dataFolder, "Where the farm is saved (default: $XDG_DATA_HOME/paddock)")
+        ->type_name("DIR");
+    CLI11_PARSE(options, argc, argv);
+
+    paddock::Play(dataFolder);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "paddock: {}\n", error.what());
+    return EXIT_FAILURE;
+}

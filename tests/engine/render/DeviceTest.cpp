@@ -1,0 +1,93 @@
+#include "engine/platform/FramePacer.h"
+#include "engine/render/DrawingTest.h"
+#include "engine/render/Painter.h"
+#include "engine/render/device/Rasterizer.h"
+#include "engine/render/device/SdlDevice.h"
+
+namespace paddock {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Rasterizer, TranslucentTrianglesMeetWithoutGapOrOverlap) {
+    constexpr int kSize = 64;
+    constexpr Pixel kHalf{255, 255, 255, 128};
+    // A fan whose hub and some of whose spokes lie exactly on pixel centres.
+    std::vector<PixelVertex> vertices{{{32.5f, 32.5f}, kHalf, {}}};
+    for (const Vec2 rim : {Vec2(-60, 32.5f), Vec2(-67.5f, -67.5f), Vec2(32.5f, -90), Vec2(171.3f, -8), Vec2(9e6f, 9e6f),
+                           Vec2(11.1f, 140)})
+        vertices.push_back({rim, kHalf, {}});
+    DrawList list;
+    list.Reset(kSize, kSize, kBlack);
+    list.Add(vertices, std::array{0, 1, 2, 0, 3, 2, 0, 3, 4, 0, 5, 4, 0, 5, 6, 0, 1, 6}, nullptr, list.Bounds());
+
+    const Bitmap picture = Rasterizer::DrawOnce(list);
+    EXPECT_NEAR(picture.Row(0)->r, 128, 1);
+    EXPECT_EQ(std::count(picture.Row(0), picture.Row(kSize), *picture.Row(0)), kSize * kSize);
+}
+
+TEST_F(DrawingTest, EveryDeviceDrawsTheSamePicture) {
+    Spawn(
+        R"(<SpriteRenderer sprite="Test/Art/halves" scale="10"><Shape pos="0 1" size="0.2" fill="#00f"/></SpriteRenderer>)");
+    const DrawList list = Build();
+    Bitmap bySdl(list.Bounds().Width(), list.Bounds().Height());
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(bySdl);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    device.Draw(list);
+    SDL_RenderPresent(device.Renderer());
+    const Bitmap once = Rasterizer::DrawOnce(list);
+    const Bitmap kept = Rasterizer().Draw(list);
+
+    for (const Bitmap* picture : {&std::as_const(bySdl), &once, &kept}) {
+        EXPECT_EQ(At(*picture, {300, 960}), kRed);
+        EXPECT_EQ(At(*picture, {800, 960}), kGreen);
+        EXPECT_EQ(At(*picture, {550, 1740}), kBlue);
+        EXPECT_EQ(At(*picture, {540, 100}), kBlack);
+    }
+    EXPECT_NEAR(At(once, {540, 960}).r, 128, 20) << "the two halves are filtered into one another";
+    EXPECT_NEAR(At(once, {545, 960}).r, At(kept, {545, 960}).r, 1);
+}
+
+TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
+    struct Blank final : Texture {
+        Blank() : Texture(1, 1) {}
+        std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
+        bool IsDrawnReduced() const override { return false; }
+    };
+    const std::array<Blank, 4> pages;
+    TextureCache<bool> cache(2 * sizeof(Pixel));
+    const auto uploadsOfFrame = [&](std::initializer_list<int> drawn) {
+        int uploads = 0;
+        for (const int page : drawn)
+            cache.Get(pages[page], [&](bool& copy) { copy = ++uploads; });
+        cache.EndFrame();
+        return uploads;
+    };
+    EXPECT_EQ(uploadsOfFrame({0, 1, 2}), 3);
+    EXPECT_EQ(uploadsOfFrame({0, 1, 2}), 0);
+    EXPECT_EQ(uploadsOfFrame({1}), 0);
+    EXPECT_EQ(uploadsOfFrame({3, 1}), 1);
+    EXPECT_EQ(cache.Bytes(), 2 * sizeof(Pixel));
+    EXPECT_EQ(uploadsOfFrame({0}), 1);
+}
+
+TEST(FitScreen, KeepsTheProportionsInAnyWindow) {
+    EXPECT_EQ(FitScreen(1920, 960), (PixelRect{690, 0, 1230, 960}));
+    EXPECT_EQ(FitScreen(270, 1000), (PixelRect{0, 260, 270, 740}));
+    EXPECT_FALSE(FitScreen(0, 0).IsEmpty());
+}
+
+TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndForgetsLongStalls) {
+    for (const int rate : {24, 60, 144}) {
+        FramePacer pacer({});
+        int steps = 0;
+        for (int frame = 0; frame <= 10 * rate; ++frame)
+            steps += pacer.TakeSteps(FramePacer::Time(frame * 1'000'000'000ns / rate));
+        EXPECT_NEAR(steps, 600, 1) << rate;
+        EXPECT_EQ(pacer.TakeSteps(FramePacer::Time(1h)), FramePacer::kMostSteps);
+        EXPECT_EQ(pacer.TakeSteps(FramePacer::Time(1h)), 0);
+    }
+}
+
+} // namespace
+} // namespace paddock

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawingTest.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace paddock {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class HalfClipped final : public DrawScope {
+    float ScopeAlpha() const override { return 0.5f; }
+    std::optional<Rect> ScopeClip() const override { return GetNode().LocalRect(); }
+};
+
+class Sketch final : public Drawable {
+public:
+    void Draw(Painter& painter) override { draw(painter); }
+
+    std::function<void(Painter&)> draw;
+};
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 0.01f) << actual.x << ", " << actual.y;
+}
+
+TEST_F(DrawingTest, SpritesAreFoundByTwoFoldersAndTheirStem) {
+    EXPECT_EQ(Sprite::Load("Test/Art/Res/Deeper/halves.png"), Sprite::Load("test/art/halves"));
+    EXPECT_EQ(Sprite::Load("Test/Art/frame")->Size(), Vec2(100));
+    for (const char* address : {"Test/Art/nothing", "Test/Other/white", "white", "", "../art/white"})
+        EXPECT_EQ(Sprite::Find(address), nullptr) << address;
+    EXPECT_THAT([] { Spawn(R"(<SpriteRenderer sprite="Test/Art/nothing"/>)"); },
+                ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("test.xml:1"), HasSubstr("Test/Art/nothing"))));
+}
+
+TEST_F(DrawingTest, ABrokenAtlasNamesItsLine) {
+    for (const char* line : {"sprite a 0 0 8", "sprite a 4 0 8 8 8 8 0 0 0 0 0 0", "page p.png 0 8", "bird"}) {
+        WriteAtlas("test.bad", fmt::format("page p.png 8 8\n{}\n", line));
+        EXPECT_THAT([] { Sprite::Find("Test/Bad/a"); }, ThrowsMessage<ContentError>(HasSubstr("test.bad.atlas:2")));
+    }
+}
+
+TEST_F(DrawingTest, PagesAreReadOnlyWhenDrawnAndAMissingOneIsLogged) {
+    std::filesystem::remove(mFolder / "atlases/page.png");
+    Spawn(R"(<SpriteRenderer sprite="Test/Art/white"/>)");
+    EXPECT_EQ(Build().TriangleCount(), 2);
+    EXPECT_THAT(mLog.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Seen(), kBlack);
+    EXPECT_THAT(mLog.TakeErrors(), testing::ElementsAre(HasSubstr("page.png")));
+}
+
+TEST_F(DrawingTest, GreenEndsUpInFront) {
+    const char* const scenes[] = {
+        R"(<Shape {red}/><Shape {green}/>)",
+        R"(<Shape {green} pos="0 0 -0.000001"/><Shape {red}/>)",
+        R"(<Shape {green} pos="0 0 9" order="1"/><Shape {red}/>)",
+        R"(<Shape {green}/><SortGroup pos="0 0 1"><Shape {red} pos="0 0 -5" order="3"/></SortGroup>)",
+        R"(<SortGroup><Shape {green} pos="0 0 -1"/><Shape {red}/></SortGroup>)",
+        R"(<Shape {green}/><Canvas space="World" pos="0 0 1"><Shape {red} pos="0 0 -5"/></Canvas>)",
+        R"(<Canvas><Shape {red} pos="0 0 -5" order="3"/><Shape {green}/></Canvas>)",
+        R"(<Canvas><Shape {green}/></Canvas><Shape {red} pos="0 0 -100" order="9"/>)",
+        R"(<Canvas order="1"><Shape {green}/></Canvas><Canvas><Shape {red}/></Canvas>)",
+        R"(<Canvas><Canvas order="1"><Shape {red}/></Canvas><Shape {green}/></Canvas>)",
+        R"(<Canvas><Canvas order="1" overrideOrder="true"><Shape {green}/></Canvas><Shape {red}/></Canvas>)",
+        R"(<Shape {green}/><Shape {red} active="false"/><Shape {red} enabled="false"/><Shape {red} scale="0 1"/>)",
+    };
+    for (const char* scene : scenes) {
+        const std::string xml = fmt::format(fmt::runtime(scene), fmt::arg("red", R"(size="50" fill="#f00")"),
+                                            fmt::arg("green", R"(size="50" fill="#0f0")"));
+        Node& root = Spawn("<Node>" + xml + "</Node>");
+        EXPECT_EQ(Seen(), kGreen) << scene;
+        root.SetActive(false);
+    }
+}
+
+TEST_F(DrawingTest, SpritesMirrorAndTile) {
+    Node& node = Spawn(R"(<SpriteRenderer sprite="Test/Art/halves"/>)");
+    EXPECT_EQ(Seen(-20), kRed);
+    EXPECT_EQ(Seen(44), kBlack);
+    node.SetScale({-1, 1, 1});
+    EXPECT_EQ(Seen(-20), kGreen);
+
+    node.SetScale(1);
+    node.Get<SpriteRenderer>()->SetTiled({2.5f, 10000});
+    EXPECT_EQ(Seen(-40, 900), kGreen);
+    EXPECT_EQ(Seen(90), kRed);
+    EXPECT_EQ(Seen(110), kBlack);
+    EXPECT_LT(Build().TriangleCount(), 200) << "only the tiles in view are drawn";
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBorders) {
+    Spawn("<Canvas/>").Add<Sketch>().draw = [](Painter& painter) {
+        painter.NineSlice(*Sprite::Load("Test/Art/frame"), Rect::Around({}, {800, 400}), {});
+    };
+    EXPECT_EQ(Seen(390), kRed);
+    EXPECT_EQ(Seen(0, -190), kRed);
+    EXPECT_EQ(Seen(340, -160), kBlue);
+}
+
+TEST_F(DrawingTest, ScopesFadeAndClipTheirSubtreeOnly) {
+    Node& canvas = Spawn(R"(<Canvas>
+        <Node name="scope" size="200"><Shape size="600 100" fill="#f00"/></Node>
+        <Shape pos="0 400" size="50" fill="#0f0"/>
+    </Canvas>)");
+    canvas.Find("scope")->Add<HalfClipped>();
+    EXPECT_NEAR(Seen(90).r, 128, 1);
+    EXPECT_EQ(Seen(110), kBlack);
+    EXPECT_EQ(Seen(0, 400), kGreen);
+}
+
+TEST_F(DrawingTest, ShapesJoinTheSpritesBatchAndWhatIsOffScreenIsLeftOut) {
+    Spawn(R"(<Node>
+        <Shape size="9" fill="#00f"/><SpriteRenderer sprite="Test/Art/halves" pos="2 0"/>
+        <Shape size="1" fill="#0f0"/><SpriteRenderer sprite="Test/Art/frame" pos="-3 0"/>
+    </Node>)");
+    const DrawList before = Build();
+    EXPECT_EQ(before.DrawCalls(), 1);
+    EXPECT_EQ(Seen(0, 200), kBlue);
+    EXPECT_EQ(Seen(), kGreen);
+
+    Spawn(R"(<SpriteRenderer sprite="Test/Art/white" pos="7.3 0"/>)");
+    EXPECT_EQ(Build().TriangleCount(), before.TriangleCount());
+}
+
+TEST_F(DrawingTest, ShapesMayBeConcave) {
+    Spawn(R"(<Shape points="-3 -3; 3 -3; 3 3; 1 3; 1 -1; -1 -1; -1 3; -3 3" fill="#0f0" stroke="#f00" width="0.5"/>)");
+    EXPECT_EQ(Seen(0, 80), kBlack);
+    EXPECT_EQ(Seen(160, 160), kGreen);
+    EXPECT_EQ(Seen(-160, 160), kGreen);
+    EXPECT_EQ(Seen(-250), kRed);
+}
+
+TEST_F(DrawingTest, AFrameShowsASecondCamera) {
+    Spawn(R"(<Node>
+        <SpriteRenderer sprite="Test/Art/halves" pos="50 0" tiled="9 1"/>
+        <Camera name="second" main="false" pos="50 0" orthographicSize="1" background="#00f"/>
+        <Canvas><CameraFrame camera="second" pos="0 500" size="400"/></Canvas>
+    </Node>)");
+    EXPECT_EQ(Seen(-80, 500), kRed);
+    EXPECT_EQ(Seen(80, 500), kGreen);
+    EXPECT_EQ(Seen(0, 650), kBlue);
+    EXPECT_EQ(Seen(220, 500), kBlack);
+}
+
+TEST_F(DrawingTest, GroundUnderPerspectiveIsWhereTheCameraSays) {
+    Spawn(R"(<Camera pos="0 10 0" rotation="20 0 0" perspective="true" background="black"/>)");
+    // Red from 20 behind the camera to 20 ahead of it, then green as far again.
+    Spawn(R"(<SpriteRenderer sprite="Test/Art/halves" pos="0 0 20" rotation="90 0 90" scale="80 12"/>)");
+    const Bitmap picture = CaptureScreen(0.5f);
+    const auto groundAt = [&](float x, float z) { return At(picture, Camera::Main()->WorldToScreen({x, 0, z})); };
+    EXPECT_EQ(groundAt(1, 10), kRed);
+    EXPECT_EQ(groundAt(2, 18.5f), kRed);
+    EXPECT_EQ(groundAt(2, 21.5f), kGreen);
+    EXPECT_EQ(groundAt(7, 40), kBlack);
+    EXPECT_EQ(groundAt(0, 63), kBlack);
+}
+
+TEST_F(DrawingTest, PointsGoBetweenTheScreenTheWorldAndNodes) {
+    ExpectNear(Camera::Main()->WorldToScreen({1, 12, 7}), {620, 1920});
+    const Node& root = Spawn(R"(<Node>
+        <Node name="mirrored" pos="1 0" scale="-2 2"/><Node name="flat" scale="0 1"/>
+        <Canvas><Node name="corner" anchor="bottom-left" pos="10 20"/></Canvas>
+    </Node>)");
+    ExpectNear(*ScreenToLocal(*root.Find("mirrored"), {780, 1120}), {-1, 1});
+    EXPECT_FALSE(ScreenToLocal(*root.Find("flat"), {540, 960}));
+    ExpectNear(root.FindBelow("corner")->Position(), {10, 20});
+    ExpectNear(*ScreenToLocal(*root.FindBelow("corner"), {0, 0}), {-10, -20});
+
+    for (const char* perspective : {"true", "false"}) {
+        Spawn(fmt::format(R"(<Camera pos="3 9 -8" rotation="25 0 0" perspective="{}"/>)", perspective));
+        ExpectNear(Camera::Main()->WorldToScreen(Camera::Main()->ScreenToWorld({100, 300}, 20)), {100, 300});
+    }
+}
+
+TEST_F(DrawingTest, ADrawableThatThrowsDoesNotTakeTheFrameWithIt) {
+    Node& canvas = Spawn(R"(<Canvas><Shape size="50" fill="#0f0"/></Canvas>)");
+    canvas.Add<Sketch>().draw = [](Painter&) { throw std::runtime_error("spilt"); };
+    EXPECT_EQ(Seen(), kGreen);
+    EXPECT_THAT(mLog.TakeErrors(), testing::ElementsAre(HasSubstr("spilt")));
+}
+
+} // namespace
+} // namespace paddock
