@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+class Image;
+
+/// A dialog's way in and out: a dark backdrop that fades, and a panel that springs up and shrinks away. Either may be
+/// left out.
+class DialogActionComponent final : public Component {
+public:
+    void DialogIn();
+
+    /// Blocks input while it plays, then calls back. A second call drops the first one's callback.
+    void DialogOut(std::function<void()> cb = {});
+
+    void ClearTween();
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void Unblock();
+
+    Ref<Image> mMaskImage;
+    Ref<Node> mActionNode;
+    Tween mDOFade;
+    Tween mDOScale;
+    bool mHasClosed = false;
+    bool mIsBlocking = false;
+
+    DESCRIBE(DialogActionComponent, Component, mMaskImage, mActionNode)
+};
+
+} // namespace paddock

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "framework/SingleInstance.h"
+
+namespace paddock {
+
+class ProgressBarComponent;
+class PushButton;
+class Text;
+
+/// The title screen that the game starts behind: a progress bar and then the button that enters the game.
+class LoadingComponent final : public Component, public SingleInstance<LoadingComponent> {
+public:
+    /// Shows the game's version.
+    void Init();
+    void SetTip(std::string_view text);
+
+    /// From 0 to 1.
+    void SetProgress(float progress);
+    void AddProgress(float addProgress) { SetProgress(mCurProgress + addProgress); }
+
+    void Show(bool showLoading = false);
+    void Hide();
+
+    /// Swaps the bar for the enter button, every press of which runs the callback.
+    void LoadFinish(std::function<void()> callBack);
+
+    /// "enterGame", "ageTip" or "questionTip".
+    void ButtonClickEvent(std::string_view parameter);
+
+private:
+    void Wake() override { BecomeInstance(); }
+    void Start() override { ShowEntry(mClickEvent != nullptr); }
+    void ShowEntry(bool ready);
+
+    Ref<ProgressBarComponent> mProgress;
+    Ref<Text> mTipText;
+    Ref<Text> mVersionText;
+    Ref<Node> mRootNode;
+    Ref<PushButton> mEntryButton;
+    std::function<void()> mClickEvent;
+    float mCurProgress = 0;
+
+    DESCRIBE(LoadingComponent, Component, mProgress, mTipText, mVersionText, mRootNode, mEntryButton, ButtonClickEvent)
+};
+
+} // namespace paddock

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "framework/SingleInstance.h"
+
+namespace paddock {
+
+class DialogActionComponent;
+class Text;
+
+/// The one message box: a text, OK, and sometimes Cancel. Ask for it through `DialogManager`.
+class PopComponent final : public Component, public SingleInstance<PopComponent> {
+public:
+    /// Given only a cancel callback, it is OK that runs it, and Cancel just closes the box.
+    void AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel);
+
+    /// "ok" or "cancel".
+    void ButtonEvent(std::string_view name);
+
+private:
+    void Wake() override { BecomeInstance(); }
+
+    Ref<Node> rootNode;
+    Ref<Node> cancelBtn;
+    Ref<Text> content;
+    Ref<DialogActionComponent> mDialogAction;
+    std::function<void()> cbOK;
+    std::function<void()> cbCancel;
+
+    DESCRIBE(PopComponent, Component, rootNode, cancelBtn, content, mDialogAction, ButtonEvent)
+};
+
+} // namespace paddock
