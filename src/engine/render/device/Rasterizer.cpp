@@ -227,6 +227,31 @@ PixelRect AreaRead(const Triangle& triangle, const Texture& texture) {
     return {least.x, least.y, most.x, most.y};
 }
 
+/// The parts of one texture that a picture reads.
+class Cuttings {
+public:
+    void Want(const PixelRect& area) { mParts.try_emplace(area); }
+
+    void CutFrom(const Bitmap& whole) {
+        std::int64_t wanted = 0;
+        for (const auto& [area, part] : mParts)
+            wanted += std::int64_t{area.Width()} * area.Height();
+        // Under perspective the areas overlap many times over.
+        if (wanted >= std::int64_t{whole.Width()} * whole.Height())
+            mParts = {{whole.Bounds(), {}}};
+        for (auto& [area, part] : mParts)
+            part = whole.Cut(area);
+    }
+
+    /// The part that holds a wanted area, and where it lay.
+    const std::pair<const PixelRect, Bitmap>& Holding(const PixelRect& area) const {
+        return mParts.size() == 1 ? *mParts.begin() : *mParts.find(area);
+    }
+
+private:
+    std::map<PixelRect, Bitmap> mParts;
+};
+
 } // namespace
 
 const Bitmap& Rasterizer::Draw(const DrawList& list) {
@@ -242,27 +267,24 @@ const Bitmap& Rasterizer::Draw(const DrawList& list) {
 }
 
 Bitmap Rasterizer::DrawOnce(const DrawList& list) {
-    std::map<const Texture*, std::map<PixelRect, Bitmap>> parts;
+    std::map<const Texture*, Cuttings> cuttings;
     ForEachTriangle(list, [&](const Triangle& triangle, const Texture* texture, const PixelRect&) {
         if (texture)
-            parts[texture].try_emplace(AreaRead(triangle, *texture));
+            cuttings[texture].Want(AreaRead(triangle, *texture));
     });
-    for (auto& [texture, ofTexture] : parts) {
-        const std::shared_ptr<const Bitmap> whole = texture->Pixels();
-        for (auto& [area, part] : ofTexture)
-            part = whole->Cut(area);
-    }
+    for (auto& [texture, parts] : cuttings)
+        parts.CutFrom(*texture->Pixels());
 
     Bitmap picture(list.Bounds().Width(), list.Bounds().Height(), list.Background());
     ForEachTriangle(list, [&](Triangle triangle, const Texture* texture, const PixelRect& clip) {
         if (!texture)
             return DrawTriangle(picture, clip, nullptr, triangle);
-        const PixelRect area = AreaRead(triangle, *texture);
+        const auto& [area, part] = cuttings.at(texture).Holding(AreaRead(triangle, *texture));
         for (PixelVertex& vertex : triangle) {
             const glm::vec2 pixel = vertex.uv * glm::vec2(texture->Width(), texture->Height());
             vertex.uv = (pixel - glm::vec2(area.left, area.top)) / glm::vec2(area.Width(), area.Height());
         }
-        DrawTriangle(picture, clip, &parts.at(texture).at(area), triangle);
+        DrawTriangle(picture, clip, &part, triangle);
     });
     return picture;
 }

@@ -1,0 +1,154 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/XmlElement.h"
+#include "engine/core/Clock.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/device/SdlDevice.h"
+#include "engine/scene/World.h"
+
+namespace paddock {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kSprites = 500;
+constexpr int kSpriteColumns = 20;
+constexpr int kLabels = 50;
+constexpr int kLabelColumns = 5;
+constexpr int kMostDrawCalls = 10;
+
+/// Walks in a small circle, nearer the viewer the lower it is, as the horses do.
+class Stroller final : public Component {
+    void Start() override { mHome = GetNode().LocalPosition(); }
+
+    void Update() override {
+        const float angle = static_cast<float>(Clock::Get().Time()) + mHome.x * mHome.y;
+        const Vec2 place = Vec2(mHome) + 0.4f * Vec2(std::cos(angle), std::sin(angle));
+        GetNode().SetLocalPosition({place, place.y});
+    }
+
+    Vec2 mHome{};
+};
+
+/// 500 moving sprites and 50 labels, all on screen, and a renderer to draw them with: a hidden window's where there
+/// is a display, and otherwise SDL's software one.
+class BusyScene {
+public:
+    BusyScene() : mDevice(OpenRenderer()) {
+        for (int i = 0; i < kSprites; ++i) {
+            const Vec2 place = Vec2(i % kSpriteColumns, i / kSpriteColumns) * Vec2(0.6f, 0.9f) - Vec2(5.7f, 10.8f);
+            Spawn(fmt::format(R"(<SpriteRenderer sprite="Common/Kit/icon_coin" pos="{} {}"/>)", place.x, place.y))
+                .Add<Stroller>();
+        }
+        Node& canvas = Spawn("<Canvas/>");
+        for (int i = 0; i < kLabels; ++i) {
+            const int x = i % kLabelColumns * 210 - 420;
+            const int y = i / kLabelColumns * 180 - 810;
+            Spawn(fmt::format(R"(<Text pos="{} {}" outline="4">追风 {}级</Text>)", x, y, i), &canvas);
+        }
+        // The first frame decodes the page and renders the glyphs.
+        Build();
+        Submit();
+    }
+
+    void Build() {
+        mEngine.Step();
+        BuildDrawList(mList, kWidth, kHeight);
+    }
+
+    void Submit() {
+        mDevice.Draw(mList);
+        Finish();
+    }
+
+    /// Waits until the frame has really been drawn.
+    void Finish() const {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(mDevice.Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+    }
+
+    void Report(benchmark::State& state) const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(mDevice.Renderer(), &info);
+        state.SetLabel(info.name);
+        state.counters["draw_calls"] = mList.DrawCalls();
+        state.counters["triangles"] = mList.TriangleCount();
+        if (mList.DrawCalls() > kMostDrawCalls)
+            state.SkipWithError("too many draw calls");
+    }
+
+    const DrawList& List() const { return mList; }
+    SdlDevice& Device() { return mDevice; }
+
+private:
+    static Node& Spawn(const std::string& xml, Ref<Node> parent = nullptr) {
+        return World::Get().Adopt(BuildTemplate(XmlElement::Parse(xml, "bench.xml")), std::move(parent));
+    }
+
+    SdlPtr<SDL_Renderer> OpenRenderer() {
+        if (SDL_getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            mWindow.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+            if (SdlPtr<SDL_Renderer> renderer{SDL_CreateRenderer(mWindow.get(), -1, 0)})
+                return renderer;
+        }
+        return SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(mSurface.get()));
+    }
+
+    Engine mEngine{{.virtualNowMs = 0}};
+    Bitmap mPicture{kWidth, kHeight};
+    SdlPtr<SDL_Surface> mSurface = SurfaceOver(mPicture);
+    SdlPtr<SDL_Window> mWindow;
+    SdlDevice mDevice;
+    DrawList mList;
+};
+
+/// A whole frame. It should take at most a quarter longer than `FrameBare`.
+void FrameEngine(benchmark::State& state) {
+    BusyScene scene;
+    for ([[maybe_unused]] auto iteration : state) {
+        scene.Build();
+        scene.Submit();
+    }
+    scene.Report(state);
+}
+
+/// The same vertices, handed to SDL with no engine at all.
+void FrameBare(benchmark::State& state) {
+    BusyScene scene;
+    const DrawList& list = scene.List();
+    SDL_Renderer* renderer = scene.Device().Renderer();
+    std::vector<SDL_Texture*> textures;
+    for (const DrawList::Batch& batch : list.Batches())
+        textures.push_back(scene.Device().Upload(*batch.texture));
+
+    for ([[maybe_unused]] auto iteration : state) {
+        SDL_RenderClear(renderer);
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            const std::span vertices = list.Vertices(list.Batches()[i]);
+            const std::span indices = list.Indices(list.Batches()[i]);
+            SDL_RenderGeometry(renderer, textures[i], reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+        }
+        scene.Finish();
+    }
+    scene.Report(state);
+}
+
+/// The engine's own share of the frame, which no renderer's speed hides.
+void FrameWithoutDevice(benchmark::State& state) {
+    BusyScene scene;
+    for ([[maybe_unused]] auto iteration : state)
+        scene.Build();
+}
+
+BENCHMARK(FrameEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FrameBare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FrameWithoutDevice)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace paddock
