@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "StaticData/Table.h"
+#include "engine/core/Strings.h"
 
 namespace paddock {
 
@@ -49,13 +52,15 @@ public:
 
 private:
     struct Grant {
-        std::string key;
+        int level = 0;
         int count = 0;
     };
 
     void AddRow(const CSVRow& cells) override;
+    std::span<const Grant> GrantsOf(std::string_view key) const;
 
-    std::unordered_map<int, std::vector<Grant>> mUnlockDatas;
+    /// By unlock key, in file order: screens ask about single keys every frame.
+    StringMap<std::vector<Grant>> mUnlockDatas;
     std::unordered_map<int, std::vector<std::string>> mTaskIds;
 };
 
