@@ -4,6 +4,7 @@
 #include "bake/Files.h"
 #include "bake/Sheet.h"
 #include "bake/Sounds.h"
+#include "bake/horses/Horses.h"
 
 namespace paddock::bake {
 namespace {
@@ -13,6 +14,7 @@ using Step = void (*)(Plan&);
 constexpr Step kSteps[] = {
     PlanSounds,
     PlanSheets,
+    PlanHorses,
     // Packs the sprites that the steps above have added, so it stays last.
     PlanAtlases,
 };

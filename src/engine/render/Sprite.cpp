@@ -31,7 +31,9 @@ SpritePtr Sprite::Find(std::string_view address) {
     Assets& assets = Assets::Get();
     if (!assets.IsLoaded<Atlas>(atlas) && !assets.Find(atlas, Atlas::kExtension))
         return nullptr;
-    return assets.Load<Atlas>(atlas)->Find(path.back());
+    const auto sprites = assets.Load<Atlas>(atlas);
+    const SpritePtr filed = sprites->Find(fmt::format("{}/{}", path[path.size() - 2], path.back()));
+    return filed ? filed : sprites->Find(path.back());
 }
 
 SpritePtr TextForm<SpritePtr>::Parse(std::string_view text) {

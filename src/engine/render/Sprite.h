@@ -16,7 +16,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 /// A named picture on a page of an atlas. Holding one costs next to nothing: its page is decoded when first drawn.
 ///
 /// An address such as "Dialog/Common/Res/coin.png" means the sprite "coin" in the atlas "dialog.common": the first two
-/// folders choose the atlas, and deeper folders and the extension do not count.
+/// folders choose the atlas, and deeper folders and the extension do not count, unless the baker has filed sprites of
+/// one name under their last folders.
 class Sprite {
 public:
     /// What an atlas says of a sprite.

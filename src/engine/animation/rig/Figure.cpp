@@ -1,0 +1,187 @@
+#include "engine/animation/rig/Figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace paddock {
+namespace {
+
+using Form = Rig::Piece::Form;
+
+/// Shade is a warm violet, so that coats darken without going grey.
+constexpr glm::vec3 kDeepShade(0.36f, 0.2f, 0.3f);
+constexpr float kShadeTone = -0.24f;
+constexpr float kSmallestRadiusInPixels = 0.55f;
+constexpr float kShallowestShadeInPixels = 1.6f;
+constexpr float kGrazing = 0.04f;
+
+glm::vec4 Toned(glm::vec4 color, float tone) {
+    const glm::vec3 plain(color);
+    return {glm::mix(plain, tone > 0 ? glm::vec3(1) : plain * kDeepShade, std::abs(tone)), color.a};
+}
+
+float LargestRadius(const Rig::Piece& piece) {
+    return std::ranges::max(piece.balls, {}, &Rig::Ball::radius).radius;
+}
+
+} // namespace
+
+void Figure::Draw(const Subject& subject, FigureSink& sink) {
+    mSubject = &subject;
+    const glm::mat3 view = ViewBasis(subject.view);
+    mUp = glm::normalize(view[1]);
+    subject.pose.Place(subject.rig, mBones);
+    for (Pose::Placement& bone : mBones) {
+        bone = {view * bone.basis, view * bone.origin, subject.view.scale * bone.size};
+    }
+    GatherPaint();
+    for (const auto& layer : subject.view.layers) {
+        TraceLayer(layer);
+        DrawLayer(sink);
+    }
+    mSubject = nullptr;
+}
+
+const std::vector<Rig::Piece>& Figure::PiecesIn(int slot) const {
+    static const std::vector<Rig::Piece> kNothing;
+    const int attachment = mSubject->pose.attachments[slot];
+    return attachment == Rig::kNone ? kNothing : mSubject->rig.slots[slot].attachments[attachment].pieces;
+}
+
+void Figure::GatherPaint() {
+    mPaintOn.resize(std::max<size_t>(mPaintOn.size(), mSubject->rig.surfaceCount));
+    for (auto& paints : mPaintOn) {
+        paints.clear();
+    }
+    for (int slot = 0; slot < std::ssize(mSubject->rig.slots); ++slot) {
+        for (const Rig::Piece& piece : PiecesIn(slot)) {
+            if (piece.within != Rig::kNone) {
+                mPaintOn[piece.within].push_back({&piece, slot});
+            }
+        }
+    }
+}
+
+void Figure::TraceLayer(const std::vector<Rig::View::Entry>& layer) {
+    mCount = 0;
+    for (const auto [slot, inShade] : layer) {
+        for (const Rig::Piece& piece : PiecesIn(slot)) {
+            Shape* shape = piece.within == Rig::kNone ? Trace(piece, slot, inShade) : nullptr;
+            if (!shape) {
+                continue;
+            }
+            const float depth = piece.shade * LargestRadius(piece) * mBones[piece.balls[0].bone].size;
+            shape->reachesShade = !inShade && depth * mSubject->pixelsPerUnit > kShallowestShadeInPixels;
+            if (shape->reachesShade) {
+                shape->lit.Light(shape->whole, piece.shade);
+            }
+            if (piece.surface != Rig::kNone) {
+                TracePaint(mCount - 1, inShade);
+            }
+        }
+    }
+}
+
+Figure::Shape* Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
+    glm::vec4 color = mSubject->skin.colors[piece.color];
+    color.a *= piece.alpha * mSubject->pose.alphas[slot];
+    const Pose::Placement& bone = mBones[piece.balls[0].bone];
+    const bool turnedAway = piece.facing != glm::vec3(0) && (bone.basis * piece.facing).z < kGrazing * bone.size;
+    if (color.a <= 0 || bone.size <= 0 || turnedAway) {
+        return nullptr;
+    }
+    if (mCount == mShapes.size()) {
+        mShapes.emplace_back();
+    }
+    Shape& shape = mShapes[mCount];
+    if (piece.form != Form::Picture) {
+        const float radius = LargestRadius(piece) * bone.size * mSubject->pixelsPerUnit;
+        if (radius < kSmallestRadiusInPixels && piece.line == 0) {
+            return nullptr;
+        }
+        TraceContour(piece, shape.whole);
+        if (shape.whole.IsEmpty()) {
+            return nullptr;
+        }
+    }
+    color = Toned(color, piece.tone);
+    shape.piece = &piece;
+    shape.slot = slot;
+    shape.color = inShade ? Toned(color, kShadeTone) : color;
+    ++mCount;
+    return &shape;
+}
+
+void Figure::TraceContour(const Rig::Piece& piece, Contour& contour) {
+    mBalls.clear();
+    for (const Rig::Ball& ball : piece.balls) {
+        mBalls.push_back({mBones[ball.bone](ball.at), ball.radius * mBones[ball.bone].size});
+    }
+    const Pose::Placement& bone = mBones[piece.balls[0].bone];
+    const int count = Contour::PointsFor((LargestRadius(piece) + piece.line) * bone.size * mSubject->pixelsPerUnit);
+    if (piece.form == Form::Disc) {
+        contour.Ellipse(mBalls[0].at, bone.basis * piece.across, bone.basis * piece.up, count);
+    } else if (mSubject->pose.sunk && piece.within == Rig::kNone) {
+        contour.WrapAbove(mBalls, count, mUp);
+    } else {
+        contour.Wrap(mBalls, count);
+    }
+}
+
+void Figure::TracePaint(size_t host, bool inShade) {
+    for (const auto [piece, slot] : mPaintOn[mShapes[host].piece->surface]) {
+        if (Shape* paint = Trace(*piece, slot, inShade)) {
+            const Shape& surface = mShapes[host];
+            const bool cut = paint->lit.Intersect(paint->whole, surface.reachesShade ? surface.lit : surface.whole);
+            paint->host = host;
+            paint->reachesShade = cut && surface.reachesShade;
+        }
+    }
+}
+
+void Figure::DrawLayer(FigureSink& sink) {
+    const std::span<const Shape> shapes(mShapes.data(), mCount);
+    const auto isPaint = [](const Shape& shape) { return shape.piece->within != Rig::kNone; };
+    const auto fill = [&](const Shape& shape, const Contour& contour, glm::vec4 color, float grow = 0) {
+        if (!contour.IsEmpty()) {
+            sink.Fill(contour, {color, grow, shape.piece->blur * mSubject->view.scale, shape.slot});
+        }
+    };
+
+    for (const Shape& shape : shapes) {
+        if (shape.piece->line > 0) {
+            const float width = shape.piece->line * mSubject->view.line * mSubject->view.scale;
+            fill(shape, shape.whole, mSubject->rig.ink * glm::vec4(1, 1, 1, shape.color.a), width);
+        }
+    }
+    // All the shade goes down before any lit part, so shade shows only along the edge of the layer as a whole.
+    for (const Shape& shape : shapes) {
+        if (shape.reachesShade && !isPaint(shape)) {
+            fill(shape, shape.whole, Toned(shape.color, kShadeTone));
+        }
+    }
+    for (const Shape& shape : shapes) {
+        if (shape.reachesShade && isPaint(shape)) {
+            mCut.Intersect(shape.whole, mShapes[shape.host].whole);
+            fill(shape, mCut, Toned(shape.color, kShadeTone));
+        }
+    }
+    for (const Shape& shape : shapes) {
+        if (shape.piece->form == Form::Picture) {
+            DrawPicture(shape, sink);
+        } else {
+            fill(shape, shape.reachesShade || isPaint(shape) ? shape.lit : shape.whole, shape.color);
+        }
+    }
+}
+
+void Figure::DrawPicture(const Shape& shape, FigureSink& sink) const {
+    const Rig::Piece& piece = *shape.piece;
+    const Pose::Placement& bone = mBones[piece.balls[0].bone];
+    sink.Picture(piece.sprite, bone(piece.balls[0].at), bone.basis * piece.across, bone.basis * piece.up, shape.color);
+}
+
+} // namespace paddock
