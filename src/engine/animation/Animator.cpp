@@ -187,7 +187,8 @@ void Animator::Show() {
 
 void Animator::Displace(Node& node, Vec2 by) {
     auto found = std::ranges::find_if(mDisplacements, [&](const Displacement& entry) { return entry.node == &node; });
-    Displacement& displacement = found != mDisplacements.end() ? *found : mDisplacements.emplace_back(Displacement{&node});
+    Displacement& displacement =
+        found != mDisplacements.end() ? *found : mDisplacements.emplace_back(Displacement{&node});
     node.SetOffset(node.Offset() + by - std::exchange(displacement.by, by));
 }
 

@@ -50,8 +50,11 @@ void Skeleton::Prepare() {
         if (!SetAttachment(slot, attachment))
             Log::Error("{} cannot wear \"{}\" in \"{}\"", GetNode().Path(), attachment, slot);
     }
+    for (const auto& [bone, scale] : mBoneScales)
+        SetBoneScale(bone, scale);
     if (!mClip.empty())
         Restart();
+    mPlaying.time = mStartTime;
 }
 
 bool Skeleton::Begin(std::string_view clip, bool loop) {

@@ -77,10 +77,13 @@ private:
     /// The clip to begin with, and then the one last played.
     std::string mClip;
     bool mLoop = false;
+    /// How far into that first clip to begin.
+    float mStartTime = 0;
     float mTimeScale = 1;
     Color mColor;
-    /// Attachments to begin with, by slot.
+    /// What to begin with, by slot and by bone.
     OrderedMap<std::string, std::string> mWears;
+    OrderedMap<std::string, Vec2> mBoneScales;
     /// Makes this a handle on some slots of another skeleton, which draws them in their place among its own.
     Ref<Skeleton> mPartOf;
 
@@ -97,7 +100,8 @@ private:
     /// The frame that `mPose` was made for; changes within a frame clear it.
     std::optional<std::int64_t> mPosedFrame;
 
-    DESCRIBE(Skeleton, Drawable, mRig, mView, mSkin, mClip, mLoop, mTimeScale, mColor, mWears, mPartOf)
+    DESCRIBE(Skeleton, Drawable, mRig, mView, mSkin, mClip, mLoop, mStartTime, mTimeScale, mColor, mWears, mBoneScales,
+             mPartOf)
 };
 
 /// Keeps its node, a child of a skeleton's, on the bone that the node is named after.

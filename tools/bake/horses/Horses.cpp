@@ -54,8 +54,9 @@ public:
     }
 
     std::string Svg() const {
-        return mKept.empty() ? mShapes
-                             : fmt::format(R"svg(<mask id="seen">{}</mask><g mask="url(#seen)">{}</g>)svg", mMask, mShapes);
+        return mKept.empty()
+                   ? mShapes
+                   : fmt::format(R"svg(<mask id="seen">{}</mask><g mask="url(#seen)">{}</g>)svg", mMask, mShapes);
     }
 
 private:
@@ -112,8 +113,9 @@ private:
         constexpr float kFineness = 6;
         SvgSink sink(std::move(keptSlots));
         mFigure.Draw({mRig, mView, skin, pose, kFineness}, sink);
-        const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {2}">{3}</svg>)",
-                                            frame.left, -frame.top, frame.side, sink.Svg());
+        const std::string svg =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {2}">{3}</svg>)", frame.left,
+                        -frame.top, frame.side, sink.Svg());
         mPlan.sprites.push_back({"common.imageres", stem, kRigFile, svg, frame.size, frame.size, frame.pixelsPerUnit});
     }
 
@@ -135,11 +137,15 @@ void PlanHorses(Plan& plan) {
         return;
     const Rig rig = Rig::Read(plan.content / kRigFile);
     Portraits portraits(rig, plan);
+    std::vector<std::string_view> kinds;
     for (const Rig::Skin& kind : std::span(rig.skins).subspan(1)) {
+        kinds.push_back(kind.name);
         portraits.AddKind(kind);
         AddTemplate(plan, "Common/Prefab/TrainUnit", "Common/Prefab/FieldHorse", kind.name);
         AddTemplate(plan, "Dialog/HorseUIItem", "Dialog/MarketHorse", kind.name);
     }
+    plan.AddFile("Sheets/HorseKinds.xml",
+                 fmt::format("<Use template=\"SheetParts/HorseKinds\" kinds=\"{}\"/>\n", fmt::join(kinds, " ")));
     for (int number = 1; portraits.AddHair(number);)
         ++number;
 }

@@ -31,7 +31,8 @@ std::span<const glm::vec2> Directions(int count) {
     return kTable[count];
 }
 
-template <class Vector> Vector Unit(Vector vector) {
+template <class Vector>
+Vector Unit(Vector vector) {
     return vector * (1 / std::sqrt(glm::dot(vector, vector) + kTiny));
 }
 

@@ -101,7 +101,8 @@ PieceReader::Dab PieceReader::Stick(Rig::Ball ball, const Surface& surface) {
     for (const Rig::Ball& from : surface.balls) {
         for (const Rig::Ball& to : surface.balls) {
             const glm::vec3 axis = to.at - from.at;
-            const float share = std::clamp(glm::dot(ball.at - from.at, axis) / (glm::dot(axis, axis) + 1e-6f), 0.f, 1.f);
+            const float share =
+                std::clamp(glm::dot(ball.at - from.at, axis) / (glm::dot(axis, axis) + 1e-6f), 0.f, 1.f);
             const glm::vec3 core = from.at + axis * share;
             const float radius = glm::mix(from.radius, to.radius, share);
             if (const float height = glm::distance(ball.at, core) - radius; height < nearest) {

@@ -122,7 +122,8 @@ struct Rig {
     static Rig Read(const std::filesystem::path& file, const SpriteCheck& checkSprite = {});
 
     /// The index of the part with that name, or kNone.
-    template <class Part> static int Find(const std::vector<Part>& parts, std::string_view name) {
+    template <class Part>
+    static int Find(const std::vector<Part>& parts, std::string_view name) {
         for (size_t i = 0; i < parts.size(); ++i) {
             if (parts[i].name == name) {
                 return static_cast<int>(i);

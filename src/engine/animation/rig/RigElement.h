@@ -31,7 +31,8 @@ struct RigElement {
     /// Rejects any attribute that is not among the blank-separated names.
     void Allow(std::string_view names) const;
 
-    template <class Part> int Index(const std::vector<Part>& parts, std::string_view name, const char* what) const {
+    template <class Part>
+    int Index(const std::vector<Part>& parts, std::string_view name, const char* what) const {
         const int index = Rig::Find(parts, Name(name));
         if (index == Rig::kNone) {
             throw std::invalid_argument(fmt::format("no {} is named '{}'", what, Name(name)));

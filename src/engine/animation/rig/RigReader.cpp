@@ -62,7 +62,8 @@ private:
     }
 
     /// Visits the children of an element, and once more the mirror image of those that ask for it.
-    template <class Visit> void ForEachChild(const RigElement& parent, Visit visit) {
+    template <class Visit>
+    void ForEachChild(const RigElement& parent, Visit visit) {
         for (const pugi::xml_node child : parent.node.children()) {
             try {
                 visit(RigElement{child, parent.mirrored});
@@ -273,7 +274,8 @@ private:
             const auto read = [&](std::string_view text) { return ValueOf(key, channel, target, text); };
             const Curve curve = Curve::Parse(keys, period > 0 ? period : clip.length,
                                              Curve::ArrivalNamed(ease.empty() ? "smooth" : ease), read);
-            clip.tracks.push_back({channel, target, curve, period, lags.empty() ? 0 : Curve::Numbers(lags[i]).x * period});
+            clip.tracks.push_back(
+                {channel, target, curve, period, lags.empty() ? 0 : Curve::Numbers(lags[i]).x * period});
         }
     }
 
