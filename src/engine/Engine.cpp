@@ -8,6 +8,8 @@
 #include "engine/core/Routines.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Arranger.h"
+#include "engine/ui/Input.h"
 
 namespace paddock {
 namespace {
@@ -53,6 +55,7 @@ Engine::~Engine() {
 void Engine::Step() {
     Facilities& the = *mFacilities;
     the.clock.Tick();
+    Input::Update();
 
     the.world.RunStarts();
     the.world.RunUpdates();
@@ -68,7 +71,9 @@ void Engine::Step() {
     // What was made during the frame starts before it is first drawn.
     the.world.RunStarts();
 
+    Arranger::SettleAll();
     the.routines.Resume(Wait::Phase::EndOfFrame);
+    Arranger::SettleAll();
 }
 
 void Engine::Play(float seconds) {

@@ -48,6 +48,10 @@ Vec3 ParseRotation(std::string_view text) {
 
 } // namespace
 
+Vec2 ParseShares(std::string_view text) {
+    return kNamedPoints.Contains(text) ? kNamedPoints.At(text) : TextForm<Vec2>::Parse(text);
+}
+
 bool IsPlacementAttribute(std::string_view name) {
     return std::ranges::count(kAttributes, name) > 0;
 }
@@ -60,7 +64,7 @@ Placement ReadPlacement(const XmlElement& element) {
         if (const std::string* anchor = attributes.Find("anchor"))
             ReadAnchor(*anchor, placement);
         if (const std::string* pivot = attributes.Find("pivot"))
-            placement.pivot = kNamedPoints.Contains(*pivot) ? kNamedPoints.At(*pivot) : TextForm<Vec2>::Parse(*pivot);
+            placement.pivot = ParseShares(*pivot);
         if (const std::string* scale = attributes.Find("scale"))
             placement.scale = ParseScale(*scale);
         if (const std::string* rotation = attributes.Find("rotation"))

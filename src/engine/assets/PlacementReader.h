@@ -12,4 +12,7 @@ bool IsPlacementAttribute(std::string_view name);
 /// Reads `pos`, `size`, `anchor`, `pivot`, `stretch`, `inset`, `scale` and `rotation`.
 Placement ReadPlacement(const XmlElement& element);
 
+/// Shares of a rectangle, from a name such as "top-left" or from numbers.
+Vec2 ParseShares(std::string_view text);
+
 } // namespace paddock

@@ -36,10 +36,14 @@ class SortGroup final : public Sorted {
     DESCRIBE(SortGroup, Sorted)
 };
 
-/// While it is running, fades or clips whatever is drawn on its node and below it.
+/// While it is running, fades, darkens, zooms or clips whatever is drawn on its node and below it.
 class DrawScope : public Component {
 public:
     virtual float ScopeAlpha() const { return 1; }
+    virtual float ScopeBrightness() const { return 1; }
+
+    /// About the middle of the node's rectangle, and for the eye only.
+    virtual float ScopeZoom() const { return 1; }
 
     /// In the node's own coordinates. A turned node clips to the upright bounds of this.
     virtual std::optional<Rect> ScopeClip() const { return std::nullopt; }

@@ -192,6 +192,12 @@ void Painter::JoinRings(int count, int ringSize, bool closed) {
 }
 
 void Painter::Submit(std::span<const int> indices, const Texture* texture) {
+    if (mSetting.brightness < 1) {
+        for (PixelVertex& vertex : mVertices) {
+            for (std::uint8_t* channel : {&vertex.color.r, &vertex.color.g, &vertex.color.b})
+                *channel = ToChannel(static_cast<float>(*channel) / 255 * mSetting.brightness);
+        }
+    }
     if (mSetting.alpha < 1) {
         for (PixelVertex& vertex : mVertices) {
             vertex.color = Faded(vertex.color, mSetting.alpha);

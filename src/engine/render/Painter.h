@@ -27,6 +27,7 @@ struct PaintSetting {
     Mat4 projection{1};
     PixelRect clip;
     float alpha = 1;
+    float brightness = 1;
 };
 
 /// What a drawable draws with. It takes shapes in the node's own coordinates and adds them to the frame's draw list,

@@ -33,10 +33,19 @@ T* FindExactly(const Node& node) {
     return nullptr;
 }
 
+Mat4 ZoomAbout(Vec3 centre, float zoom) {
+    Mat4 matrix(zoom);
+    matrix[3] = glm::vec4(centre * (1 - zoom), 1);
+    return matrix;
+}
+
 /// Narrows a setting by the node's scopes. False when nothing on or below the node can be seen any more.
 bool EnterScopes(Painter& painter, const Node& node, PaintSetting& setting) {
     ForEachRunning<DrawScope>(node, [&](const DrawScope& scope) {
         setting.alpha *= Clamp01(scope.ScopeAlpha());
+        setting.brightness *= scope.ScopeBrightness();
+        if (const float zoom = scope.ScopeZoom(); zoom != 1)
+            setting.projection *= ZoomAbout(node.ToWorld({node.LocalRect().Centre(), 0}), zoom);
         if (const std::optional<Rect> clip = scope.ScopeClip()) {
             painter.Place(setting, node.WorldMatrix());
             setting.clip = setting.clip.Intersection(painter.PixelBounds(*clip));

@@ -15,6 +15,7 @@ public:
 
     Color GetColor() const { return mColor; }
     void SetColor(Color color) { mColor = color; }
+    float Alpha() const { return mColor.a; }
     void SetAlpha(float alpha) { mColor.a = alpha; }
     void SetFlipX(bool flipped) { mFlipX = flipped; }
 

@@ -19,6 +19,9 @@ public:
     void OnPointerDown(const PointerEvent&) override { mPressed = mInteractable; }
     void OnPointerUp(const PointerEvent&) override { mPressed = false; }
 
+    float ScopeZoom() const override;
+    float ScopeBrightness() const override;
+
 protected:
     explicit Control(bool dips) : mDips(dips) {}
 

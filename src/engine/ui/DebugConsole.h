@@ -26,6 +26,9 @@ private:
     void Update() override;
     void Hear(Log::Level level, std::string_view message);
 
+    /// All the entries, if they have changed since the last call.
+    std::optional<std::string> TakeNews();
+
     Ref<Node> mWindow;
     Ref<ScrollView> mScroll;
     Ref<Text> mLines;

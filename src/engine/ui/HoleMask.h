@@ -4,8 +4,8 @@
 
 namespace paddock {
 
-/// Covers the whole screen in its colour, except for a hole where another node's rectangle is. The hole is for the eye
-/// only: to let the pointer through a mask that `blocks`, add a `HitFilter`.
+/// On a screen canvas, covers the whole screen in its colour, except for a hole where another node's rectangle is. The
+/// hole is for the eye only: to let the pointer through a mask that `blocks`, add a `HitFilter`.
 class HoleMask final : public Graphic {
 public:
     void Draw(Painter& painter) override;

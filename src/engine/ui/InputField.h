@@ -42,6 +42,7 @@ private:
     size_t Neighbour(size_t offset, int direction) const;
     size_t OffsetNearest(Vec2 labelPoint) const;
     void Show();
+    void ShowCaret() const;
 
     std::string mText;
 

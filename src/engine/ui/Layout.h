@@ -20,6 +20,7 @@ protected:
     explicit Layout(Alignment align) : mAlign(align) {}
 
     std::vector<Node*> Items() const;
+    const Insets& Padding() const { return mPadding; }
 
     /// Sizes the node round content of that size, where it fits its content, and answers the room inside the padding.
     Rect FitAround(Vec2 content) const;
@@ -76,8 +77,11 @@ class Grid final : public Layout {
 public:
     Grid() : Layout({{0.5f, 1}}) {}
 
+    bool SizesChildren() const { return mCell.has_value(); }
+
 private:
     void Arrange() override;
+    int ColumnCount(int itemCount, float step) const;
 
     /// Without it, as many as the width holds.
     int mColumns = 0;

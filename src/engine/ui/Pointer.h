@@ -42,6 +42,8 @@ public:
 
 class DragHandler : public virtual PointerHandler {
 public:
+    /// The pointer has gone down here, or on a button below; a drag may follow.
+    virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
 
     /// At most once a frame, and only when the pointer has moved.

@@ -31,6 +31,7 @@ public:
     void StopMoving() { mVelocity = mWheelLeft = {}; }
     bool IsMoving() const;
 
+    void OnGrab(const PointerEvent&) override { StopMoving(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -46,6 +47,7 @@ private:
     Rect TravelRange() const;
     Vec2 Overshoot(Vec2 travel) const;
     void SetTravel(Vec2 travel);
+    void Roll();
     void Coast();
     void Report();
 

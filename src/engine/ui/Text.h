@@ -45,7 +45,9 @@ private:
     void OnEnable() override;
     void OnNodeChanged(NodeChange change) override;
     void Arrange() override;
+    void SpanColumn();
     void Invalidate();
+    void RequestFit();
     Axes Fit() const;
     const TextLayout& Laid() const;
 
