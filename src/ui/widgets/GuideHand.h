@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+class Animator;
+
+/// The hand that shows where to tap or drag, for the tutorial and for the screens' idle hints. Its fingertip is at its
+/// node's position, and it taps there whenever the node is shown.
+class GuideHand final : public Component {
+public:
+    /// Shows the hand tapping at a screen point, turned by so many degrees about its fingertip.
+    void StartClickGuideByPos(Vec2 position, float angle = 0);
+
+    /// Shows the hand dragging from one screen point to another, over and over.
+    void StartDrawGuide(Vec2 from, Vec2 to);
+    void EndGuide();
+
+    /// Moves the fingertip without restarting anything.
+    void PointAt(Vec2 position);
+
+private:
+    Ref<Animator> mHandAnimator;
+    Ref<Node> mDrawTarget;
+    Ref<Node> mHandObject;
+    Tween mHandTween;
+
+    DESCRIBE(GuideHand, Component, mHandAnimator, mDrawTarget, mHandObject)
+};
+
+} // namespace paddock
