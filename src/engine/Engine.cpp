@@ -8,6 +8,7 @@
 #include "engine/core/Routines.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Arranger.h"
 #include "engine/ui/Input.h"
 
@@ -25,6 +26,8 @@ std::vector<std::filesystem::path> ContentRoots(const EngineOptions& options) {
 /// In the order of construction: each may use those before it.
 struct Engine::Facilities {
     const EngineOptions& options;
+
+    PreferenceStore preferences{options.dataFolder};
 
     Clock clock{options.virtualNowMs};
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Desktop.h"
 
+#include "engine/net/Http.h"
 #include "engine/render/device/Sdl.h"
 
 #include <cctype>
@@ -39,6 +40,13 @@ std::string Clipboard() {
 
 bool OpenLink(const std::string& url) {
     return HasWindow() && IsLink(url) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool OpenPage(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const std::filesystem::path& part : absolute(file).relative_path())
+        url += "/" + PercentEncode(part.string());
+    return HasWindow() && SDL_OpenURL(url.c_str()) == 0;
 }
 
 } // namespace paddock::Desktop

@@ -43,6 +43,13 @@ public:
     bool QQEnable = true;
     std::string QQNum;
     std::string QQKey;
+    std::string QQJoinLink; ///< The group's key is appended to it.
+
+    // The account that feedback is mailed from and to. Without a password no mail is sent.
+    std::string SMTP_SERVER;
+    int DEV_EMAIL_PORT = 587;
+    std::string DEV_EMAIL;
+    std::string DEV_EMAIL_PASSWORD;
 
     ABTestGroup DefaultABTestGroup = ABTestGroup::Default;
     bool ABTestEnable = false;
@@ -55,6 +62,8 @@ public:
     bool SYNC_LOAD_RES = false;   ///< Loads by address are done inside the call too.
     int TIMEZONE_OFFSET_HOUR = 8; ///< For the log only: the game's calendar is fixed.
     bool NTP_CHECK_ENABLE = true;
+    std::vector<std::string> NTP_SERVER_URL_LIST{"ntp.aliyun.com", "time.cloudflare.com", "pool.ntp.org"};
+    int NTP_PORT = 123;
     int GAME_FRAME = 60;
 
     // Carried for packaging tools; the game does not read them.
@@ -78,7 +87,7 @@ private:
 
     DESCRIBE(GameSettings, void, LOG_ENALE, LOG_TYPE, DEBUGGER_ENALE, GAME_GUIDE_OFF, SIMULATION_NOTCH, SHOW_FPS,
              GM_TOOL_ENBALE, TestSaveDataKey, TestTimeOff, AdShowType, CustomAdId, AdId_Android, AdId_IOS, NetEnable,
-             HttpUrl, QQEnable, QQNum, QQKey, DefaultABTestGroup, ABTestEnable, LotteryEnable, LotteryStartTime,
+             HttpUrl, QQEnable, QQNum, QQKey, QQJoinLink, SMTP_SERVER, DEV_EMAIL_PORT, DEV_EMAIL, DEV_EMAIL_PASSWORD, NTP_SERVER_URL_LIST, NTP_PORT, DefaultABTestGroup, ABTestEnable, LotteryEnable, LotteryStartTime,
              LotteryEndTime, ResLoadMode, SYNC_LOAD_RES, TIMEZONE_OFFSET_HOUR, NTP_CHECK_ENABLE, GAME_FRAME,
              mPreloadFileList, mPreloadFolderList, mAutoCreateSpriteAltasFolderList, mTextureFormat, mFolderFormatList,
              ASSET_DATA_BASE_DISABLE, RES_LOAD_DELAY, mWholeAddFolderList, mSubAddFolderList,

@@ -1,0 +1,69 @@
+#include "engine/storage/Base64.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+namespace paddock {
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr uint8_t kForeign = 0xFF;
+
+constexpr auto kDigitValues = [] {
+    std::array<uint8_t, 256> values{};
+    values.fill(kForeign);
+    for (size_t digit = 0; digit < kAlphabet.size(); ++digit) {
+        values[static_cast<uint8_t>(kAlphabet[digit])] = static_cast<uint8_t>(digit);
+    }
+    return values;
+}();
+
+} // namespace
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    for (size_t from = 0, to = 0; from < bytes.size(); from += 3, to += 4) {
+        const size_t count = std::min<size_t>(3, bytes.size() - from);
+        uint32_t group = 0;
+        for (size_t i = 0; i < count; ++i) {
+            group |= uint32_t{static_cast<uint8_t>(bytes[from + i])} << (16 - 8 * i);
+        }
+        for (size_t i = 0; i <= count; ++i) {
+            text[to + i] = kAlphabet[(group >> (18 - 6 * i)) & 0x3F];
+        }
+    }
+    return text;
+}
+
+std::string FromBase64(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    uint32_t bits = 0;
+    int bitCount = 0;
+    size_t digits = 0;
+    size_t padding = 0;
+    for (const char letter : text) {
+        const uint8_t value = kDigitValues[static_cast<uint8_t>(letter)];
+        if (value != kForeign && padding == 0) {
+            ++digits;
+            bits = (bits << 6 | value) & 0xFFFF;
+            bitCount += 6;
+            if (bitCount >= 8) {
+                bitCount -= 8;
+                bytes.push_back(static_cast<char>(bits >> bitCount));
+            }
+        } else if (letter == '=') {
+            ++padding;
+        } else if (letter != ' ' && letter != '\t' && letter != '\r' && letter != '\n') {
+            throw std::invalid_argument("the text holds a character that is not Base64");
+        }
+    }
+    if (padding > 2 || (digits + padding) % 4 != 0) {
+        throw std::invalid_argument("the text is not a whole number of Base64 groups");
+    }
+    return bytes;
+}
+
+} // namespace paddock

@@ -1,0 +1,226 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include "engine/platform/FolderLock.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace paddock {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A backup tool may be reading the file just then.
+constexpr int kBusyTimeoutMs = 200;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// A connection whose failures throw. Closing it rolls back a transaction that was not committed.
+class Database {
+public:
+    Database(const fs::path& file, int flags) {
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+        mHandle.reset(handle);
+        Check(result);
+        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    }
+
+    void Run(const char* sql) { Check(sqlite3_exec(mHandle.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(mHandle.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// True when the step gave a row.
+    bool Step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        Check(result);
+        return result == SQLITE_ROW;
+    }
+
+    void Bind(const Statement& statement, int index, const std::string& text) {
+        Check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void Bind(const Statement& statement, int index, int32_t number) {
+        Check(sqlite3_bind_int(statement.get(), index, number));
+    }
+    void Bind(const Statement& statement, int index, float number) {
+        Check(sqlite3_bind_double(statement.get(), index, number));
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+            throw std::runtime_error(sqlite3_errmsg(mHandle.get()));
+        }
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> mHandle{nullptr, sqlite3_close};
+};
+
+std::string ColumnText(const Statement& row, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row.get(), column))) : std::string();
+}
+
+PreferenceStore::Value ColumnValue(const Statement& row, int column) {
+    switch (sqlite3_column_type(row.get(), column)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int(row.get(), column);
+    case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(row.get(), column));
+    case SQLITE_NULL: // how SQLite keeps a NaN
+        return std::numeric_limits<float>::quiet_NaN();
+    default:
+        return ColumnText(row, column);
+    }
+}
+
+bool HasTables(Database& database) {
+    return database.Step(database.Prepare("SELECT 1 FROM sqlite_master"));
+}
+
+fs::path JournalOf(fs::path file) {
+    return file += "-journal";
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(const fs::path& folder) {
+    if (folder.empty())
+        return;
+    mFile = fs::absolute(folder) / kFileName;
+    std::error_code leftToFlush;
+    fs::create_directories(folder, leftToFlush);
+    mLock = std::make_unique<FolderLock>(folder);
+    if (mLock->IsHeldElsewhere()) {
+        throw DataFolderInUse(fmt::format("another copy of the game is already running on {}", folder.string()));
+    }
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        mValues.clear();
+        MarkDamaged(error.what());
+    }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+void PreferenceStore::Load() {
+    if (!fs::exists(mFile)) {
+        return;
+    }
+    // Opened for writing where the disk allows, so that a flush that was cut short is rolled back.
+    Database database(mFile, SQLITE_OPEN_READWRITE);
+    const Statement check = database.Prepare("PRAGMA integrity_check(1)");
+    if (!database.Step(check) || ColumnText(check, 0) != "ok") {
+        throw std::runtime_error(ColumnText(check, 0));
+    }
+    if (!HasTables(database)) {
+        return;
+    }
+    for (const Statement rows = database.Prepare("SELECT key, value FROM preferences"); database.Step(rows);) {
+        mValues.emplace(ColumnText(rows, 0), ColumnValue(rows, 1));
+    }
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = mValues.find(key);
+    return found == mValues.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    if (const Value* current = Find(key); !current || *current != value) {
+        mPendingKeys.emplace(key);
+        mValues.insert_or_assign(std::string(key), std::move(value));
+    }
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    if (const auto found = mValues.find(key); found != mValues.end()) {
+        mPendingKeys.emplace(key);
+        mValues.erase(found);
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    for (const auto& entry : mValues) {
+        mPendingKeys.insert(entry.first);
+    }
+    mValues.clear();
+}
+
+bool PreferenceStore::Flush() {
+    if (mDamaged) {
+        return false;
+    }
+    try {
+        if (!mFile.empty() && !mPendingKeys.empty()) {
+            WritePending();
+        }
+    } catch (const std::exception& error) {
+        mFailure = fmt::format("{}: {}", mFile.string(), error.what());
+        return false;
+    }
+    mPendingKeys.clear();
+    return true;
+}
+
+void PreferenceStore::WritePending() {
+    // A connection per flush: a disk that was full or read-only a minute ago gets a fresh chance.
+    fs::create_directories(mFile.parent_path());
+    Database database(mFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    database.Run("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
+    if (!HasTables(database)) {
+        database.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        for (const auto& entry : mValues) {
+            mPendingKeys.insert(entry.first);
+        }
+    }
+    for (const std::string& key : mPendingKeys) {
+        const Value* value = Find(key);
+        const Statement change = database.Prepare(value ? "REPLACE INTO preferences VALUES (?1, ?2)"
+                                                        : "DELETE FROM preferences WHERE key = ?1");
+        database.Bind(change, 1, key);
+        if (value) {
+            std::visit([&](const auto& held) { database.Bind(change, 2, held); }, *value);
+        }
+        database.Step(change);
+    }
+    database.Run("COMMIT");
+}
+
+void PreferenceStore::MarkDamaged(std::string reason) {
+    mDamaged = true;
+    mFailure = mFile.empty() ? std::move(reason) : fmt::format("{}: {}", mFile.string(), reason);
+}
+
+bool PreferenceStore::SetAside() {
+    try {
+        if (!mFile.empty() && fs::exists(mFile)) {
+            fs::path kept;
+            for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
+                kept = fs::path(mFile).replace_extension(fmt::format("damaged-{}.db", number));
+            }
+            fs::rename(mFile, kept);
+            if (fs::exists(JournalOf(mFile))) {
+                fs::rename(JournalOf(mFile), JournalOf(kept));
+            }
+        }
+    } catch (const std::exception& error) {
+        mFailure = error.what();
+        return false;
+    }
+    for (const auto& entry : mValues) {
+        mPendingKeys.insert(entry.first);
+    }
+    mDamaged = false;
+    return true;
+}
+
+} // namespace paddock

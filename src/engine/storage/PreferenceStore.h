@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Facility.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace paddock {
+
+class FolderLock;
+
+/// Another copy of the game is running on the same data folder.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Text, integers and floats under text keys, kept between runs in one SQLite file. Writes gather in memory; Flush
+/// makes them durable all together or not at all. A file that cannot be read is never written to.
+class PreferenceStore final : public Facility<PreferenceStore> {
+public:
+    using Value = std::variant<std::string, int32_t, float>;
+
+    static constexpr std::string_view kFileName = "preferences.db";
+
+    /// Claims the folder, making it if need be, and reads its store. Throws DataFolderInUse. With no folder the store
+    /// lives in memory only.
+    explicit PreferenceStore(const std::filesystem::path& folder);
+    /// Does not flush: what belongs together is for the caller to say.
+    ~PreferenceStore();
+
+    /// The value under the key, or the fallback when there is none of that type.
+    template <class T> T Read(std::string_view key, T fallback = {}) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value ? *value : fallback;
+    }
+
+    const Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// On failure the file keeps what it had, the writes stay pending for the next flush and Failure says why.
+    [[nodiscard]] bool Flush();
+
+    /// True while what is on disk cannot be used. Every flush then fails, until SetAside succeeds.
+    bool IsDamaged() const { return mDamaged; }
+    /// For an owner that finds its own value undecodable.
+    void MarkDamaged(std::string reason);
+    /// Moves the file to a name of its own beside it, "preferences.damaged-N.db". The values in memory stay, and
+    /// the next flush writes them to a new file.
+    [[nodiscard]] bool SetAside();
+
+    /// What last went wrong.
+    const std::string& Failure() const { return mFailure; }
+
+private:
+    void Load();
+    void WritePending();
+
+    std::filesystem::path mFile;
+    std::unique_ptr<FolderLock> mLock;
+    std::map<std::string, Value, std::less<>> mValues;
+    std::set<std::string, std::less<>> mPendingKeys;
+    bool mDamaged = false;
+    std::string mFailure;
+};
+
+} // namespace paddock

@@ -1,0 +1,36 @@
+#include "framework/saving/DamagedSave.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/dialogs/AwaitedAnswer.h"
+#include "framework/saving/ReflashDataManager.h"
+
+namespace paddock {
+
+bool IsStoreReadable() {
+    return !PreferenceStore::Get().IsDamaged();
+}
+
+Task<> AskToReplaceDamagedSave(std::string key) {
+    PreferenceStore& store = PreferenceStore::Get();
+    if (!store.IsDamaged())
+        store.MarkDamaged(key + " cannot be decoded");
+    Log::Error("存档无法读取：{}", store.Failure());
+
+    std::string question = "存档无法读取，要建立新的马场吗？\n原存档会另行保留。取消则退出游戏。";
+    while (co_await AskPlayer(question, BoxButtons::OkAndCancel)) {
+        if (store.SetAside()) {
+            store.Delete(key);
+            store.Delete(ReflashDataManager::REFLASH_DATA_KEY);
+            PlayerPrefsEx::Save();
+            co_return;
+        }
+        Log::Error("原存档无法保留：{}", store.Failure());
+        question = "原存档无法保留，请检查磁盘和权限。\n要重试吗？取消则退出游戏。";
+    }
+    Engine::Get().RequestQuit();
+    co_await Until([] { return false; });
+}
+
+} // namespace paddock

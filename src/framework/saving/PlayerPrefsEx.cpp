@@ -1,0 +1,65 @@
+#include "framework/saving/PlayerPrefsEx.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/dialogs/DialogManager.h"
+
+namespace paddock::PlayerPrefsEx {
+
+std::string GetString(std::string_view key, std::string defaultValue) {
+    return PreferenceStore::Get().Read(key, std::move(defaultValue));
+}
+
+void SetString(std::string_view key, std::string value) {
+    PreferenceStore::Get().Set(key, std::move(value));
+}
+
+int GetInt(std::string_view key, int defaultValue) {
+    return PreferenceStore::Get().Read(key, defaultValue);
+}
+
+void SetInt(std::string_view key, int value) {
+    PreferenceStore::Get().Set(key, value);
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    return PreferenceStore::Get().Read(key, defaultValue);
+}
+
+void SetFloat(std::string_view key, float value) {
+    PreferenceStore::Get().Set(key, value);
+}
+
+bool HasKey(std::string_view key) {
+    return PreferenceStore::Get().Find(key) != nullptr;
+}
+
+void DeleteKey(std::string_view key) {
+    PreferenceStore::Get().Delete(key);
+}
+
+void DeleteAll() {
+    PreferenceStore::Get().DeleteAll();
+}
+
+bool Save() {
+    PreferenceStore& store = PreferenceStore::Get();
+    if (store.Flush())
+        return true;
+    // A damaged store refuses on purpose, while the player is asked what is to become of it.
+    if (!store.IsDamaged()) {
+        Log::Error("存档写入失败：{}", store.Failure());
+        DialogManager::AddTipDialog("存档写入失败，请检查磁盘空间和权限");
+    }
+    return false;
+}
+
+bool SetObject(std::string_view key, const ObjectToStore& obj) {
+    std::string text = SerializeHelper::BinarySerilizeToString(obj);
+    if (text.empty())
+        return false;
+    SetString(key, std::move(text));
+    return true;
+}
+
+} // namespace paddock::PlayerPrefsEx

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/CustomBehaviour.h"
+#include "framework/SingleInstance.h"
+
+namespace paddock {
+
+class TrustedTime;
+
+/// Remembers what the player has already done today. When it sees a new day at UTC+8 it forgets everything and then
+/// emits COMMON_EVENT_REFLASH_DATA. Changes reach the disk with the next save, together with the player's.
+class ReflashDataManager final : public CustomBehaviour, public SingleInstance<ReflashDataManager> {
+public:
+    static constexpr char LASH_LOGIN_TIME_KYE[] = "LASH_LOGIN_TIME_KYE";
+    static constexpr char REFLASH_DATA_KEY[] = "REFLASH_DATA_KEY";
+
+    /// Loads the flags, and checks for a new day now and once a minute. Flags that cannot be read count as absent.
+    void Init();
+    /// Does nothing while the time is not trusted.
+    void CkeckReflash();
+    void ResetData();
+
+    bool GetBool(std::string_view key) const;
+    void SetBool(std::string_view key, bool value);
+    std::optional<std::string> GetString(std::string_view key) const;
+    void SetString(std::string_view key, std::string value);
+    /// 0 when absent; throws for a value that is no integer.
+    int GetInt(std::string_view key) const;
+    void SetInt(std::string_view key, int value);
+
+private:
+    void Wake() override { BecomeInstance(); }
+    void SaveData() const;
+
+    Ref<TrustedTime> mTime;
+    OrderedMap<std::string, std::string> datas;
+
+    DESCRIBE(ReflashDataManager, CustomBehaviour, mTime)
+};
+
+} // namespace paddock
