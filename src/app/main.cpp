@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "engine/Version.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
@@ -28,7 +29,7 @@ void Play(const std::string& dataFolder) {
 int main(int argc, char** argv) try {
     std::string dataFolder;
     CLI::App options("Paddock (青原马场): buy, train, breed and race horses.", "paddock");
-    options.set_version_flag("--version", "paddock " PADDOCK_VERSION);
+    options.set_version_flag("--version", "paddock " + paddock::VersionText());
     options.add_option("--data", dataFolder, "Where the farm is saved (default: $XDG_DATA_HOME/paddock)")
         ->type_name("DIR");
     CLI11_PARSE(options, argc, argv);

@@ -53,7 +53,8 @@ LocalServer::LocalServer(DatagramHandler handler) {
             std::string datagram(2048, '\0');
             sockaddr sender{};
             socklen_t size = sizeof(sender);
-            datagram.resize(static_cast<size_t>(recvfrom(mSocket, datagram.data(), datagram.size(), 0, &sender, &size)));
+            datagram.resize(
+                static_cast<size_t>(recvfrom(mSocket, datagram.data(), datagram.size(), 0, &sender, &size)));
             if (const std::string reply = handler(datagram); !reply.empty()) {
                 sendto(mSocket, reply.data(), reply.size(), 0, &sender, size);
             }

@@ -7,7 +7,8 @@
 namespace paddock {
 namespace {
 
-template <auto Free, class T> auto Own(T* object) {
+template <auto Free, class T>
+auto Own(T* object) {
     return std::shared_ptr<T>(object, Free);
 }
 
@@ -68,7 +69,8 @@ struct MailServer::Identity {
 };
 
 MailServer::MailServer(const std::filesystem::path& certificateFile, Tls tls)
-    : mIdentity(std::make_unique<Identity>(certificateFile)), mTls(tls),
+    : mIdentity(std::make_unique<Identity>(certificateFile)),
+      mTls(tls),
       mServer([this](int socket) { Serve(socket); }) {}
 
 MailServer::~MailServer() = default;

@@ -18,7 +18,8 @@ public:
     CurlTransfer(const std::string& url, const char* protocols, std::chrono::milliseconds timeout);
     ~CurlTransfer();
 
-    template <class T> void Set(CURLoption option, T value) {
+    template <class T>
+    void Set(CURLoption option, T value) {
         if (const CURLcode result = curl_easy_setopt(mHandle.get(), option, value); result != CURLE_OK) {
             throw std::runtime_error(curl_easy_strerror(result));
         }

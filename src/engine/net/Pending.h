@@ -9,10 +9,12 @@
 namespace paddock {
 
 /// A result that is on its way. Dropping it never waits for the work, so it cannot hold up quitting.
-template <class T> class Pending {
+template <class T>
+class Pending {
 public:
     /// Runs `work` on a thread of its own. The work must own all that it touches: it may outlive everything else.
-    template <class Work> static Pending InBackground(Work work) {
+    template <class Work>
+    static Pending InBackground(Work work) {
         std::packaged_task<T()> task(std::move(work));
         Pending pending(task.get_future());
         std::thread(std::move(task)).detach();

@@ -29,7 +29,8 @@ Addresses Resolve(const std::string& host, uint16_t port) {
     return {found, freeaddrinfo};
 }
 
-template <class Result> Result Checked(Result result, const std::string& subject) {
+template <class Result>
+Result Checked(Result result, const std::string& subject) {
     if (result < 0) {
         throw std::system_error(errno, std::generic_category(), subject);
     }

@@ -53,7 +53,8 @@ private:
         return mBytes.substr(mPosition - count, count);
     }
 
-    template <class T> T Read() {
+    template <class T>
+    T Read() {
         T value;
         std::memcpy(&value, Take(sizeof(T)).data(), sizeof(T));
         return value;
@@ -73,8 +74,7 @@ private:
 
     /// Accounts for values before any memory is set aside for them.
     size_t Allow(int64_t count) {
-        Require(count >= 0 && static_cast<size_t>(count) <= mValuesLeft,
-                "a length is beyond what the stream can hold");
+        Require(count >= 0 && static_cast<size_t>(count) <= mValuesLeft, "a length is beyond what the stream can hold");
         mValuesLeft -= static_cast<size_t>(count);
         return static_cast<size_t>(count);
     }

@@ -165,8 +165,8 @@ private:
         const Entry& pairs = EntryOf(MemberOf(entry, "KeyValuePairs", "a map"), Entry::Kind::Array, "a map's pairs");
         for (const Value& element : pairs.values) {
             const Entry& pair = EntryOf(element, Entry::Kind::Instance, "a pair");
-            void* place = AddKey(
-                target, [&](void* key) { Read(MemberOf(pair, "key", "a pair"), {&map.Key(), key}, depth + 1); });
+            void* place =
+                AddKey(target, [&](void* key) { Read(MemberOf(pair, "key", "a pair"), {&map.Key(), key}, depth + 1); });
             Read(MemberOf(pair, "value", "a pair"), {&map.Value(), place}, depth + 1);
         }
     }

@@ -37,7 +37,8 @@ public:
     ~PreferenceStore();
 
     /// The value under the key, or the fallback when there is none of that type.
-    template <class T> T Read(std::string_view key, T fallback = {}) const {
+    template <class T>
+    T Read(std::string_view key, T fallback = {}) const {
         const T* value = std::get_if<T>(Find(key));
         return value ? *value : fallback;
     }

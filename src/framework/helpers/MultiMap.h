@@ -10,7 +10,8 @@
 namespace paddock {
 
 /// Lists of values under keys kept in ascending order. Lists that fall empty are kept for the next new key.
-template <class T, class K> class MultiMap {
+template <class T, class K>
+class MultiMap {
 public:
     using List = std::vector<K>;
 
@@ -56,8 +57,12 @@ public:
     List* Item(const T& t) { return ContainsKey(t) ? &mDictionary.at(t) : nullptr; }
 
     List GetAll(const T& t) const { return ContainsKey(t) ? mDictionary.at(t) : List(); }
-    K GetOne(const T& t) const { return ContainsKey(t) && !mDictionary.at(t).empty() ? mDictionary.at(t).front() : K(); }
-    bool Contains(const T& t, const K& k) const { return ContainsKey(t) && std::ranges::count(mDictionary.at(t), k) > 0; }
+    K GetOne(const T& t) const {
+        return ContainsKey(t) && !mDictionary.at(t).empty() ? mDictionary.at(t).front() : K();
+    }
+    bool Contains(const T& t, const K& k) const {
+        return ContainsKey(t) && std::ranges::count(mDictionary.at(t), k) > 0;
+    }
     bool ContainsKey(const T& t) const { return mDictionary.contains(t); }
     void Clear() { mDictionary.clear(); }
 

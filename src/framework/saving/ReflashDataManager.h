@@ -29,7 +29,7 @@ public:
     void SetInt(std::string_view key, int value);
 
 private:
-    void Wake() override { BecomeInstance(); }
+    void Wake() override { BecomeLastingInstance(); }
     void SaveData() const;
 
     Ref<TrustedTime> mTime;

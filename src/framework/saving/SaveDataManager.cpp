@@ -1,6 +1,7 @@
 #include "framework/saving/SaveDataManager.h"
 
 #include "framework/Constant.h"
+#include "framework/SingleInstance.h"
 #include "framework/saving/PlayerPrefsEx.h"
 
 namespace paddock {
@@ -13,6 +14,7 @@ constexpr float kSecondsBetweenSaves = 60;
 REGISTER_CLASS(SaveDataManager)
 
 void SaveDataManager::Start() {
+    KeepForWholeRun(*this);
     StartScheduler([this] { SaveGameData(); }, kSecondsBetweenSaves);
     MessageManager& bus = MessageManager::Instance();
     bus.AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_HIDE, this);

@@ -87,7 +87,8 @@ private:
 
     DESCRIBE(GameSettings, void, LOG_ENALE, LOG_TYPE, DEBUGGER_ENALE, GAME_GUIDE_OFF, SIMULATION_NOTCH, SHOW_FPS,
              GM_TOOL_ENBALE, TestSaveDataKey, TestTimeOff, AdShowType, CustomAdId, AdId_Android, AdId_IOS, NetEnable,
-             HttpUrl, QQEnable, QQNum, QQKey, QQJoinLink, SMTP_SERVER, DEV_EMAIL_PORT, DEV_EMAIL, DEV_EMAIL_PASSWORD, NTP_SERVER_URL_LIST, NTP_PORT, DefaultABTestGroup, ABTestEnable, LotteryEnable, LotteryStartTime,
+             HttpUrl, QQEnable, QQNum, QQKey, QQJoinLink, SMTP_SERVER, DEV_EMAIL_PORT, DEV_EMAIL, DEV_EMAIL_PASSWORD,
+             NTP_SERVER_URL_LIST, NTP_PORT, DefaultABTestGroup, ABTestEnable, LotteryEnable, LotteryStartTime,
              LotteryEndTime, ResLoadMode, SYNC_LOAD_RES, TIMEZONE_OFFSET_HOUR, NTP_CHECK_ENABLE, GAME_FRAME,
              mPreloadFileList, mPreloadFolderList, mAutoCreateSpriteAltasFolderList, mTextureFormat, mFolderFormatList,
              ASSET_DATA_BASE_DISABLE, RES_LOAD_DELAY, mWholeAddFolderList, mSubAddFolderList,

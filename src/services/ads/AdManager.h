@@ -30,7 +30,7 @@ public:
     void SetGamePause(bool) {}
 
 private:
-    void Wake() override { BecomeInstance(); }
+    void Wake() override { BecomeLastingInstance(); }
     void PreloadTick();
     void ShowRealAd();
     void OnAdClosed(AdCloseType closeType);

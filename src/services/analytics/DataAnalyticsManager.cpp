@@ -120,8 +120,9 @@ std::string DataAnalyticsManager::GetPositionType(std::string_view) {
 }
 
 std::string DataAnalyticsManager::GetRitSceneDescribe(std::string_view adPositionType) {
-    constexpr std::array<std::string_view, 12> kScenes{"抽奖", "复活",     "多倍奖励", "体力获取", "解锁物品", "解锁关卡",
-                                                       "加速", "升级物品", "跳过",     "保留进度", "每日任务", "分享"};
+    constexpr std::array<std::string_view, 12> kScenes{"抽奖",     "复活",     "多倍奖励", "体力获取",
+                                                       "解锁物品", "解锁关卡", "加速",     "升级物品",
+                                                       "跳过",     "保留进度", "每日任务", "分享"};
     const auto* found = std::ranges::find(kScenes, adPositionType);
     return found == kScenes.end() ? GetRitSceneDescribe(kPositionType) : std::to_string(found - kScenes.begin() + 1);
 }

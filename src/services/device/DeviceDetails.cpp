@@ -1,5 +1,6 @@
 #include "services/device/DeviceDetails.h"
 
+#include "engine/Version.h"
 #include "engine/platform/Device.h"
 
 #include <nlohmann/json.hpp>
@@ -7,7 +8,7 @@
 namespace paddock {
 
 void AddDeviceDetails(Json& report) {
-    report["version"] = PADDOCK_VERSION;
+    report["version"] = VersionText();
     report["platform"] = "Android"; // the only platform that the server knows
     report["deviceKind"] = Device::ModelName();
 }

@@ -20,7 +20,7 @@ public:
     void ClearAllNotification() {}
 
 private:
-    void Wake() override { BecomeInstance(); }
+    void Wake() override { BecomeLastingInstance(); }
     void OnFocus(bool focused) override;
 
     DESCRIBE(LocalNotificationManager, Component)

@@ -8,7 +8,7 @@ namespace paddock {
 REGISTER_CLASS(SDKManager)
 
 void SDKManager::Wake() {
-    BecomeInstance();
+    BecomeLastingInstance();
     mSDKInterface = std::make_unique<SDKInterfaceTovarinQuorl>(std::make_shared<DesktopSdk>());
 }
 

@@ -31,7 +31,7 @@ public:
     DateTime mEndTime;
 
 private:
-    void Wake() override { BecomeInstance(); }
+    void Wake() override { BecomeLastingInstance(); }
     std::string Setting(const std::string& key, const std::string& fallback) const;
 
     /// Each value in its text form.

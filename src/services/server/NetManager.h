@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/storage/Json.h"
 #include "framework/CustomBehaviour.h"
 #include "framework/SingleInstance.h"
-#include "engine/storage/Json.h"
 
 namespace paddock {
 
@@ -24,7 +24,7 @@ public:
     void Get(const std::string& address, Success success, Failure failure);
 
 private:
-    void Wake() override { BecomeInstance(); }
+    void Wake() override { BecomeLastingInstance(); }
     Task<> Exchange(HttpRequest request, Success success, Failure failure);
 
     DESCRIBE(NetManager, CustomBehaviour)

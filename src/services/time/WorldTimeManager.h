@@ -6,13 +6,13 @@
 
 namespace paddock {
 
-template <class T> class Pending;
+template <class T>
+class Pending;
 
 /// The game's clock: the device's, corrected by public time servers when the settings ask for that. Coming back to
 /// the foreground makes the time untrusted until a server has answered again. Queries run on threads of their own
 /// and share nothing but their result, so an answer that comes too late has nobody to reach.
-class WorldTimeManager final : public TrustedTime, public IMessageHandler,
-                               public SingleInstance<WorldTimeManager> {
+class WorldTimeManager final : public TrustedTime, public IMessageHandler, public SingleInstance<WorldTimeManager> {
 public:
     void Init() {}
 
@@ -32,7 +32,7 @@ public:
     void MessageCallbackHandler(std::string_view route, const Value& msg) override;
 
 private:
-    void Wake() override { BecomeInstance(); }
+    void Wake() override { BecomeLastingInstance(); }
     void Start() override;
 
     Task<> RunBatch();

@@ -34,7 +34,9 @@ LocalServer Answering(const std::string& reply) {
 TEST(HttpTest, PostsTheBodyAndReadsTheReply) {
     const LocalServer echo([](int socket) { SendText(socket, HttpReply(200, ReadHttpRequest(socket))); });
     const HttpResponse response =
-        HttpClient().Send({.url = echo.Url() + "a/b", .contentType = "x/y", .body = "追风", .timeout = kPatient}).Take();
+        HttpClient()
+            .Send({.url = echo.Url() + "a/b", .contentType = "x/y", .body = "追风", .timeout = kPatient})
+            .Take();
     EXPECT_EQ(response.error, "");
     EXPECT_EQ(response.status, 200);
     EXPECT_THAT(response.body, testing::AllOf(testing::StartsWith("POST /a/b "), HasSubstr("Content-Type: x/y\r\n"),

@@ -96,8 +96,8 @@ TEST_F(PreferenceStoreTest, IsWholeAfterBeingKilledWhileFlushing) {
     constexpr int kKills = 200;
     const auto start = std::chrono::steady_clock::now();
     Store(FarmOf(0));
-    const auto oneFlush = std::min<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start,
-                                                             std::chrono::milliseconds(50));
+    const auto oneFlush =
+        std::min<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
     std::mt19937 random(1);
     int32_t generation = 0;
     int killedMidway = 0;
