@@ -1,6 +1,7 @@
 #include "engine/animation/rig/Figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -16,6 +17,7 @@ constexpr glm::vec3 kDeepShade(0.36f, 0.2f, 0.3f);
 constexpr float kShadeTone = -0.24f;
 constexpr float kSmallestRadiusInPixels = 0.55f;
 constexpr float kShallowestShadeInPixels = 1.6f;
+constexpr float kSeamInPixels = 0.6f;
 constexpr float kGrazing = 0.04f;
 
 glm::vec4 Toned(glm::vec4 color, float tone) {
@@ -25,6 +27,22 @@ glm::vec4 Toned(glm::vec4 color, float tone) {
 
 float LargestRadius(const Rig::Piece& piece) {
     return std::ranges::max(piece.balls, {}, &Rig::Ball::radius).radius;
+}
+
+int PartsOfBend(std::span<const Contour::Ball> bend, float pixelsPerUnit) {
+    constexpr float kLongestPartInPixels = 22;
+    constexpr float kMostParts = 6;
+    const float length = glm::distance(bend[0].at, bend[1].at) * pixelsPerUnit;
+    return static_cast<int>(std::min(kMostParts, 1 + length / kLongestPartInPixels));
+}
+
+/// A Catmull-Rom spline through the balls' centres and radii.
+Contour::Ball AlongBend(std::span<const Contour::Ball> bend, int step, int steps) {
+    const auto packed = [&](int i) { return glm::vec4(bend[i].at, bend[i].radius); };
+    const float t = static_cast<float>(step) / static_cast<float>(steps);
+    const glm::vec4 ball = glm::mix(packed(0), packed(1), t * t * (3 - 2 * t)) +
+                           t * (1 - t) / 2 * ((1 - t) * (packed(1) - packed(2)) - t * (packed(3) - packed(0)));
+    return {ball, std::max(ball.w, 0.0f)};
 }
 
 } // namespace
@@ -69,77 +87,73 @@ void Figure::TraceLayer(const std::vector<Rig::View::Entry>& layer) {
     mCount = 0;
     for (const auto [slot, inShade] : layer) {
         for (const Rig::Piece& piece : PiecesIn(slot)) {
-            Shape* shape = piece.within == Rig::kNone ? Trace(piece, slot, inShade) : nullptr;
-            if (!shape) {
+            if (piece.within != Rig::kNone)
                 continue;
+            const size_t first = mCount;
+            Trace(piece, slot, inShade);
+            for (Shape& shape : std::span(mShapes).subspan(first, mCount - first)) {
+                shape.reachesShade = !inShade && piece.shade * shape.pixelRadius > kShallowestShadeInPixels;
+                if (shape.reachesShade)
+                    shape.lit.Light(shape.whole, piece.shade);
             }
-            const float depth = piece.shade * LargestRadius(piece) * mBones[piece.balls[0].bone].size;
-            shape->reachesShade = !inShade && depth * mSubject->pixelsPerUnit > kShallowestShadeInPixels;
-            if (shape->reachesShade) {
-                shape->lit.Light(shape->whole, piece.shade);
-            }
-            if (piece.surface != Rig::kNone) {
-                TracePaint(mCount - 1, inShade);
-            }
+            if (piece.surface != Rig::kNone && mCount > first)
+                TracePaint(first, inShade);
         }
-    }
-}
-
-Figure::Shape* Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
-    glm::vec4 color = mSubject->skin.colors[piece.color];
-    color.a *= piece.alpha * mSubject->pose.alphas[slot];
-    const Pose::Placement& bone = mBones[piece.balls[0].bone];
-    const bool turnedAway = piece.facing != glm::vec3(0) && (bone.basis * piece.facing).z < kGrazing * bone.size;
-    if (color.a <= 0 || bone.size <= 0 || turnedAway) {
-        return nullptr;
-    }
-    if (mCount == mShapes.size()) {
-        mShapes.emplace_back();
-    }
-    Shape& shape = mShapes[mCount];
-    if (piece.form != Form::Picture) {
-        const float radius = LargestRadius(piece) * bone.size * mSubject->pixelsPerUnit;
-        if (radius < kSmallestRadiusInPixels && piece.line == 0) {
-            return nullptr;
-        }
-        TraceContour(piece, shape.whole);
-        if (shape.whole.IsEmpty()) {
-            return nullptr;
-        }
-    }
-    color = Toned(color, piece.tone);
-    shape.piece = &piece;
-    shape.slot = slot;
-    shape.color = inShade ? Toned(color, kShadeTone) : color;
-    ++mCount;
-    return &shape;
-}
-
-void Figure::TraceContour(const Rig::Piece& piece, Contour& contour) {
-    mBalls.clear();
-    for (const Rig::Ball& ball : piece.balls) {
-        mBalls.push_back({mBones[ball.bone](ball.at), ball.radius * mBones[ball.bone].size});
-    }
-    const Pose::Placement& bone = mBones[piece.balls[0].bone];
-    const int count = Contour::PointsFor((LargestRadius(piece) + piece.line) * bone.size * mSubject->pixelsPerUnit);
-    if (piece.form == Form::Disc) {
-        contour.Ellipse(mBalls[0].at, bone.basis * piece.across, bone.basis * piece.up, count);
-    } else if (mSubject->pose.sunk && piece.within == Rig::kNone) {
-        contour.WrapAbove(mBalls, count, mUp);
-    } else {
-        contour.Wrap(mBalls, count);
     }
 }
 
 void Figure::TracePaint(size_t host, bool inShade) {
-    for (const auto [piece, slot] : mPaintOn[mShapes[host].piece->surface]) {
-        if (Shape* paint = Trace(*piece, slot, inShade)) {
-            const Shape& surface = mShapes[host];
-            const bool cut = paint->lit.Intersect(paint->whole, surface.reachesShade ? surface.lit : surface.whole);
-            paint->host = host;
-            paint->reachesShade = cut && surface.reachesShade;
-        }
+    for (const auto [piece, slot] : mPaintOn[mShapes[host].piece->surface])
+        Trace(*piece, slot, inShade);
+    const Shape& surface = mShapes[host];
+    for (Shape& paint : std::span(mShapes).subspan(host + 1, mCount - host - 1)) {
+        const bool cut = paint.lit.Intersect(paint.whole, surface.reachesShade ? surface.lit : surface.whole);
+        paint.host = host;
+        paint.reachesShade = cut && surface.reachesShade;
     }
+}
+
+void Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
+    glm::vec4 color = mSubject->skin.colors[piece.color];
+    color.a *= piece.alpha * mSubject->pose.alphas[slot];
+    const Pose::Placement& bone = mBones[piece.balls[0].bone];
+    const bool turnedAway = piece.facing != glm::vec3(0) && (bone.basis * piece.facing).z < kGrazing * bone.size;
+    if (color.a <= 0 || bone.size <= 0 || turnedAway)
+        return;
+    const float pixelsPerUnit = bone.size * mSubject->pixelsPerUnit;
+    const float pixelRadius = LargestRadius(piece) * pixelsPerUnit;
+    if (piece.form != Form::Picture && pixelRadius < kSmallestRadiusInPixels && piece.line == 0)
+        return;
+
+    mBalls.clear();
+    for (const Rig::Ball& ball : piece.balls)
+        mBalls.push_back({mBones[ball.bone](ball.at), ball.radius * mBones[ball.bone].size});
+    color = Toned(color, piece.tone);
+    const int points = Contour::PointsFor(pixelRadius + piece.line * pixelsPerUnit);
+    const int parts = piece.form == Form::Bend ? PartsOfBend(mBalls, mSubject->pixelsPerUnit) : 1;
+    for (int part = 0; part < parts; ++part) {
+        Shape& shape = mCount < mShapes.size() ? mShapes[mCount] : mShapes.emplace_back();
+        shape.piece = &piece;
+        shape.slot = slot;
+        shape.color = inShade ? Toned(color, kShadeTone) : color;
+        shape.pixelRadius = pixelRadius;
+        shape.reachesShade = false;
+        if (piece.form == Form::Disc)
+            shape.whole.Ellipse(mBalls[0].at, bone.basis * piece.across, bone.basis * piece.up, points);
+        else if (piece.form == Form::Bend)
+            Wrap(std::array{AlongBend(mBalls, part, parts), AlongBend(mBalls, part + 1, parts)}, points, shape);
+        else if (piece.form == Form::Hull)
+            Wrap(mBalls, points, shape);
+        if (piece.form == Form::Picture || !shape.whole.IsEmpty())
+            ++mCount;
+    }
+}
+
+void Figure::Wrap(std::span<const Contour::Ball> balls, int points, Shape& shape) const {
+    if (mSubject->pose.sunk && shape.piece->within == Rig::kNone)
+        shape.whole.WrapAbove(balls, points, mUp);
+    else
+        shape.whole.Wrap(balls, points);
 }
 
 void Figure::DrawLayer(FigureSink& sink) {
@@ -173,7 +187,9 @@ void Figure::DrawLayer(FigureSink& sink) {
         if (shape.piece->form == Form::Picture) {
             DrawPicture(shape, sink);
         } else {
-            fill(shape, shape.reachesShade || isPaint(shape) ? shape.lit : shape.whole, shape.color);
+            // Paint that runs on into the shade overlaps it a little, or the coat would show along the seam.
+            const float overlap = isPaint(shape) && shape.reachesShade ? kSeamInPixels / mSubject->pixelsPerUnit : 0;
+            fill(shape, shape.reachesShade || isPaint(shape) ? shape.lit : shape.whole, shape.color, overlap);
         }
     }
 }

@@ -44,6 +44,7 @@ private:
         const Rig::Piece* piece = nullptr;
         int slot = 0;
         glm::vec4 color{0};
+        float pixelRadius = 0;
         Contour whole;
         Contour lit;
         /// For paint: the shape that it lies on.
@@ -59,8 +60,9 @@ private:
     const std::vector<Rig::Piece>& PiecesIn(int slot) const;
     void GatherPaint();
     void TraceLayer(const std::vector<Rig::View::Entry>& layer);
-    Shape* Trace(const Rig::Piece& piece, int slot, bool inShade);
-    void TraceContour(const Rig::Piece& piece, Contour& contour);
+    /// Adds the piece's shapes, if it can be seen, to the layer in hand.
+    void Trace(const Rig::Piece& piece, int slot, bool inShade);
+    void Wrap(std::span<const Contour::Ball> balls, int points, Shape& shape) const;
     void TracePaint(size_t host, bool inShade);
     void DrawLayer(FigureSink& sink);
     void DrawPicture(const Shape& shape, FigureSink& sink) const;

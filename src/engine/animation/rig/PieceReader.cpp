@@ -131,7 +131,11 @@ std::vector<Rig::Piece> PieceReader::Shape(const RigElement& element, const Rig:
             piece.facing += dab.normal;
         }
         piece.facing = UnitOr(piece.facing, glm::vec3(0));
-        if (isDisc) {
+        if (element.Tag() == "strand" && dabs.size() > 2) {
+            piece.form = Rig::Piece::Form::Bend;
+            piece.balls.push_back(dabs[first > 0 ? first - 1 : 0].ball);
+            piece.balls.push_back(dabs[std::min(first + 2, dabs.size() - 1)].ball);
+        } else if (isDisc) {
             const std::string_view stretch = element.Text("stretch");
             piece.form = Rig::Piece::Form::Disc;
             Orient(piece, element, UnitOr(piece.facing, {0, 0, 1}),
