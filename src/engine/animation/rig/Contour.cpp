@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFewestPoints = 6;
 constexpr int kMostPoints = 64;
+/// On a smaller shape nobody can see that the straight edges are a little askew.
+constexpr int kFewestForTangents = 14;
 constexpr float kTiny = 1e-12f;
 constexpr glm::vec2 kTowardsLight(0.5f, 0.866f);
 
@@ -40,6 +42,14 @@ glm::vec2 RightOf(glm::vec2 direction) {
     return {direction.y, -direction.x};
 }
 
+/// The outward normal of the line that touches both circles, going anticlockwise from the one to the other.
+glm::vec2 TangentNormal(const Contour::Ball& from, const Contour::Ball& to) {
+    const glm::vec2 span = to.at - from.at;
+    const float inverse = 1 / std::sqrt(glm::dot(span, span) + kTiny);
+    const float lean = std::clamp((from.radius - to.radius) * inverse, -1.0f, 1.0f);
+    return (span * lean + RightOf(span) * std::sqrt(1 - lean * lean)) * inverse;
+}
+
 } // namespace
 
 int Contour::PointsFor(float radiusInPixels) {
@@ -49,17 +59,32 @@ int Contour::PointsFor(float radiusInPixels) {
 }
 
 void Contour::Wrap(std::span<const Ball> balls, int count) {
-    mPoints.resize(count);
-    Point* point = mPoints.data();
-    for (const glm::vec2 direction : Directions(count)) {
-        const Ball* farthest = balls.data();
+    const auto farthest = [balls](glm::vec2 direction) {
+        const Ball* found = balls.data();
         float best = std::numeric_limits<float>::lowest();
         for (const Ball& ball : balls) {
             const float reach = ball.at.x * direction.x + ball.at.y * direction.y + ball.radius;
-            farthest = reach > best ? &ball : farthest;
+            found = reach > best ? &ball : found;
             best = std::max(best, reach);
         }
-        *point++ = {glm::vec2(farthest->at) + direction * farthest->radius, direction, farthest->radius};
+        return found;
+    };
+    const auto add = [this](const Ball& ball, glm::vec2 normal) {
+        mPoints.push_back({glm::vec2(ball.at) + normal * ball.radius, normal, ball.radius});
+    };
+
+    mPoints.clear();
+    const std::span<const glm::vec2> directions = Directions(count);
+    const Ball* previous = farthest(directions.back());
+    for (const glm::vec2 direction : directions) {
+        const Ball* ball = farthest(direction);
+        if (ball != previous && count >= kFewestForTangents) {
+            const glm::vec2 normal = TangentNormal(*previous, *ball);
+            add(*previous, normal);
+            add(*ball, normal);
+        }
+        add(*ball, direction);
+        previous = ball;
     }
 }
 

@@ -18,7 +18,8 @@ constexpr float kShadeTone = -0.24f;
 constexpr float kSmallestRadiusInPixels = 0.55f;
 constexpr float kShallowestShadeInPixels = 1.6f;
 constexpr float kSeamInPixels = 0.6f;
-constexpr float kGrazing = 0.04f;
+/// Paint seen at a flatter angle than this would be a mere sliver.
+constexpr float kGrazing = 0.18f;
 
 glm::vec4 Toned(glm::vec4 color, float tone) {
     const glm::vec3 plain(color);
@@ -117,7 +118,8 @@ void Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
     glm::vec4 color = mSubject->skin.colors[piece.color];
     color.a *= piece.alpha * mSubject->pose.alphas[slot];
     const Pose::Placement& bone = mBones[piece.balls[0].bone];
-    const bool turnedAway = piece.facing != glm::vec3(0) && (bone.basis * piece.facing).z < kGrazing * bone.size;
+    const float least = piece.within == Rig::kNone ? 0 : kGrazing;
+    const bool turnedAway = piece.facing != glm::vec3(0) && (bone.basis * piece.facing).z <= least * bone.size;
     if (color.a <= 0 || bone.size <= 0 || turnedAway)
         return;
     const float pixelsPerUnit = bone.size * mSubject->pixelsPerUnit;

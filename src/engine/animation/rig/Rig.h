@@ -39,8 +39,8 @@ struct Rig {
         enum class Form { Hull, Bend, Disc, Picture };
 
         Form form = Form::Hull;
-        /// A hull wraps all of these, and a disc or a picture lies at the first. A bend is a length of strand: it curves
-        /// from the first to the second, coming from the third and heading for the fourth.
+        /// A hull wraps all of these, and a disc or a picture lies at the first. A bend is a length of strand: it
+        /// curves from the first to the second, coming from the third and heading for the fourth.
         std::vector<Ball> balls;
         /// The axes of a disc or a picture.
         glm::vec3 across{1, 0, 0};
