@@ -1,23 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "framework/SingleInstance.h"
 
 namespace paddock {
 
 class SoundPlayer;
+struct SoundClip;
 
 /// Plays the music and the sound effects, and keeps the player's two switches. There is one for the whole run; what is
 /// static does nothing while there is none, so code that makes a sound also runs without a scene.
-class AudioManager final : public Component {
+class AudioManager final : public Component, public SingleInstance<AudioManager> {
 public:
     static constexpr char SAVE_KEY_GAME_BGM[] = "SAVE_KEY_GAME_BGM";
     static constexpr char SAVE_KEY_GAME_SOUND[] = "SAVE_KEY_GAME_SOUND";
-
-    /// Throws while there is none.
-    static AudioManager& Instance();
 
     /// Replaces the music, from the track's start. An empty path leaves it as it is.
     static void PlayBgMusic(std::string_view audioPath, bool loop = true, float volume = 0.5f);
@@ -56,6 +57,10 @@ public:
 private:
     void Wake() override;
     void Start() override { Init(); }
+
+    /// Hands over the clip, or null after a warning, unless this manager has gone by then.
+    void LoadClip(std::string_view audioPath, std::function<void(std::shared_ptr<const SoundClip>)> loaded) const;
+    void StartSound(std::string_view audioPath, bool isDuplicate, float volume);
 
     /// The first player of that name that is idle, or with `playing`, that is not.
     Ref<SoundPlayer> GetAudioSource(std::string_view soundName, bool playing = false) const;
