@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -16,13 +17,10 @@ namespace {
 
 using namespace paddock;
 
-constexpr std::string_view kUsage = R"(Usage: paddock-sheet OUT_DIR [TEMPLATE...]
-Draws each template as the engine shows it, to OUT_DIR/<name>.png; without any, the contact sheets under Sheets/.
-)";
 constexpr float kSettleSeconds = 0.5f;
 
 /// A template that brings neither a canvas nor a camera is shown on a screen canvas.
-void DrawTemplate(Engine& engine, const std::string& address, const std::filesystem::path& folder) {
+void DrawTemplate(Engine& engine, const std::string& address, const std::filesystem::path& folder, float scale) {
     const Node& original = Assets::Get().Load<Template>(address)->Root();
     Node& stage = World::Get().CreateNode("Stage");
     if (!original.GetBelow<Camera>() && !original.Get<Canvas>())
@@ -32,29 +30,33 @@ void DrawTemplate(Engine& engine, const std::string& address, const std::filesys
 
     const std::filesystem::path file = folder / (original.Name() + ".png");
     std::filesystem::create_directories(folder);
-    Screenshot(file);
+    Screenshot(file, scale);
     fmt::print("{}\n", file.string());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argv[1][0] == '-') {
-        fmt::print(stderr, "{}", kUsage);
-        return EXIT_FAILURE;
-    }
+    std::filesystem::path folder;
+    std::vector<std::string> addresses;
+    float scale = 1;
+    CLI::App options("Draws templates as the engine shows them, each to a PNG file.");
+    options.add_option("folder", folder, "Where the pictures go")->required();
+    options.add_option("templates", addresses, "Their addresses; without any, the contact sheets under Sheets/");
+    options.add_option("--scale", scale, "Pixels to a design unit")->check(CLI::Range(0.1f, 4.0f));
+    CLI11_PARSE(options, argc, argv);
+
     std::atomic<bool> failed = false;
     const Log::Listener listener([&](Log::Level level, std::string_view) {
         if (level == Log::Level::Error)
             failed = true;
     });
 
-    std::vector<std::string> addresses(argv + 2, argv + argc);
     if (addresses.empty())
         addresses = Assets(Assets::InstalledRoots()).List("Sheets", ".xml");
     for (const std::string& address : addresses) {
         Engine engine({.virtualNowMs = 0});
-        Guarded(address, [&] { DrawTemplate(engine, address, argv[1]); });
+        Guarded(address, [&] { DrawTemplate(engine, address, folder, scale); });
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
