@@ -1,4 +1,4 @@
-#include "framework/saving/MD5Helper.h"
+#include "framework/helpers/MD5Helper.h"
 
 #include "engine/storage/Files.h"
 
