@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "engine/Version.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
@@ -20,6 +21,8 @@ void Play(const std::string& dataFolder) {
     Game game({.dataFolder = dataFolder.empty() ? UserDataFolder("paddock") : std::filesystem::absolute(dataFolder),
                .seed = std::random_device()(),
                .useDevices = true});
+    // Only now is the folder ours: a second copy of the game must not write to the first one's log.
+    Log::OpenFile(game.GetEngine().Options().dataFolder / "paddock.log");
     PlayInWindow(game.GetEngine(), window);
 }
 

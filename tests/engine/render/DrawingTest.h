@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -11,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace paddock {
 
@@ -43,8 +43,6 @@ protected:
         Spawn(R"(<Camera pos="0 0 -135" background="black"/>)");
     }
 
-    ~DrawingTest() override { std::filesystem::remove_all(mFolder); }
-
     void WriteAtlas(const std::string& name, std::string_view text) const {
         std::ofstream(mFolder / "atlases" / (name + ".atlas")) << text;
     }
@@ -67,12 +65,8 @@ protected:
         return list;
     }
 
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "paddock-drawing-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
-    std::filesystem::path mFolder = MakeFolder();
+    TemporaryFolder mScratch;
+    std::filesystem::path mFolder = mScratch.Path();
     LogWatch mLog;
     Engine mEngine{{.extraContent = {mFolder}, .virtualNowMs = kTestNowMs}};
 };
