@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bake/Atlas.h"
+#include "bake/Files.h"
 #include "bake/Oven.h"
 #include "bake/Sheet.h"
 
@@ -15,10 +16,29 @@ constexpr std::string_view kUsage = R"(Usage: paddock-bake CONTENT_DIR BAKED_DIR
 PADDOCK_BAKE_CACHE may name a folder in which several builds share their results.
 )";
 
+/// Each file's name, size and time. While these stay the same there is no need even to read the content.
+std::string Survey(const std::vector<Path>& files) {
+    std::string survey;
+    for (const Path& file : files)
+        survey +=
+            fmt::format("{} {} {}\n", file.string(), file_size(file), last_write_time(file).time_since_epoch().count());
+    return survey;
+}
+
 int BakeContent(const Path& content, const Path& baked) {
     if (!std::filesystem::is_directory(content)) {
         throw BakeError(content.string() + ": is not a folder");
     }
+    const Path stamp = baked / "survey.txt";
+    const std::string sources = Survey({"/proc/self/exe"}) + Survey(FindFiles(content));
+    const auto surveyAll = [&] {
+        std::vector<Path> results = FindFiles(baked);
+        std::erase(results, stamp);
+        return sources + Survey(results);
+    };
+    if (exists(stamp) && ReadFile(stamp) == surveyAll())
+        return EXIT_SUCCESS;
+
     const char* cache = std::getenv("PADDOCK_BAKE_CACHE");
     const Outcome outcome = Bake(MakePlan(content), baked, cache != nullptr ? cache : "");
     for (const std::string& error : outcome.errors) {
@@ -27,7 +47,10 @@ int BakeContent(const Path& content, const Path& baked) {
     if (outcome.made + outcome.fromCache > 0) {
         fmt::print("Baked {}, {} from the cache, {} unchanged\n", outcome.made, outcome.fromCache, outcome.unchanged);
     }
-    return outcome.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!outcome.errors.empty())
+        return EXIT_FAILURE;
+    WriteFile(stamp, surveyAll());
+    return EXIT_SUCCESS;
 }
 
 Path ContentFolderOf(const Path& sheet) {
