@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace paddock {
+
+/// What a game command answers as the first argument of its callback. Commands run to their end inside the call,
+/// and every callback may be left empty.
+namespace ResultCode {
+inline constexpr int kDone = 0;
+/// As a rule a tip has told the player why.
+inline constexpr int kRefused = 10;
+inline constexpr int kBookCoinsShort = 11;
+inline constexpr int kBookGoldShort = 12;
+inline constexpr int kTeamHorseMissing = 11;
+/// The screen may offer more gold for an advert.
+inline constexpr int kGoldShort = 10001;
+} // namespace ResultCode
+
+using CodeCallback = std::function<void(int code)>;
+using NumberCallback = std::function<void(int code, std::int64_t number)>;
+using FlagCallback = std::function<void(int code, bool flag)>;
+
+} // namespace paddock

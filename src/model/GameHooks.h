@@ -1,0 +1,31 @@
+#pragma once
+
+namespace paddock {
+
+/// What the rules need of the scenes and screens above them. Every operation does nothing by default, so the model
+/// runs without them; the application installs its own at start-up.
+class GameHooks {
+public:
+    virtual ~GameHooks() = default;
+
+    static GameHooks& Instance();
+    /// The caller keeps `hooks` alive until it installs others; null brings the defaults back.
+    static void Install(GameHooks* hooks);
+
+    /// Switches the training ground's fast-forward.
+    virtual void SetTrainAccelerated(bool /*accelerated*/) {}
+    /// The account has reached the level at which the broken training ground is repaired.
+    virtual void RepairTrainScene() {}
+    /// The account has reached any other level, and the buildings take its look.
+    virtual void ChangeBuilding() {}
+    /// Tells the race scene which chapter level is about to be run.
+    virtual void SetRaceLevel(int /*levelID*/) {}
+
+    /// Whether the hub's bottom bar exists and shows the training page.
+    virtual bool IsTrainPageShown() const { return false; }
+    virtual bool IsGuiding() const { return false; }
+    /// Fires the tutorial's command for the first account level-up.
+    virtual void GuideAccountLevelUp() {}
+};
+
+} // namespace paddock

@@ -1,0 +1,113 @@
+#include "model/RunningManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/World.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/EngineHelper.h"
+#include "model/GameHooks.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Tables.h"
+#include "model/tasks/Tasks.h"
+#include "services/server/NetAPI.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+/// A longer gap between two ticks is time away.
+constexpr std::int64_t kLongestTickMilliseconds = 5000;
+
+bool IsTrainingPageInView() {
+    const GameHooks& hooks = GameHooks::Instance();
+    return !DialogManager::IsDialogExist() && !hooks.IsGuiding() && hooks.IsTrainPageShown();
+}
+
+} // namespace
+
+REGISTER_CLASS(RunningManager)
+
+Ref<RunningManager> RunningManager::Instance() {
+    static Ref<RunningManager> instance;
+    if (!instance) {
+        Node& node = World::Get().CreateNode("RunningManager");
+        World::Get().KeepAcrossScenes(node);
+        instance = &node.Add<RunningManager>();
+    }
+    return instance;
+}
+
+void RunningManager::Wake() {
+    EngineHelper::SceneSwitchBegan().Connect(*this, [this](const std::string& scene) { CurScene = scene; });
+}
+
+void RunningManager::InitStaticData() {
+    mTrainMaxEnergy = ConfigFloat("SpeedTrainMaxEnergy");
+    mTrainEnergyRecovery = ConfigFloat("SpeedTrainResumeEnergy") / Clock::kFrameRate;
+    mTrainEnergyConsume = ConfigFloat("SpeedTrainConsumeEnergy") / Clock::kFrameRate;
+    mTrainTime = ConfigFloat("TrainTime");
+    mTrainMaxPoint = ConfigInt("EventPointMax");
+    mTrainPointRecoverDownTime = ConfigInt("EventPointCD");
+    ChapterID = Player().mChapterID;
+    RecoverTiredValue = ConfigFloat("TiredTimeResume") / -kSecondsPerMinute;
+    mMaxMaintenanceCount = ConfigLong("MaintenanceCount");
+}
+
+void RunningManager::Init() {
+    mIsInited = true;
+    NetAPI::SetStandingSource(
+        [] { return std::optional(NetAPI::PlayerStanding{Player().mAccountLevel, Player().mChapterID}); });
+    StartTimeScheduler();
+}
+
+void RunningManager::StartTimeScheduler() {
+    StartScheduler([this] { SecondTick(); }, 1);
+    StartScheduler([this] { TrainingTick(); }, 0);
+}
+
+void RunningManager::SecondTick() {
+    if (!IsTimeTrusted())
+        return;
+    UserModel& player = Player();
+    if (const std::int64_t gap = Now() - player.mLastReflashTime; gap > kLongestTickMilliseconds) {
+        player.UpdateOffLineData(gap / kMillisecondsPerSecond);
+        return;
+    }
+    player.AdsBoxDownTime();
+    player.BreedDownTime();
+    player.OnShelfHorseDownTime();
+    player.TrainTimesRecoveryDownTime();
+    player.TrainPointDownTime();
+    player.UpdateOnHookCumulativeTime();
+    player.HorseTiredRecoveryDownTime();
+    player.PvpTicketDownTime();
+    player.TolvaneTicketDownTime();
+    player.HorseMeetingDownTime();
+    player.PartCDDownTime();
+    player.DayOnLineTime();
+    player.ActiveHorseOnLineTime();
+    player.UpdateReflashTime();
+}
+
+void RunningManager::TrainingTick() {
+    UserModel& player = Player();
+    player.TrainEnergyRecoery();
+    player.TrainEnergyConsume();
+    player.TrainDownTime();
+    if (IsTimeTrusted())
+        IsTriggerAccountLevelUp();
+}
+
+bool RunningManager::IsShowTrainResult() const {
+    return CurScene == Constant::TrainScene && IsTrainingPageInView();
+}
+
+void RunningManager::IsTriggerAccountLevelUp() {
+    const int level = Player().mAccountLevel;
+    if (level == 1 && IsTrainingPageInView() && GameFunction::AccountLevelIsUp(level))
+        GameHooks::Instance().GuideAccountLevelUp();
+}
+
+} // namespace paddock

@@ -1,0 +1,144 @@
+#include "model/care/HoofCare.h"
+
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/RandomHelper.h"
+#include "model/RunningManager.h"
+#include "model/horses/Appraisal.h"
+#include "model/horses/Aptitude.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Tables.h"
+#include "model/tasks/Tasks.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr float kTutorialTiredness = 10;
+
+} // namespace
+
+void UserModel::MaintainHorse(std::int64_t horseUID) {
+    const MyHorsePtr horse = FindHorse(horseUID);
+    if (!horse)
+        return;
+    const Static_Horse_t& row = Require(Tables::Horse.GetSingleDataByID(horse->ID), "horse row");
+    const float healed = GameFunction::GetHorseInjuryValue(horse) * DrawInConfigRange("MaintainRandomCoefficient");
+    horse->price =
+        ToLong((healed * ToFloat(row.Price) + ToFloat(horse->price)) * GameFunction::GetLevelPriceFactor(horse->level));
+    horse->maintainValue = 0;
+    horse->tiredValue = 0;
+    for (const auto& [id, scar] : horse->scarInfos)
+        scar->injury = 0;
+    mDataIsChanged = true;
+}
+
+void UserModel::AddHorseMainTainValue(std::int64_t horseUID, int amount) {
+    if (const MyHorsePtr horse = FindHorse(horseUID)) {
+        horse->maintainValue += amount;
+        mDataIsChanged = true;
+    }
+}
+
+void UserModel::UpdateMaintainTimes() {
+    ++mMainTainTimes;
+    MarkUsedToday(Constant::KEY_MAINTAIN_TIMES);
+}
+
+void UserModel::AddHorseHoofExp(std::int64_t exp) {
+    const auto& levels = Tables::MaintenanceLevel;
+    if (levels.IsMaxLevel(mHorseHoofLevel))
+        return;
+    mHorseHoofExp = Plus(mHorseHoofExp, exp);
+    mDataIsChanged = true;
+    while (!levels.IsMaxLevel(mHorseHoofLevel)) {
+        const std::int64_t needed = Require(levels.GetData(mHorseHoofLevel), "hoof-care level").BasicsExp;
+        const int opensAt = Require(levels.GetData(mHorseHoofLevel + 1), "hoof-care level").UnlockLevel;
+        if (mHorseHoofExp < needed || mAccountLevel < opensAt) {
+            mHorseHoofExp = std::min(mHorseHoofExp, needed);
+            return;
+        }
+        mHorseHoofExp -= needed;
+        ++mHorseHoofLevel;
+    }
+    mHorseHoofExp = 0;
+}
+
+void UserModel::UpHorseMorale(std::int64_t horseUID) {
+    if (const MyHorsePtr horse = FindHorse(horseUID)) {
+        horse->tiredValue = 0;
+        mDataIsChanged = true;
+    }
+}
+
+namespace ApiHelper {
+
+void MaintainHorse(std::int64_t horseUID, bool isAds, const NumberCallback& callback) {
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Refuse(callback, kUnknownRacerTip);
+    const std::int64_t priceBefore = horse->price;
+    Player().MaintainHorse(horseUID);
+    if (!isAds)
+        Player().UpdateMaintainTimes();
+    Succeed(callback, priceBefore);
+    GameFunction::ExecTaskEvent(TaskType::MaintainOnce);
+}
+
+void AddHorseHoofExp(std::int64_t exp, const CodeCallback& callback) {
+    RunningManager::Instance()->mHorseHoofAddExp += exp;
+    Player().AddHorseHoofExp(exp);
+    Succeed(callback);
+}
+
+void Guide_BaoYang() {
+    for (const auto& [uid, horse] : Player().mMyHorseInfos)
+        if (horse->tiredValue > 0)
+            return;
+    Player().AddHorseTiredValue(GameFunction::GetMaxFightPowerHorse(), kTutorialTiredness);
+}
+
+void UpHorseMorale(std::int64_t horseUID) {
+    if (!Player().FindHorse(horseUID))
+        return Tip(kUnknownRacerTip);
+    Player().UpHorseMorale(horseUID);
+    RunningManager::Instance()->UpHorseMorale = ConfigFloat("AdMatchPower");
+}
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+float GetHorseInjuryValue(const HorsePtr& horse) {
+    float sum = 0;
+    if (horse)
+        for (const auto& [id, scar] : horse->scarInfos)
+            sum += ToFloat(scar->injury);
+    return sum;
+}
+
+float GetAddPercentByHorsetHoof(AttributeType attribute) {
+    const Static_MaintenanceLevel_t* row = Tables::MaintenanceLevel.GetData(Player().mHorseHoofLevel);
+    if (!row)
+        return 0;
+    const auto codes = Utils::ParseList<int>(row->AttributeType);
+    const auto bonuses = Utils::ParseList<float>(row->AttributeUp);
+    float sum = 0;
+    for (size_t i = 0; i < std::min(codes.size(), bonuses.size()); ++i)
+        sum += codes[i] == static_cast<int>(attribute) ? bonuses[i] : 0;
+    return sum;
+}
+
+void HorseIsRequireTreat(std::int64_t horseUID, const std::string& title, std::function<void()> cancel) {
+    const auto openCare = [horseUID] {
+        DialogManager::DestroyAllDialog();
+        DialogManager::CreateDialog(Constant::MaintainDialog, {{"uid", horseUID}});
+    };
+    DialogManager::AddPopDialog(title, openCare, std::move(cancel));
+}
+
+} // namespace GameFunction
+
+} // namespace paddock

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Command.h"
+#include "model/horses/HorseInfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace paddock {
+
+namespace ApiHelper {
+
+/// Ends a care session; answers with the price the horse had before it.
+void MaintainHorse(std::int64_t horseUID, bool isAds, const NumberCallback& callback = {});
+void AddHorseHoofExp(std::int64_t exp, const CodeCallback& callback = {});
+/// Makes sure the care tutorial has a tired horse to work on.
+void Guide_BaoYang();
+/// Rests the horse and raises every stat until the next chapter race has started.
+void UpHorseMorale(std::int64_t horseUID);
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+float GetHorseInjuryValue(const HorsePtr& horse);
+float GetAddPercentByHorsetHoof(AttributeType attribute);
+/// Asks whether to care for the horse now; OK opens the care screen with "uid": std::int64_t.
+void HorseIsRequireTreat(std::int64_t horseUID, const std::string& title, std::function<void()> cancel = {});
+
+} // namespace GameFunction
+
+} // namespace paddock

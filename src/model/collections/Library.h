@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/Command.h"
+
+namespace paddock {
+
+namespace ApiHelper {
+
+/// Answers `kBookCoinsShort` or `kBookGoldShort`, without a tip, when the player cannot pay.
+void BookTalentUpLevel(int bookTalentID, const CodeCallback& callback = {});
+void AddBookTalentPointByAds(const CodeCallback& callback = {});
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+bool BookTalentIsUnlock(int bookTalentID);
+
+} // namespace GameFunction
+
+} // namespace paddock

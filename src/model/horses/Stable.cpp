@@ -1,0 +1,188 @@
+#include "model/horses/Stable.h"
+
+#include "model/horses/Aptitude.h"
+#include "model/internal/Commands.h"
+#include "model/internal/NewHorse.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Ranking.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+#include "services/sdk/SDKManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr float kQuickSaleFactor = 1.5f;
+constexpr size_t kTeamSize = 5;
+constexpr char kUnknownTalentTip[] = "不存在的天赋";
+
+} // namespace
+
+namespace ApiHelper {
+
+void AddHorseExp(std::int64_t horseUID, float exp, const CodeCallback& callback) {
+    if (!Player().FindHorse(horseUID))
+        return Refuse(callback, kUnknownHorseTip);
+    Player().AddHorseExp(horseUID, exp);
+    GameFunction::ExecTaskEvent(TaskType::HorseLevelCount);
+    Succeed(callback);
+}
+
+void AddHorseTalent(std::int64_t horseUID, const TalentPtr& talent) {
+    if (!talent)
+        return;
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Tip(kUnknownHorseTip);
+    Player().AddHorseTalent(horseUID, talent);
+    GameFunction::ExecSpeciesTaskEvent(TaskType::HasTalentLevelByHorseID, horse->ID);
+}
+
+void RemoveHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback) {
+    if (talentID.empty())
+        return;
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Tip(kUnknownHorseTip);
+    if (!FindTalent(horse->talentInfos, talentID))
+        return Refuse(callback, kUnknownTalentTip + talentID);
+    Player().RemoveHorseTalent(horseUID, talentID);
+    Succeed(callback);
+}
+
+void UpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback) {
+    if (talentID.empty())
+        return;
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Refuse(callback, kUnknownHorseTip);
+    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
+    if (!talent)
+        return Refuse(callback, kUnknownTalentTip + talentID);
+    if (!CanRise(*talent))
+        return Refuse(callback, "天赋已达最大等级");
+    Player().UpLevelHorseTalent(horseUID, talentID);
+    GameFunction::ExecSpeciesTaskEvent(TaskType::HasTalentLevelByHorseID, horse->ID);
+    Succeed(callback);
+}
+
+void SetMyHorseIsOld(std::int64_t horseUID) {
+    if (!Player().FindHorse(horseUID))
+        return Tip(kUnknownHorseTip);
+    Player().SetMyHorseIsOld(horseUID);
+}
+
+void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCallback& callback) {
+    if (!Player().FindHorse(horseUID))
+        return Tip(kUnknownHorseTip);
+    if (name.empty())
+        return Refuse(callback, kEmptyNameTip);
+    SDKManager::Instance()->VerifySensitiveWords(name, [horseUID, name, callback](bool isAllowed) {
+        if (!isAllowed)
+            return Refuse(callback, "请不要包含敏感字");
+        Player().SetHorseName(horseUID, name);
+        Succeed(callback);
+    });
+}
+
+void PutOnShelf(std::int64_t horseUID, const CodeCallback& callback) {
+    if (!Player().FindHorse(horseUID))
+        return Refuse(callback, kUnknownHorseTip);
+    if (GameFunction::HorseIsOnShelf(horseUID))
+        return Refuse(callback, "已经上架了");
+    if (GameFunction::HorseIsBreeding(horseUID))
+        return Refuse(callback, "不能上架正在繁育的赛马");
+    if (GameFunction::HorseIsTraining(horseUID))
+        return Refuse(callback, "不能上架正在训练的赛马");
+    Player().PutOnShelf(horseUID);
+    Succeed(callback);
+}
+
+void PutOffShelf(std::int64_t horseUID, const CodeCallback& callback) {
+    if (!Player().FindHorse(horseUID))
+        return Refuse(callback, kUnknownHorseTip);
+    const auto sale = Player().mOnShelfHorseInfos.Get(horseUID);
+    if (!sale)
+        return Refuse(callback, "没有上架");
+    if (sale->downTime <= 0)
+        return Refuse(callback, "赛马已被买走");
+    Player().PutOffShelf(horseUID);
+    Succeed(callback);
+}
+
+void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback) {
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Refuse(callback, kUnknownHorseTip);
+    DataAnalyticsManager::SellHorse(horse->ID, horse->level);
+    GrantGold(isQuick ? ToLong(ToFloat(horse->price) * kQuickSaleFactor) : horse->price);
+    Player().SellHorse(horseUID);
+    Succeed(callback);
+    GameFunction::ExecTaskEvent(TaskType::SellOnce);
+}
+
+void AddMyHorseSlotCount(const CodeCallback& callback) {
+    if (Player().mMyHorseSlotCount >= ConfigInt("Ad_Field_Stable_Max"))
+        return Refuse(callback, "已达最大解锁上限");
+    Player().AddMyHorseSlotCount(1);
+    Succeed(callback);
+}
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+bool HorseIsTraining(std::int64_t horseUID) {
+    return Player().mTrainHorseInfos.Contains(horseUID);
+}
+
+bool HorseIsOnShelf(std::int64_t horseUID) {
+    return Player().mOnShelfHorseInfos.Contains(horseUID);
+}
+
+bool HorseIsBreeding(std::int64_t horseUID) {
+    return std::ranges::any_of(Player().mBreedInfos,
+                               [&](const auto& house) { return house.second->HasParent(horseUID); });
+}
+
+bool HorseIsAvailable(std::int64_t horseUID) {
+    return Player().FindHorse(horseUID) && !HorseIsOnShelf(horseUID) && !HorseIsBreeding(horseUID);
+}
+
+bool IsHaveTiredValue(std::int64_t horseUID) {
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    return horse && horse->tiredValue != 0;
+}
+
+int GetHorseMaxLevel(int accountLevel) {
+    const Static_MainLevel_t* row = Tables::MainLevel.GetMainLevel(accountLevel);
+    return row ? row->HorseMaxLevel : 0;
+}
+
+bool HorseIsMaxLevel(int level) {
+    return level >= GetHorseMaxLevel(Player().mAccountLevel);
+}
+
+float GetHorseUplevelExp(const std::string& horseID, int level) {
+    const Static_Horse_t* row = Tables::Horse.GetSingleDataByID(horseID);
+    const Static_HorseQuery_t* quality = row ? Tables::HorseQuery.GetHorseQuery(row->Quality) : nullptr;
+    const Static_HorseLevel_t* step = Tables::HorseLevel.GetHorseLevel(level);
+    return quality && step ? quality->ExpMultiple * ToFloat(step->BasicsExp) : 0;
+}
+
+int GetHorseHealthy(const HorsePtr& /*horse*/) {
+    return 0;
+}
+
+HorseUIDs GetHightQualityHorses() {
+    HorseUIDs best = RankAvailableHorses([](const MyHorsePtr& horse) { return -GetAllAttributeIntelligence(horse); });
+    best.resize(std::min(best.size(), kTeamSize));
+    return best;
+}
+
+} // namespace GameFunction
+
+} // namespace paddock

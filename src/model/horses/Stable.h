@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Command.h"
+#include "model/horses/HorseInfo.h"
+
+#include <cstdint>
+#include <string>
+
+namespace paddock {
+
+enum class StableHorseSlotStatue : int { Horse, Free, Ads, Lock };
+
+namespace ApiHelper {
+
+void AddHorseExp(std::int64_t horseUID, float exp, const CodeCallback& callback = {});
+void AddHorseTalent(std::int64_t horseUID, const TalentPtr& talent);
+/// Gives no answer for an empty id or an unknown horse.
+void RemoveHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback = {});
+/// Gives no answer for an empty id.
+void UpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback = {});
+void SetMyHorseIsOld(std::int64_t horseUID);
+/// Answers once the platform's word check has; gives no answer for an unknown horse.
+void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCallback& callback = {});
+void PutOnShelf(std::int64_t horseUID, const CodeCallback& callback = {});
+void PutOffShelf(std::int64_t horseUID, const CodeCallback& callback = {});
+/// A quick sale pays half as much again.
+void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback = {});
+void AddMyHorseSlotCount(const CodeCallback& callback = {});
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+bool HorseIsTraining(std::int64_t horseUID);
+bool HorseIsOnShelf(std::int64_t horseUID);
+bool HorseIsBreeding(std::int64_t horseUID);
+/// Owned, and neither for sale nor breeding.
+bool HorseIsAvailable(std::int64_t horseUID);
+bool IsHaveTiredValue(std::int64_t horseUID);
+int GetHorseMaxLevel(int accountLevel);
+bool HorseIsMaxLevel(int level);
+/// The experience a horse needs to leave a level.
+float GetHorseUplevelExp(const std::string& horseID, int level);
+int GetHorseHealthy(const HorsePtr& horse);
+/// Up to five free horses, best race score first.
+HorseUIDs GetHightQualityHorses();
+
+} // namespace GameFunction
+
+} // namespace paddock

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/Constant.h"
+#include "model/Command.h"
+#include "model/UserModel.h"
+#include "model/player/Goods.h"
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+/// What every command is made of. For the model's own sources only.
+namespace paddock::rules {
+
+inline constexpr char kUnknownHorseTip[] = "不存在的马";
+inline constexpr char kUnknownRacerTip[] = "不存在的赛马";
+inline constexpr char kRewardTakenTip[] = "奖励已领取";
+inline constexpr char kTaskOpenTip[] = "任务未完成";
+inline constexpr char kTasksOpenTip[] = "请先完成所有任务";
+inline constexpr char kStillWaitingTip[] = "请等待倒计时结束";
+inline constexpr char kEmptyNameTip[] = "名字不能为空";
+
+/// The steps by which analytics tells a start from an end.
+inline constexpr int kStepBegin = 0;
+inline constexpr int kStepEnd = 1;
+
+inline UserModel& Player() {
+    return UserModel::Instance();
+}
+
+void Tip(const std::string& text);
+void Emit(const char* route);
+
+/// World time in milliseconds since 1970, and whether it can be trusted.
+std::int64_t Now();
+bool IsTimeTrusted();
+
+/// Takes a copy, because a callback may replace itself.
+template <class... Results, class... Values>
+void Answer(std::function<void(int, Results...)> callback, int code, const Values&... results) {
+    if (callback)
+        callback(code, results...);
+}
+
+template <class... Results, class... Values>
+void Succeed(const std::function<void(int, Results...)>& callback, const Values&... results) {
+    Answer(callback, ResultCode::kDone, results...);
+}
+
+/// Shows the tip, when there is one, and answers `kRefused` with empty results.
+template <class... Results>
+void Refuse(const std::function<void(int, Results...)>& callback, const std::string& tip = {}) {
+    if (!tip.empty())
+        Tip(tip);
+    Answer(callback, ResultCode::kRefused, std::remove_cvref_t<Results>{}...);
+}
+
+/// False, after the shortage tip, when the player does not hold that much.
+bool Pay(const std::string& propID, std::int64_t amount);
+/// The items of three parallel ';' lists; nothing when their lengths differ.
+std::optional<GoodsList> ParseGoods(const std::string& types, const std::string& goodsIDs, const std::string& counts);
+/// Grants the rewards of three parallel ';' lists, each so many times over.
+GoodsList GrantGoods(const std::string& types, const std::string& goodsIDs, const std::string& counts, int multiple);
+GoodsList GrantGold(std::int64_t amount);
+void Append(GoodsList& goods, const GoodsList& more);
+
+} // namespace paddock::rules

@@ -1,0 +1,180 @@
+#include "model/ladder/Ladder.h"
+
+#include "model/RunningManager.h"
+#include "model/horses/Aptitude.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Tables.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kLastPlace = 5;
+constexpr int kDaysPerWeek = 7;
+constexpr std::int64_t kMillisecondsPerDay = 24 * kSecondsPerHour * kMillisecondsPerSecond;
+
+std::shared_ptr<PvpPlayerInfo> MySeat() {
+    return RunningManager::Instance()->mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID);
+}
+
+void ReportRace(int rank, int change) {
+    const auto seat = MySeat();
+    if (const auto* row = seat && seat->horseInfo ? Tables::Horse.GetSingleDataByID(seat->horseInfo->ID) : nullptr) {
+        DataAnalyticsManager::PVP(row->HorseType, GameFunction::GetHorseFightPowerByAttribute(seat->horseInfo),
+                                  rank == 1, Player().mPvpScore, change);
+    }
+}
+
+} // namespace
+
+void UserModel::UpdateNickName(const std::string& nickName) {
+    mNickName = nickName;
+    ++mChangeNickNameTimes;
+    mDataIsChanged = true;
+}
+
+void UserModel::StartMatchPvp() {
+    mIsStartPvp = true;
+    mDataIsChanged = true;
+}
+
+void UserModel::EndPvp() {
+    mIsStartPvp = false;
+    mDataIsChanged = true;
+}
+
+void UserModel::CheckPvpIsEnd() {
+    if (mIsStartPvp) {
+        UpdatePvpScore(GameFunction::GetPvpRaceResultScore(mPvpScore, kLastPlace));
+        EndPvp();
+    }
+}
+
+void UserModel::UpdatePvpScore(int change) {
+    mPvpScore = std::max(0, mPvpScore + change);
+    mMaxScore = std::max(mMaxScore, mPvpScore);
+    for (const std::string& rankID : Tables::PvpRank.GetPvpRankLevelIDs(mPvpScore))
+        mPvpRankLevelRewards.Ensure(rankID);
+    mDataIsChanged = true;
+}
+
+void UserModel::AddPvpTicket(std::int64_t count) {
+    UpdateProps(Constant::Pvp_Ticket_ID, count);
+}
+
+void UserModel::UpdatePvpAdsReceiveTickestTimes() {
+    ++mPvpAdsReceiveTicketTimes;
+    MarkUsedToday(Constant::KEY_PVP_ADS_RECEIVE_TICKET_TIMES);
+}
+
+void UserModel::ReceivePvpLevelReward(const std::string& rankID) {
+    MarkTaken(mPvpRankLevelRewards, rankID);
+}
+
+namespace ApiHelper {
+
+void SetNickName(const std::string& nickName, const CodeCallback& callback) {
+    if (nickName.empty())
+        return Refuse(callback, kEmptyNameTip);
+    Player().UpdateNickName(nickName);
+    Succeed(callback);
+}
+
+void StartMatchPvp(const CodeCallback& callback) {
+    if (!Pay(Constant::Pvp_Ticket_ID, 1))
+        return Refuse(callback, "挑战票不足");
+    Player().StartMatchPvp();
+    RunningManager::Instance()->InitPvpPlayerInfo();
+    Succeed(callback);
+}
+
+void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback) {
+    if (!Player().FindHorse(horseUID))
+        return Refuse(callback, kUnknownRacerTip);
+    RunningManager::Instance()->PvpOnWarMyHorse(horseUID);
+    Succeed(callback);
+}
+
+void StartReayPvp(int palyerID, const FlagCallback& callback) {
+    if (palyerID == Constant::Pvp_Match_MySelf_ID) {
+        if (!MySeat())
+            return Refuse(callback, "pvp 没有自己的信息");
+        if (!MySeat()->horseInfo)
+            return Refuse(callback, "请选择比赛的赛马");
+    }
+    RunningManager& running = *RunningManager::Instance();
+    running.StartReayPvp(palyerID);
+    const bool isAllReady = running.PvpIsAllReay();
+    if (isAllReady)
+        running.AddPvpOtherPlayerHorse(Tables::PvpRank.GetPvpRankLevelID(Player().mPvpScore));
+    Succeed(callback, isAllReady);
+}
+
+void EndPvp(int rank, int multiple, const CodeCallback& callback) {
+    UserModel& player = Player();
+    const int change = multiple * GameFunction::GetPvpRaceResultScore(player.mPvpScore, rank);
+    player.UpdatePvpScore(change);
+    player.EndPvp();
+    Succeed(callback);
+    ReportRace(rank, change);
+    GameFunction::ExecTaskEvent(TaskType::PvpScore, player.mPvpScore);
+}
+
+void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const GoodsCallback& callback) {
+    const bool* isTaken = Player().mPvpRankLevelRewards.Find(pvpLevelID);
+    if (!isTaken)
+        return Refuse(callback, "段位等级不足");
+    if (*isTaken)
+        return Refuse(callback, "不能重复领取奖励");
+    const Static_Rank_t* rank = Tables::PvpRank.GetPvpRankLevel(pvpLevelID);
+    if (!rank)
+        return Refuse(callback, "不存在的段位id" + pvpLevelID);
+    Player().ReceivePvpLevelReward(pvpLevelID);
+    Succeed(callback, GrantGoods(rank->RewardType, rank->RewardId, rank->RewardNum, multiple));
+}
+
+void AddPvpTicketByAds(const CodeCallback& callback) {
+    Player().AddPvpTicket(1);
+    Player().UpdatePvpAdsReceiveTickestTimes();
+    Succeed(callback);
+}
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+int GetPvpRaceResultScore(int score, int rank) {
+    const Static_Rank_t* row = Tables::PvpRank.GetPvpRankLevel(score);
+    const auto byPlace = row ? Utils::ParseList<int>(row->AdditionalScore) : std::vector<int>{};
+    return rank >= 1 && rank <= std::ssize(byPlace) ? row->BaseScore + byPlace[rank - 1] : 0;
+}
+
+DateTime GetSundayDate(DateTime date, int hours, int minutes, int seconds) {
+    const int daysLeft = (kDaysPerWeek - static_cast<int>(date.Weekday())) % kDaysPerWeek;
+    return date.Date().AddDays(daysLeft).AddHours(hours).AddSeconds(minutes * kSecondsPerMinute + seconds);
+}
+
+std::int64_t GetPvpEndSeasonTimeSpan() {
+    if (!IsTimeTrusted())
+        return 0;
+    const DateTime today = Utils::TimestampToDateTime(Now(), Utils::kCalendarHourOffset);
+    return Utils::DateTimeToTimestamp(GetSundayDate(today, 23, 59, 59), Utils::kCalendarHourOffset);
+}
+
+std::string ShowPvpEndSeasonTimeSpan() {
+    if (!IsTimeTrusted())
+        return "正在获取时间";
+    const std::int64_t left = std::max<std::int64_t>(0, GetPvpEndSeasonTimeSpan() - Now());
+    if (left < kMillisecondsPerDay + kMillisecondsPerSecond)
+        return Utils::GetTimeHMS(left / kMillisecondsPerSecond);
+    return fmt::format("{}天", left / kMillisecondsPerDay);
+}
+
+} // namespace GameFunction
+
+} // namespace paddock

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Command.h"
+
+#include <cstdint>
+
+namespace paddock::ApiHelper {
+
+/// Draws the runners into `RunningManager::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
+void StartHorseMeeting(const CodeCallback& callback = {});
+/// Places the bet; refuses without a tip when the gold is short. A meeting entered by advert is not counted.
+void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
+/// An advert raises a win by half, or returns a lost stake.
+void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
+/// Counts a meeting advert and ends the wait for the next meeting.
+void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
+
+} // namespace paddock::ApiHelper

@@ -1,0 +1,245 @@
+// A second of play is, for most countdowns, the same as a second away, so both go through one calculation.
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Tables.h"
+#include "model/player/Unlocks.h"
+#include "model/training/Training.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+/// Training counts frames, not time.
+constexpr float kSecondsPerFrame = 0.016666668f;
+
+void CountDown(std::int64_t& left, std::int64_t seconds) {
+    left = std::max<std::int64_t>(0, left - seconds);
+}
+
+/// Runs the countdown of a stock that comes back one unit an interval, and answers the units gained.
+std::int64_t Refill(std::int64_t& left, std::int64_t missing, std::int64_t interval, std::int64_t seconds) {
+    if (missing <= 0)
+        return 0;
+    if (seconds < left) {
+        left -= seconds;
+        return 0;
+    }
+    const std::int64_t beyond = seconds - left;
+    const std::int64_t gained = interval > 0 ? beyond / interval + 1 : missing;
+    left = gained < missing ? interval - beyond % interval : interval;
+    return std::min(gained, missing);
+}
+
+void RefillTrainTimes(UserModel& player, std::int64_t seconds) {
+    const std::int64_t missing = ConfigLong("TrainMaxCount") - player.mTrainTimes;
+    player.mTrainTimes += Refill(player.mTrainTimesRecoveryDownTime, missing, ConfigLong("TrainCoolTime"), seconds);
+    player.mDataIsChanged = true;
+}
+
+void RefillTrainPoints(UserModel& player, std::int64_t seconds) {
+    const int missing = RunningManager::Instance()->mTrainMaxPoint - player.mTrainPointCount;
+    const std::int64_t gained = Refill(player.mTrainPointDownTime, missing, ConfigInt("EventPointCD"), seconds);
+    player.UpdateTrainPoint(static_cast<int>(gained));
+}
+
+void RunTraining(UserModel& player, float seconds) {
+    player.mTrainDownTime -= player.mTrainSpeed * seconds;
+    player.UpdateTrainEventInfo();
+    player.mDataIsChanged = true;
+}
+
+} // namespace
+
+void UserModel::UpdateOffLineData(std::int64_t seconds) {
+    if (!IsTimeTrusted())
+        return;
+    OffLineAdsBoxDownTime(seconds);
+    UpdateOffLineBreed(seconds);
+    UpdateOffLineOnShelf(seconds);
+    UpdateOffLineTrainDownTime(seconds);
+    RefillTrainPoints(*this, seconds);
+    UpdateOffLineTrainTimesRecoveryDownTime(seconds);
+    UpdateOffLineOnHookCumulativeTime(seconds);
+    UpdateOffLineHorseRecoveryTired(seconds);
+    UpdatOffLinePvpTicketDownTime(seconds);
+    UpdatOffLineTolvaneTicketDownTime(seconds);
+    UpdatOffLineHorseMeetingDownTime(seconds);
+    UpdateOffLinePartCDDownTime(seconds);
+    UpdateReflashTime();
+}
+
+void UserModel::OffLineAdsBoxDownTime(std::int64_t seconds) {
+    if (mAdsBoxStatus == AdsBoxStatus::Appear && mAdsBoxDownTime < seconds) {
+        mAdsBoxStatus = AdsBoxStatus::Hide;
+        mAdsBoxDownTime += ConfigLong("AdsDownTime");
+    }
+    CountDown(mAdsBoxDownTime, seconds);
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdateOffLineBreed(std::int64_t seconds) {
+    for (const auto& [house, breeding] : mBreedInfos)
+        CountDown(breeding->downTime, seconds);
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdateOffLineOnShelf(std::int64_t seconds) {
+    for (const auto& [uid, sale] : mOnShelfHorseInfos)
+        CountDown(sale->downTime, seconds);
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdateOffLineTrainDownTime(std::int64_t seconds) {
+    if (mTrainDownTime > 0) {
+        RunTraining(*this, ToFloat(seconds));
+        mTrainDownTime = std::max(mTrainDownTime, 0.0f);
+    }
+}
+
+void UserModel::UpdateOffLineTrainTimesRecoveryDownTime(std::int64_t seconds) {
+    const float regained = ConfigFloat("SpeedTrainResumeEnergy") * ToFloat(seconds);
+    mTrainEnergy = std::min(ConfigFloat("SpeedTrainMaxEnergy"), mTrainEnergy + regained);
+    RefillTrainTimes(*this, seconds);
+}
+
+void UserModel::UpdateOffLineOnHookCumulativeTime(std::int64_t seconds) {
+    const std::int64_t most = ToLong(ConfigFloat("TimeGoldMaxTime") * kSecondsPerHour);
+    mOnHookCumulativeTime = std::min(mOnHookCumulativeTime + seconds, most);
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdateOffLineHorseRecoveryTired(std::int64_t seconds) {
+    const float change = RunningManager::Instance()->RecoverTiredValue * ToFloat(seconds);
+    for (const auto& [uid, horse] : mMyHorseInfos)
+        if (horse->tiredValue != 0)
+            AddHorseTiredValue(uid, change);
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdatOffLinePvpTicketDownTime(std::int64_t seconds) {
+    const std::int64_t missing = ConfigInt("PvpTicketCount") - GetPropCount(Constant::Pvp_Ticket_ID);
+    AddPvpTicket(Refill(mPvpTicketDownTime, missing, ConfigLong("PvpTicketDownTime"), seconds));
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdatOffLineTolvaneTicketDownTime(std::int64_t seconds) {
+    const std::int64_t missing = ConfigInt("TolvaneTicketCount") - GetPropCount(Constant::TolvaneSaiMa_Ticket_ID);
+    AddTolvaneTicket(Refill(mTolvaneSaimaTicketDownTime, missing, ConfigLong("TolvaneTicketRecoveTime"), seconds));
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdatOffLineHorseMeetingDownTime(std::int64_t seconds) {
+    if (mHorseMeetingDownTime > 0) {
+        CountDown(mHorseMeetingDownTime, seconds);
+        mDataIsChanged = true;
+    }
+}
+
+void UserModel::UpdateOffLinePartCDDownTime(std::int64_t seconds) {
+    if (mPartGameCD > 0) {
+        CountDown(mPartGameCD, seconds);
+        mDataIsChanged = true;
+    }
+}
+
+void UserModel::AdsBoxDownTime() {
+    CountDown(mAdsBoxDownTime, 1);
+    if (mAdsBoxStatus == AdsBoxStatus::Appear && mAdsBoxDownTime == 0) {
+        mAdsBoxStatus = AdsBoxStatus::Hide;
+        ++mAdsBoxNumber;
+        mAdsBoxIsOpen = false;
+        mAdsBoxDownTime = ConfigLong("AdsDownTime");
+    }
+    mDataIsChanged = true;
+}
+
+void UserModel::BreedDownTime() {
+    UpdateOffLineBreed(1);
+}
+
+void UserModel::OnShelfHorseDownTime() {
+    UpdateOffLineOnShelf(1);
+}
+
+void UserModel::TrainTimesRecoveryDownTime() {
+    RefillTrainTimes(*this, 1);
+}
+
+void UserModel::TrainPointDownTime() {
+    RefillTrainPoints(*this, 1);
+}
+
+void UserModel::UpdateOnHookCumulativeTime() {
+    UpdateOffLineOnHookCumulativeTime(1);
+}
+
+void UserModel::HorseTiredRecoveryDownTime() {
+    UpdateOffLineHorseRecoveryTired(1);
+}
+
+void UserModel::PvpTicketDownTime() {
+    UpdatOffLinePvpTicketDownTime(1);
+}
+
+void UserModel::TolvaneTicketDownTime() {
+    UpdatOffLineTolvaneTicketDownTime(1);
+}
+
+void UserModel::HorseMeetingDownTime() {
+    UpdatOffLineHorseMeetingDownTime(1);
+}
+
+void UserModel::PartCDDownTime() {
+    UpdateOffLinePartCDDownTime(1);
+}
+
+void UserModel::DayOnLineTime() {
+    if (GameFunction::IsUnLockDailyOnlineFunction()) {
+        ++mDayOnLineTime;
+        MarkUsedToday(Constant::KEY_DAY_ONLINE_REWARD);
+    }
+}
+
+void UserModel::ActiveHorseOnLineTime() {
+    if (!mActiveOnLineRewardIsReceived && GameFunction::IsUnLockGoldOnLinenFunction()) {
+        ++mActiveOnLineTime;
+        mDataIsChanged = true;
+    }
+}
+
+void UserModel::UpdateReflashTime() {
+    mLastReflashTime = Now();
+    mDataIsChanged = true;
+}
+
+void UserModel::TrainEnergyRecoery() {
+    const RunningManager& running = *RunningManager::Instance();
+    if (!running.TrainIsPressSpeedUp && mTrainEnergy < running.mTrainMaxEnergy) {
+        mTrainEnergy = std::min(running.mTrainMaxEnergy, mTrainEnergy + running.mTrainEnergyRecovery);
+        mDataIsChanged = true;
+    }
+}
+
+void UserModel::TrainEnergyConsume() {
+    RunningManager& running = *RunningManager::Instance();
+    if (!running.TrainIsPressSpeedUp)
+        return;
+    if (mTrainEnergy <= 0) {
+        running.TrainIsPressSpeedUp = false;
+        ApiHelper::TrainAddSpeed(1);
+        return;
+    }
+    mTrainEnergy = std::max(0.0f, mTrainEnergy - running.mTrainEnergyConsume);
+    mDataIsChanged = true;
+}
+
+void UserModel::TrainDownTime() {
+    if (mTrainDownTime > 0)
+        RunTraining(*this, kSecondsPerFrame);
+}
+
+} // namespace paddock

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "engine/core/OrderedMap.h"
+#include "model/adventures/PartGameTaskInfo.h"
+#include "model/breeding/BreedInfo.h"
+#include "model/collections/CollectionInfo.h"
+#include "model/horses/HorseInfo.h"
+#include "model/market/DealRoomInfo.h"
+#include "model/races/ChapterLevelInfo.h"
+#include "model/tasks/TaskInfo.h"
+#include "model/training/TrainInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace paddock {
+
+enum class AdsBoxStatus : int { Appear, Hide };
+DESCRIBE_ENUM(AdsBoxStatus, Appear, Hide)
+
+template <class Key, class Record>
+using RecordMap = OrderedMap<Key, std::shared_ptr<Record>>;
+
+/// Everything that is saved of a player. The names are the save's own, so they must not change; a field that an older
+/// save lacks keeps the value given here. Countdowns hold seconds left.
+struct DataModel {
+    virtual ~DataModel() = default;
+
+    /// World time of the last tick, in milliseconds: where time away is counted from.
+    std::int64_t mLastReflashTime = 0;
+    std::string mSaveDataDes;
+
+    int mGuideGroupID = 0;
+    int mGuideIndexID = 0;
+    std::vector<int> mFinishedGuideGroupList;
+    bool mIsCompleteFiveStar = false;
+    bool mIsShowFiveStar = false;
+
+    int mAccountLevel = 1;
+    OrderedMap<std::string, std::int64_t> mAccountTaskInfos;
+
+    std::int64_t mAdsBoxNumber = 0;
+    std::int64_t mAdsBoxReceiveTimes = 0;
+    AdsBoxStatus mAdsBoxStatus = AdsBoxStatus::Hide;
+    std::int64_t mAdsBoxDownTime = 0;
+    bool mAdsBoxIsOpen = false;
+    /// Seconds of idle gold gathered.
+    std::int64_t mOnHookCumulativeTime = 0;
+    int mSignInDayIndex = 1;
+    bool mIsSignIn = false;
+
+    RecordMap<std::string, DailyTaskInfo> mDailyTaskInfos;
+    OrderedMap<int, TaskStatus> mDailyTaskRewards;
+    /// The current main-line task.
+    int mGuideTaskID = 1;
+    std::int64_t mGuideTaskTimes = 0;
+    TaskStatus mGuideTaskStatus = TaskStatus::Pending;
+
+    OrderedMap<std::string, std::int64_t> mProps;
+
+    /// Stable places gained by adverts.
+    int mMyHorseSlotCount = 0;
+    RecordMap<std::int64_t, MyHorseInfo> mMyHorseInfos;
+    RecordMap<std::int64_t, OnShelfHorseInfo> mOnShelfHorseInfos;
+    RecordMap<int, BreedInfo> mBreedInfos;
+    /// By species, the stable breedings since it last evolved or mutated.
+    OrderedMap<std::string, std::int64_t> mBreedStabilizeTimes;
+
+    int mChapterID = 1;
+    RecordMap<int, ChapterLevelInfo> mChapterLevelInfos;
+    /// The chapters whose box was taken.
+    std::vector<int> mChapterRewards;
+    std::int64_t mLastRaceHorseUID = 0;
+
+    float mTrainEnergy = 0;
+    std::int64_t mTrainTimes = 0;
+    std::int64_t mTrainTimesRecoveryDownTime = 0;
+    float mTrainDownTime = 0;
+    float mTrainSpeed = 0;
+    bool mIsSuperSpeedTrain = false;
+    RecordMap<std::int64_t, TrainHorseInfo> mTrainHorseInfos;
+    HorseUIDs mLastTrainHorseUIDs;
+    RecordMap<BuildingType, TrainBuildInfo> mTrainBuildInfos;
+    RecordMap<std::int64_t, TrainEventInfo> mTrainEventInfos;
+    int mTrainPointCount = 0;
+    std::int64_t mTrainPointDownTime = 0;
+    int mTrainAdsTimes = 0;
+    bool mIsExecTrainGuide = false;
+    int mTrainAdsAddTimes = 0;
+
+    std::int64_t mXiangMaChangeTimes = 0;
+    /// Changes of batch since the last divine, variant and (by course) top-quality horse.
+    std::int64_t mXiangMaChangeTimesByGold = 0;
+    std::int64_t mXiangMaChangeTimesByYi = 0;
+    OrderedMap<std::string, std::int64_t> mXiangMaChangeTimesByMaxQuality;
+    std::int64_t mXiangMaChangeDownTime = 0;
+    int mXiangMaChangeAdsTimes = 0;
+    RecordMap<std::string, DealRoomInfo> mDealRoomInfos;
+    std::int64_t mDealingHorseUID = 0;
+    /// Adverts watched today for missing gold.
+    int mPropIsNotEnoughTimes = 0;
+
+    RecordMap<std::string, HorseSampleBookInfo> mHorseSampleBookInfos;
+    RecordMap<int, BookTalentInfo> mBookTalentInfos;
+    int mAddBookTalenAdsTimes = 0;
+
+    std::string mNickName;
+    int mChangeNickNameTimes = 0;
+    bool mIsInitPvpScore = false;
+    int mPvpScore = 0;
+    int mMaxScore = 0;
+    std::int64_t mPvpTicketDownTime = 0;
+    /// The ranks reached this season: true once the reward is taken.
+    OrderedMap<std::string, bool> mPvpRankLevelRewards;
+    /// The end of the player's season, in milliseconds.
+    std::int64_t mPvpOverTimeSpan = 0;
+    int mPvpAdsReceiveTicketTimes = 0;
+    bool mIsStartPvp = false;
+
+    bool mIsInitTolvaneSaiMa = false;
+    std::int64_t mTolvaneSaimaTicketDownTime = 0;
+    int mTolvaneSaiMaLevelID = 0;
+    std::vector<HorsePtr> mTolvaneEnemyHorseInfos;
+    int mTolvaneAdsReceiveTicketTimes = 0;
+
+    int mHorseMeetingTimes = 0;
+    std::int64_t mHorseMeetingDownTime = 0;
+    std::int64_t mHorseMeetingAdsTimes = 0;
+
+    bool mIsInitChallengeData = false;
+    int mChallengeTaskRoundIndex = 0;
+    int mChallengeTaskDayIndex = 0;
+    RecordMap<std::string, DailyTaskInfo> mAllChallengeTaskInfos;
+    /// The round's milestones: true once taken.
+    OrderedMap<std::string, bool> mChallengeTaskRoundRewards;
+
+    bool mIsInitPartData = false;
+    std::vector<int> mPartGameRewardIDs;
+    /// The adventures finished with an S: true once the reward is taken.
+    OrderedMap<std::string, bool> mPartGamePassRewards;
+    RecordMap<std::string, PartGameTaskInfo> mPartTaskInfos;
+    std::int64_t mPartGameCD = 0;
+    int mPartReceiveRewardTimes = 0;
+
+    int mMainTainTimes = 0;
+
+    int mLottryCount = 0;
+    int mLotteryIndex = 0;
+    bool mIsLotteryed = false;
+    std::vector<int> mLotteryRewardTypes;
+    bool mIsCommitAddress = false;
+
+    std::int64_t mDayOnLineTime = 0;
+    std::vector<std::string> mDayOnLineRewardIds;
+    std::int64_t mActiveOnLineTime = 0;
+    bool mActiveOnLineRewardIsReceived = false;
+
+    int mHorseHoofLevel = 0;
+    std::int64_t mHorseHoofExp = 0;
+
+    DESCRIBE(DataModel, void, mLastReflashTime, mSaveDataDes, mGuideGroupID, mGuideIndexID, mFinishedGuideGroupList,
+             mIsCompleteFiveStar, mIsShowFiveStar, mAccountLevel, mAccountTaskInfos, mAdsBoxNumber, mAdsBoxReceiveTimes,
+             mAdsBoxStatus, mAdsBoxDownTime, mAdsBoxIsOpen, mOnHookCumulativeTime, mSignInDayIndex, mIsSignIn,
+             mDailyTaskInfos, mDailyTaskRewards, mGuideTaskID, mGuideTaskTimes, mGuideTaskStatus, mProps,
+             mMyHorseSlotCount, mMyHorseInfos, mOnShelfHorseInfos, mBreedInfos, mBreedStabilizeTimes, mChapterID,
+             mChapterLevelInfos, mChapterRewards, mLastRaceHorseUID, mTrainEnergy, mTrainTimes,
+             mTrainTimesRecoveryDownTime, mTrainDownTime, mTrainSpeed, mIsSuperSpeedTrain, mTrainHorseInfos,
+             mLastTrainHorseUIDs, mTrainBuildInfos, mTrainEventInfos, mTrainPointCount, mTrainPointDownTime,
+             mTrainAdsTimes, mIsExecTrainGuide, mTrainAdsAddTimes, mXiangMaChangeTimes, mXiangMaChangeTimesByGold,
+             mXiangMaChangeTimesByYi, mXiangMaChangeTimesByMaxQuality, mXiangMaChangeDownTime, mXiangMaChangeAdsTimes,
+             mDealRoomInfos, mDealingHorseUID, mPropIsNotEnoughTimes, mHorseSampleBookInfos, mBookTalentInfos,
+             mAddBookTalenAdsTimes, mNickName, mChangeNickNameTimes, mIsInitPvpScore, mPvpScore, mMaxScore,
+             mPvpTicketDownTime, mPvpRankLevelRewards, mPvpOverTimeSpan, mPvpAdsReceiveTicketTimes, mIsStartPvp,
+             mIsInitTolvaneSaiMa, mTolvaneSaimaTicketDownTime, mTolvaneSaiMaLevelID, mTolvaneEnemyHorseInfos,
+             mTolvaneAdsReceiveTicketTimes, mHorseMeetingTimes, mHorseMeetingDownTime, mHorseMeetingAdsTimes,
+             mIsInitChallengeData, mChallengeTaskRoundIndex, mChallengeTaskDayIndex, mAllChallengeTaskInfos,
+             mChallengeTaskRoundRewards, mIsInitPartData, mPartGameRewardIDs, mPartGamePassRewards, mPartTaskInfos,
+             mPartGameCD, mPartReceiveRewardTimes, mMainTainTimes, mLottryCount, mLotteryIndex, mIsLotteryed,
+             mLotteryRewardTypes, mIsCommitAddress, mDayOnLineTime, mDayOnLineRewardIds, mActiveOnLineTime,
+             mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp)
+};
+
+} // namespace paddock

@@ -1,0 +1,159 @@
+#include "model/races/ChapterRaces.h"
+
+#include "framework/helpers/RandomHelper.h"
+#include "model/GameHooks.h"
+#include "model/RunningManager.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/races/Runners.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kNoResult = -1;
+constexpr int kGrassField = 11;
+constexpr int kFieldCount = 3;
+
+void Settle(const Static_Chapter_t& level, std::int64_t horseUID, int rank, int useTime, int multiple) {
+    UserModel& player = Player();
+    GameFunction::ExecTaskEvent(TaskType::RaceOnce);
+    GrantGold(Times(GameFunction::GetRacingPrize(level.ChapterId, level.LevelId, rank), multiple));
+    player.AddHorseTiredValue(horseUID, ToFloat(rank == 1 ? level.TiredValue : level.FailTiredValue));
+    if (rank == 1) {
+        GameFunction::ExecTaskEvent(TaskType::RaceChampionOnce);
+        player.EndRace(level.ChapterId, level.LevelId, useTime);
+        GameFunction::ExecTaskEvent(TaskType::RaceID, 1, player.mChapterID);
+    }
+}
+
+} // namespace
+
+void UserModel::InitChapterInfo() {
+    for (const Static_Chapter_t* level : Tables::Chapter.GetChapter(mChapterID))
+        if (!mChapterLevelInfos.Contains(level->LevelId))
+            mChapterLevelInfos.Set(level->LevelId, std::make_shared<ChapterLevelInfo>(mChapterID, level->LevelId));
+    mDataIsChanged = true;
+}
+
+void UserModel::UpdateRaceHorseUID(std::int64_t horseUID) {
+    mLastRaceHorseUID = horseUID;
+    mDataIsChanged = true;
+}
+
+void UserModel::EndRace(int chapterID, int levelID, int useTime) {
+    const auto level = mChapterLevelInfos.Get(levelID);
+    if (!level || chapterID != mChapterID)
+        return;
+    level->isPass = true;
+    level->useTime = useTime;
+    mDataIsChanged = true;
+    UpdateChapterInfo();
+}
+
+void UserModel::UpdateChapterInfo() {
+    if (!std::ranges::all_of(mChapterLevelInfos.Values(), &ChapterLevelInfo::isPass) ||
+        Tables::Chapter.IsLastChapter(mChapterID))
+        return;
+    ++mChapterID;
+    InitChapterInfo();
+    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+}
+
+void UserModel::ReceiveChapterBoxReward(int chapterID) {
+    if (!Contains(mChapterRewards, chapterID)) {
+        mChapterRewards.push_back(chapterID);
+        mDataIsChanged = true;
+    }
+}
+
+bool RunningManager::IsPassLevel() const {
+    return ChapterID < Player().mChapterID;
+}
+
+std::int64_t GameFunction::GetRacingPrize(int chapterID, int levelID, int rankIndex) {
+    const Static_Chapter_t* level = Tables::Chapter.GetChapter(chapterID, levelID);
+    const std::vector<float> shares = Tables::Configs.GetFloatArrayDataById("RankGoldProportion");
+    if (!level || rankIndex < 1 || rankIndex > std::ssize(shares))
+        return 0;
+    return ToLong(shares[rankIndex - 1] * ToFloat(level->MaxRewardGold));
+}
+
+int GameFunction::GetRandomFieldId() {
+    return kGrassField + RandomHelper::RandomRange(0, kFieldCount);
+}
+
+namespace ApiHelper {
+
+void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback) {
+    UserModel& player = Player();
+    const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
+    if (!level)
+        return Refuse(callback, "不存在的比赛场地");
+    if (const auto record = player.mChapterLevelInfos.Get(levelID); record && record->isPass)
+        return Refuse(callback, "已通关后不能重复挑战");
+    const MyHorsePtr horse = player.FindHorse(myHorseUID);
+    if (!horse)
+        return Refuse(callback, kUnknownRacerTip);
+    if (horse->maintainValue > 0)
+        return Refuse(callback, "该马需要保养，不能比赛");
+    if (!Pay(Constant::Gold_ID, level->EntranceGold))
+        return Answer(callback, ResultCode::kGoldShort);
+
+    GameHooks::Instance().SetRaceLevel(levelID);
+    RunningManager& running = *RunningManager::Instance();
+    running.InitRacingPlayers(player.mChapterID, levelID, myHorseUID);
+    running.UpHorseMorale = 0;
+    DataAnalyticsLevel(myHorseUID, levelID, kStepBegin, 0);
+    Succeed(callback);
+}
+
+void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, const CodeCallback& callback) {
+    RunningManager& running = *RunningManager::Instance();
+    if (!running.IsRacing)
+        return Refuse(callback);
+    const Static_Chapter_t* level = Tables::Chapter.GetChapter(Player().mChapterID, levelID);
+    if (!level || levelID != running.LevelID)
+        return Refuse(callback, "请先通关前面关卡");
+
+    DataAnalyticsLevel(running.RacingMyHorseID, levelID, kStepEnd, rankIndex);
+    running.IsRacing = false;
+    if (rankIndex != kNoResult)
+        Settle(*level, running.RacingMyHorseID, rankIndex, useTime, rewardMultiple);
+    Succeed(callback);
+}
+
+void ReceiveChapterBoxReward(int chapterID, const GoodsCallback& callback) {
+    UserModel& player = Player();
+    if (chapterID >= player.mChapterID)
+        return Refuse(callback, "请先通过该关卡");
+    if (Contains(player.mChapterRewards, chapterID))
+        return Refuse(callback, kRewardTakenTip);
+    const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
+    if (!box)
+        return Tip(fmt::format("不存在的章节奖励{}", chapterID));
+    player.ReceiveChapterBoxReward(chapterID);
+    Succeed(callback, GrantGold(Utils::LongParseByString(box->RewardGold)));
+}
+
+void UpdateRaceHorseUID(std::int64_t myHorseUID) {
+    Player().UpdateRaceHorseUID(myHorseUID);
+}
+
+void DataAnalyticsLevel(std::int64_t myHorseUID, int levelID, int setp, int rank) {
+    const MyHorsePtr horse = Player().FindHorse(myHorseUID);
+    const Static_Chapter_t* level =
+        Tables::Chapter.GetChapter(Player().mChapterID, RunningManager::Instance()->LevelID);
+    if (!horse || !level)
+        return;
+    const auto tags = TagsOf(level->Field, level->TrackId).value_or(std::vector{std::to_string(level->Field)});
+    DataAnalyticsManager::Level(levelID, GameFunction::GetHorseFightPower(horse, false, tags), horse->ID, setp, rank);
+}
+
+} // namespace ApiHelper
+
+} // namespace paddock

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Command.h"
+
+namespace paddock {
+
+namespace ApiHelper {
+
+/// Earns steps toward today's draw, while the lottery runs.
+void UpdateLotteryRollNumber(int number);
+/// Only checks that a draw may be made. Gives no answer when too few steps were earned.
+void StartLottery(const CodeCallback& callback = {});
+void EndLottery(int rewardType);
+void CommitLotteryRewardAddress(const CodeCallback& callback = {});
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+bool IsLotteryDuring();
+/// Whether the player has won a prize that must be posted.
+bool IsLetteryReward();
+
+} // namespace GameFunction
+
+} // namespace paddock

@@ -1,0 +1,154 @@
+#include "model/rewards/Rewards.h"
+
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Tables.h"
+#include "model/player/Unlocks.h"
+#include "model/tasks/Tasks.h"
+#include "model/training/Training.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr char kEventLockedTip[] = "活动未解锁";
+
+std::string PlayOnTip(std::int64_t secondsLeft) {
+    return "请继续游玩" + Utils::GetTimeHMS(secondsLeft) + "即可获得";
+}
+
+GoodsInfo Gold(float amount) {
+    return {GoodsType::Props, Constant::Gold_ID, ToLong(amount)};
+}
+
+} // namespace
+
+void UserModel::SignIn() {
+    mIsSignIn = true;
+    ++mSignInDayIndex;
+    MarkUsedToday(Constant::KEY_SIGN_IN);
+}
+
+void UserModel::RefreshAdsBoxStatus() {
+    if (mAdsBoxStatus == AdsBoxStatus::Hide && mAdsBoxDownTime <= 0) {
+        mAdsBoxStatus = AdsBoxStatus::Appear;
+        mAdsBoxDownTime = ConfigLong("AdsStayTime");
+        mAdsBoxIsOpen = false;
+    }
+    mDataIsChanged = true;
+}
+
+void UserModel::SetAdsBoxOpen() {
+    mAdsBoxIsOpen = true;
+    mDataIsChanged = true;
+}
+
+void UserModel::ReceiveAdsBox() {
+    mAdsBoxStatus = AdsBoxStatus::Hide;
+    mAdsBoxDownTime = ConfigLong("AdsDownTime");
+    ++mAdsBoxNumber;
+    ++mAdsBoxReceiveTimes;
+    mDataIsChanged = true;
+}
+
+GoodsList UserModel::GetAdsReward() const {
+    return {};
+}
+
+void UserModel::RececiveOnHookReward() {
+    mOnHookCumulativeTime = 0;
+    mDataIsChanged = true;
+}
+
+void UserModel::ReceiveDayOnLineReward(const std::string& rewardID) {
+    if (!Contains(mDayOnLineRewardIds, rewardID))
+        mDayOnLineRewardIds.push_back(rewardID);
+    MarkUsedToday(Constant::KEY_DAY_ONLINE_REWARD);
+}
+
+void UserModel::ReceiveActiveOnLineReward() {
+    mActiveOnLineRewardIsReceived = true;
+    mDataIsChanged = true;
+}
+
+GoodsInfo GameFunction::GetAdsGoldReward() {
+    return Gold(ConfigFloat("AdsGoldCoefficient") * ToFloat(GetBuildingGoldReward()));
+}
+
+GoodsInfo GameFunction::GetOnHookGoldReward(std::int64_t time) {
+    constexpr int kMinutesPerHour = 60;
+    return Gold(ConfigFloat("TimeGoldCoefficient") * ToFloat(GetBuildingGoldReward()) * ToFloat(time) /
+                kSecondsPerMinute / kMinutesPerHour);
+}
+
+namespace ApiHelper {
+
+void SignIn(const GoodsCallback& callback) {
+    UserModel& player = Player();
+    if (player.mIsSignIn)
+        return Refuse(callback, "今日已签到");
+    const int days = Tables::SignIn.GetCount();
+    const Static_SignIn_t* day =
+        days > 0 ? Tables::SignIn.GetSignInData((player.mSignInDayIndex - 1) % days + 1) : nullptr;
+    if (!day)
+        return Refuse(callback, "签到已结束");
+    player.SignIn();
+    Succeed(callback, UpdateGoods(static_cast<GoodsType>(day->GoodsType), day->GoodsID, day->GoodsCount));
+}
+
+void RefreshAdsBoxStatus() {
+    Player().RefreshAdsBoxStatus();
+}
+
+void SetAdsBoxOpen() {
+    Player().SetAdsBoxOpen();
+}
+
+void ReceiveAdsBox(const GoodsCallback& callback) {
+    Player().ReceiveAdsBox();
+    Succeed(callback, GrantGold(GameFunction::GetAdsGoldReward().count));
+}
+
+void RececiveOnHookReward(int multiple, const GoodsCallback& callback) {
+    const std::int64_t idleTime = Player().mOnHookCumulativeTime;
+    if (idleTime < ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour)) {
+        Tip("当前没有奖励");
+        return Succeed(callback, GoodsList{});
+    }
+    Player().RececiveOnHookReward();
+    Succeed(callback, GrantGold(Times(GameFunction::GetOnHookGoldReward(idleTime).count, multiple)));
+    GameFunction::ExecTaskEvent(TaskType::ReceiveOffLineRewardOnce);
+}
+
+void ReceiveDayOnLineReward(const std::string& rewardID, const GoodsCallback& callback) {
+    UserModel& player = Player();
+    if (!GameFunction::IsUnLockDailyOnlineFunction())
+        return Refuse(callback, kEventLockedTip);
+    if (Contains(player.mDayOnLineRewardIds, rewardID))
+        return Refuse(callback, kRewardTakenTip);
+    const Static_DailyOnline_t* reward = Tables::DailyOnline.GetDailyOnline(rewardID);
+    if (!reward)
+        return Refuse(callback, "奖励不存在" + rewardID);
+    if (player.mDayOnLineTime < reward->Time)
+        return Refuse(callback, PlayOnTip(reward->Time - player.mDayOnLineTime));
+    player.ReceiveDayOnLineReward(rewardID);
+    Succeed(callback, UpdateGoods(reward->GoodsType, reward->GoodsID, reward->GoodsCount));
+}
+
+void ReceiveActiveOnLineReward(const GoodsCallback& callback) {
+    UserModel& player = Player();
+    if (!GameFunction::IsUnLockGoldOnLinenFunction())
+        return Refuse(callback, kEventLockedTip);
+    if (player.mActiveOnLineRewardIsReceived)
+        return Refuse(callback, "奖励已经领取");
+    if (const std::int64_t left = ConfigInt("OnlineHorseRewardTime") - player.mActiveOnLineTime; left > 0)
+        return Refuse(callback, PlayOnTip(left));
+    player.ReceiveActiveOnLineReward();
+    Succeed(callback, UpdateGoods(GoodsType::Horse, Tables::Configs.GetDataById("OnlineHorseReward"), 1));
+}
+
+} // namespace ApiHelper
+
+} // namespace paddock

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/player/Goods.h"
+
+#include <cstdint>
+#include <string>
+
+namespace paddock {
+
+/// The sign-in, the advert box, idle gold and the rewards for time played.
+namespace ApiHelper {
+
+void SignIn(const GoodsCallback& callback = {});
+/// Shows the advert box when its wait is over.
+void RefreshAdsBoxStatus();
+void SetAdsBoxOpen();
+/// The screen offers this only while the box is showing.
+void ReceiveAdsBox(const GoodsCallback& callback = {});
+/// Collects idle gold. Too little idle time answers `kDone` with no goods.
+void RececiveOnHookReward(int multiple, const GoodsCallback& callback = {});
+void ReceiveDayOnLineReward(const std::string& rewardID, const GoodsCallback& callback = {});
+void ReceiveActiveOnLineReward(const GoodsCallback& callback = {});
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+GoodsInfo GetAdsGoldReward();
+/// The idle gold of so many seconds.
+GoodsInfo GetOnHookGoldReward(std::int64_t time);
+
+} // namespace GameFunction
+
+} // namespace paddock

@@ -1,0 +1,163 @@
+#include "model/screens/Navigation.h"
+
+#include "framework/MessageManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/internal/Commands.h"
+#include "model/player/Unlocks.h"
+#include "model/rewards/Rewards.h"
+#include "model/tasks/Tasks.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/DataAnalyticsManager.h"
+#include "services/device/PlatformHelper.h"
+
+namespace paddock::GameFunction {
+
+using namespace rules;
+
+namespace {
+
+void JumpToPage(UIName page, const std::string& dialogKey = {}) {
+    DialogManager::DestroyAllDialog();
+    OpenMainUI(page, dialogKey);
+}
+
+void JumpToDialog(const char* dialogKey, const Parameters& parameters = {}) {
+    DialogManager::DestroyAllDialog();
+    DialogManager::CreateDialog(dialogKey, parameters);
+}
+
+void JumpIfOpen(bool isOpen, const std::string& placeName, const char* dialogKey) {
+    if (isOpen)
+        JumpToDialog(dialogKey);
+    else
+        Tip(placeName + "未解锁，无法跳转");
+}
+
+} // namespace
+
+void ShowRewardAd(const std::string& position, std::function<void()> onFinished) {
+    DataAnalyticsManager::OnRewardVideoButtonClick(position);
+    AdManager::Instance()->ShowRewardAd(position, [onFinished = std::move(onFinished)](AdCloseType close) {
+        if (close != AdCloseType::FINISHED)
+            return;
+        if (onFinished)
+            onFinished();
+        ExecTaskEvent(TaskType::AdsOnce);
+    });
+}
+
+void ShowPlaqueAd(const std::string& position, std::function<void()> onClosed) {
+    if (!IsUnLockShowPlaqueAd())
+        return;
+    AdManager::Instance()->ShowPlaqueAd(position, [onClosed = std::move(onClosed)](bool) {
+        if (onClosed)
+            onClosed();
+    });
+}
+
+void OpenAdsTipUI(const std::string& titleKey, const std::string& position, std::function<void()> confirm,
+                  std::function<void()> cancel) {
+    DialogManager::CreateDialog(Constant::AdsTipDialog, {{"tittleName", titleKey},
+                                                         {"adPosition", position},
+                                                         {"confirm", std::move(confirm)},
+                                                         {"cancel", std::move(cancel)}});
+}
+
+void OpenRewardDialog(const GoodsList& goods) {
+    if (goods.empty())
+        return;
+    if (goods.front().type == GoodsType::Props) {
+        DialogManager::CreateDialog(Constant::ShowRewardDialog, {{"goodlist", goods}});
+    } else if (const HorsePtr horse = Player().FindHorse(goods.front().UID);
+               horse && goods.front().type == GoodsType::Horse) {
+        OpenHorseInfoDialog(horse);
+    }
+}
+
+void OpenHorseInfoDialog(const HorsePtr& horse) {
+    DialogManager::CreateDialog(Constant::HorseInfoDialog, {{"HorseInfo", horse}});
+}
+
+void OpenPropInfoDaialog(const GoodsInfo& goods) {
+    DialogManager::CreateDialog(Constant::GoodsItemInfoDialog, {{"goodsInfo", goods}});
+}
+
+void OpenTextTipDialog(const std::string& text) {
+    if (!text.empty())
+        DialogManager::CreateDialog(Constant::TextTipDialog, {{"Tip", text}});
+}
+
+void OpenPropIsNotEnough(std::function<void()> confirm, std::function<void()> cancel, std::function<void()> resetPos) {
+    DialogManager::CreateDialog(Constant::AddGoldCommonDialog, {{"Gold", GetAdsGoldReward().count},
+                                                                {"Confirm", std::move(confirm)},
+                                                                {"Cancle", std::move(cancel)},
+                                                                {"ResetPos", std::move(resetPos)}});
+}
+
+void OpenMainUI(UIName page, const std::string& dialogKey) {
+    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_OPEN_DIALOG,
+                                           Parameters{{"UIName", page}, {"uiPath", dialogKey}});
+}
+
+void OpenUrl(const std::string& address) {
+    if (!address.empty())
+        PlatformHelper::GotoOtherApp(address);
+}
+
+void JumpScene(TaskType taskType, int finishCondition) {
+    using enum TaskType;
+    switch (taskType) {
+    case RaceOnce:
+    case RaceChampionOnce:
+    case RaceCheerOnce:
+    case RaceID:
+        return JumpToPage(UIName::Race, Constant::ChapterMapDialog);
+    case TrainOnce:
+    case AdsOnce:
+    case ReceiveOffLineRewardOnce:
+    case TrainInteractionOnce:
+    case TrainOnceByHorseID:
+    case TrainEventOnceByHorseID:
+        return JumpToPage(UIName::Train);
+    case XiangMaOnce:
+    case CostGoldCount:
+    case HorseQualityCount:
+    case HorseKindCount:
+    case XiangMaOnceByHorseID:
+    case HasTalentLevelByHorseID:
+        return JumpToPage(UIName::BuyHorse, Constant::XiangMaStartDialog);
+    case HorseLevelCount:
+        return JumpScene(finishCondition == 1 ? XiangMaOnce : TrainOnce);
+    case BuildLevel:
+    case AllBuildLevelUp:
+        JumpToPage(UIName::Train);
+        return OpenMainUI(UIName::TrainBuild, Constant::FacilitiesDialog);
+    case MaintainOnce:
+        return JumpToDialog(Constant::StableDialog, {{"Tille", "Maintain"}});
+    case SellOnce:
+    case ZiZhiScoreCount:
+        return DialogManager::CreateDialog(Constant::StableDialog, {{"Tille", "JumpScene"}});
+    case AccountLevelID:
+        return JumpToDialog(Constant::RacetrackInfoDialog);
+    case BreederOnce:
+    case BreederOnceByHorseID:
+        return JumpIfOpen(IsUnLockBreedFunction(), "繁育", Constant::BreederRoomDialog);
+    case TolvaneWinOnce:
+        return JumpIfOpen(IsUnLockTolvaneSaiMa(), "托尔凡赛马", Constant::TolvaneRacingDialog);
+    case PartGameOnce:
+    case PartTaskReceiveRewardOnce:
+        return JumpIfOpen(IsUnLockSmallGame(Player().mAccountLevel), "冒险派对", Constant::AdventureDialog);
+    case BookTalentOnce:
+        return JumpIfOpen(IsUnLockHorseBooks(), "藏书阁", Constant::HorseLibraryPavilionDialog);
+    case PvpScore:
+        return JumpIfOpen(IsUnLockPvp(), "竞马场", Constant::HorsePvpDialog);
+    case SampleCount:
+        return JumpIfOpen(IsUnLockAllHorsePic(), "图鉴", Constant::HorseHandbookDialog);
+    case HorseMeetingOnce:
+        return JumpIfOpen(IsUnLockSaiMaDaHui(), "赛马大会", Constant::HorseMeetingDialog);
+    case None:
+        return;
+    }
+}
+
+} // namespace paddock::GameFunction

@@ -1,0 +1,66 @@
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/TaskRows.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kDailyChest = 1;
+
+} // namespace
+
+void UserModel::UpdateDailyTask(TaskType taskType, std::int64_t times) {
+    for (const Static_Task_t* task : Tables::Task.GetTasksByKind(TaskKind::Daily)) {
+        if (task->TaskType != static_cast<int>(taskType))
+            continue;
+        auto& record = mDailyTaskInfos.Ensure(task->ID);
+        if (!record)
+            record = std::make_shared<DailyTaskInfo>(task->ID, taskType, 0, TaskStatus::Pending);
+        record->times = ToInt(static_cast<double>(Plus(record->times, times)));
+    }
+    MarkUsedToday(Constant::KEY_DAILY_TASK);
+}
+
+void UserModel::ReciveDailyTaskPoint(const std::string& taskID) {
+    if (const auto record = mDailyTaskInfos.Get(taskID)) {
+        record->taskStatus = TaskStatus::Received;
+        mDataIsChanged = true;
+    }
+}
+
+void UserModel::ReceiveDialyTaskReward(int rewadId) {
+    mDailyTaskRewards.Set(rewadId, TaskStatus::Received);
+    mDataIsChanged = true;
+}
+
+void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback) {
+    const auto record = Player().mDailyTaskInfos.Get(taskID);
+    if (!record)
+        return Refuse(callback, "该任务未完成");
+    const Static_Task_t* task = Tables::Task.GetTask(taskID);
+    if (!task)
+        return Refuse(callback, "找不到任务id:" + taskID);
+    if (record->times < task->CompleteNumber)
+        return Refuse(callback, kTaskOpenTip);
+    Player().ReciveDailyTaskPoint(taskID);
+    Succeed(callback, GrantTaskProps(*task));
+    DataAnalyticsManager::TaskDaliy(task->ID, Tables::Task.GetDiscription(task->ID));
+}
+
+void ApiHelper::ReceiveDailyTaskReward(const GoodsCallback& callback) {
+    UserModel& player = Player();
+    const int needed = ConfigInt("DailyTaskTargetNum");
+    if (std::ranges::count(player.mDailyTaskInfos.Values(), TaskStatus::Received, &DailyTaskInfo::taskStatus) < needed)
+        return Refuse(callback, fmt::format("需完成{}个任务后领取", needed));
+    if (player.mDailyTaskRewards.Contains(kDailyChest))
+        return Refuse(callback, kRewardTakenTip);
+    player.ReceiveDialyTaskReward(kDailyChest);
+    Succeed(callback, GrantGold(ConfigLong("DailyTaskTargetReward")));
+}
+
+} // namespace paddock

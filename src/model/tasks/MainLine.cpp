@@ -1,0 +1,81 @@
+#include "framework/overlays/ShowFinishedEffectComponent.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/TaskRows.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+/// The current task, while it is unfinished and counts events of that type.
+const Static_Task_t* TaskAwaiting(const UserModel& player, TaskType type) {
+    const Static_Task_t* task = Tables::Task.GetMainGuideTask(player.mGuideTaskID);
+    return task && player.mGuideTaskStatus != TaskStatus::Completed ? TaskOfType(task->ID, type) : nullptr;
+}
+
+void SetProgress(UserModel& player, const Static_Task_t& task, std::int64_t count, bool isDone) {
+    player.mGuideTaskTimes = count;
+    player.mDataIsChanged = true;
+    if (isDone) {
+        player.mGuideTaskStatus = TaskStatus::Completed;
+        const std::string text = Tables::Task.GetDiscription(task.ID);
+        ShowFinishedEffectComponent::ShowEffect(text);
+        DataAnalyticsManager::TaskMainThread(task.ID, text);
+    }
+    Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
+}
+
+} // namespace
+
+void UserModel::InitGuideTaskInfo() {
+    mGuideTaskID = 1;
+    mGuideTaskTimes = 0;
+    mGuideTaskStatus = TaskStatus::Pending;
+    mDataIsChanged = true;
+}
+
+void UserModel::CheckGuideTaskByTimes(TaskType taskType, int condition, std::int64_t addNumber) {
+    CheckGuideTaskByCount(taskType, condition, Plus(mGuideTaskTimes, addNumber));
+}
+
+void UserModel::CheckGuideTaskByCount(TaskType taskType, int condition, std::int64_t number) {
+    if (const Static_Task_t* task = TaskAwaiting(*this, taskType); task && MeetsCondition(*task, condition))
+        SetProgress(*this, *task, number, number >= task->CompleteNumber);
+}
+
+void UserModel::CheckGuideTaskByGamelevel(TaskType taskType, int gameLevel) {
+    if (const Static_Task_t* task = TaskAwaiting(*this, taskType); task && task->FinishCondition < gameLevel)
+        SetProgress(*this, *task, 1, true);
+}
+
+void UserModel::CheckGuideTaskByBuildLevel(TaskType taskType) {
+    if (const Static_Task_t* task = TaskAwaiting(*this, taskType);
+        task && AllOpenBuildingsReach(*this, task->FinishCondition))
+        SetProgress(*this, *task, 1, true);
+}
+
+void UserModel::ReceiveGuideTaskReward() {
+    const int next = NextMainTask(Require(Tables::Task.GetMainGuideTask(mGuideTaskID), "main-line task"));
+    InitGuideTaskInfo();
+    mGuideTaskID = next;
+    if (const Static_Task_t* task = Tables::Task.GetMainGuideTask(next))
+        MeasureTask(*task);
+    Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
+}
+
+void ApiHelper::ReceiveGuideTaskReward(const GoodsCallback& callback) {
+    const Static_Task_t* task = Tables::Task.GetMainGuideTask(Player().mGuideTaskID);
+    if (!task)
+        return Refuse(callback, "当前任务不存在");
+    if (Player().mGuideTaskStatus != TaskStatus::Completed)
+        return Refuse(callback, "请完成任务后领取奖励");
+    const GoodsList goods = GrantTaskProps(*task);
+    Player().ReceiveGuideTaskReward();
+    Succeed(callback, goods);
+}
+
+} // namespace paddock

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/player/Goods.h"
+#include "model/tasks/TaskInfo.h"
+
+#include <cstdint>
+#include <string>
+
+namespace paddock {
+
+namespace GameFunction {
+
+/// Tells every family of tasks about something the player did. A `number` of 0 counts nothing and only measures the
+/// tasks anew. The bus hears of the event before any record changes. Never throws.
+void ExecTaskEvent(TaskType taskType, std::int64_t number = 1, int condition = kAnyCondition,
+                   const std::string& horseType = {});
+/// An event for the handbook page of the species to which a row of the horse table belongs.
+void ExecSpeciesTaskEvent(TaskType taskType, const std::string& horseID);
+/// Whether every task of the account level is done.
+bool AccountLevelIsUp(int accountLevel);
+
+} // namespace GameFunction
+
+namespace ApiHelper {
+
+/// Claims one daily task. The screen offers this only while the task is not `Received`.
+void ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback = {});
+/// Claims the day's chest.
+void ReceiveDailyTaskReward(const GoodsCallback& callback = {});
+/// Claims the main-line task and moves on to the next.
+void ReceiveGuideTaskReward(const GoodsCallback& callback = {});
+/// Claims the tasks of the account level and raises it.
+void ReceiveAccountTaskReward(const GoodsCallback& callback = {});
+
+/// The challenge points are granted, but left out of the answer.
+void ReceiveChallengeTaskReward(const std::string& taskID, const GoodsCallback& callback = {});
+/// Claims a milestone of the seven-day challenge. The screen offers this only for one not yet taken.
+void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID, const GoodsCallback& callback = {});
+
+} // namespace ApiHelper
+
+} // namespace paddock

@@ -1,0 +1,159 @@
+#include "engine/core/StableSort.h"
+#include "framework/helpers/RandomHelper.h"
+#include "model/RunningManager.h"
+#include "model/internal/Commands.h"
+#include "model/internal/NewHorse.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kMapChangesPerMatch = 2;
+constexpr int kWinsNeeded = 3;
+
+/// The aptitude that a map puts to the test.
+float ValueOn(int mapID, const HorsePtr& horse) {
+    const int stat = Require(Tables::TolvaneMap.GetTolvaneMap(mapID), "Tolvane map").FlairType;
+    return horse->attributes.Get(static_cast<AttributeType>(stat));
+}
+
+/// The enemy's horse for a round, and the map it would like. Without a horse it has no plan.
+struct Plan {
+    HorsePtr horse;
+    int mapID = 0;
+};
+
+/// The enemy's reading of a match as it stands.
+class Tactician {
+public:
+    explicit Tactician(const RunningManager& match)
+        : mMatch(match),
+          mUnraced(RunningManager::GetTolvaneSortZiZhiHorse(match.GetTolvaneNoBattleHorses(false))),
+          mOtherMaps(Tables::TolvaneMap.GetTolvaneMapOther(match.mInitTolvaneMapID)) {}
+
+    /// The player's weakest horse that no unraced enemy can match on the map.
+    HorsePtr ThreatOn(int mapID) const {
+        HorsePtr threat;
+        for (const HorsePtr& horse : mMatch.mTolvaneMyHorses) {
+            const float value = ValueOn(mapID, horse);
+            const auto isOutrun = [&](const HorsePtr& enemy) { return ValueOn(mapID, enemy) < value; };
+            if (std::ranges::all_of(mUnraced, isOutrun) && (!threat || value < ValueOn(mapID, threat)))
+                threat = horse;
+        }
+        return threat;
+    }
+
+    /// Outclassed on the common map, it looks for one where it is not.
+    Plan Escape(const HorsePtr& threat) const {
+        for (const int mapID : mOtherMaps)
+            if (const HorsePtr horse = WeakestThatBeats(threat, {mapID}))
+                return {horse, mapID};
+        return {};
+    }
+
+    /// Safe on the common map, it prepares for the one that the player might change to. Nothing when no map is a
+    /// threat.
+    std::optional<Plan> Forestall() const {
+        for (const int mapID : mOtherMaps) {
+            if (const HorsePtr threat = ThreatOn(mapID)) {
+                const HorsePtr safeOnBoth = WeakestThatBeats(threat, {mMatch.mInitTolvaneMapID, mapID});
+                return Plan{safeOnBoth ? safeOnBoth : WeakestThatBeats(threat, {mMatch.mInitTolvaneMapID}), mapID};
+            }
+        }
+        return std::nullopt;
+    }
+
+    int AnyOtherMap() const { return RandomHelper::RandomItem(mOtherMaps); }
+
+private:
+    HorsePtr WeakestThatBeats(const HorsePtr& rival, std::initializer_list<int> maps) const {
+        const auto found = std::ranges::find_if(mUnraced, [&](const HorsePtr& horse) {
+            return std::ranges::all_of(maps, [&](int map) { return ValueOn(map, horse) > ValueOn(map, rival); });
+        });
+        return found == mUnraced.end() ? nullptr : *found;
+    }
+
+    const RunningManager& mMatch;
+    std::vector<HorsePtr> mUnraced;
+    std::vector<int> mOtherMaps;
+};
+
+} // namespace
+
+void RunningManager::DrawTolvaneMap() {
+    mInitTolvaneMapID = mTolvaneMySelectMapID = mTolvaneEnemySelectMapId = Tables::TolvaneMap.GetRandomMap();
+}
+
+void RunningManager::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
+    if (!Tables::TolvaneMap.GetTolvaneMap(mapID))
+        return Refuse(callback, fmt::format("不存在的地图{}", mapID));
+    if (mTolvaneMyChangeMapTimes >= kMapChangesPerMatch)
+        return Refuse(callback, "更换场地次数已用完");
+    mTolvaneMySelectMapID = mapID;
+    Succeed(callback);
+}
+
+void RunningManager::StartTolvaneRound(std::int64_t myHorseUID) {
+    const Tactician enemy(*this);
+    std::optional<Plan> plan;
+    if (const HorsePtr threat = enemy.ThreatOn(mInitTolvaneMapID))
+        plan = enemy.Escape(threat);
+    else if (mTolvaneMyChangeMapTimes < kMapChangesPerMatch)
+        plan = enemy.Forestall();
+
+    HorsePtr horse = GetTolvaneMinZiZhiHorse(GetTolvaneNoBattleHorses(false));
+    if (plan && plan->horse) {
+        horse = plan->horse;
+        mTolvaneEnemySelectMapId = plan->mapID;
+    } else if (!plan && RandomHelper::RandomRange(0, 101) < 50 && mTolvaneEnemyChangeMapTimes < kMapChangesPerMatch) {
+        ++mTolvaneEnemyChangeMapTimes;
+        mTolvaneEnemySelectMapId = enemy.AnyOtherMap();
+    }
+
+    const int round = static_cast<int>(mTolvaneRoundResults.size()) + 1;
+    mTolvaneRoundResults.push_back({round, myHorseUID, Require(horse, "unraced enemy").UID, 0});
+    if (mTolvaneMySelectMapID != mInitTolvaneMapID)
+        ++mTolvaneMyChangeMapTimes;
+}
+
+void RunningManager::EndTolvaneRound(bool win, const CodeCallback& callback) {
+    if (!mTolvaneRoundResults.empty())
+        mTolvaneRoundResults.back().isWin = win ? 1 : -1;
+    DrawTolvaneMap();
+    const bool isDecided = std::max(GetTolvaneMyWinTimes(), GetTolvaneEnemyWinTimes()) >= kWinsNeeded;
+    Answer(callback, isDecided ? ResultCode::kDone : ResultCode::kRefused);
+}
+
+int RunningManager::GetTolvaneMyWinTimes() const {
+    return static_cast<int>(std::ranges::count(mTolvaneRoundResults, 1, &TolvaneBattleInfo::isWin));
+}
+
+int RunningManager::GetTolvaneEnemyWinTimes() const {
+    return static_cast<int>(std::ranges::count(mTolvaneRoundResults, -1, &TolvaneBattleInfo::isWin));
+}
+
+std::vector<HorsePtr> RunningManager::GetTolvaneNoBattleHorses(bool isMySelf) const {
+    std::vector<HorsePtr> horses = isMySelf ? mTolvaneMyHorses : mTolvaneEnemyHorses;
+    const auto side = isMySelf ? &TolvaneBattleInfo::myHorseUID : &TolvaneBattleInfo::enemyHorseUID;
+    std::erase_if(
+        horses, [&](const HorsePtr& horse) { return std::ranges::count(mTolvaneRoundResults, horse->UID, side) > 0; });
+    return horses;
+}
+
+std::int64_t RunningManager::FindMyWinHorseByMapId(int mapId) const {
+    const HorsePtr horse = Tactician(*this).ThreatOn(mapId);
+    return horse ? horse->UID : -1;
+}
+
+HorsePtr RunningManager::GetTolvaneMinZiZhiHorse(const std::vector<HorsePtr>& horses) {
+    return horses.empty() ? nullptr : *std::ranges::min_element(horses, {}, SumOfAttributes);
+}
+
+std::vector<HorsePtr> RunningManager::GetTolvaneSortZiZhiHorse(std::vector<HorsePtr> horses) {
+    StableSort(horses, {}, SumOfAttributes);
+    return horses;
+}
+
+} // namespace paddock

@@ -1,0 +1,129 @@
+#include "model/tolvane/Tolvane.h"
+
+#include "framework/helpers/RandomHelper.h"
+#include "model/RunningManager.h"
+#include "model/horses/Aptitude.h"
+#include "model/internal/Commands.h"
+#include "model/internal/NewHorse.h"
+#include "model/internal/Numbers.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kAnyKind = -1;
+
+HorsePtr NewTeamHorse(const MyHorsePtr& owned, std::int64_t place) {
+    auto horse = std::make_shared<HorseBaseInfo>();
+    CopyLooks(*horse, *owned);
+    horse->UID = place;
+    horse->scarInfos = owned->scarInfos;
+    for (const AttributeType stat : kHorseStats)
+        horse->attributes.Set(stat, GameFunction::GetHorseZiZhi(owned, stat));
+    return horse;
+}
+
+std::vector<HorsePtr> DrawEnemyTeam(const Static_TolvaneChapter_t& level) {
+    const auto horseShares =
+        Utils::ParseList<float>(Require(Tables::TolvaneHorseFlair.GetRandomHorseFlair(), "team shares").HorseFlair);
+    std::vector<HorsePtr> team;
+    for (const float horseShare : horseShares) {
+        const HorsePtr horse = NewHorse(HorseRows(Tables::Horse.GetRandomHorseIDByKind(kAnyKind)));
+        horse->UID = std::ssize(team);
+        const float perStat =
+            ToFloat(level.AllFlair) / ToFloat(horseShares.size()) * horseShare / ToFloat(kHorseStats.size());
+        const auto& spread = Require(Tables::TolvaneAttributeFlair.GetRandomTolvaneAttribute(), "stat shares");
+        auto statShares = RandomHelper::RandomSortList(Utils::ParseList<float>(spread.AttributeFlair));
+        statShares.resize(kHorseStats.size());
+        for (size_t i = 0; i < kHorseStats.size(); ++i)
+            horse->attributes.Set(kHorseStats[i], perStat * statShares[i]);
+        team.push_back(horse);
+    }
+    return team;
+}
+
+} // namespace
+
+void UserModel::StartTolvane(const std::vector<HorsePtr>& horseInfos) {
+    mTolvaneEnemyHorseInfos = horseInfos;
+    mDataIsChanged = true;
+}
+
+void UserModel::PassTolvaneLevel(int levelID) {
+    mTolvaneSaiMaLevelID = levelID + 1;
+    mTolvaneEnemyHorseInfos.clear();
+    mDataIsChanged = true;
+}
+
+void UserModel::AddTolvaneTicket(std::int64_t count) {
+    UpdateProps(Constant::TolvaneSaiMa_Ticket_ID, count);
+}
+
+void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
+    ++mTolvaneAdsReceiveTicketTimes;
+    MarkUsedToday(Constant::KEY_TOLVANE_ADS_RECEIVE_TICKET_TIMES);
+}
+
+void RunningManager::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+    UserModel& player = Player();
+    mTolvaneRoundResults.clear();
+    const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(player.mTolvaneSaiMaLevelID);
+    if (!level)
+        return Refuse(callback, fmt::format("托尔凡赛马不存在的关卡id{}", player.mTolvaneSaiMaLevelID));
+    std::vector<HorsePtr> team;
+    for (const std::int64_t uid : myHorseUID) {
+        const MyHorsePtr owned = player.FindHorse(uid);
+        if (!owned) {
+            Tip("不存在自己的赛马");
+            return Answer(callback, ResultCode::kTeamHorseMissing);
+        }
+        team.push_back(NewTeamHorse(owned, std::ssize(team)));
+    }
+
+    Pay(Constant::TolvaneSaiMa_Ticket_ID, 1);
+    mTolvaneMyChangeMapTimes = 0;
+    DrawTolvaneMap();
+    mTolvaneMyHorses = std::move(team);
+    if (player.mTolvaneEnemyHorseInfos.empty())
+        ApiHelper::StartTolvane(DrawEnemyTeam(*level));
+    mTolvaneEnemyHorses = player.mTolvaneEnemyHorseInfos;
+    Succeed(callback);
+}
+
+namespace ApiHelper {
+
+void StartTolvane(const std::vector<HorsePtr>& horseInfos) {
+    Player().StartTolvane(horseInfos);
+}
+
+void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
+    const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(levelID);
+    const bool isCurrent = levelID == Player().mTolvaneSaiMaLevelID;
+    if (!isWin || !isCurrent || !level) {
+        if (isWin)
+            Tip(isCurrent ? fmt::format("不存在的关卡id{}", levelID) : "请先挑战之前的关卡");
+        return Succeed(callback, GoodsList{});
+    }
+    Player().PassTolvaneLevel(levelID);
+    Succeed(callback, UpdateGoods(level->RewardType, level->RewardID, level->RewardNum));
+
+    float teamAptitude = 0;
+    for (const HorsePtr& horse : RunningManager::Instance()->mTolvaneMyHorses)
+        teamAptitude += SumOfAttributes(horse);
+    DataAnalyticsManager::TolvaneSaiMa(std::to_string(levelID), ToLong(teamAptitude), true);
+    GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);
+}
+
+void AddTolvaneTicketByAds(const CodeCallback& callback) {
+    Player().AddTolvaneTicket(1);
+    Player().UpdateTolvaneAdsReceiveTickestTimes();
+    Succeed(callback);
+}
+
+} // namespace ApiHelper
+
+} // namespace paddock

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/horses/HorseInfo.h"
+#include "model/player/Goods.h"
+
+#include <vector>
+
+/// The match itself is played on `RunningManager`.
+namespace paddock::ApiHelper {
+
+/// Keeps an enemy team until its level is passed.
+void StartTolvane(const std::vector<HorsePtr>& horseInfos);
+/// Always answers `kDone`, with goods only for a win at the current level.
+void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback = {});
+void AddTolvaneTicketByAds(const CodeCallback& callback = {});
+
+} // namespace paddock::ApiHelper

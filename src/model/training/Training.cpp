@@ -1,0 +1,199 @@
+#include "model/training/Training.h"
+
+#include "engine/core/Log.h"
+#include "model/GameHooks.h"
+#include "model/RunningManager.h"
+#include "model/horses/RewardHorses.h"
+#include "model/horses/Stable.h"
+#include "model/internal/Commands.h"
+#include "model/internal/Numbers.h"
+#include "model/internal/Ranking.h"
+#include "model/internal/Tables.h"
+#include "model/tasks/Tasks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+
+namespace paddock {
+
+using namespace rules;
+
+namespace {
+
+void PayRun(UserModel& player, int multiple) {
+    const HorseUIDs uids = player.mTrainHorseInfos.Keys();
+    for (const auto& record : player.mTrainHorseInfos.Values()) {
+        ApiHelper::AddHorseExp(record->horseUID, GameFunction::GetTrainHorseExp(*record) * ToFloat(multiple));
+        if (const MyHorsePtr horse = player.FindHorse(record->horseUID))
+            GameFunction::ExecSpeciesTaskEvent(TaskType::TrainOnceByHorseID, horse->ID);
+    }
+    GrantGold(Times(GameFunction::GetTrainGoldReward(uids), multiple));
+}
+
+} // namespace
+
+void UserModel::StartTrainHorse(HorseUIDs horseIDs, bool isHasGuide) {
+    if (horseIDs.empty())
+        return;
+    for (const std::int64_t uid : horseIDs)
+        mTrainHorseInfos.Set(uid, std::make_shared<TrainHorseInfo>(uid, 0));
+    mLastTrainHorseUIDs = std::move(horseIDs);
+    --mTrainTimes;
+    mTrainSpeed = 1;
+    mIsSuperSpeedTrain = false;
+    mTrainDownTime = isHasGuide ? ConfigFloat("FirstTrainTime") : RunningManager::Instance()->mTrainTime;
+    mDataIsChanged = true;
+    if (!isHasGuide)
+        AddTrainEvent(mLastTrainHorseUIDs, mTrainDownTime);
+}
+
+void UserModel::StartSuperSpeedTrain() {
+    mIsSuperSpeedTrain = true;
+    mDataIsChanged = true;
+}
+
+void UserModel::TrainAddSpeed(float addSpeed) {
+    mTrainSpeed = addSpeed;
+    mDataIsChanged = true;
+}
+
+void UserModel::QuicklyCompleteTrainHorses() {
+    mTrainDownTime = 0;
+    UpdateTrainEventInfo();
+    mDataIsChanged = true;
+}
+
+void UserModel::EndTrainHorses() {
+    mTrainHorseInfos.clear();
+    mIsSuperSpeedTrain = false;
+    TrainAddSpeed(1);
+}
+
+void UserModel::AddTrainTimes(bool isAds, int times) {
+    mTrainTimes += times;
+    mDataIsChanged = true;
+    if (isAds) {
+        ++mTrainAdsAddTimes;
+        MarkUsedToday(Constant::KEY_TRAIN_ADD_ADS_ONCE);
+    }
+}
+
+void UserModel::AddTrainAdsTimes(int times) {
+    mTrainAdsTimes += times;
+    mDataIsChanged = true;
+}
+
+void UserModel::UpLevelTrainBuild(BuildingType buildType) {
+    if (const auto building = mTrainBuildInfos.Get(buildType)) {
+        ++building->buildLevel;
+        mDataIsChanged = true;
+    }
+}
+
+HorseUIDs GameFunction::GetTrainHorses(int needCount) {
+    const HorseUIDs& lastRun = Player().mLastTrainHorseUIDs;
+    HorseUIDs chosen;
+    std::ranges::copy_if(lastRun, std::back_inserter(chosen), HorseIsAvailable);
+
+    const auto bestWithRoomToGrow = [](const MyHorsePtr& horse) {
+        const Static_Horse_t* row = Tables::Horse.GetSingleDataByID(horse->ID);
+        return std::pair(row ? row->Quality : kLowestQuality, HorseIsMaxLevel(horse->level));
+    };
+    for (const std::int64_t uid : RankAvailableHorses(bestWithRoomToGrow)) {
+        if (needCount > 0 && !Contains(lastRun, uid)) {
+            chosen.push_back(uid);
+            --needCount;
+        }
+    }
+    return chosen;
+}
+
+namespace ApiHelper {
+
+void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCallback& callback) {
+    if (horseUids.empty())
+        return Refuse(callback, "请选择需要训练的马");
+    if (Player().mTrainTimes <= 0)
+        return Refuse(callback, "没有训练次数");
+    Player().StartTrainHorse(horseUids, isHasGuide);
+    DataAnalyticsManager::Train(kStepBegin);
+    Succeed(callback);
+}
+
+void TrainAddSpeed(float addSpeed) {
+    Player().TrainAddSpeed(addSpeed);
+    GameHooks::Instance().SetTrainAccelerated(addSpeed > 1);
+}
+
+void StartSuperSpeedTrain() {
+    Player().StartSuperSpeedTrain();
+}
+
+void AddTrainTimes(bool isAds, const CodeCallback& callback) {
+    if (Player().mTrainTimes >= ConfigLong("TrainMaxCount"))
+        return Refuse(callback, "训练次数已满");
+    Player().AddTrainTimes(isAds, 1);
+    Succeed(callback);
+}
+
+void QuicklyCompleteTrainHorses() {
+    UserModel& player = Player();
+    const Static_TrainBubble_t& bubble = Require(Tables::TrainBubble.GetTrainBubble(1), "training bubble");
+    // The last frame of a run takes the countdown a little below zero.
+    const float minutesLeft = std::max(0.0f, player.mTrainDownTime) / kSecondsPerMinute;
+    const float bubbles = minutesLeft * ToFloat(ConfigInt("TrainEventBubbleTimes"));
+    const float gold = bubbles * (bubble.GoldRewardCoefficient * ToFloat(GameFunction::GetBuildingGoldReward()));
+    const float exp = bubbles * (GameFunction::GetTrainExpReward() * bubble.ExpRewardCoefficient);
+    for (const std::int64_t uid : player.mTrainHorseInfos.Keys()) {
+        AddHorseExp(uid, exp);
+        GrantGold(ToLong(gold));
+    }
+    player.QuicklyCompleteTrainHorses();
+}
+
+void EndTrainHorses(int mulpitle, const CodeCallback& callback) {
+    UserModel& player = Player();
+    if (player.mTrainHorseInfos.empty())
+        return Refuse(callback, "当前没有训练的马");
+    if (player.mTrainDownTime > 0)
+        return Refuse(callback, "请等待训练结束");
+    Guarded("训练数据报错", [&] {
+        PayRun(player, mulpitle);
+        player.EndTrainHorses();
+        Succeed(callback);
+        DataAnalyticsManager::Train(kStepEnd);
+        GameFunction::ExecTaskEvent(TaskType::TrainOnce);
+    });
+}
+
+void UpLevelTrain(BuildingType buildType, const CodeCallback& callback) {
+    const auto building = Player().mTrainBuildInfos.Get(buildType);
+    if (!building)
+        return Refuse(callback, "不存在的训练建筑");
+    const auto* row = Tables::BuildingLevel.GetBuild(static_cast<int>(buildType), building->buildLevel);
+    if (!row)
+        return Refuse(callback, fmt::format("不存在的建筑等级：{}", building->buildLevel));
+    if (!PropsIsEnough(Constant::Gold_ID, -row->UpGradeGold))
+        return Answer(callback, ResultCode::kGoldShort);
+
+    Pay(Constant::Gold_ID, row->UpGradeGold);
+    Player().UpLevelTrainBuild(buildType);
+    Succeed(callback);
+    GameFunction::ExecTaskEvent(TaskType::BuildLevel, building->buildLevel, static_cast<int>(buildType));
+    GameFunction::ExecTaskEvent(TaskType::AllBuildLevelUp);
+    DataAnalyticsManager::UpgradeBuild(EnumName(buildType), building->buildLevel);
+}
+
+void AddTrainAdsTimes(int times, const NumberCallback& callback) {
+    UserModel& player = Player();
+    player.AddTrainAdsTimes(times);
+    const Static_MainLevel_t* level = Tables::MainLevel.GetMainLevel(player.mAccountLevel);
+    if (!level)
+        return Refuse(callback);
+    const HorsePtr prize = Tables::AdsCountReward.IsHasReward(player.mTrainAdsTimes)
+                               ? GameFunction::GetTainAdsRewardHorse(level->AdCountHorseTalent)
+                               : nullptr;
+    Succeed(callback, prize ? player.AddHorse(prize) : 0);
+}
+
+} // namespace ApiHelper
+
+} // namespace paddock

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/Command.h"
+#include "model/training/TrainInfo.h"
+
+#include <cstdint>
+
+namespace paddock {
+
+namespace ApiHelper {
+
+/// The screens start a run only while none exists. The tutorial's run has its own length and no events.
+void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCallback& callback = {});
+/// Sets the speed of the training clock; above 1 the ground runs fast too.
+void TrainAddSpeed(float addSpeed);
+void StartSuperSpeedTrain();
+void AddTrainTimes(bool isAds, const CodeCallback& callback = {});
+/// Ends the countdown and pays what its bubbles would have. The run must still be collected.
+void QuicklyCompleteTrainHorses();
+/// Collects a finished run.
+void EndTrainHorses(int mulpitle, const CodeCallback& callback = {});
+/// The screens offer this only below the building's last level.
+void UpLevelTrain(BuildingType buildType, const CodeCallback& callback = {});
+/// Counts training adverts; answers the UID of the horse that a milestone grants, else 0.
+void AddTrainAdsTimes(int times, const NumberCallback& callback = {});
+
+} // namespace ApiHelper
+
+namespace GameFunction {
+
+/// The horses to propose for a run: those of the last run that are still free, then `needCount` more.
+HorseUIDs GetTrainHorses(int needCount);
+/// The summed gold income of the buildings.
+std::int64_t GetBuildGold();
+/// With horses, `GetBuildGold`. Without, that income scaled by the account level: the unit of most gold rewards.
+std::int64_t GetBuildingGoldReward(const HorseUIDs& myHorseUIDs = {});
+float GetTrainExpReward();
+float GetTrainHorseExp(const TrainHorseInfo& trainHorse);
+std::int64_t GetTrainGoldReward(const HorseUIDs& uids);
+float GetTrainHorseGoldPercent(const HorseUIDs& uids);
+float GetTrainOneHorseGoldPercent(std::int64_t uid);
+float GetBuildGoldPercent();
+/// The chance that a bubble taps itself.
+float GetAutioClickTrainBehavior();
+
+} // namespace GameFunction
+
+} // namespace paddock
