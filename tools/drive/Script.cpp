@@ -1,0 +1,175 @@
+#include "drive/Script.h"
+
+#include <cstdio>
+#include <istream>
+
+#include "drive/Driver.h"
+#include "drive/Monkey.h"
+#include "engine/core/Strings.h"
+#include "engine/core/TypeOf.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace paddock::drive {
+namespace {
+
+/// The words after a step's name are not what it takes.
+struct Misuse {};
+
+bool IsNumber(std::string_view word) {
+    return ParseNumber<double>(word).has_value();
+}
+
+/// What follows a step's name. Numbers are taken from its end, and what is left is one text.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text) : mRest(Trim(text)) {}
+
+    size_t Count() const { return Words(mRest).size(); }
+    bool AreAllNumbers() const { return std::ranges::all_of(Words(mRest), IsNumber); }
+    bool EndsInNumber() const { return !mRest.empty() && IsNumber(Words(mRest).back()); }
+
+    double TakeNumber() {
+        if (!EndsInNumber())
+            throw Misuse();
+        const std::string_view last = Words(mRest).back();
+        mRest = Trim(mRest.substr(0, mRest.size() - last.size()));
+        const double number = *ParseNumber<double>(last);
+        return std::isfinite(number) ? number : throw Misuse();
+    }
+
+    float TakeFloat() { return static_cast<float>(TakeNumber()); }
+
+    Vec2 TakePoint() {
+        const float y = TakeFloat();
+        return {TakeFloat(), y};
+    }
+
+    /// Quotes round it are dropped.
+    std::string_view TakeText() {
+        const std::string_view text = std::exchange(mRest, {});
+        if (text.empty())
+            throw Misuse();
+        return text.size() >= 2 && text.starts_with('"') && text.ends_with('"') ? text.substr(1, text.size() - 2)
+                                                                                : text;
+    }
+
+private:
+    std::string_view mRest;
+};
+
+void Print(std::string_view text) {
+    fmt::print("{}", text);
+    std::fflush(stdout);
+}
+
+void Tap(Driver& driver, Arguments& arguments) {
+    if (arguments.Count() == 2 && arguments.AreAllNumbers())
+        driver.TapAt(arguments.TakePoint());
+    else
+        driver.Tap(arguments.TakeText());
+}
+
+void Hold(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.TakeFloat();
+    if (arguments.Count() == 2 && arguments.AreAllNumbers())
+        driver.HoldAt(arguments.TakePoint(), seconds);
+    else
+        driver.Hold(arguments.TakeText(), seconds);
+}
+
+void Drag(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.TakeFloat();
+    const Vec2 to = arguments.TakePoint();
+    driver.Drag(arguments.TakePoint(), to, seconds);
+}
+
+void PressKey(Driver& driver, Arguments& arguments) {
+    const std::string name = ToLower(arguments.TakeText());
+    Key key = Key::Back;
+    if (name != "escape")
+        TypeOf<Key>().Parse(&key, name);
+    driver.Press(key);
+}
+
+void Until(Driver& driver, Arguments& arguments) {
+    const float seconds =
+        arguments.Count() > 1 && arguments.EndsInNumber() ? arguments.TakeFloat() : Driver::kUsualWait;
+    driver.Until(arguments.TakeText(), seconds);
+}
+
+void PrintPreference(Driver&, Arguments& arguments) {
+    const std::string_view key = arguments.TakeText();
+    const PreferenceStore::Value* value = PreferenceStore::Get().Find(key);
+    const auto print = [](const auto& held) { return fmt::to_string(held); };
+    Print(fmt::format("{} = {}\n", key, value ? std::visit(print, *value) : "(none)"));
+}
+
+struct Step {
+    std::string_view usage;
+    std::string_view purpose;
+    void (*run)(Driver&, Arguments&);
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+};
+
+constexpr Step kSteps[] = {
+    {"look", "print the visible texts and tappable targets", [](Driver& d, Arguments&) { Print(d.Look()); }},
+    {"tap TARGET | tap X Y", "tap, once the target is in reach (2 s at most)", Tap},
+    {"hold TARGET SECONDS", "press and keep still", Hold},
+    {"drag X1 Y1 X2 Y2 SECONDS", "press, move evenly and let go", Drag},
+    {"type TEXT", "type into the field that was tapped", [](Driver& d, Arguments& a) { d.Type(a.TakeText()); }},
+    {"key NAME", "back (or escape), enter, backspace, delete, left, right, up, down, home, end, console", PressKey},
+    {"wait SECONDS", "play on", [](Driver& d, Arguments& a) { d.Wait(a.TakeFloat()); }},
+    {"until TARGET [SECONDS]", "play until it is visible (10 s at most, unless given)", Until},
+    {"expect TARGET", "fail unless it is visible now", [](Driver& d, Arguments& a) { d.Expect(a.TakeText()); }},
+    {"absent TARGET", "fail if it is visible now", [](Driver& d, Arguments& a) { d.Absent(a.TakeText()); }},
+    {"monkey COUNT", "random taps, holds and drags",
+     [](Driver& d, Arguments& a) { RunMonkey(d, ToInt(a.TakeNumber())); }},
+    {"away SECONDS", "move the clock on with the game in the background",
+     [](Driver& d, Arguments& a) { d.Away(a.TakeNumber()); }},
+    {"shot FILE.png", "save the screen", [](Driver& d, Arguments& a) { d.Shot(a.TakeText()); }},
+    {"pref KEY", "print a stored preference", PrintPreference},
+};
+
+void RunStep(Driver& driver, std::string_view line) {
+    const std::string_view name = Words(line).front();
+    const Step* step = std::ranges::find(kSteps, name, &Step::Name);
+    if (step == std::end(kSteps))
+        throw StepFailure("there is no such step");
+    try {
+        Arguments arguments(line.substr(name.size()));
+        step->run(driver, arguments);
+        if (arguments.Count() > 0)
+            throw Misuse();
+    } catch (const Misuse&) {
+        throw StepFailure(fmt::format("write {}", step->usage));
+    }
+    driver.Check();
+}
+
+} // namespace
+
+void RunScript(Driver& driver, std::istream& steps, std::string_view name) {
+    std::string text;
+    for (int number = 1; std::getline(steps, text); ++number) {
+        const std::string_view line = Trim(text);
+        try {
+            if (!line.empty() && !line.starts_with('#'))
+                RunStep(driver, line);
+        } catch (const std::exception& error) {
+            throw StepFailure(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
+        }
+    }
+}
+
+std::string StepsHelp() {
+    std::string help = "Steps, one a line:\n";
+    for (const Step& step : kSteps)
+        help += fmt::format("  {:<27} {}\n", step.usage, step.purpose);
+    return help +
+           "\nTARGET is a node's name, a visible text, or a path of names that may skip levels and end in a text.\n"
+           "A '*' at either end stands for anything, and TARGET#2 is the second match.\n"
+           "X and Y are design units (1080 by 1920) from the top left.";
+}
+
+} // namespace paddock::drive

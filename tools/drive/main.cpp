@@ -1,0 +1,78 @@
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+#include "drive/Driver.h"
+#include "drive/ErrorTrap.h"
+#include "drive/Script.h"
+#include "support/TemporaryFolder.h"
+
+namespace paddock::drive {
+namespace {
+
+struct Options {
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    std::string now = "2026-01-05T04:00:00Z";
+    std::string script;
+};
+
+std::int64_t ParseMoment(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0;
+    unsigned m = 0, d = 0, h = 0, min = 0, s = 0;
+    int length = 0;
+    std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2uZ%n", &y, &m, &d, &h, &min, &s, &length);
+    const year_month_day date{year(y), month(m), day(d)};
+    if (length == 0 || length != std::ssize(text) || !date.ok() || h > 23 || min > 59 || s > 59)
+        throw std::invalid_argument("--now takes a time such as 2026-01-05T04:00:00Z");
+    return milliseconds(sys_days(date).time_since_epoch() + hours(h) + minutes(min) + seconds(s)).count();
+}
+
+void Play(const Options& options, const std::filesystem::path& dataFolder, ErrorTrap& errors) {
+    std::ifstream file(options.script);
+    if (!options.script.empty() && !file)
+        throw std::runtime_error("cannot read " + options.script);
+
+    Game game({.dataFolder = dataFolder, .seed = options.seed, .virtualNowMs = ParseMoment(options.now)});
+    Driver driver(game.GetEngine(), [&] { errors.Check(); });
+    try {
+        // The first scene arrives with the first frame.
+        driver.Frames(1);
+        RunScript(driver, file.is_open() ? file : std::cin, file.is_open() ? options.script : "stdin");
+    } catch (const StepFailure&) {
+        fmt::print(stderr, "{}", driver.Look());
+        throw;
+    }
+}
+
+} // namespace
+} // namespace paddock::drive
+
+int main(int argc, char** argv) try {
+    using namespace paddock;
+    drive::Options options;
+    CLI::App app("Plays Paddock with no window, on a virtual clock, as fast as it can.", "paddock-drive");
+    app.add_option("--data", options.dataFolder, "The data folder (default: a fresh temporary one)")->type_name("DIR");
+    app.add_option("--seed", options.seed, "Seeds the game and the monkey")->type_name("N")->capture_default_str();
+    app.add_option("--now", options.now, "When the clock starts")->type_name("TIME")->capture_default_str();
+    app.add_option("SCRIPT", options.script, "The steps (default: standard input)")->check(CLI::ExistingFile);
+    app.footer(drive::StepsHelp());
+    CLI11_PARSE(app, argc, argv);
+
+    Log::SetConsoleLevel(Log::Level::Warning);
+    const TemporaryFolder fresh;
+    drive::ErrorTrap errors;
+    drive::Play(options, options.dataFolder.empty() ? fresh.Path() : std::filesystem::absolute(options.dataFolder),
+                errors);
+    // Quitting saves, and that may fail too.
+    errors.Check();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
