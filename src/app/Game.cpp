@@ -1,8 +1,12 @@
 #include "app/Game.h"
 
+#include "framework/SurvivingRoot.h"
+
 namespace paddock {
 
-Game::Game(EngineOptions options) : mEngine(std::move(options)) {}
+Game::Game(EngineOptions options) : mEngine(std::move(options)) {
+    CreateSurvivingRoot();
+}
 
 Game::~Game() {
     mEngine.Quit();

@@ -70,8 +70,11 @@ private:
             return Hold(std::function(std::move(value)));
         else if constexpr (std::is_pointer_v<T>)
             return value ? std::any(value) : std::any();
-        else
+        else {
+            static_assert(std::is_copy_assignable_v<T> || std::is_aggregate_v<T>,
+                          "a generic lambda has no one signature: wrap it in a std::function");
             return std::any(std::move(value));
+        }
     }
 
     template <class Result, class... Args>

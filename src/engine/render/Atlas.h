@@ -20,6 +20,7 @@ public:
 
     /// Null if there is no such sprite.
     SpritePtr Find(std::string_view stem) const;
+    const StringMap<SpritePtr>& Sprites() const { return mSprites; }
 
 private:
     StringMap<SpritePtr> mSprites;

@@ -25,7 +25,7 @@ namespace EngineHelper {
 void LoadSceneAsync(std::string sceneName, bool autoHideMask = true, std::vector<std::string> preloadResList = {},
                     std::function<void()> completed = {});
 
-/// Raised with the new scene's name at the very start of a switch.
+/// Raised with the new scene's name at the very start of a switch, and again with the old one's if that fails.
 Signal<const std::string&>& SceneSwitchBegan();
 
 /// Shows the sprite of a path in place of the image's own. If there is none, that is logged and its own shows again.

@@ -23,6 +23,7 @@ private:
 
     Ref<Node> cricle;
     Ref<Node> rootNode;
+    Routine mPendingShow;
 
     DESCRIBE(LoadingCricleComponent, Component, cricle, rootNode)
 };

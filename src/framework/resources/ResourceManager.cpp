@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/assets/XmlElement.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "framework/dialogs/DialogManager.h"
@@ -75,12 +76,11 @@ ResourceManager::ResouceItem ResourceManager::Read(std::string_view path, Kind k
     try {
         if (!kind.type && IsTemplate(address))
             kind = KindOf<Template>();
+        else if (!kind.type && address.starts_with("Sound/"))
+            kind = KindOf<SoundClip>();
         if (kind.type)
             return {kind.load(address), kind.type};
-        for (const char* extension : {".xml", ".wav", ".ogg"}) {
-            if (const auto file = Assets::Get().Find(address, extension))
-                return {std::make_shared<std::filesystem::path>(*file)};
-        }
+        return {std::make_shared<std::filesystem::path>(Assets::Get().Locate(address, ".xml"))};
     } catch (const std::exception& error) {
         Log::Warning("{}", error.what());
     }

@@ -128,6 +128,7 @@ private:
     static Task<Asset> Load(std::string path, Kind kind);
     static Task<> Preload(std::vector<std::string> paths, Kind kind, Progress progress, std::function<void()> done);
     static Task<> PreloadListed(std::vector<std::string> paths, bool byAddress, Progress progress);
+    static std::shared_ptr<const Sprite> FindSprite(std::string_view path);
     static Asset FromCache(std::string_view path, Kind kind);
     static ResouceItem Read(std::string_view path, Kind kind);
     static Asset As(ResouceItem& item, std::string_view path, Kind kind);

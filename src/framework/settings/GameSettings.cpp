@@ -3,7 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ScreenSetup.h"
 #include "engine/scene/World.h"
+#include "engine/ui/DebugConsole.h"
 
 namespace paddock {
 
@@ -37,8 +39,12 @@ GameSettings& GameSettings::Instance() {
     return *settings;
 }
 
+// The engine has one pointer and keeps the display awake as it is, so neither needs switching here.
 void GameSettings::Init() const {
+    ScreenSetup::Instance().picturesPerSecond = GAME_FRAME;
     Log::SetLevel(LOG_ENALE ? LeastLevel(LOG_TYPE) : Log::Level::Off);
+    if (DEBUGGER_ENALE)
+        DebugConsole::Install();
     if (SHOW_FPS)
         World::Get().Find("DebugInfo")->Child(0).SetActive(true);
     ABTestManager::Instance().Init(DefaultABTestGroup);

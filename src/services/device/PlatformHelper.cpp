@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/ScreenSetup.h"
 #include "framework/helpers/FileHelper.h"
 #include "framework/settings/GameSettings.h"
 #include "services/server/StandInServer.h"
@@ -12,7 +13,7 @@
 namespace paddock::PlatformHelper {
 
 bool IsNotch() {
-    return false; // a window's safe area is the whole window
+    return ScreenSetup::Instance().HasCutOut();
 }
 
 void GotoAppPermissionSettings() {

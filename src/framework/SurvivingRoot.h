@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+/// Makes the managers and overlays that last for the whole run, from content/templates/Framework/Root.xml.
+Node& CreateSurvivingRoot();
+
+} // namespace paddock

@@ -1,0 +1,32 @@
+#include "framework/overlays/PopComponent.h"
+
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DialogActionComponent.h"
+
+namespace paddock {
+
+REGISTER_CLASS(PopComponent)
+
+void PopComponent::AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel) {
+    mDialogAction->DialogIn();
+    rootNode->SetActive(true);
+    content->SetText(text);
+    cancelBtn->SetActive(cancel != nullptr);
+    cbOK = std::move(ok);
+    cbCancel = std::move(cancel);
+    if (!cbOK)
+        std::swap(cbOK, cbCancel);
+}
+
+void PopComponent::ButtonEvent(std::string_view name) {
+    AudioManager::PlayDefaultClickSound();
+    if (name != "ok" && name != "cancel")
+        return;
+    rootNode->SetActive(false);
+    // A copy, because it may well show the box again.
+    if (const std::function<void()> callback = name == "ok" ? cbOK : cbCancel)
+        callback();
+}
+
+} // namespace paddock
