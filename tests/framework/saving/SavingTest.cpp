@@ -1,0 +1,196 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/CommonEvent.h"
+#include "framework/Constant.h"
+#include "framework/MessageManager.h"
+#include "framework/saving/DamagedSave.h"
+#include "framework/saving/ReflashDataManager.h"
+#include "support/SampleFarm.h"
+#include "support/ServicesTest.h"
+
+#include "engine/core/Clock.h"
+#include "engine/storage/Base64.h"
+
+#include <gmock/gmock.h>
+
+namespace paddock {
+namespace {
+
+using sample::Farm;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr char kFarmKey[] = "farm";
+constexpr std::int64_t kHourMs = 3'600'000;
+
+class SavingTest : public ServicesTest {
+protected:
+    static ReflashDataManager& Flags() { return *ReflashDataManager::Instance(); }
+
+    static void Listen(std::string_view route, std::function<void()> action) {
+        MessageManager::Instance().Subscribe(route, World::Get().CreateNode("Listener"),
+                                             [action](const Value&) { action(); });
+    }
+
+    /// A running game whose player, like the real one, writes itself on the save route.
+    void StartGame(int level) {
+        World::Get().CreateNode("CommonEvent").Add<CommonEvent>();
+        StartServices();
+        Flags().Init();
+        Listen(Constant::MSG_SAVE_DATA, [level] { PlayerPrefsEx::SetObject(kFarmKey, Farm{.level = level}); });
+    }
+
+    std::filesystem::path StoreFile() const { return mData.Path() / PreferenceStore::kFileName; }
+};
+
+TEST_F(SavingTest, EveryWayOfSavingPutsTheFarmAndItsFlagsOnDisk) {
+    const std::function<void()> ways[] = {
+        [&] { mEngine->Play(60.1f); },
+        [&] { mEngine->SetFocus(false); },
+        [&] { mEngine->Quit(); },
+        [&] {
+            MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+            mEngine->Step();
+        },
+    };
+    int level = 0;
+    for (const auto& save : ways) {
+        StartGame(++level);
+        Flags().SetInt("level", level);
+        save();
+        Relaunch();
+        StartServices();
+        Flags().Init();
+        EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey)->level, level);
+        EXPECT_EQ(Flags().GetInt("level"), level);
+        Relaunch();
+    }
+}
+
+TEST_F(SavingTest, NothingReachesTheDiskBetweenSaves) {
+    StartGame(1);
+    Flags().SetBool("done", true);
+    mEngine->Play(59);
+    EXPECT_FALSE(exists(StoreFile()));
+}
+
+TEST_F(SavingTest, AFailedFlushIsShownAndTriedAgain) {
+    StartGame(3);
+    create_directory(StoreFile());
+    mEngine->SetFocus(false);
+    EXPECT_THAT(mSeen.tips, ElementsAre(StartsWith("存档写入失败")));
+    EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("存档写入失败")));
+
+    remove(StoreFile());
+    EXPECT_TRUE(PlayerPrefsEx::Save());
+    Relaunch();
+    EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey)->level, 3);
+}
+
+TEST_F(SavingTest, AnObjectThatCannotBeEncodedIsReportedAndReplacesNothing) {
+    ASSERT_TRUE(PlayerPrefsEx::SetObject(kFarmKey, 7));
+    EXPECT_FALSE(PlayerPrefsEx::SetObject(kFarmKey, std::vector<Ref<Node>>(1)));
+    EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("无法序列化成二级制字符串：")));
+    EXPECT_EQ(*PlayerPrefsEx::GetObject<int>(kFarmKey), 7);
+}
+
+TEST_F(SavingTest, AnAbsentObjectIsNotAnUndecodableOne) {
+    const auto fallback = std::make_shared<Farm>();
+    EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey), nullptr);
+    EXPECT_EQ(PlayerPrefsEx::GetObject(kFarmKey, fallback), nullptr);
+    PlayerPrefsEx::SetString(kFarmKey, "abc");
+    EXPECT_THROW(PlayerPrefsEx::GetObject<Farm>(kFarmKey), SerializationError);
+    EXPECT_EQ(PlayerPrefsEx::GetObject(kFarmKey, fallback), fallback);
+    EXPECT_EQ(mLog.TakeErrors().size(), 2u);
+}
+
+TEST_F(SavingTest, FlagsLastUntilMidnightAtUtcPlusEight) {
+    Relaunch(kTestNowMs + 12 * kHourMs - 90'000);
+    StartGame(1);
+    std::vector<bool> flagAtEachNewDay;
+    Listen(CommonEventType::COMMON_EVENT_REFLASH_DATA, [&] { flagAtEachNewDay.push_back(Flags().GetBool("done")); });
+    Flags().SetBool("done", true);
+    mEngine->Play(61);
+    EXPECT_TRUE(Flags().GetBool("done"));
+    mEngine->Play(60);
+    EXPECT_THAT(flagAtEachNewDay, ElementsAre(false));
+    EXPECT_FALSE(PlayerPrefsEx::HasKey(ReflashDataManager::REFLASH_DATA_KEY));
+
+    Flags().SetBool("done", true);
+    Clock::Get().Skip(-24 * kHourMs);
+    Flags().CkeckReflash();
+    EXPECT_TRUE(Flags().GetBool("done")) << "a clock that goes back begins no new day";
+}
+
+TEST_F(SavingTest, FlagsAreStoredInTheFormOfTheSample) {
+    StartGame(1);
+    Flags().SetBool("KEY_B", true);
+    Flags().SetBool("KEY_A", false);
+    EXPECT_EQ(FromBase64(PlayerPrefsEx::GetString(ReflashDataManager::REFLASH_DATA_KEY)),
+              FromBase64(ReadFile("fixtures/nrbf/text-map.b64")));
+    EXPECT_FALSE(Flags().GetBool("KEY_A"));
+}
+
+TEST_F(SavingTest, BadFlagsAndABadCheckTimeCountAsAbsent) {
+    for (const char* badTime : {"yesterday", "-9223372036854775808"}) {
+        Relaunch();
+        PlayerPrefsEx::SetString(ReflashDataManager::REFLASH_DATA_KEY, "abc");
+        PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, badTime);
+        StartGame(1);
+        EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+        EXPECT_EQ(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE),
+                  std::to_string(Clock::Get().NowMs()));
+    }
+}
+
+/// Whether it is the store's file that is damaged, or only the save inside it.
+class DamagedSaveTest : public SavingTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        PlayerPrefsEx::SetString(kFarmKey, "AAEAAAD/");
+        PlayerPrefsEx::SetString("sound", "False");
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+        if (GetParam())
+            WriteFile(StoreFile(), std::string(5000, '?'));
+        mDamaged = ReadFile(StoreFile());
+        Relaunch();
+        StartGame(1);
+        mStartUp = Begin(EnsureSaveIsReadable<Farm>(kFarmKey));
+        ASSERT_EQ(mSeen.boxes.size(), 1u);
+        EXPECT_FALSE(mLog.TakeErrors().empty());
+    }
+
+    std::string mDamaged;
+    Routine mStartUp;
+};
+
+TEST_P(DamagedSaveTest, IsNeverWrittenOverWithoutAnOk) {
+    mEngine->Play(61);
+    mSeen.boxes[0].cancel();
+    mEngine->Play(1);
+    EXPECT_TRUE(mEngine->IsQuitRequested());
+    EXPECT_TRUE(mStartUp.IsRunning());
+    mEngine->Quit();
+    EXPECT_TRUE(ReadFile(StoreFile()) == mDamaged);
+}
+
+TEST_P(DamagedSaveTest, IsKeptAsideOnOk) {
+    mSeen.boxes.clear(); // as when the question whether to quit takes the box
+    mEngine->Step();
+    mSeen.boxes.at(0).ok();
+    mEngine->Step();
+    EXPECT_FALSE(mStartUp.IsRunning());
+    EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey), nullptr);
+    EXPECT_TRUE(ReadFile(mData.Path() / "preferences.damaged-1.db") == mDamaged);
+
+    mEngine->Quit();
+    Relaunch();
+    EXPECT_FALSE(Begin(EnsureSaveIsReadable<Farm>(kFarmKey)).IsRunning());
+    EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey)->level, 1);
+    EXPECT_EQ(PlayerPrefsEx::GetString("sound"), GetParam() ? "" : "False");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveOrStore, DamagedSaveTest, testing::Bool());
+
+} // namespace
+} // namespace paddock
