@@ -3,36 +3,59 @@
 #include "engine/render/Sprite.h"
 
 namespace paddock {
+namespace {
+
+template <class T>
+T* Extend(std::vector<T>& store, size_t& used, size_t more) {
+    used += more;
+    if (used > store.size())
+        store.resize(2 * used);
+    return store.data() + used - more;
+}
+
+} // namespace
 
 void FigureMesher::Begin(Painter& painter, const Color& tint) {
     mPainter = &painter;
     mTint = tint;
     mPixel = 1 / painter.PixelsPerUnit();
-    mVertices.clear();
-    mIndices.clear();
+    mVertexCount = mIndexCount = 0;
 }
 
 void FigureMesher::Flush() {
-    mPainter->Triangles(mVertices, mIndices);
-    mVertices.clear();
-    mIndices.clear();
+    mPainter->PlainTriangles(std::span(mVertices).first(mVertexCount), std::span(mIndices).first(mIndexCount));
+    mVertexCount = mIndexCount = 0;
+}
+
+/// The triangles of a shape whose vertices alternate between its inner and its outer edge.
+const std::vector<int>& FigureMesher::PatternFor(int points) {
+    if (points >= std::ssize(mPatterns))
+        mPatterns.resize(points + 1);
+    std::vector<int>& pattern = mPatterns[points];
+    for (int i = pattern.empty() ? 0 : points; i < points; ++i) {
+        const int here = 2 * i;
+        const int next = 2 * ((i + 1) % points);
+        pattern.insert(pattern.end(), {here, here + 1, next + 1, here, next + 1, next});
+        if (i > 0 && i + 1 < points)
+            pattern.insert(pattern.end(), {0, here, next});
+    }
+    return pattern;
 }
 
 void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
-    const Color solid = Tinted(brush.color);
-    const float feather = std::max(brush.blur, mPixel) / 2;
-    const int first = static_cast<int>(mVertices.size());
-    const int count = static_cast<int>(contour.Points().size());
-    for (const Contour::Point& point : contour.Points()) {
-        mVertices.push_back({point.at + point.normal * (brush.grow - feather), solid});
-        mVertices.push_back({point.at + point.normal * (brush.grow + feather), solid.WithAlpha(0)});
-    }
-    for (int i = 0; i < count; ++i) {
-        const int here = first + 2 * i;
-        const int next = first + 2 * ((i + 1) % count);
-        mIndices.insert(mIndices.end(), {here, here + 1, next + 1, here, next + 1, next});
-        if (i > 0 && i + 1 < count)
-            mIndices.insert(mIndices.end(), {first, here, next});
+    const std::span<const Contour::Point> points = contour.Points();
+    const std::vector<int>& pattern = PatternFor(static_cast<int>(points.size()));
+    const int first = static_cast<int>(mVertexCount);
+    std::ranges::transform(pattern, Extend(mIndices, mIndexCount, pattern.size()), [first](int i) { return first + i; });
+
+    const Pixel solid = ToPixel(Tinted(brush.color));
+    const Pixel clear{solid.r, solid.g, solid.b, 0};
+    const float inner = brush.grow - mPixel / 2;
+    const float outer = brush.grow + brush.blur + mPixel / 2;
+    PixelVertex* vertex = Extend(mVertices, mVertexCount, 2 * points.size());
+    for (const Contour::Point point : points) {
+        *vertex++ = {point.at + point.normal * inner, solid, {0, 0}};
+        *vertex++ = {point.at + point.normal * outer, clear, {0, 0}};
     }
 }
 

@@ -16,13 +16,19 @@ public:
     void Picture(const std::string& sprite, Vec2 at, Vec2 across, Vec2 up, glm::vec4 color) override;
 
 private:
+    const std::vector<int>& PatternFor(int points);
     Color Tinted(glm::vec4 color) const { return Color{color.r, color.g, color.b, color.a} * mTint; }
 
     Painter* mPainter = nullptr;
     Color mTint;
     float mPixel = 1;
-    std::vector<Vertex> mVertices;
+    /// These only ever grow; the counts say how much of them is in use.
+    std::vector<PixelVertex> mVertices;
     std::vector<int> mIndices;
+    size_t mVertexCount = 0;
+    size_t mIndexCount = 0;
+    /// By number of points.
+    std::vector<std::vector<int>> mPatterns;
 };
 
 } // namespace paddock

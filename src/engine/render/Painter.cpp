@@ -69,6 +69,17 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
     Submit(indices, sprite ? &sprite->Page() : nullptr);
 }
 
+void Painter::PlainTriangles(std::span<PixelVertex> vertices, std::span<const int> indices) {
+    if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1) {
+        mVertices.assign(vertices.begin(), vertices.end());
+        return Submit(indices, nullptr);
+    }
+    const Vec2 origin(mOrigin), axisX(mAxisX), axisY(mAxisY);
+    for (PixelVertex& vertex : vertices)
+        vertex.position = origin + axisX * vertex.position.x + axisY * vertex.position.y;
+    mList.Add(vertices, indices, nullptr, mSetting.clip);
+}
+
 void Painter::Fill(const Rect& rect, const Color& color) {
     AddQuad(nullptr, rect, {}, ToPixel(color));
 }

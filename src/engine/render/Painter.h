@@ -41,6 +41,8 @@ public:
 
     /// Three indices a triangle.
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite = nullptr);
+    /// The same without a sprite, for meshes too large to convert: the vertices are used up, and left in any state.
+    void PlainTriangles(std::span<PixelVertex> vertices, std::span<const int> indices);
     void Fill(const Rect& rect, const Color& color);
     /// Stretches a sprite, or a part of it given in fractions, over a rectangle.
     void Quad(const Sprite& sprite, const Rect& rect, const Color& color, const Rect& part = kWholeSprite);

@@ -11,8 +11,9 @@ namespace {
 
 constexpr const char* kRigFile = "skeletons/Horse.xml";
 
-/// The part of the portrait view that a sprite shows, in the rig's units with y up, and the sprite's size.
+/// The part of a view that a sprite shows, in the rig's units with y up, and the sprite's size.
 struct Frame {
+    const char* view;
     float left;
     float top;
     float side;
@@ -21,8 +22,8 @@ struct Frame {
 };
 
 /// Body, mane and tail share one frame, so that laid over one another at their own size they make one horse.
-constexpr Frame kWhole{-148, 268, 290, 280, 1.5f};
-constexpr Frame kHead{-28, 262, 160, 128, 1.5f};
+constexpr Frame kWhole{"Portrait", -148, 268, 290, 280, 1.5f};
+constexpr Frame kHead{"Head", -36, 258, 190, 128, 1.5f};
 
 /// Writes a figure as SVG. With a choice of slots it keeps only those, less whatever the others hide of them.
 class SvgSink final : public FigureSink {
@@ -32,7 +33,7 @@ public:
     void Fill(const Contour& contour, const Brush& brush) override {
         std::string path;
         for (const Contour::Point& point : contour.Points()) {
-            const glm::vec2 at = point.at + point.normal * brush.grow;
+            const glm::vec2 at = point.at + point.normal * (brush.grow + brush.blur / 2);
             path += fmt::format("{}{:.2f} {:.2f}", path.empty() ? 'M' : 'L', at.x, -at.y);
         }
         const bool kept = mKept.empty() || std::ranges::count(mKept, brush.slot) > 0;
@@ -68,13 +69,11 @@ private:
 /// Draws the portraits. They share names, so each is filed under its folder too.
 class Portraits {
 public:
-    Portraits(const Rig& rig, Plan& plan) : mRig(rig), mPlan(plan), mView(rig.views[Require(rig.views, "Portrait")]) {}
+    Portraits(const Rig& rig, Plan& plan) : mRig(rig), mPlan(plan) {}
 
     void AddKind(const Rig::Skin& skin) {
         Pose pose(mRig, skin);
-        pose.attachments[Slot("glow")] = pose.attachments[Slot("ground")] = Rig::kNone;
         Add("HeadSculpture/" + skin.name, kHead, skin, pose);
-        pose.attachments[Slot("ground")] = skin.attachments[Slot("ground")];
         for (const int slot : {Slot("toufa"), Slot("zongmao"), Slot("tail")}) {
             if (!skin.fixed[slot])
                 pose.attachments[slot] = Rig::kNone;
@@ -110,9 +109,9 @@ private:
 
     void Add(const std::string& stem, const Frame& frame, const Rig::Skin& skin, const Pose& pose,
              std::vector<int> keptSlots = {}) {
-        constexpr float kFineness = 6;
+        constexpr float kFineness = 4;
         SvgSink sink(std::move(keptSlots));
-        mFigure.Draw({mRig, mView, skin, pose, kFineness}, sink);
+        mFigure.Draw({mRig, mRig.views[Require(mRig.views, frame.view)], skin, pose, kFineness}, sink);
         const std::string svg =
             fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {2}">{3}</svg>)", frame.left,
                         -frame.top, frame.side, sink.Svg());
@@ -121,7 +120,6 @@ private:
 
     const Rig& mRig;
     Plan& mPlan;
-    const Rig::View& mView;
     Figure mFigure;
 };
 

@@ -14,7 +14,7 @@ public:
         glm::vec4 color;
         /// How far beyond the contour the shape reaches.
         float grow;
-        /// The width over which its edge fades out.
+        /// How much farther it takes to fade out.
         float blur;
         int slot;
     };

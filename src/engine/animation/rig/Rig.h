@@ -55,7 +55,7 @@ struct Rig {
         /// How far the shade reaches in from the unlit edge, as a share of the radius.
         float shade = 0;
         float line = 0;
-        /// The width over which the edge fades out.
+        /// How far beyond its edge the piece fades out.
         float blur = 0;
         /// The surface that this piece offers to be painted on, and the one that it is painted on.
         int surface = kNone;
