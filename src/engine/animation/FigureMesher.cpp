@@ -46,7 +46,8 @@ void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const std::span<const Contour::Point> points = contour.Points();
     const std::vector<int>& pattern = PatternFor(static_cast<int>(points.size()));
     const int first = static_cast<int>(mVertexCount);
-    std::ranges::transform(pattern, Extend(mIndices, mIndexCount, pattern.size()), [first](int i) { return first + i; });
+    std::ranges::transform(pattern, Extend(mIndices, mIndexCount, pattern.size()),
+                           [first](int i) { return first + i; });
 
     const Pixel solid = ToPixel(Tinted(brush.color));
     const Pixel clear{solid.r, solid.g, solid.b, 0};

@@ -23,7 +23,7 @@ struct Frame {
 
 /// Body, mane and tail share one frame, so that laid over one another at their own size they make one horse.
 constexpr Frame kWhole{"Portrait", -148, 268, 290, 280, 1.5f};
-constexpr Frame kHead{"Head", -36, 258, 190, 128, 1.5f};
+constexpr Frame kHead{"Head", -34, 260, 162, 128, 1.5f};
 
 /// Writes a figure as SVG. With a choice of slots it keeps only those, less whatever the others hide of them.
 class SvgSink final : public FigureSink {

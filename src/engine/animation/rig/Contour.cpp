@@ -16,6 +16,7 @@ constexpr int kFewestPoints = 6;
 constexpr int kMostPoints = 64;
 /// On a smaller shape nobody can see that the straight edges are a little askew.
 constexpr int kFewestForTangents = 14;
+constexpr float kLeastAlignment = 0.45f;
 constexpr float kTiny = 1e-12f;
 constexpr glm::vec2 kTowardsLight(0.5f, 0.866f);
 
@@ -130,9 +131,16 @@ void Contour::Ellipse(glm::vec2 centre, glm::vec2 across, glm::vec2 up, int coun
 }
 
 void Contour::Light(const Contour& whole, float depth) {
+    // Each tangent moves in by the square of how far it faces away from the light. The points also slide along the
+    // edge, to where the moved tangents meet, which keeps the shape convex.
+    constexpr float kShadeBegins = 0.3f;
+    constexpr float kSpread = 1 / (1 + kShadeBegins);
     mPoints = whole.mPoints;
     for (Point& point : mPoints) {
-        point.at -= point.normal * (point.radius * depth * std::max(-glm::dot(point.normal, kTowardsLight), 0.0f));
+        const glm::vec2 along = RightOf(point.normal);
+        const float away = std::max(kShadeBegins - glm::dot(point.normal, kTowardsLight), 0.0f) * kSpread;
+        const float slide = 2 * kSpread * glm::dot(along, kTowardsLight);
+        point.at -= (point.normal * away - along * slide) * (away * point.radius * depth);
     }
 }
 
@@ -153,9 +161,10 @@ bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
         const glm::vec2 outwards = RightOf(end.at - start);
         const float limit = glm::dot(start, outwards);
         const auto beyond = [&](const Point& point) { return glm::dot(point.at, outwards) > limit; };
-        // Where a lit edge doubles back on itself it bounds nothing.
+        // An edge that strays from its normal is too short to have a direction, and bounds nothing.
         if (glm::dot(middle, outwards) + glm::dot(half, glm::abs(outwards)) > limit &&
-            glm::dot(outwards, end.normal) > 0 && std::any_of(mPoints.begin(), mPoints.end(), beyond)) {
+            glm::dot(Unit(outwards), end.normal) > kLeastAlignment &&
+            std::any_of(mPoints.begin(), mPoints.end(), beyond)) {
             CutAlong(start, outwards);
             cut = true;
         }

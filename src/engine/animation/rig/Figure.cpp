@@ -17,7 +17,7 @@ constexpr glm::vec3 kDeepShade(0.36f, 0.2f, 0.3f);
 constexpr float kShadeTone = -0.24f;
 constexpr float kSmallestRadiusInPixels = 0.55f;
 constexpr float kShallowestShadeInPixels = 1.6f;
-constexpr float kSeamInPixels = 0.6f;
+constexpr float kSeamInPixels = 0.9f;
 /// Paint seen at a flatter angle than this would be a mere sliver.
 constexpr float kGrazing = 0.18f;
 
@@ -31,7 +31,7 @@ float LargestRadius(const Rig::Piece& piece) {
 }
 
 int PartsOfBend(std::span<const Contour::Ball> bend, float pixelsPerUnit) {
-    constexpr float kLongestPartInPixels = 22;
+    constexpr float kLongestPartInPixels = 15;
     constexpr float kMostParts = 6;
     const float length = glm::distance(bend[0].at, bend[1].at) * pixelsPerUnit;
     return static_cast<int>(std::min(kMostParts, 1 + length / kLongestPartInPixels));
