@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
+#include "engine/ui/Text.h"
 #include "support/DriverTest.h"
 
 namespace paddock {
@@ -142,6 +143,12 @@ TEST_F(ControlsTest, AMultiLineFieldTakesEnterAndShowsTagsAsTyped) {
     mDriver.Find("InputField").SetActive(false);
     mEngine.Step();
     EXPECT_FALSE(Input::TextEntryArea());
+}
+
+TEST_F(ControlsTest, ALongEntryShrinksToStayInItsField) {
+    Show(R"(<InputField size="300 50"><Text stretch="both" fontSize="40"/></InputField>)");
+    mDriver.Run("tap InputField\ntype 一二三四五六七八九十");
+    EXPECT_LE(Named<Text>("Text").PreferredSize().y, 50);
 }
 
 TEST_F(ControlsTest, TheConsoleShowsTheEndOfTheLog) {

@@ -36,7 +36,8 @@ TEST_F(DrivingTest, StepsFailWithTheirLineAndReason) {
             <Clip size="99" pos="0 400"><PushButton name="cut" size="99" pos="0 200"/></Clip>
             <PushButton name="far" size="99" pos="900 0"/><PushButton name="gone" size="99" active="false"/>
             <Group takesInput="false" pos="0 -400"><PushButton name="numb" size="99"/></Group>
-            <Group alpha="0"><Text>淡</Text></Group><Text scale="0">小</Text>)");
+            <Group alpha="0"><Text>淡</Text></Group><Text scale="0">小</Text>
+            <Clip size="99"><Text size="900" align="top">高</Text></Clip>)");
     const std::pair<const char*, const char*> cases[] = {
         {"# note\n\ntap under", "script:3: tap under: Canvas/under is covered by Canvas/lid"},
         {"tap 买下", "covered by Canvas/lid"},
@@ -47,6 +48,7 @@ TEST_F(DrivingTest, StepsFailWithTheirLineAndReason) {
         {"until gone 0.1", "hidden with Canvas/gone"},
         {"expect 淡", "faded out"},
         {"expect 小", "scaled to nothing"},
+        {"expect 高", "clipped by"},
         {"expect 买", "nothing is named or reads"},
         {"absent 买下", "is visible"},
         {"type 马", "no field"},

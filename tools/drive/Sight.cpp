@@ -79,10 +79,19 @@ bool IsLayer(const Node& node) {
     return canvas && canvas->IsLayer();
 }
 
+/// A label is where its words are, however large its box.
+Rect ExtentOf(const Node& node) {
+    if (WordsOn(node).empty() || IsTouchable(node))
+        return ScreenRectOf(node);
+    const Rect lines = node.Get<Text>()->TextRect();
+    const Vec2 first = LocalToScreen(node, lines.min);
+    return Rect{first, first}.Including(LocalToScreen(node, lines.max));
+}
+
 Finding<Rect> OwnVisiblePart(const Node& node) {
     if (!ScreenToLocal(node, LocalToScreen(node, {})))
         return {.obstacle = "scaled to nothing"};
-    const Rect whole = ScreenRectOf(node);
+    const Rect whole = ExtentOf(node);
     Rect part = whole;
     bool clipsHold = true;
     for (const Node* above = &node; above; above = above->Parent().Get()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
@@ -10,7 +11,9 @@ namespace paddock {
 namespace {
 
 constexpr int kBlinkFrames = Clock::kFrameRate / 2;
-constexpr float kLineStepEms = 1.3f;
+
+/// How far a long text shrinks before it is cut off at the field's edge.
+constexpr float kSmallestShare = 0.5f;
 
 /// The start of `text` that fits in so many UTF-16 units, less its control characters.
 std::string Admitted(std::string_view text, int room, bool keepLineFeeds) {
@@ -32,6 +35,10 @@ REGISTER_CLASS(InputField)
 
 void InputField::SetText(std::string_view text) {
     Replace(0, mText.size(), text);
+}
+
+std::optional<Rect> InputField::ScopeClip() const {
+    return GetNode().LocalRect();
 }
 
 void InputField::OnClick(const PointerEvent& event) {
@@ -59,7 +66,7 @@ void InputField::OnKey(Key key) {
     // While it is composing, the keys are the input method's.
     if (!mComposition.empty())
         return;
-    const Vec2 lineStep(0, mLabel->FontSize() * kLineStepEms);
+    const Vec2 lineStep(0, mLabel->FontSize() * Font::kLineHeight);
     switch (key) {
     case Key::Enter:
         return mMultiLine ? OnType("\n") : Input::EndTyping();
@@ -103,6 +110,7 @@ void InputField::Wake() {
         mLabel = texts.back();
     }
     mLabel->SetRich(false);
+    mLabel->SetMinSize(mLabel->FontSize() * kSmallestShare);
     mCaret = mText.size();
     Show();
 }

@@ -27,6 +27,7 @@ public:
 
     bool IsEditing() const { return mIsEditing; }
 
+    std::optional<Rect> ScopeClip() const override;
     void OnClick(const PointerEvent& event) override;
     void OnType(std::string_view text) override;
     void OnCompose(std::string_view text) override;

@@ -24,6 +24,11 @@ void Text::SetFontSize(float size) {
     Invalidate();
 }
 
+void Text::SetMinSize(float size) {
+    mMinSize = size;
+    Invalidate();
+}
+
 void Text::SetAlignment(Alignment align) {
     mAlign = align;
     Invalidate();

@@ -23,6 +23,9 @@ public:
 
     float FontSize() const { return mFontSize; }
     void SetFontSize(float size);
+
+    /// Lets a text that is too large for its node shrink, as far as this size.
+    void SetMinSize(float size);
     void SetAlignment(Alignment align);
     void SetOutlineColor(const Color& color) { mOutlineColor = color; }
 
