@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "app/Hooks.h"
 #include "engine/Engine.h"
 
 namespace paddock {
@@ -8,7 +11,8 @@ namespace paddock {
 /// scene. The window's loop, the driver and the tests all play one of these.
 class Game {
 public:
-    explicit Game(EngineOptions options);
+    /// With an empty `launchScene` the managers stand alone, and nothing starts up.
+    explicit Game(EngineOptions options, const std::string& launchScene = "StartScene");
 
     /// Quits as closing the window does, which saves.
     ~Game();
@@ -16,6 +20,7 @@ public:
     Engine& GetEngine() { return mEngine; }
 
 private:
+    Hooks mHooks;
     Engine mEngine;
 };
 

@@ -23,9 +23,6 @@ public:
 
     /// Whether the hub's bottom bar exists and shows the training page.
     virtual bool IsTrainPageShown() const { return false; }
-    virtual bool IsGuiding() const { return false; }
-    /// Fires the tutorial's command for the first account level-up.
-    virtual void GuideAccountLevelUp() {}
 };
 
 } // namespace paddock

@@ -8,6 +8,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/Guide.h"
 #include "model/tasks/Tasks.h"
 #include "services/server/NetAPI.h"
 
@@ -21,8 +22,8 @@ namespace {
 constexpr std::int64_t kLongestTickMilliseconds = 5000;
 
 bool IsTrainingPageInView() {
-    const GameHooks& hooks = GameHooks::Instance();
-    return !DialogManager::IsDialogExist() && !hooks.IsGuiding() && hooks.IsTrainPageShown();
+    return !DialogManager::IsDialogExist() && !Guide::Instance().IsGuiding() &&
+           GameHooks::Instance().IsTrainPageShown();
 }
 
 } // namespace
@@ -107,7 +108,7 @@ bool RunningManager::IsShowTrainResult() const {
 void RunningManager::IsTriggerAccountLevelUp() {
     const int level = Player().mAccountLevel;
     if (level == 1 && IsTrainingPageInView() && GameFunction::AccountLevelIsUp(level))
-        GameHooks::Instance().GuideAccountLevelUp();
+        Guide::Instance().TriggerCommand(GuideCommand::AccountLevelUp);
 }
 
 } // namespace paddock

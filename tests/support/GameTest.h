@@ -6,11 +6,11 @@
 
 namespace paddock {
 
-/// The whole game, saving to memory only, with a driver. No frame has been played yet.
+/// The managers of the whole game, saving to memory only, with a driver but no scene. No frame has been played yet.
 class GameTest : public testing::Test {
 protected:
     LogWatch mLog;
-    Game mGame{{.virtualNowMs = kTestNowMs}};
+    Game mGame{{.virtualNowMs = kTestNowMs}, ""};
     Driver mDriver{mGame.GetEngine()};
 };
 

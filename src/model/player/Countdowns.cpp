@@ -4,6 +4,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
 #include "model/training/Training.h"
 
@@ -47,6 +48,8 @@ void RefillTrainPoints(UserModel& player, std::int64_t seconds) {
 }
 
 void RunTraining(UserModel& player, float seconds) {
+    if (Guide::Instance().HoldsTraining())
+        return;
     player.mTrainDownTime -= player.mTrainSpeed * seconds;
     player.UpdateTrainEventInfo();
     player.mDataIsChanged = true;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/GameHooks.h"
+
+namespace paddock {
+
+/// Connects the rules to the scenes and screens above them, for as long as it lives.
+class Hooks final : public GameHooks {
+public:
+    Hooks() { Install(this); }
+    ~Hooks() override { Install(nullptr); }
+
+    // The training ground
+
+    // Races
+
+    // The hub
+};
+
+} // namespace paddock

@@ -1,0 +1,118 @@
+#include "scenes/start/StartScene.h"
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/scene/World.h"
+#include "framework/Constant.h"
+#include "framework/helpers/EngineHelper.h"
+#include "framework/overlays/LoadingComponent.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/saving/DamagedSave.h"
+#include "framework/saving/ReflashDataManager.h"
+#include "framework/settings/GameSettings.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "services/analytics/DataAnalyticsManager.h"
+#include "services/device/PlatformHelper.h"
+#include "services/sdk/SDKManager.h"
+#include "services/server/NetConfigManager.h"
+
+namespace paddock {
+namespace {
+
+constexpr float kStepPause = 0.01f;
+constexpr float kPreloadBegins = 0.1f;
+constexpr size_t kIdleHorsesPreloaded = 5;
+
+struct Launch {
+    /// Entered in place of the training ground.
+    std::string EnterScene;
+};
+
+/// The models of the horses that the training ground is likely to show first.
+std::vector<std::string> FirstHorseModels() {
+    const UserModel& player = UserModel::Instance();
+    const bool isTraining = player.mTrainDownTime > 0;
+    std::vector<std::int64_t> uids = isTraining ? player.mTrainHorseInfos.Keys() : player.mMyHorseInfos.Keys();
+    if (!isTraining)
+        uids.resize(std::min(uids.size(), kIdleHorsesPreloaded));
+
+    std::vector<std::string> models;
+    for (const std::int64_t uid : uids) {
+        const MyHorsePtr horse = player.FindHorse(uid);
+        const auto* row = horse ? StaticDataInterface::Horse.GetSingleDataByID(horse->ID) : nullptr;
+        if (const auto* kind = row ? StaticDataInterface::HorseType.GetHorseData(row->HorseType) : nullptr)
+            models.push_back("Common/Prefab/TrainUnit/" + kind->Mod + ".xml");
+    }
+    return models;
+}
+
+} // namespace
+
+REGISTER_CLASS(StartScene)
+
+void StartScene::Initialize(const std::string& launchScene) {
+    const bool isDemo = launchScene.find("Demo") != std::string::npos || launchScene.find("demo") != std::string::npos;
+    if (!isDemo && launchScene.starts_with("Test"))
+        Single<Launch>().EnterScene = launchScene;
+    World::Get().LoadScene(isDemo ? launchScene : Constant::StartScene);
+}
+
+void StartScene::Start() {
+    World::Get().KeepAcrossScenes(GetNode());
+    LoadingComponent::Instance()->Show();
+    Run(StartInit());
+}
+
+Task<> StartScene::StartInit() {
+    const Ref<LoadingComponent> loading = LoadingComponent::Instance();
+    loading->SetProgress(0.03f);
+    co_await Seconds(kStepPause);
+
+    GameSettings::Instance().Init();
+    co_await SDKManager::Instance()->Init();
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::Open);
+    loading->Init();
+    co_await Seconds(kStepPause);
+
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::InitTime);
+    loading->SetProgress(kPreloadBegins);
+    NetConfigManager::Instance()->Init();
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadRes);
+    co_await PreloadRes();
+
+    StaticDataInterface::Init();
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadData);
+    loading->SetProgress(1);
+    co_await NextFrame();
+
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadSaveData);
+    co_await LoadPlayer();
+    loading->LoadFinish(EntryGame);
+    PlatformHelper::OnAfterGameInited();
+}
+
+Task<> StartScene::PreloadRes() {
+    co_await ResourceManager::LoadResourcesByLabels({"preload"}, [](float progress) {
+        LoadingComponent::Instance()->SetProgress(Lerp(kPreloadBegins, 1.0f, progress));
+    });
+    Log::Info("资源加载完成");
+}
+
+Task<> StartScene::LoadPlayer() {
+    co_await EnsureSaveIsReadable<UserModel>(Constant::KEY_USER_SAVE_DATA);
+    ReflashDataManager::Instance()->Init();
+    RunningManager::Instance()->InitStaticData();
+    UserModel::Instance().Init();
+    RunningManager::Instance()->Init();
+}
+
+void StartScene::EntryGame() {
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::EnterMain);
+    LoadingComponent::Instance()->Hide();
+    if (const std::string& scene = Single<Launch>().EnterScene; !scene.empty())
+        EngineHelper::LoadSceneAsync(scene);
+    else
+        EngineHelper::LoadSceneAsync(Constant::TrainScene, false, FirstHorseModels());
+}
+
+} // namespace paddock

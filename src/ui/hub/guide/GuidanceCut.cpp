@@ -1,0 +1,46 @@
+#include "ui/hub/guide/GuidanceCut.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Hits.h"
+
+namespace paddock {
+namespace {
+
+constexpr float kDarkAlpha = 0.6f;
+constexpr float kOpeningSize = 1500;
+
+} // namespace
+
+REGISTER_CLASS(GuidanceEventPenetrate)
+REGISTER_CLASS(GuidanceCut)
+
+bool GuidanceEventPenetrate::AcceptsHit(Vec2 screenPoint) const {
+    return !targetImage || !ContainsScreenPoint(*targetImage, screenPoint);
+}
+
+void GuidanceCut::Init(Ref<Node> target, GuideShape shape, bool darken) {
+    mTarget = target;
+    mMaskImage->SetActive(static_cast<bool>(target));
+    if (!target)
+        return;
+    mShape = shape;
+    mBg->SetAlpha(darken ? kDarkAlpha : 0);
+    GetNode().GetBelow<GuidanceEventPenetrate>()->SetTargetImage(target);
+    mMaskImage->SetSize(Vec2(kOpeningSize));
+    mShrinkVelocity = {};
+    Update();
+}
+
+// The target is measured every frame, so the hole stays on a button that is still sliding in.
+void GuidanceCut::Update() {
+    if (!mTarget)
+        return;
+    const Rect target = ScreenRectOf(*mTarget);
+    const Vec2 size = mShape == GuideShape::Rect ? target.Size() : Vec2(std::max(target.Size().x, target.Size().y));
+    mMaskImage->SetPosition({target.Centre(), 0});
+    mMaskImage->SetSize(SmoothDamp(mMaskImage->Size(), size, mShrinkVelocity, mShrinkTime, DeltaTime()));
+}
+
+} // namespace paddock

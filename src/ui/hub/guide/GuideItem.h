@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "model/player/Guide.h"
+
+namespace paddock {
+
+class SpriteRenderer;
+struct Static_Guide_t;
+
+enum class GuideType { Click, Draw, Dialogue, Custom };
+DESCRIBE_ENUM(GuideType, Click, Draw, Dialogue, Custom)
+
+enum class GuideShape { Circle, Rect };
+DESCRIBE_ENUM(GuideShape, Circle, Rect)
+
+enum class GuidePosition { Top, Center, Bottom };
+DESCRIBE_ENUM(GuidePosition, Top, Center, Bottom)
+
+enum class GuideContinueType { ClickMask, ClickAll };
+DESCRIBE_ENUM(GuideContinueType, ClickMask, ClickAll)
+
+/// A method of the screen that a step calls as it appears or ends, and the text that it is given.
+struct GuideHook {
+    Handler call;
+    std::string with;
+
+    DESCRIBE(GuideHook, void, call, with)
+};
+
+/// How one step of the tutorial looks on one screen. Its words, order and conditions are the row of table Guide that
+/// `mGuideID` names.
+struct GuideItem {
+    /// Null, after an error in the log, if there is no such row.
+    const Static_Guide_t* GuideData() const;
+
+    std::string mGuideID;
+
+    /// Only for messages.
+    int mGuideGroupID = 0;
+    int mGuideInx = 0;
+
+    /// The step waits for the first before it begins, and ends by the second in place of a tap.
+    GuideCommand mTriggerCommand = GuideCommand::None;
+    GuideCommand mFinishedCommand = GuideCommand::None;
+
+    /// Input is blocked for so long before the step appears, and after.
+    float mDelayTime = 0;
+    float mMaskTouchDelayTime = 0;
+
+    GuideType mGuideType = GuideType::Click;
+    GuideShape mGuideShape = GuideShape::Circle;
+    GuidePosition mGuideTipsPosition = GuidePosition::Center;
+    bool mIsMaskBlack = false;
+
+    /// The target. One that is made at run time is given by `mClickName`, a path of names below the screen.
+    Ref<Node> mClickImage;
+    std::string mClickName;
+
+    /// The target is shown only during the step, fitted over `mSceneFixSpriteRenderer` if there is one.
+    bool mIsTempArea = false;
+    Ref<SpriteRenderer> mSceneFixSpriteRenderer;
+
+    /// A tap on the target also reaches what lies under it.
+    bool mEnablePass = false;
+    GuideContinueType mClickGuideContineType = GuideContinueType::ClickMask;
+
+    bool mIsShowHand = true;
+    int mHandAngle = 0;
+
+    bool mIsNotCheckDrawLen = false;
+    Ref<Node> mDrawStart;
+    Ref<Node> mDrawEnd;
+
+    /// The training countdown stands still during the step.
+    bool mHoldsTraining = false;
+
+    /// The player is left to play after this step, so the next may be a long time coming.
+    bool mFreePlayFollows = false;
+
+    std::vector<GuideHook> mOnGuideStart;
+    std::vector<GuideHook> mOnGuideEnd;
+
+    DESCRIBE(GuideItem, void, mGuideID, mGuideGroupID, mGuideInx, mTriggerCommand, mFinishedCommand, mDelayTime,
+             mMaskTouchDelayTime, mGuideType, mGuideShape, mGuideTipsPosition, mIsMaskBlack, mClickImage, mClickName,
+             mIsTempArea, mSceneFixSpriteRenderer, mEnablePass, mClickGuideContineType, mIsShowHand, mHandAngle,
+             mIsNotCheckDrawLen, mDrawStart, mDrawEnd, mHoldsTraining, mFreePlayFollows, mOnGuideStart, mOnGuideEnd)
+};
+
+} // namespace paddock

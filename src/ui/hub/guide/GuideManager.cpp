@@ -1,0 +1,312 @@
+#include "ui/hub/guide/GuideManager.h"
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Hits.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/widgets/EventTriggerListener.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/player/Tutorial.h"
+#include "model/player/Unlocks.h"
+#include "services/analytics/DataAnalyticsManager.h"
+#include "ui/hub/guide/GuidanceCut.h"
+#include "ui/hub/guide/GuideSpeech.h"
+#include "ui/hub/guide/SoftGuide.h"
+#include "ui/widgets/GuideHand.h"
+
+namespace paddock {
+namespace {
+
+constexpr float kTriggerSeconds = 0.1f;
+constexpr float kTipHeightShare = 0.3f;
+constexpr float kDragTolerance = 200;
+
+/// Longer than any scene switch or screen's entrance.
+constexpr float kPatienceSeconds = 6;
+
+bool IsFinished(int group) {
+    return std::ranges::count(UserModel::Instance().mFinishedGuideGroupList, group) > 0;
+}
+
+bool IsOpen(const std::string& function) {
+    const UserModel& player = UserModel::Instance();
+    return function.empty() || (player.mAccountLevel >= GameFunction::GetUnLockFunctionLevel(function) &&
+                                GameFunction::GetUnLockFunctionChapter(function) < player.mChapterID);
+}
+
+void EndGroup(int group) {
+    ApiHelper::AddFinishedGuideGroupID(group);
+    ApiHelper::RefreshGuide(0, 0);
+}
+
+void CallHooks(std::vector<GuideHook> hooks) {
+    for (const GuideHook& hook : hooks)
+        Guarded("a tutorial hook", [&] { hook.call({.name = hook.with}); });
+}
+
+void FitOver(Node& area, const SpriteRenderer& sprite) {
+    const Rect bounds = sprite.Bounds();
+    const Ref<Camera> camera = Camera::Main();
+    const Rect onScreen{camera->WorldToScreen({bounds.min, 0}), camera->WorldToScreen({bounds.max, 0})};
+    area.SetPosition({onScreen.Centre(), 0});
+    area.SetSize(onScreen.Size());
+}
+
+/// Whether a finger in the middle of the target would land on it.
+bool IsInReach(const Ref<Node>& target) {
+    const Ref<Node> hit = target && target->IsShown() ? FrontHitAt(ScreenRectOf(*target).Centre()) : nullptr;
+    return hit && HandlerNode<ClickHandler>(hit) == target;
+}
+
+} // namespace
+
+REGISTER_CLASS(GuideManager)
+
+void GuideManager::Wake() {
+    BecomeInstance();
+    BecomeGuide();
+    EventTriggerListener::BlockPassingWhile(*this, [this] { return mIsMaskTouch; });
+}
+
+void GuideManager::FrameTick() {
+    CustomBehaviour::FrameTick();
+    if (mIsShown && mCurGuide->mGuideType == GuideType::Click && mCurGuide->mClickImage) {
+        if (mCurGuide->mIsTempArea && mCurGuide->mSceneFixSpriteRenderer)
+            FitOver(*mCurGuide->mClickImage, *mCurGuide->mSceneFixSpriteRenderer);
+        mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
+    }
+    mStalledSeconds = IsStalled() ? mStalledSeconds + DeltaTime() : 0;
+    if (mStalledSeconds > kPatienceSeconds)
+        GiveUpGroup();
+}
+
+void GuideManager::TriggerCommand(GuideCommand command) {
+    if (mCurGuide)
+        return;
+    mGuideTriggerCommand = command;
+    mSchedulerResetCommand = StartSchedulerOnce(
+        [this] {
+            mGuideTriggerCommand = GuideCommand::None;
+            mSchedulerResetCommand = kNoScheduler;
+        },
+        kTriggerSeconds);
+}
+
+void GuideManager::FinishedCommand(GuideCommand command) {
+    if (mCurGuide && mCurGuide->mFinishedCommand == command)
+        CurGuideFinished();
+}
+
+void GuideManager::StartClickHandByPos(Vec3 worldPosition) {
+    mGuideHand->StartClickGuideByPos(Camera::Main()->WorldToScreen(worldPosition));
+}
+
+void GuideManager::EndClickHand() {
+    mGuideHand->EndGuide();
+}
+
+void GuideManager::AddUnforceGuide(const UnforceGuideItem& item) {
+    mGuideUnforceNode->Init(item);
+}
+
+bool GuideManager::CheckGuide(const GuideItem& item) const {
+    const Static_Guide_t* row = mCurGuide ? nullptr : item.GuideData();
+    if (!row)
+        return false;
+    const UserModel& player = UserModel::Instance();
+    if ((IsFinished(row->ID) && row->ID != player.mGuideGroupID) || !IsOpen(row->OpenMod))
+        return false;
+    if (row->RequireGuideGroupID > 0 && !IsFinished(row->RequireGuideGroupID))
+        return false;
+    if (item.mTriggerCommand != GuideCommand::None && item.mTriggerCommand != mGuideTriggerCommand)
+        return false;
+    if (player.mGuideGroupID == 0 && player.mGuideIndexID == 0)
+        return row->Index == 1 || row->IsBegin;
+    return row->ID == player.mGuideGroupID && row->Index == player.mGuideIndexID;
+}
+
+void GuideManager::AddGuide(const GuideItem& item, Node& screen) {
+    if (mCurGuide)
+        return;
+    if (!item.GuideData())
+        return Log::Error("引导数据不存在，跳过引导：{},{}", item.mGuideGroupID, item.mGuideInx);
+
+    mCurGuide = item;
+    mScreen = &screen;
+    mStalledSeconds = 0;
+    mGuideTriggerCommand = GuideCommand::None;
+    RemoveScheduler(std::exchange(mSchedulerResetCommand, kNoScheduler));
+    if (item.mDelayTime <= 0)
+        return ExecGuid();
+    mOperationMask->SetActive(true);
+    StartSchedulerOnce([this] { ExecGuid(); }, item.mDelayTime);
+}
+
+void GuideManager::ExecGuid() {
+    if (!mCurGuide || !mScreen)
+        return;
+    mOperationMask->SetActive(false);
+    mGuideUnforceNode->StopGuide();
+    CallHooks(mCurGuide->mOnGuideStart);
+    // A hook may have done all that the step was waiting for.
+    if (!mCurGuide)
+        return;
+
+    GuideItem& item = *mCurGuide;
+    if (!item.mClickName.empty())
+        item.mClickImage = mScreen->FindBelow(item.mClickName);
+    mIsShown = true;
+    mIsMaskTouch = item.mMaskTouchDelayTime > 0;
+    mDelayOperationMask->SetActive(mIsMaskTouch);
+    if (mIsMaskTouch) {
+        StartSchedulerOnce([this] { mDelayOperationMask->SetActive(mIsMaskTouch = false); }, item.mMaskTouchDelayTime);
+    }
+
+    const std::string& tip = item.GuideData()->Tip;
+    if (item.mGuideType == GuideType::Dialogue)
+        return mDialogueGuideCtrl->Init(tip, TipPosition(), item.mIsMaskBlack);
+    mTipCtrl->Init(tip, TipPosition());
+    if (item.mGuideType == GuideType::Click)
+        ShowClick();
+    else if (item.mGuideType == GuideType::Draw)
+        ShowDraw();
+}
+
+void GuideManager::ShowClick() {
+    const GuideItem& item = *mCurGuide;
+    const Ref<Node> target = item.mClickImage;
+    if (target && item.mIsTempArea && item.mSceneFixSpriteRenderer)
+        FitOver(*target, *item.mSceneFixSpriteRenderer);
+    FrameTarget(!item.mIsShowHand || item.mIsMaskBlack);
+    if (target && item.mIsShowHand)
+        mGuideHand->StartClickGuideByPos(ScreenRectOf(*target).Centre(), static_cast<float>(item.mHandAngle));
+    if (item.mFinishedCommand != GuideCommand::None)
+        return;
+
+    const bool anywhere = item.mClickGuideContineType == GuideContinueType::ClickAll;
+    const Ref<Node> surface = anywhere ? mOperationMask : target;
+    if (!surface)
+        return;
+    if (anywhere || item.mIsTempArea)
+        surface->SetActive(true);
+    EventTriggerListener& listener = EventTriggerListener::GetListener(*surface);
+    listener.enablePass = item.mEnablePass && !anywhere;
+    listener.onClick.Connect(*this, [this](Node&, const PointerEvent&) { ClickEvent(); });
+}
+
+void GuideManager::ShowDraw() {
+    const GuideItem& item = *mCurGuide;
+    FrameTarget(item.mIsMaskBlack);
+    mGuideHand->StartDrawGuide(item.mDrawStart->Position(), item.mDrawEnd->Position());
+    EventTriggerListener::GetListener(*item.mClickImage)
+        .onEndDrag.Connect(*this, [this](Node&, const PointerEvent& event) { EndDragEvent(event); });
+}
+
+void GuideManager::FrameTarget(bool darken) {
+    const Ref<GuidanceCut> cut = mCurGuide->mGuideShape == GuideShape::Rect ? mRectCtrl : mCircleCtrl;
+    cut->GetNode().SetActive(true);
+    cut->Init(mCurGuide->mClickImage, mCurGuide->mGuideShape, darken);
+}
+
+Vec2 GuideManager::TipPosition() const {
+    const GuidePosition place = mCurGuide->mGuideTipsPosition;
+    const int side = (place == GuidePosition::Top) - (place == GuidePosition::Bottom);
+    return {0, kTipHeightShare * GetNode().Size().y * static_cast<float>(side)};
+}
+
+void GuideManager::DialogClickEvent() {
+    if (mCurGuide && mCurGuide->mGuideType == GuideType::Dialogue &&
+        mCurGuide->mFinishedCommand == GuideCommand::None && mDialogueGuideCtrl->IsVailed())
+        ClickEvent();
+}
+
+void GuideManager::ClickEvent() {
+    if (mIsMaskTouch || !mCurGuide)
+        return;
+    CurGuideFinished();
+    AudioManager::PlayDefaultClickSound();
+}
+
+void GuideManager::EndDragEvent(const PointerEvent& event) {
+    const GuideItem& item = *mCurGuide;
+    if (!item.mIsNotCheckDrawLen) {
+        const Vec2 expected = item.mDrawEnd->Position() - item.mDrawStart->Position();
+        const float miss = glm::distance(expected, event.position - event.pressPosition);
+        Log::Info("{}", miss);
+        if (miss >= kDragTolerance)
+            return;
+    }
+    CurGuideFinished();
+}
+
+void GuideManager::CurGuideFinished() {
+    HideStep();
+    const Static_Guide_t& row = *mCurGuide->GuideData();
+    if (StaticDataInterface::Guide.IsFinishGuide(row.ID, row.Index))
+        EndGroup(row.ID);
+    else
+        ApiHelper::RefreshGuide(row.ID, row.Index + 1);
+    if (row.SkipGuideGroupID > 0)
+        ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
+
+    const GuideItem item = *std::exchange(mCurGuide, std::nullopt);
+    mIsFreePlay = item.mFreePlayFollows;
+    CallHooks(item.mOnGuideEnd);
+    if (row.ReleaseOperation != 0) {
+        mGuideReleaseOperationType =
+            row.ReleaseOperation == 1 ? GuideReleaseOperationType::Lock : GuideReleaseOperationType::Unlock;
+    }
+    DataAnalyticsManager::OnGuideEvent(row.ID, row.Index, row.Remark);
+}
+
+void GuideManager::HideStep() {
+    mOperationMask->SetActive(false);
+    mDelayOperationMask->SetActive(false);
+    mCircleCtrl->GetNode().SetActive(false);
+    mRectCtrl->GetNode().SetActive(false);
+    mTipCtrl->Close();
+    mDialogueGuideCtrl->Close();
+    mGuideHand->EndGuide();
+    RemoveAllScheduler();
+    mIsMaskTouch = mIsShown = false;
+    mStalledSeconds = 0;
+
+    const Ref<Node> target = mCurGuide->mClickImage;
+    for (const Ref<Node>& surface : {target, mOperationMask}) {
+        if (const Ref<EventTriggerListener> listener = surface ? surface->Get<EventTriggerListener>() : nullptr) {
+            listener->onClick.Disconnect(*this);
+            listener->onEndDrag.Disconnect(*this);
+        }
+    }
+    if (target && mCurGuide->mIsTempArea)
+        target->SetActive(false);
+}
+
+// Either no screen offers the step whose turn it is, or the running step asks for something that cannot be done.
+bool GuideManager::IsStalled() const {
+    if (!mCurGuide)
+        return !mIsFreePlay && RunningManager::Instance()->mIsInited && UserModel::Instance().mGuideGroupID != 0;
+    if (!mScreen)
+        return true;
+    const GuideItem& item = *mCurGuide;
+    const bool needsTarget = item.mGuideType == GuideType::Click && item.mFinishedCommand == GuideCommand::None &&
+                             item.mClickGuideContineType == GuideContinueType::ClickMask;
+    return mIsShown && !mIsMaskTouch && needsTarget && !IsInReach(item.mClickImage);
+}
+
+// The group counts as finished, so that it does not come back and, if it is the first, saving begins.
+void GuideManager::GiveUpGroup() {
+    const int group = mCurGuide ? mCurGuide->GuideData()->ID : UserModel::Instance().mGuideGroupID;
+    Log::Warning("tutorial group {} cannot go on at step {} and is given up", group,
+                 UserModel::Instance().mGuideIndexID);
+    if (mCurGuide)
+        HideStep();
+    mCurGuide.reset();
+    EndGroup(group);
+}
+
+} // namespace paddock

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+class Graphic;
+class Group;
+class Text;
+
+/// The guide's full speech, over a backdrop that is tapped to go on.
+class GuideDialogue final : public Component {
+public:
+    void Init(std::string_view text, Vec2 position, bool darken);
+    void Close();
+
+    /// Shown, and not yet closing.
+    bool IsVailed() const { return mIsVailed; }
+
+private:
+    Ref<Text> mText;
+    Ref<Node> mRootAnimator;
+    Ref<Graphic> mMask;
+    Tween mTween;
+    bool mIsVailed = false;
+
+    DESCRIBE(GuideDialogue, Component, mText, mRootAnimator, mMask)
+};
+
+/// The line that the guide says beside a step's target.
+class TipCtrl final : public Component {
+public:
+    /// An empty text hides the tip.
+    void Init(std::string_view text, Vec2 position);
+    void Close();
+
+    bool IsVailed() const { return mIsVailed; }
+
+private:
+    Ref<Text> mText;
+    Ref<Group> mBg;
+    Tween mTween;
+    bool mIsVailed = false;
+
+    DESCRIBE(TipCtrl, Component, mText, mBg)
+};
+
+} // namespace paddock
