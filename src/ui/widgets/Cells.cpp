@@ -1,0 +1,14 @@
+#include "ui/widgets/Cells.h"
+
+namespace paddock {
+
+void ClearCells(Node& list, const Node* keep) {
+    for (const Ref<Node>& cell : list.ChildRefs()) {
+        if (&*cell == keep)
+            continue;
+        cell->SetActive(false);
+        cell->Destroy();
+    }
+}
+
+} // namespace paddock
