@@ -1,0 +1,87 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "StaticData/NicknameUtil.h"
+#include "content/tables/TableCheck.h"
+#include "engine/render/text/Font.h"
+#include "support/EngineTest.h"
+
+namespace paddock::check {
+namespace {
+
+using TableTest = EngineTest;
+
+TEST_F(TableTest, TheShippedTablesAreSound) {
+    for (const std::string& finding : CheckTables(ReadShippedTables()))
+        ADD_FAILURE() << finding;
+}
+
+TEST_F(TableTest, EveryNicknameCanBeDrawn) {
+    const std::string names = fmt::format("{}{}{}", fmt::join(NicknameUtil::FIRST_NiCK_NAME, ""), fmt::join(NicknameUtil::MAN_SECOND_NiCK_NAME, ""), fmt::join(NicknameUtil::WOMAN_SECOND_NiCK_NAME, ""));
+    for (const char32_t character : DecodeUtf8(names))
+        EXPECT_TRUE(Font::Instance().HasGlyph(character)) << EncodeUtf8({&character, 1});
+}
+
+/// One slip of the pen, and what the check must say about it.
+struct Breakage {
+    std::string name;
+    std::string table;
+    /// The first line that starts with this key. Empty loses the whole file.
+    std::string row;
+    /// Empty deletes the line.
+    std::string column;
+    std::string value;
+    std::string finding;
+};
+
+std::string Broken(const std::string& text, const Breakage& breakage) {
+    if (breakage.row.empty())
+        return "";
+    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string_view> columns = Split(lines.at(1), ',');
+    const size_t start = text.find('\n' + breakage.row + ',') + 1;
+    const size_t length = text.find('\n', start) - start;
+
+    std::vector<std::string_view> cells;
+    if (!breakage.column.empty()) {
+        cells = Split(std::string_view(text).substr(start, length), ',');
+        cells.at(std::ranges::find(columns, breakage.column) - columns.begin()) = breakage.value;
+    }
+    return std::string(text).replace(start, length, fmt::format("{}", fmt::join(cells, ",")));
+}
+
+const Breakage kBreakages[] = {
+    {"MissingFile", "Track", "", "", "", "Track: the file is missing"},
+    {"MissingSetting", "Config", "TrainTime", "", "", "Config, row TrainTime, column Value: \"\" is missing"},
+    {"SettingOfTheWrongType", "Config", "TimeGoldMaxTime", "Value", "2.5", "is not a long"},
+    {"CommaInACell", "Prop", "Gold", "Des", "a,b", "Prop, row Gold (line 4): has 10 cells"},
+    {"MalformedListItem", "Chapter", "1", "OpponentPower", "1;0.9x;1;1", "Chapter, row 1 (line 4), column OpponentPower"},
+    {"ListItemThatRounds", "Racecourse", "1", "HorsePrice", "1;123456789", "does not read as int"},
+    {"CharacterThatTheFontLacks", "Horse", "1001", "Name", "\U0001F40E", "U+1F40E, which the font lacks"},
+    {"RepeatedKey", "Horse", "1002", "Id", "1001", "Horse, row 2: an earlier row has the same key"},
+    {"ReferenceToNowhere", "Horse", "1001", "HorseType", "donkey", "names donkey, which is no row of HorseType"},
+    {"PropPaidAsAHorse", "SignIn", "1", "GoodsType", "2", "no row of HorseReward"},
+    {"UnknownUnlockKey", "ChapterReward", "1", "Unlock", "Function_Daily", "Function_Daily, which is no unlock key"},
+    {"NoStartingLevel", "MainLevel", "0", "", "", "row 0 must grant Field_Stable"},
+    {"TypeThatItsListNeverAdvances", "Task", "Account_2_1", "TaskType", "22", "column TaskType: \"22\" must be one of"},
+    {"TaskBeforeItsScreenOpens", "Task", "Account_1_1", "TaskType", "7", "out of reach at account level 1"},
+    {"BrokenMainLine", "Task", "MainTask9", "TaskNext", "MainTask11", "\"MainTask10\" is never reached"},
+    {"ShortTalentList", "Talent", "1001", "Duration", "0", "column Duration: \"0\" must have 5 items"},
+    {"LosingPays", "Chapter", "1", "EntranceGold", "0", "makes losing pay"},
+    {"OddsThatNeverSettle", "Config", "MeetingRewardRatio", "Value", "4;5", "at least 2 apart"},
+    {"ToolThatRunsTwice", "Maintenance", "1", "ForcedArticulation", "9", "must be a step of stage 2"},
+};
+
+class BreakageTest : public EngineTest, public testing::WithParamInterface<Breakage> {};
+
+TEST_P(BreakageTest, IsFound) {
+    TableTexts texts = ReadShippedTables();
+    std::string& text = texts.at(GetParam().table);
+    text = Broken(text, GetParam());
+    EXPECT_THAT(CheckTables(texts), testing::Contains(testing::HasSubstr(GetParam().finding)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BreakageTest, testing::ValuesIn(kBreakages), [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace paddock::check

@@ -1,0 +1,98 @@
+#include "content/tables/TableCheck.h"
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/core/Strings.h"
+#include "engine/render/text/Font.h"
+#include "framework/helpers/Utils.h"
+#include "framework/text/CSVReader.h"
+
+namespace paddock::check {
+namespace {
+
+bool IsOfType(std::string_view text, std::string_view type) {
+    if (type == "int")
+        return ParseNumber<int>(text).has_value();
+    if (type == "long")
+        return ParseNumber<int64_t>(text).has_value();
+    if (type == "float")
+        return Utils::IsNumeric(text) && ParseNumber<float>(text).has_value();
+    if (type == "bool")
+        return text == "TRUE" || text == "FALSE";
+    return type == "string" && !text.empty() && Trim(text) == text;
+}
+
+void CheckCell(const Cell& cell, std::string_view type) {
+    if (cell.text.empty())
+        return;
+    if (!type.ends_with("[]")) {
+        cell.Require(IsOfType(cell.text, type), fmt::format("is not of type {}", type));
+        return;
+    }
+    type.remove_suffix(2);
+    for (const std::string& item : cell.List()) {
+        // Whole numbers in lists are read through a float, which rounds the large ones.
+        const bool survives = type != "int" || std::to_string(Utils::IntParseByString(item)) == item;
+        cell.Require(IsOfType(item, type) && survives, fmt::format("has an item that does not read as {}", type));
+    }
+}
+
+void CheckGlyphs(const Cell& cell) {
+    for (const char32_t character : DecodeUtf8(cell.text)) {
+        if (character == U'\uFFFD' || !Font::Instance().HasGlyph(character))
+            cell.Require(false, fmt::format("has U+{:04X}, which the font lacks", static_cast<uint32_t>(character)));
+    }
+}
+
+/// What the game's own loader refuses: a missing column, a repeated key.
+Texts LoadIntoGame(const TableTexts& texts) {
+    Texts refusals;
+    for (Table* table : StaticDataInterface::GetTables()) {
+        try {
+            CSVReader reader;
+            reader.LoadCSVFile(texts.find(table->GetResourceName())->second);
+            table->Load(reader);
+        } catch (const TableError& error) {
+            refusals.push_back(error.what());
+        } catch (const std::invalid_argument& error) {
+            refusals.push_back(fmt::format("{}: {}", table->GetResourceName(), error.what()));
+        }
+    }
+    return refusals;
+}
+
+} // namespace
+
+void CheckFormat(const Workbook& book) {
+    for (const auto& [name, sheet] : book.Sheets()) {
+        for (const Line& line : sheet) {
+            for (size_t i = 0; i < sheet.columns.size(); ++i) {
+                const Cell cell = line[sheet.columns[i]];
+                CheckCell(cell, sheet.types[i]);
+                CheckGlyphs(cell);
+            }
+        }
+    }
+}
+
+Texts CheckTables(const TableTexts& texts) {
+    const Workbook book(texts);
+    if (!book.Findings().empty())
+        return book.Findings();
+
+    CheckFormat(book);
+    CheckConfigTypes(book);
+    if (!book.Findings().empty())
+        return book.Findings();
+    if (const Texts refusals = LoadIntoGame(texts); !refusals.empty())
+        return refusals;
+
+    CheckReferences(book);
+    if (!book.Findings().empty())
+        return book.Findings();
+
+    for (const auto rules : {CheckConfigValues, CheckHorses, CheckRaces, CheckProgress, CheckTasks, CheckSideModes})
+        rules(book);
+    return book.Findings();
+}
+
+} // namespace paddock::check
