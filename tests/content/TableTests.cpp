@@ -17,7 +17,9 @@ TEST_F(TableTest, TheShippedTablesAreSound) {
 }
 
 TEST_F(TableTest, EveryNicknameCanBeDrawn) {
-    const std::string names = fmt::format("{}{}{}", fmt::join(NicknameUtil::FIRST_NiCK_NAME, ""), fmt::join(NicknameUtil::MAN_SECOND_NiCK_NAME, ""), fmt::join(NicknameUtil::WOMAN_SECOND_NiCK_NAME, ""));
+    const std::string names = fmt::format("{}{}{}", fmt::join(NicknameUtil::FIRST_NiCK_NAME, ""),
+                                          fmt::join(NicknameUtil::MAN_SECOND_NiCK_NAME, ""),
+                                          fmt::join(NicknameUtil::WOMAN_SECOND_NiCK_NAME, ""));
     for (const char32_t character : DecodeUtf8(names))
         EXPECT_TRUE(Font::Instance().HasGlyph(character)) << EncodeUtf8({&character, 1});
 }
@@ -55,7 +57,8 @@ const Breakage kBreakages[] = {
     {"MissingSetting", "Config", "TrainTime", "", "", "Config, row TrainTime, column Value: \"\" is missing"},
     {"SettingOfTheWrongType", "Config", "TimeGoldMaxTime", "Value", "2.5", "is not a long"},
     {"CommaInACell", "Prop", "Gold", "Des", "a,b", "Prop, row Gold (line 4): has 10 cells"},
-    {"MalformedListItem", "Chapter", "1", "OpponentPower", "1;0.9x;1;1", "Chapter, row 1 (line 4), column OpponentPower"},
+    {"MalformedListItem", "Chapter", "1", "OpponentPower", "1;0.9x;1;1",
+     "Chapter, row 1 (line 4), column OpponentPower"},
     {"ListItemThatRounds", "Racecourse", "1", "HorsePrice", "1;123456789", "does not read as int"},
     {"CharacterThatTheFontLacks", "Horse", "1001", "Name", "\U0001F40E", "U+1F40E, which the font lacks"},
     {"RepeatedKey", "Horse", "1002", "Id", "1001", "Horse, row 2: an earlier row has the same key"},
@@ -81,7 +84,8 @@ TEST_P(BreakageTest, IsFound) {
     EXPECT_THAT(CheckTables(texts), testing::Contains(testing::HasSubstr(GetParam().finding)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, BreakageTest, testing::ValuesIn(kBreakages), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tables, BreakageTest, testing::ValuesIn(kBreakages),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace paddock::check

@@ -7,44 +7,43 @@ namespace {
 
 // The ids that the game reads, by the ways in which it reads them.
 constexpr std::string_view kInts =
-"Ad_Field_Stable_Max AdBookCoinCount AdsBookCoinNum AdsGoldMaxCount AdsTrainCount DailyOnlineUnlock "
-"DailyTaskTargetNum DisableDaHui EventAutoPop EventBaseHappenCount EventCountMax EventExtraHappenCount "
-"EventPointCD EventPointMax GogOnlineUnlock IsHasLettory MeetingAdsCount MeetingAdsCountRestore "
-"MeetingDayTimes MeetingPriceTimeGold MeetingRewardRatioTotalValue OnlineHorseRewardTime PartyTaskAdGet "
-"PartyTaskGet PartyTaskList PvpTicketAdsCount PvpTicketCount PvpTicketDownTime PvpWaitTime RepairLevel "
-"StartPvpScore TiredValue TiredValueLimit TolvaneTicketAdsCount TolvaneTicketCount "
-"TolvaneTicketRecoveTime TrainEventBubbleTimes XiangMaChangeAdsMaxTimes";
+    "Ad_Field_Stable_Max AdBookCoinCount AdsBookCoinNum AdsGoldMaxCount AdsTrainCount DailyOnlineUnlock "
+    "DailyTaskTargetNum DisableDaHui EventAutoPop EventBaseHappenCount EventCountMax EventExtraHappenCount "
+    "EventPointCD EventPointMax GogOnlineUnlock IsHasLettory MeetingAdsCount MeetingAdsCountRestore "
+    "MeetingDayTimes MeetingPriceTimeGold MeetingRewardRatioTotalValue OnlineHorseRewardTime PartyTaskAdGet "
+    "PartyTaskGet PartyTaskList PvpTicketAdsCount PvpTicketCount PvpTicketDownTime PvpWaitTime RepairLevel "
+    "StartPvpScore TiredValue TiredValueLimit TolvaneTicketAdsCount TolvaneTicketCount "
+    "TolvaneTicketRecoveTime TrainEventBubbleTimes XiangMaChangeAdsMaxTimes";
 constexpr std::string_view kLongs =
-"AdsBookCoinNum AdsDownTime AdsStayTime DailyTaskTargetReward MaintenanceCount MeetingAdsCountRestore "
-"MeetingCD MeetingDayTimes OnlineHorseRewardTime PartyInterval PvpTicketCount PvpTicketDownTime SaleTime "
-"StartGold TimeGoldMaxTime TolvaneTicketCount TolvaneTicketRecoveTime TrainCoolTime TrainMaxCount";
+    "AdsBookCoinNum AdsDownTime AdsStayTime DailyTaskTargetReward MaintenanceCount MeetingAdsCountRestore "
+    "MeetingCD MeetingDayTimes OnlineHorseRewardTime PartyInterval PvpTicketCount PvpTicketDownTime SaleTime "
+    "StartGold TimeGoldMaxTime TolvaneTicketCount TolvaneTicketRecoveTime TrainCoolTime TrainMaxCount";
 constexpr std::string_view kFloats =
-"AccelerateCoefficient AdMatchPower AdsGoldCoefficient BaseEnduranceMax BreedAssistantRaceProportion "
-"BreedChangeProbability BreedRaceTrainingGoldBonusCoefficient BreedTalentValueRate CheerSpurtTime "
-"CheerSpurtValue DexterousCoefficient EnduranceConsume EndurancePunishmentCoefficient "
-"FightPowerCoefficient FightPowerThreshold FirstTrainTime HorseLevelAttributeCoefficient "
-"HorseLevelPriceCoefficient LapLength RaceCoefficient RaceScoreBasics RandomAttributeUpValue "
-"SpeedCoefficient SpeedPerHourBasics SpeedPerHourCoefficient SpeedReductionCoefficient "
-"SpeedTrainConsumeEnergy SpeedTrainMaxEnergy SpeedTrainResumeEnergy TagAddition "
-"TalentCountPriceCoefficient TalentFightPowerCoefficient TalentLevelPriceCoefficient "
-"TalentSettlementGearReduce TimeGoldCoefficient TimeGoldMaxTime TimeGoldReceiveMinTime TiredAttribute "
-"TiredTimeResume TiredValueLimit TolvanePKTime TrainBubblesProbabilityCoefficient TrainExpCoefficient "
-"TrainTime";
+    "AccelerateCoefficient AdMatchPower AdsGoldCoefficient BaseEnduranceMax BreedAssistantRaceProportion "
+    "BreedChangeProbability BreedRaceTrainingGoldBonusCoefficient BreedTalentValueRate CheerSpurtTime "
+    "CheerSpurtValue DexterousCoefficient EnduranceConsume EndurancePunishmentCoefficient "
+    "FightPowerCoefficient FightPowerThreshold FirstTrainTime HorseLevelAttributeCoefficient "
+    "HorseLevelPriceCoefficient LapLength RaceCoefficient RaceScoreBasics RandomAttributeUpValue "
+    "SpeedCoefficient SpeedPerHourBasics SpeedPerHourCoefficient SpeedReductionCoefficient "
+    "SpeedTrainConsumeEnergy SpeedTrainMaxEnergy SpeedTrainResumeEnergy TagAddition "
+    "TalentCountPriceCoefficient TalentFightPowerCoefficient TalentLevelPriceCoefficient "
+    "TalentSettlementGearReduce TimeGoldCoefficient TimeGoldMaxTime TimeGoldReceiveMinTime TiredAttribute "
+    "TiredTimeResume TiredValueLimit TolvanePKTime TrainBubblesProbabilityCoefficient TrainExpCoefficient "
+    "TrainTime";
 constexpr std::string_view kIntLists =
-"GuideHorseInjury LotteryCostNumber MaleFemaleWeight MeetingRewardRatio MeetingTalentLevel "
-"MeetingTalentNum PvpMatchEnemyScore PvpWaitTimePerformer";
+    "GuideHorseInjury LotteryCostNumber MaleFemaleWeight MeetingRewardRatio MeetingTalentLevel "
+    "MeetingTalentNum PvpMatchEnemyScore PvpWaitTimePerformer";
 constexpr std::string_view kFloatLists =
-"AccelerationOpeningNode AttributeLevelSection FirstHorseAttributeAddition InstabilityBreedFlairInterval "
-"MaintainRandomCoefficient RankGoldProportion SecondHorseAttributeAddition BuyHorseSettlementGear";
-constexpr std::string_view kTexts =
-"OnlineHorseReward SecondHorseTalent GuideHorseId";
+    "AccelerationOpeningNode AttributeLevelSection FirstHorseAttributeAddition InstabilityBreedFlairInterval "
+    "MaintainRandomCoefficient RankGoldProportion SecondHorseAttributeAddition BuyHorseSettlementGear";
+constexpr std::string_view kTexts = "OnlineHorseReward SecondHorseTalent GuideHorseId";
 
 /// Waits, divisors and sizes: at 0 a rule divides by it or a screen has nothing to show.
 constexpr std::string_view kPositive =
-"TrainCoolTime EventPointCD PvpTicketDownTime TolvaneTicketRecoveTime TiredTimeResume "
-"FightPowerCoefficient BreedRaceTrainingGoldBonusCoefficient SpeedReductionCoefficient "
-"AccelerateCoefficient EventExtraHappenCount TolvanePKTime MeetingPriceTimeGold TimeGoldCoefficient "
-"TrainMaxCount FirstTrainTime";
+    "TrainCoolTime EventPointCD PvpTicketDownTime TolvaneTicketRecoveTime TiredTimeResume "
+    "FightPowerCoefficient BreedRaceTrainingGoldBonusCoefficient SpeedReductionCoefficient "
+    "AccelerateCoefficient EventExtraHappenCount TolvanePKTime MeetingPriceTimeGold TimeGoldCoefficient "
+    "TrainMaxCount FirstTrainTime";
 
 struct ListSize {
     std::string_view ids;
@@ -53,7 +52,8 @@ struct ListSize {
 
 constexpr ListSize kListSizes[] = {
     {"GuideHorseId GuideHorseInjury MaleFemaleWeight InstabilityBreedFlairInterval MaintainRandomCoefficient "
-     "MeetingRewardRatio MeetingTalentNum MeetingTalentLevel PvpMatchEnemyScore PvpWaitTimePerformer", 2},
+     "MeetingRewardRatio MeetingTalentNum MeetingTalentLevel PvpMatchEnemyScore PvpWaitTimePerformer",
+     2},
     {"FirstHorseAttributeAddition SecondHorseAttributeAddition", 4},
     {"RankGoldProportion", 5},
 };

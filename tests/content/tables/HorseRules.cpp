@@ -27,7 +27,8 @@ void CheckSpecies(const Workbook& book) {
 
     const Sheet& horses = book["Horse"];
     for (int quality = kBestQuality; quality <= kWorstQuality; ++quality)
-        horses.Require(Tables::Horse.GetRandomHorseID(quality, quality), "Quality", fmt::format("needs a released horse of {}", quality));
+        horses.Require(Tables::Horse.GetRandomHorseID(quality, quality), "Quality",
+                       fmt::format("needs a released horse of {}", quality));
     horses.Require(Tables::Horse.GetRandomHorseByInstablizeBreed(), "ReleaseMode", "needs a horse of mode 3");
     horses.Require(Tables::Horse.GetRandomHorseIDByKind(kDivine), "HorseType", "needs a divine horse");
 
@@ -82,7 +83,8 @@ void CheckMarket(const Workbook& book) {
         course["HorsePrice"].RequireSize(2);
         for (const std::string& id : course["HorseBreed"].List()) {
             const Line& species = *book["HorseType"].Find(Tables::Horse.GetSingleDataByID(id)->HorseType);
-            course["HorseBreed"].Require(species["Heterogeneous"].Int() != 0, "has an ordinary horse, which would be drawn as divine");
+            course["HorseBreed"].Require(species["Heterogeneous"].Int() != 0,
+                                         "has an ordinary horse, which would be drawn as divine");
         }
 
         CheckCourseMarks(course, places.size());
@@ -96,9 +98,11 @@ void CheckStartGold(const Workbook& book) {
     const Line& course = book["Racecourse"].lines.front();
     if (course["HorsePrice"].text.empty() || course["RisePriceScarValue"].text.empty())
         return;
-    const float price = course["HorsePrice"].Numbers().back() * (1 + std::ranges::max(course["RisePriceScarValue"].Numbers()));
+    const float price =
+        course["HorsePrice"].Numbers().back() * (1 + std::ranges::max(course["RisePriceScarValue"].Numbers()));
     const Cell gold = book.Config("StartGold");
-    gold.Require(gold.Float() >= price + book["Chapter"].lines.front()["EntranceGold"].Float(), "does not cover the first horse and its first race");
+    gold.Require(gold.Float() >= price + book["Chapter"].lines.front()["EntranceGold"].Float(),
+                 "does not cover the first horse and its first race");
 }
 
 void CheckTalents(const Workbook& book) {
@@ -124,12 +128,16 @@ void CheckTalents(const Workbook& book) {
         RequireOneOf(talent["TriggerNode"], "1 2 3 4 5 6 7 8 11 12 13 14");
         RequireOneOf(talent["EffectType"], "1 2");
         const bool isTriedEveryFrame = talent["TriggerNode"].Int() == 1 || talent["TriggerNode"].Int() == 12;
-        talent["CoolDown"].Require(!isTriedEveryFrame || talent["CoolDown"].Float() > 0 || talent["CanTriggerNum"].Int() == 1, "lets the talent fire frame after frame");
+        talent["CoolDown"].Require(!isTriedEveryFrame || talent["CoolDown"].Float() > 0 ||
+                                       talent["CanTriggerNum"].Int() == 1,
+                                   "lets the talent fire frame after frame");
     }
 
     for (const Line& quality : book["HorseQuery"])
-        quality["TalentLevelWeight"].Require(quality["TalentLevelWeight"].Size() <= fewestLevels, "draws a level that a talent lacks");
-    book["Talent"].Require(!Tables::Talent.GetRandomTalent(kWorstQuality).empty(), "MinHorseQualityCondition", "needs a talent for a new player's horse");
+        quality["TalentLevelWeight"].Require(quality["TalentLevelWeight"].Size() <= fewestLevels,
+                                             "draws a level that a talent lacks");
+    book["Talent"].Require(!Tables::Talent.GetRandomTalent(kWorstQuality).empty(), "MinHorseQualityCondition",
+                           "needs a talent for a new player's horse");
 }
 
 } // namespace

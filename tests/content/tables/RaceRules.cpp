@@ -18,7 +18,8 @@ void RequireLevelsFor(const Workbook& book, const std::string& group, const Cell
     for (size_t i = 0; i < talents.size(); ++i) {
         const float level = levels.Numbers()[i];
         const size_t known = (*book["Talent"].Find(talents[i]))["ContainLevel"].Size();
-        levels.Require(level >= 1 && level <= static_cast<float>(known), "has a level that talent " + talents[i] + " lacks");
+        levels.Require(level >= 1 && level <= static_cast<float>(known),
+                       "has a level that talent " + talents[i] + " lacks");
     }
 }
 
@@ -37,7 +38,8 @@ void CheckRace(const Workbook& book, const Line& race) {
     // A lost race can be run again, and an advert doubles its prize.
     const std::vector<float> shares = book.Config("RankGoldProportion").Numbers();
     for (size_t place = 1; place < shares.size(); ++place)
-        race["EntranceGold"].Require(2 * shares[place] * race["MaxRewardGold"].Float() <= race["EntranceGold"].Float(), "makes losing pay");
+        race["EntranceGold"].Require(2 * shares[place] * race["MaxRewardGold"].Float() <= race["EntranceGold"].Float(),
+                                     "makes losing pay");
 }
 
 } // namespace
@@ -50,7 +52,8 @@ void CheckRaces(const Workbook& book) {
     RequireConsecutive(book["ChapterReward"].lines, "ChapterId", 1);
     for (const Line& chapter : book["ChapterReward"]) {
         RequireBetween(chapter["ChapterId"], 1, kMostChapters);
-        chapter["SeatPoint"].Require(chapter["SeatPoint"].Int() == (chapter["ChapterId"].Int() - 1) % kChaptersAPage, "must be the chapter's place on its page");
+        chapter["SeatPoint"].Require(chapter["SeatPoint"].Int() == (chapter["ChapterId"].Int() - 1) % kChaptersAPage,
+                                     "must be the chapter's place on its page");
         if (chapter["RewardPoint"].Int() != 0)
             RequireBetween(chapter["RewardPoint"], kChaptersAPage, 2 * kChaptersAPage - 1);
     }
@@ -58,7 +61,8 @@ void CheckRaces(const Workbook& book) {
     for (const Line& reward : book["HorseReward"])
         RequireLevelsFor(book, reward["HorseGroupId"].text, reward["HorseTalentLevel"]);
     const int cheers = StaticDataInterface::MainLevel.GetKeyCount(INT32_MAX, "Count_CheerSpurt");
-    book["MainLevel"].Require(static_cast<float>(cheers) <= kMostCheers, "Unlock", "grants more than 10 Count_CheerSpurt");
+    book["MainLevel"].Require(static_cast<float>(cheers) <= kMostCheers, "Unlock",
+                              "grants more than 10 Count_CheerSpurt");
 }
 
 } // namespace paddock::check

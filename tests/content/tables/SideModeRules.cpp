@@ -13,7 +13,8 @@ constexpr size_t kRunners = 5;
 void CheckHoofCare(const Workbook& book) {
     const Sheet& steps = book["Maintenance"];
     for (const int stage : {1, 2, 3})
-        steps.Require(Tables::Maintenance.GetRandomStageMaintenance(stage), "Stage", fmt::format("needs a step of stage {} that is open from the start", stage));
+        steps.Require(Tables::Maintenance.GetRandomStageMaintenance(stage), "Stage",
+                      fmt::format("needs a step of stage {} that is open from the start", stage));
 
     for (const Line& step : steps) {
         RequireBetween(step["ID"], 1, static_cast<int>(MaintainType::Hammer));
@@ -22,8 +23,11 @@ void CheckHoofCare(const Workbook& book) {
             step[scores].RequireSize(3);
         if (const Line* forced = steps.Find(step["ForcedArticulation"].text))
             step["ForcedArticulation"].Require((*forced)["Stage"].Int() == 2, "must be a step of stage 2");
-        const auto mayFollow = [&](const Line& next) { return next.Key() != step["HaveAfter"].text && next["UnlockLevel"].Int() <= 1; };
-        step["HaveAfter"].Require(std::ranges::any_of(steps.Where("Stage", "2"), mayFollow), "leaves no step of stage 2");
+        const auto mayFollow = [&](const Line& next) {
+            return next.Key() != step["HaveAfter"].text && next["UnlockLevel"].Int() <= 1;
+        };
+        step["HaveAfter"].Require(std::ranges::any_of(steps.Where("Stage", "2"), mayFollow),
+                                  "leaves no step of stage 2");
     }
 
     RequireConsecutive(book["MaintenanceLevel"].lines, "Level", 1);
@@ -49,7 +53,8 @@ void CheckLadder(const Workbook& book) {
         rank["DistanceMultiple"].Require(rank["DistanceMultiple"].Float() > 0, "must be above 0");
         const std::vector<float> weights = rank["SpecialWeights"].Numbers();
         for (int kind = 0; kind < std::ssize(weights); ++kind)
-            rank["SpecialWeights"].Require(weights[kind] == 0 || Tables::Horse.GetRandomHorseIDByKind(kind), "draws a kind that has no horse");
+            rank["SpecialWeights"].Require(weights[kind] == 0 || Tables::Horse.GetRandomHorseIDByKind(kind),
+                                           "draws a kind that has no horse");
     }
 }
 
@@ -83,7 +88,8 @@ void CheckTolvane(const Workbook& book) {
     constexpr float kClearLead = 1.05f;
     for (const Line& win : winning) {
         for (const Line& loss : losing)
-            win["AttributeFlair"].Require(Sum(win["AttributeFlair"]) > kClearLead * Sum(loss["AttributeFlair"]), "does not clearly beat row " + loss.Key());
+            win["AttributeFlair"].Require(Sum(win["AttributeFlair"]) > kClearLead * Sum(loss["AttributeFlair"]),
+                                          "does not clearly beat row " + loss.Key());
     }
 }
 
@@ -95,7 +101,8 @@ void CheckAdventures(const Workbook& book) {
     for (const Line& game : games)
         game["Condition"].Require(game["Condition"].Int() >= opening, "lies before the first row's");
 
-    RequireBetween(book.Config("PartyTaskList"), 1, static_cast<float>(Tables::PartyTask.GetUnlockTask(opening).size()));
+    RequireBetween(book.Config("PartyTaskList"), 1,
+                   static_cast<float>(Tables::PartyTask.GetUnlockTask(opening).size()));
     for (const Line& task : book["PartyTask"]) {
         const bool showsGrade = task["Des"].text.find("<PatyScore>") != std::string::npos;
         RequireOneOf(task["PatyScore"], showsGrade ? "1 2 3 4" : "-1 1 2 3 4");

@@ -25,8 +25,9 @@ constexpr int kDaysAWeek = 7;
 
 /// The task types that are done on a screen which an account level opens.
 const std::map<int, std::string_view> kKeyOfType = {
-    {3, "Function_Train"}, {5, "Function_Maintain"}, {7, "Function_Breed"}, {10, "Function_LiXian"}, {12, "Function_Train"},
-    {24, "Function_Tolvane"}, {26, "Function_BookTalent"}, {27, "Function_PVP"}, {30, "Function_DaHui"},
+    {3, "Function_Train"},       {5, "Function_Maintain"}, {7, "Function_Breed"},
+    {10, "Function_LiXian"},     {12, "Function_Train"},   {24, "Function_Tolvane"},
+    {26, "Function_BookTalent"}, {27, "Function_PVP"},     {30, "Function_DaHui"},
 };
 
 /// Requires that a player of that account level can finish the task.
@@ -78,7 +79,8 @@ void CheckMainLine(const Sheet& tasks) {
             level = std::max(level, (*task)["CompleteNumber"].Int());
     }
     for (const Line& task : tasks.Where("TaskKind", "4"))
-        task["ID"].Require(visited.contains(task.Key()) || task["IsDiscard"].Int() == 1, "is never reached from MainTask1");
+        task["ID"].Require(visited.contains(task.Key()) || task["IsDiscard"].Int() == 1,
+                           "is never reached from MainTask1");
 }
 
 void CheckListedTasks(const Workbook& book) {
@@ -123,7 +125,8 @@ void CheckChallenge(const Workbook& book) {
     }
     tasks.Require(pointsByRound.contains(1), "TaskKind", "needs a first challenge round");
     for (const auto& [round, points] : pointsByRound)
-        tasks.Require(points == kPointsARound, "RewardCount", fmt::format("round {} gives {} points, not {}", round, points, kPointsARound));
+        tasks.Require(points == kPointsARound, "RewardCount",
+                      fmt::format("round {} gives {} points, not {}", round, points, kPointsARound));
 
     for (const Line& milestone : book["SevenDayTaskReward"]) {
         RequireBetween(milestone["RequirePoint"], 1, kPointsARound);
@@ -147,7 +150,8 @@ void CheckCalendars(const Workbook& book) {
 void CheckTasks(const Workbook& book) {
     for (const Line& task : book["Task"]) {
         task["CompleteNumber"].Require(task["CompleteNumber"].Int() > 0, "must be above 0");
-        task["Des"].Require(Tables::Task.GetDiscription(task.Key()).find('<') == std::string::npos, "has a marker that nothing fills");
+        task["Des"].Require(Tables::Task.GetDiscription(task.Key()).find('<') == std::string::npos,
+                            "has a marker that nothing fills");
     }
     CheckMainLine(book["Task"]);
     CheckListedTasks(book);

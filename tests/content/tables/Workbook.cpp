@@ -27,7 +27,8 @@ std::vector<float> Cell::Numbers() const {
 
 bool Cell::Require(bool holds, std::string_view problem) const {
     if (!holds)
-        sheet.findings->push_back(fmt::format("{}, row {}, column {}: \"{}\" {}", sheet.name, row, column, text, problem));
+        sheet.findings->push_back(
+            fmt::format("{}, row {}, column {}: \"{}\" {}", sheet.name, row, column, text, problem));
     return holds;
 }
 
@@ -38,7 +39,8 @@ bool Cell::RequireSize(size_t size) const {
 Cell Line::operator[](std::string_view column) const {
     const size_t index = std::ranges::find(sheet->columns, column) - sheet->columns.begin();
     sheet->Require(index < cells.size(), column, "is missing");
-    return {*sheet, Key() + " (line " + std::to_string(number) + ')', std::string(column), index < cells.size() ? cells[index] : ""};
+    return {*sheet, Key() + " (line " + std::to_string(number) + ')', std::string(column),
+            index < cells.size() ? cells[index] : ""};
 }
 
 const Line* Sheet::Find(std::string_view key) const {
@@ -93,7 +95,8 @@ void Workbook::Read(const std::string& name, std::string_view text) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.cells.size() != sheet.columns.size())
-            mFindings.push_back(fmt::format("{}, row {} (line {}): has {} cells for {} columns", name, line.Key(), line.number, line.cells.size(), sheet.columns.size()));
+            mFindings.push_back(fmt::format("{}, row {} (line {}): has {} cells for {} columns", name, line.Key(),
+                                            line.number, line.cells.size(), sheet.columns.size()));
         else if (i >= kHeaderLines)
             sheet.lines.push_back(line);
     }
