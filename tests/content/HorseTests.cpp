@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Sprite.h"
+#include "framework/resources/ResourceManager.h"
 #include "framework/text/CSVReader.h"
 #include "support/EngineTest.h"
 
@@ -41,7 +42,11 @@ TEST_F(HorseContent, EveryKindLooksAsItsRowSays) {
                 EXPECT_TRUE(!plain || own == slot + hair);
             }
         }
-        const auto icon = [](const std::string& name) { return Sprite::Load("Common/ImageRes/HorseIcon/" + name); };
+        const auto icon = [](const std::string& name) {
+            const std::string address = "Common/ImageRes/HorseIcon/" + name + ".png";
+            ResourceManager::LoadSprite(address, [&](auto sprite) { EXPECT_EQ(sprite, Sprite::Load(address)); });
+            return Sprite::Load(address);
+        };
         const Vec2 frame = icon("Body/" + kind)->Size();
         EXPECT_EQ(icon("Mane/" + hair)->Size(), frame);
         EXPECT_EQ(icon("Tail/tail_" + hair)->Size(), frame);

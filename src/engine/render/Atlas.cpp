@@ -118,9 +118,11 @@ std::shared_ptr<Atlas> Atlas::Load(std::string_view address) {
     return atlas;
 }
 
-SpritePtr Atlas::Find(std::string_view stem) const {
-    const auto found = mSprites.find(stem);
-    return found == mSprites.end() ? nullptr : found->second;
+SpritePtr Atlas::Find(const StringMap<SpritePtr>& sprites, std::span<const std::string_view> path) {
+    auto found = sprites.find(fmt::to_string(fmt::join(path.last(2), "/")));
+    if (found == sprites.end())
+        found = sprites.find(path.back());
+    return found == sprites.end() ? nullptr : found->second;
 }
 
 } // namespace paddock

@@ -18,8 +18,9 @@ public:
     /// Throws `ContentError`, naming the line, if the file is broken.
     static std::shared_ptr<Atlas> Load(std::string_view address);
 
-    /// Null if there is no such sprite.
-    SpritePtr Find(std::string_view stem) const;
+    /// The sprite at the end of a path of two names or more: the one filed under its last folder, or else the one of
+    /// that stem. Null if there is neither.
+    static SpritePtr Find(const StringMap<SpritePtr>& sprites, std::span<const std::string_view> path);
     const StringMap<SpritePtr>& Sprites() const { return mSprites; }
 
 private:

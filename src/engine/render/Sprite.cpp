@@ -31,9 +31,7 @@ SpritePtr Sprite::Find(std::string_view address) {
     Assets& assets = Assets::Get();
     if (!assets.IsLoaded<Atlas>(atlas) && !assets.Find(atlas, Atlas::kExtension))
         return nullptr;
-    const auto sprites = assets.Load<Atlas>(atlas);
-    const SpritePtr filed = sprites->Find(fmt::format("{}/{}", path[path.size() - 2], path.back()));
-    return filed ? filed : sprites->Find(path.back());
+    return Atlas::Find(assets.Load<Atlas>(atlas)->Sprites(), path);
 }
 
 SpritePtr TextForm<SpritePtr>::Parse(std::string_view text) {

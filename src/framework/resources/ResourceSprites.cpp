@@ -43,10 +43,8 @@ SpritePtr ResourceManager::FindSprite(std::string_view path) {
         return nullptr;
     }
     SpritePtr sprite;
-    LoadSpriteAtlas(ToLower(fmt::format("{}_{}.spriteatlas", segments[0], segments[1])), [&](const SpriteTable& table) {
-        if (const auto found = table.find(segments.back()); found != table.end())
-            sprite = found->second;
-    });
+    LoadSpriteAtlas(ToLower(fmt::format("{}_{}.spriteatlas", segments[0], segments[1])),
+                    [&](const SpriteTable& table) { sprite = Atlas::Find(table, segments); });
     if (!sprite)
         Log::Error("图集中未加载到图片：{}", path);
     Manager().SaveResourceItem(std::string(path), {sprite, &typeid(Sprite)});
