@@ -39,6 +39,8 @@ const Family kFamilies[] = {
     {"Props", "Prop", "Common/ImageRes/Props/<Icon>"},
     {"PropFrames", "Prop", "Common/ImageRes/PropsQuality/<Quality>"},
     {"TagChips", "TalentTag", "Common/ImageRes/Map/majiu_tianfu_colour_<ID>"},
+    {"RoadChips", "TalentTag", "Common/ImageRes/Map/lit_map_distance_<ID>"},
+    {"RoadGrounds", "Chapter", "Common/ImageRes/Map/litmap_floor_<Field>"},
     {"CourseNames", "Racecourse", "Dialog/XiangMa/HorseCourseName/machang_name_<ID>"},
     {"CourseBars", "Racecourse", "Common/ImageRes/Quality/machang_kind_bar_<MaxQuality>"},
     {"UnlockIcons", "Unlock", "Common/ImageRes/AccountLevelIcon/<Icon>"},

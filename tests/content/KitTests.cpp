@@ -1,7 +1,4 @@
-#include "StaticData/StaticDataInterface.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "framework/text/CSVReader.h"
 #include "support/EngineTest.h"
 
 namespace paddock {
@@ -32,36 +29,6 @@ TEST_F(KitTest, APartGrowsWithItsWordsAndIdleMotionLeavesNoDrift) {
     pill.SetActive(false);
     EXPECT_NEAR(pill.Offset().y, 5, 0.01f);
     EXPECT_NEAR(pill.Scale().x, 1, 0.001f);
-}
-
-TEST_F(KitTest, EveryPictureThatATableNamesIsDrawn) {
-    struct Family {
-        std::string_view table, column, prefix, suffix;
-    };
-    const Family families[] = {
-        {"Prop", "Icon", "Props/"},
-        {"Prop", "Quality", "PropsQuality/"},
-        {"HorseQuery", "Query", "PropsQuality/"},
-        {"HorseQuery", "Query", "Quality/txt_pin_"},
-        {"Racecourse", "MaxQuality", "Quality/machang_kind_bar_"},
-        {"Unlock", "Icon", "AccountLevelIcon/"},
-        {"MainLevel", "LevelIcon", "AccountLevelIcon/machang_dengji_pic_flag_"},
-        {"MainLevel", "LevelIcon", "AccountLevelIcon/machang_dengji_pic_flag_", "_light"},
-        {"MainLevel", "LevelIcon", "AccountLevelIcon/machang_shengji_pic_flag_"},
-        {"TalentTag", "ID", "Map/majiu_tianfu_colour_"},
-        {"TalentTag", "ID", "Map/lit_map_distance_"},
-        {"Chapter", "Field", "Map/litmap_floor_"},
-    };
-    for (const auto& [table, column, prefix, suffix] : families) {
-        const CSVReader rows = StaticDataInterface::LoadCSV(table);
-        ASSERT_GT(rows.GetRowCount(), 0) << table;
-        for (int row = 0; row < rows.GetRowCount(); ++row) {
-            const std::string* cell = rows.GetRow(row).Find(column);
-            ASSERT_NE(cell, nullptr) << column;
-            const std::string address = fmt::format("Common/ImageRes/{}{}{}.png", prefix, *cell, suffix);
-            EXPECT_TRUE(Sprite::Find(address)) << address;
-        }
-    }
 }
 
 } // namespace
