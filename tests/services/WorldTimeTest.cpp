@@ -111,10 +111,13 @@ TEST_F(WorldTimeTest, AnAnswerAfterTheTimeOutIsDiscarded) {
     std::latch late(1);
     std::atomic<int> requests = 0;
     const LocalServer server([&](const std::string& request) {
+        const bool isFirst = ++requests == 1;
+        requests.notify_one();
         late.wait();
-        return ++requests == 1 ? Answer(request, kTestNowMs + 3'600'000) : "";
+        return isFirst ? Answer(request, kTestNowMs + 3'600'000) : "";
     });
     StartChecking(server.Port());
+    requests.wait(0);
     mEngine->Play(10.5f);
     late.count_down();
     EXPECT_TRUE(PlayUntil([&] { return requests == 2; }));

@@ -55,9 +55,8 @@ LocalServer::LocalServer(DatagramHandler handler) {
             socklen_t size = sizeof(sender);
             datagram.resize(
                 static_cast<size_t>(recvfrom(mSocket, datagram.data(), datagram.size(), 0, &sender, &size)));
-            if (const std::string reply = handler(datagram); !reply.empty()) {
+            if (const std::string reply = handler(datagram); !reply.empty())
                 sendto(mSocket, reply.data(), reply.size(), 0, &sender, size);
-            }
         }
     });
 }
@@ -77,19 +76,16 @@ void LocalServer::Bind(int type) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof(address);
-    if (bind(mSocket, generic, size) != 0 || getsockname(mSocket, generic, &size) != 0) {
+    if (bind(mSocket, generic, size) != 0 || getsockname(mSocket, generic, &size) != 0)
         throw std::runtime_error("no free port on 127.0.0.1");
-    }
     mPort = ntohs(address.sin_port);
 }
 
 bool LocalServer::WaitForClient() const {
     pollfd readable{.fd = mSocket, .events = POLLIN};
-    while (!mStopping) {
-        if (poll(&readable, 1, kPollMs) > 0) {
+    while (!mStopping)
+        if (poll(&readable, 1, kPollMs) > 0)
             return true;
-        }
-    }
     return false;
 }
 
@@ -116,14 +112,12 @@ std::string ReadHttpRequest(int socket) {
     std::string request;
     while (Receive(socket, request)) {
         const size_t headEnd = request.find(kEndOfHead);
-        if (headEnd == std::string::npos) {
+        if (headEnd == std::string::npos)
             continue;
-        }
         const size_t field = request.find(kLength);
         const size_t bodySize = field < headEnd ? std::stoul(request.substr(field + kLength.size())) : 0;
-        if (request.size() >= headEnd + kEndOfHead.size() + bodySize) {
+        if (request.size() >= headEnd + kEndOfHead.size() + bodySize)
             break;
-        }
     }
     return request;
 }

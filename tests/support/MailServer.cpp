@@ -21,18 +21,16 @@ public:
     std::string ReadLine() {
         std::string line;
         char letter = 0;
-        while (letter != '\n' && (mTls ? SSL_read(mTls.get(), &letter, 1) : read(mSocket, &letter, 1)) == 1) {
+        while (letter != '\n' && (mTls ? SSL_read(mTls.get(), &letter, 1) : read(mSocket, &letter, 1)) == 1)
             line += letter;
-        }
         return line;
     }
 
     void Say(std::string_view text) {
-        if (mTls) {
+        if (mTls)
             SSL_write(mTls.get(), text.data(), static_cast<int>(text.size()));
-        } else {
+        else
             SendText(mSocket, text);
-        }
     }
 
     bool Upgrade(SSL_CTX* context) {
@@ -97,9 +95,8 @@ void MailServer::Serve(int socket) {
                                             : "250-hello\r\n250 AUTH PLAIN\r\n");
         } else if (line.starts_with("STARTTLS")) {
             client.Say("220 go on\r\n");
-            if (!client.Upgrade(mIdentity->context.get())) {
+            if (!client.Upgrade(mIdentity->context.get()))
                 return;
-            }
         } else if (line.starts_with("AUTH")) {
             client.Say("334 \r\n");
         } else if (line.starts_with("MAIL") || line.starts_with("RCPT") || line.starts_with("QUIT")) {

@@ -22,9 +22,8 @@ std::shared_ptr<CurlTransfer::Activity> CurlTransfer::SharedActivity() {
         Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
         ~Library() {
             activity->exiting = true;
-            for (int waited = 0; activity->transfers > 0 && waited < kExitGraceMs; ++waited) {
+            for (int waited = 0; activity->transfers > 0 && waited < kExitGraceMs; ++waited)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
         }
         std::shared_ptr<Activity> activity = std::make_shared<Activity>();
     };
@@ -59,16 +58,14 @@ std::string CurlTransfer::Run() {
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> driver(curl_multi_init(), curl_multi_cleanup);
     curl_multi_add_handle(driver.get(), mHandle.get());
     int running = 1;
-    while (!mActivity->exiting && curl_multi_perform(driver.get(), &running) == CURLM_OK && running > 0) {
+    while (!mActivity->exiting && curl_multi_perform(driver.get(), &running) == CURLM_OK && running > 0)
         curl_multi_poll(driver.get(), nullptr, 0, kPollMs, nullptr);
-    }
     int queued = 0;
     const CURLMsg* ending = curl_multi_info_read(driver.get(), &queued);
     const CURLcode result = ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
     curl_multi_remove_handle(driver.get(), mHandle.get());
-    if (result == CURLE_OK) {
+    if (result == CURLE_OK)
         return {};
-    }
     return mErrorText.front() != '\0' ? mErrorText.data() : curl_easy_strerror(result);
 }
 

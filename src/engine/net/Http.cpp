@@ -13,9 +13,8 @@ constexpr int kFirstErrorStatus = 400;
 
 size_t Collect(const char* data, size_t, size_t size, void* target) {
     auto& body = *static_cast<std::string*>(target);
-    if (size > kMaxReplyBytes - body.size()) {
+    if (size > kMaxReplyBytes - body.size())
         return 0;
-    }
     body.append(data, size);
     return size;
 }
@@ -33,9 +32,8 @@ HttpResponse Exchange(CurlTransfer& transfer, const HttpRequest& request) {
     }
     response.error = transfer.Run();
     response.status = transfer.Status();
-    if (response.error.empty() && response.status >= kFirstErrorStatus) {
+    if (response.error.empty() && response.status >= kFirstErrorStatus)
         response.error = fmt::format("HTTP status {}", response.status);
-    }
     return response;
 }
 

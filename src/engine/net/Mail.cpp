@@ -26,9 +26,8 @@ std::string EncodeSubject(std::string_view subject) {
     std::string encoded;
     while (!subject.empty()) {
         size_t length = std::min(kSubjectBytesPerLine, subject.size());
-        while (length < subject.size() && (subject[length] & 0xC0) == 0x80) {
+        while (length < subject.size() && (subject[length] & 0xC0) == 0x80)
             ++length; // each piece must hold whole characters
-        }
         encoded += fmt::format("{} =?UTF-8?B?{}?=", encoded.empty() ? "" : "\r\n", ToBase64(subject.substr(0, length)));
         subject.remove_prefix(length);
     }
@@ -40,9 +39,8 @@ std::string Compose(const Mail& mail) {
                                    "Content-Type: text/plain; charset=UTF-8\r\n"
                                    "Content-Transfer-Encoding: base64\r\n\r\n",
                                    mail.from, mail.to, EncodeSubject(mail.subject));
-    for (size_t start = 0; start < mail.body.size(); start += kBodyBytesPerLine) {
+    for (size_t start = 0; start < mail.body.size(); start += kBodyBytesPerLine)
         text += ToBase64(std::string_view(mail.body).substr(start, kBodyBytesPerLine)) + "\r\n";
-    }
     return text;
 }
 
@@ -57,9 +55,8 @@ bool Submit(CurlTransfer& transfer, const Mail& mail) {
     const std::string text = Compose(mail);
     std::string_view unsent = text;
     transfer.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    if (!mail.trustedCertificates.empty()) {
+    if (!mail.trustedCertificates.empty())
         transfer.Set(CURLOPT_CAINFO, mail.trustedCertificates.c_str());
-    }
     transfer.Set(CURLOPT_USERNAME, mail.from.c_str());
     transfer.Set(CURLOPT_PASSWORD, mail.password.c_str());
     transfer.Set(CURLOPT_MAIL_FROM, mail.from.c_str());
@@ -68,9 +65,8 @@ bool Submit(CurlTransfer& transfer, const Mail& mail) {
     transfer.Set(CURLOPT_READFUNCTION, &Supply);
     transfer.Set(CURLOPT_READDATA, &unsent);
     const std::string error = transfer.Run();
-    if (!error.empty()) {
+    if (!error.empty())
         Log::Error("邮件发送失败：{}", error);
-    }
     return error.empty();
 }
 

@@ -23,17 +23,15 @@ Addresses Resolve(const std::string& host, uint16_t port) {
     wanted.ai_socktype = SOCK_DGRAM;
     wanted.ai_flags = AI_NUMERICSERV;
     addrinfo* found = nullptr;
-    if (const int result = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found); result != 0) {
+    if (const int result = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found); result != 0)
         throw std::runtime_error(host + ": " + gai_strerror(result));
-    }
     return {found, freeaddrinfo};
 }
 
 template <class Result>
 Result Checked(Result result, const std::string& subject) {
-    if (result < 0) {
+    if (result < 0)
         throw std::system_error(errno, std::generic_category(), subject);
-    }
     return result;
 }
 
@@ -53,9 +51,8 @@ std::string ExchangeDatagram(const std::string& host, uint16_t port, std::string
     Checked(send(open.descriptor, datagram.data(), datagram.size(), 0), host);
 
     pollfd readable{.fd = open.descriptor, .events = POLLIN, .revents = 0};
-    if (Checked(poll(&readable, 1, static_cast<int>(timeout.count())), host) == 0) {
+    if (Checked(poll(&readable, 1, static_cast<int>(timeout.count())), host) == 0)
         throw std::system_error(std::make_error_code(std::errc::timed_out), host);
-    }
     std::string reply(kMaxDatagramBytes, '\0');
     reply.resize(static_cast<size_t>(Checked(recv(open.descriptor, reply.data(), reply.size(), MSG_DONTWAIT), host)));
     return reply;

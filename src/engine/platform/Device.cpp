@@ -13,9 +13,8 @@ Reachability NetworkReachability() {
         std::string device;
         std::string destination;
         std::istringstream(line) >> device >> destination;
-        if (destination == "00000000") {
+        if (destination == "00000000")
             return device.starts_with("ww") ? Reachability::Carrier : Reachability::LocalNetwork;
-        }
     }
     return Reachability::None;
 }
@@ -23,9 +22,8 @@ Reachability NetworkReachability() {
 std::string ModelName() {
     std::string name;
     std::getline(std::ifstream("/sys/class/dmi/id/product_name"), name);
-    if (utsname system{}; name.empty() && uname(&system) == 0) {
+    if (utsname system{}; name.empty() && uname(&system) == 0)
         name = std::string(system.sysname) + " " + system.machine;
-    }
     return name;
 }
 

@@ -13,9 +13,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
       mHeldElsewhere(mDescriptor >= 0 && flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
 
 FolderLock::~FolderLock() {
-    if (mDescriptor >= 0) {
+    if (mDescriptor >= 0)
         close(mDescriptor);
-    }
 }
 
 } // namespace paddock

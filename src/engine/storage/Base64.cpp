@@ -14,9 +14,8 @@ constexpr uint8_t kForeign = 0xFF;
 constexpr auto kDigitValues = [] {
     std::array<uint8_t, 256> values{};
     values.fill(kForeign);
-    for (size_t digit = 0; digit < kAlphabet.size(); ++digit) {
+    for (size_t digit = 0; digit < kAlphabet.size(); ++digit)
         values[static_cast<uint8_t>(kAlphabet[digit])] = static_cast<uint8_t>(digit);
-    }
     return values;
 }();
 
@@ -27,12 +26,10 @@ std::string ToBase64(std::string_view bytes) {
     for (size_t from = 0, to = 0; from < bytes.size(); from += 3, to += 4) {
         const size_t count = std::min<size_t>(3, bytes.size() - from);
         uint32_t group = 0;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count; ++i)
             group |= uint32_t{static_cast<uint8_t>(bytes[from + i])} << (16 - 8 * i);
-        }
-        for (size_t i = 0; i <= count; ++i) {
+        for (size_t i = 0; i <= count; ++i)
             text[to + i] = kAlphabet[(group >> (18 - 6 * i)) & 0x3F];
-        }
     }
     return text;
 }
@@ -60,9 +57,8 @@ std::string FromBase64(std::string_view text) {
             throw std::invalid_argument("the text holds a character that is not Base64");
         }
     }
-    if (padding > 2 || (digits + padding) % 4 != 0) {
+    if (padding > 2 || (digits + padding) % 4 != 0)
         throw std::invalid_argument("the text is not a whole number of Base64 groups");
-    }
     return bytes;
 }
 

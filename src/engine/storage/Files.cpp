@@ -8,9 +8,8 @@ namespace paddock {
 namespace {
 
 void Check(const std::ios& stream, const std::filesystem::path& file) {
-    if (!stream) {
+    if (!stream)
         throw std::system_error(errno, std::generic_category(), file.string());
-    }
 }
 
 void Write(const std::filesystem::path& file, std::string_view bytes, std::ios::openmode mode) {

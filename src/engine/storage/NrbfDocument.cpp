@@ -31,9 +31,8 @@ public:
         const auto major = Read<int32_t>();
         const auto minor = Read<int32_t>();
         Require(major == 1 && minor == 0, "unknown format version");
-        for (Record record = NextRecord(); record != Record::End; record = NextRecord()) {
+        for (Record record = NextRecord(); record != Record::End; record = NextRecord())
             ReadRecord(record, 0);
-        }
     }
 
 private:
@@ -42,9 +41,8 @@ private:
     }
 
     void Require(bool condition, std::string_view problem) const {
-        if (!condition) {
+        if (!condition)
             Fail(problem);
-        }
     }
 
     std::string_view Take(size_t count) {
@@ -65,9 +63,8 @@ private:
         for (int shift = 0; shift <= 28; shift += 7) {
             const auto part = Read<uint8_t>();
             length |= uint64_t{part & 0x7Fu} << shift;
-            if (part < 0x80) {
+            if (part < 0x80)
                 return Take(length);
-            }
         }
         Fail("a text's length does not end");
     }
@@ -179,15 +176,12 @@ private:
         }
         Layout& layout = mDocument.mLayouts.emplace_back();
         layout.name = ReadText();
-        for (size_t left = Allow(Read<int32_t>()); left > 0; --left) {
+        for (size_t left = Allow(Read<int32_t>()); left > 0; --left)
             layout.memberNames.push_back(ReadText());
-        }
-        for (const char slot : Take(layout.memberNames.size())) {
+        for (const char slot : Take(layout.memberNames.size()))
             layout.memberPrimitives.push_back(ReadSlotDetails(static_cast<Slot>(slot)));
-        }
-        if (record == Record::Class) {
+        if (record == Record::Class)
             Read<int32_t>();
-        }
         return layout;
     }
 
@@ -210,11 +204,10 @@ private:
         Entry& entry = Add(link, Entry::Kind::Array);
         entry.values.resize(Allow(Read<int32_t>()));
         Primitive primitive = Primitive::None;
-        if (record == Record::Array) {
+        if (record == Record::Array)
             primitive = ReadSlotDetails(Read<Slot>());
-        } else if (record == Record::PrimitiveArray) {
+        else if (record == Record::PrimitiveArray)
             primitive = ReadSlotDetails(Slot::Primitive);
-        }
         ReadValues(entry.values, depth, [primitive](size_t) { return primitive; });
         return link;
     }
@@ -250,9 +243,8 @@ private:
 };
 
 const Value* Entry::Member(std::string_view name) const {
-    if (!layout) {
+    if (!layout)
         return nullptr;
-    }
     const auto found = std::ranges::find(layout->memberNames, name);
     return found == layout->memberNames.end() ? nullptr
                                               : &values[static_cast<size_t>(found - layout->memberNames.begin())];
@@ -268,9 +260,8 @@ Value Document::Root() const {
 
 const Entry& Document::Follow(Link link) const {
     const auto found = mEntries.find(link.id);
-    if (found == mEntries.end()) {
+    if (found == mEntries.end())
         throw SerializationError(fmt::format("the stream has no object {}", link.id));
-    }
     return found->second;
 }
 

@@ -55,9 +55,8 @@ public:
 
 private:
     void Check(int result) const {
-        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
             throw std::runtime_error(sqlite3_errmsg(mHandle.get()));
-        }
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> mHandle{nullptr, sqlite3_close};
@@ -98,9 +97,8 @@ PreferenceStore::PreferenceStore(const fs::path& folder) {
     std::error_code leftToFlush;
     fs::create_directories(folder, leftToFlush);
     mLock = std::make_unique<FolderLock>(folder);
-    if (mLock->IsHeldElsewhere()) {
+    if (mLock->IsHeldElsewhere())
         throw DataFolderInUse(fmt::format("another copy of the game is already running on {}", folder.string()));
-    }
     try {
         Load();
     } catch (const std::exception& error) {
@@ -112,21 +110,17 @@ PreferenceStore::PreferenceStore(const fs::path& folder) {
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::Load() {
-    if (!fs::exists(mFile)) {
+    if (!fs::exists(mFile))
         return;
-    }
     // Opened for writing where the disk allows, so that a flush that was cut short is rolled back.
     Database database(mFile, SQLITE_OPEN_READWRITE);
     const Statement check = database.Prepare("PRAGMA integrity_check(1)");
-    if (!database.Step(check) || ColumnText(check, 0) != "ok") {
+    if (!database.Step(check) || ColumnText(check, 0) != "ok")
         throw std::runtime_error(ColumnText(check, 0));
-    }
-    if (!HasTables(database)) {
+    if (!HasTables(database))
         return;
-    }
-    for (const Statement rows = database.Prepare("SELECT key, value FROM preferences"); database.Step(rows);) {
+    for (const Statement rows = database.Prepare("SELECT key, value FROM preferences"); database.Step(rows);)
         mValues.emplace(ColumnText(rows, 0), ColumnValue(rows, 1));
-    }
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
@@ -149,20 +143,17 @@ void PreferenceStore::Delete(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
-    for (const auto& entry : mValues) {
+    for (const auto& entry : mValues)
         mPendingKeys.insert(entry.first);
-    }
     mValues.clear();
 }
 
 bool PreferenceStore::Flush() {
-    if (mDamaged) {
+    if (mDamaged)
         return false;
-    }
     try {
-        if (!mFile.empty() && !mPendingKeys.empty()) {
+        if (!mFile.empty() && !mPendingKeys.empty())
             WritePending();
-        }
     } catch (const std::exception& error) {
         mFailure = fmt::format("{}: {}", mFile.string(), error.what());
         return false;
@@ -178,18 +169,16 @@ void PreferenceStore::WritePending() {
     database.Run("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
     if (!HasTables(database)) {
         database.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
-        for (const auto& entry : mValues) {
+        for (const auto& entry : mValues)
             mPendingKeys.insert(entry.first);
-        }
     }
     for (const std::string& key : mPendingKeys) {
         const Value* value = Find(key);
         const Statement change = database.Prepare(value ? "REPLACE INTO preferences VALUES (?1, ?2)"
                                                         : "DELETE FROM preferences WHERE key = ?1");
         database.Bind(change, 1, key);
-        if (value) {
+        if (value)
             std::visit([&](const auto& held) { database.Bind(change, 2, held); }, *value);
-        }
         database.Step(change);
     }
     database.Run("COMMIT");
@@ -204,21 +193,18 @@ bool PreferenceStore::SetAside() {
     try {
         if (!mFile.empty() && fs::exists(mFile)) {
             fs::path kept;
-            for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
+            for (int number = 1; kept.empty() || fs::exists(kept); ++number)
                 kept = fs::path(mFile).replace_extension(fmt::format("damaged-{}.db", number));
-            }
             fs::rename(mFile, kept);
-            if (fs::exists(JournalOf(mFile))) {
+            if (fs::exists(JournalOf(mFile)))
                 fs::rename(JournalOf(mFile), JournalOf(kept));
-            }
         }
     } catch (const std::exception& error) {
         mFailure = error.what();
         return false;
     }
-    for (const auto& entry : mValues) {
+    for (const auto& entry : mValues)
         mPendingKeys.insert(entry.first);
-    }
     mDamaged = false;
     return true;
 }

@@ -18,17 +18,15 @@ public:
     std::map<T, List>& GetDictionary() { return mDictionary; }
 
     void Add(const T& t, K k) {
-        if (!ContainsKey(t)) {
+        if (!ContainsKey(t))
             mDictionary.emplace(t, FetchList());
-        }
         mDictionary.at(t).push_back(std::move(k));
     }
 
     /// The entry with the smallest key. Throws std::out_of_range when there is none.
     const std::pair<const T, List>& First() const {
-        if (mDictionary.empty()) {
+        if (mDictionary.empty())
             throw std::out_of_range("the map is empty");
-        }
         return *mDictionary.begin();
     }
 
@@ -37,9 +35,8 @@ public:
 
     /// Removes the first equal value, and the key with its last value.
     bool Remove(const T& t, const K& k) {
-        if (!Contains(t, k)) {
+        if (!Contains(t, k))
             return false;
-        }
         List& list = mDictionary.at(t);
         list.erase(std::ranges::find(list, k));
         return !list.empty() || Remove(t);
@@ -47,9 +44,8 @@ public:
 
     bool Remove(const T& t) {
         auto entry = mDictionary.extract(t);
-        if (entry) {
+        if (entry)
             RecycleList(std::move(entry.mapped()));
-        }
         return !entry.empty();
     }
 
@@ -70,9 +66,8 @@ private:
     static constexpr size_t kMaxSpareLists = 101;
 
     List FetchList() {
-        if (mQueue.empty()) {
+        if (mQueue.empty())
             return {};
-        }
         List list = std::move(mQueue.front());
         mQueue.pop();
         return list;

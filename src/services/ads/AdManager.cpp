@@ -24,9 +24,8 @@ REGISTER_CLASS(AdManager)
 
 void AdManager::Init(std::unique_ptr<AdInterface> adInterface) {
     mAdInterface = std::move(adInterface);
-    if (AreAdsReal()) {
+    if (AreAdsReal())
         StartSchedulerOnce([this] { StartLoadAd(); }, 1);
-    }
 }
 
 void AdManager::StartLoadAd() {
@@ -34,25 +33,21 @@ void AdManager::StartLoadAd() {
 }
 
 void AdManager::PreloadTick() {
-    if (--mIntervalTime > 0) {
+    if (--mIntervalTime > 0)
         return;
-    }
     mIntervalTime = kPreloadIntervalSeconds;
-    if (!mIsAdReady) {
+    if (!mIsAdReady)
         PreLoadAd();
-    }
 }
 
 void AdManager::PreLoadAd() {
-    if (mIsLoadingAd) {
+    if (mIsLoadingAd)
         return;
-    }
     Log::Info("【AdManager】PreLoadAd");
     mIntervalTime = kPreloadIntervalSeconds;
     DataAnalyticsManager::OnRewardVideoRequest();
-    if (!AreAdsReal()) {
+    if (!AreAdsReal())
         return;
-    }
     mIsLoadingAd = true;
     const int64_t timeout = StartSchedulerOnce(
         [this] {
@@ -95,9 +90,8 @@ void AdManager::ShowRealAd() {
     mRewardAdCallback = nullptr;
     mIsAdReady = false;
     DialogManager::AddTipDialog("广告正在加载中...");
-    if (!mIsLoadingAd) {
+    if (!mIsLoadingAd)
         mIntervalTime = std::min(mIntervalTime, kPromptPreloadSeconds);
-    }
 }
 
 void AdManager::OnAdClosed(AdCloseType closeType) {

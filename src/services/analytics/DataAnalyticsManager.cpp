@@ -63,19 +63,17 @@ DataAnalyticsManager& DataAnalyticsManager::Instance() {
 }
 
 void DataAnalyticsManager::ReportEvent(const std::string& eventName, const EventData& data) {
-    if (SDKManager::Instance()) {
+    if (SDKManager::Instance())
         SDKManager::Instance()->ReportEvent(eventName, data);
-    } else {
+    else
         Log::Error("数据接口未初始化");
-    }
 }
 
 void DataAnalyticsManager::OnGameInit(DataGameInitSetp setp) {
-    if (SDKManager::Instance() && setp == DataGameInitSetp::Open) {
+    if (SDKManager::Instance() && setp == DataGameInitSetp::Open)
         SDKManager::Instance()->OnGameLoadingShow();
-    } else if (SDKManager::Instance() && setp == DataGameInitSetp::EnterMain) {
+    else if (SDKManager::Instance() && setp == DataGameInitSetp::EnterMain)
         SDKManager::Instance()->OnGameAppShow();
-    }
     ReportEvent("tovarin_game_init",
                 {{"initid", static_cast<int>(setp)}, {"initname", InitStepName(setp)}, {"network", NetworkName()}});
 }
@@ -158,17 +156,15 @@ void DataAnalyticsManager::Level(int levelId, int64_t curPower, const std::strin
                                        {"horseType", horseType},
                                        {"power", std::to_string(curPower)},
                                        {"rank", rank}});
-    if (!SDKManager::Instance()) {
+    if (!SDKManager::Instance())
         return;
-    }
     const std::string level = std::to_string(levelId);
-    if (setp == 0) {
+    if (setp == 0)
         SDKManager::Instance()->OnGameLevelStart(level);
-    } else if (setp == 1 && rank == 1) {
+    else if (setp == 1 && rank == 1)
         SDKManager::Instance()->OnGameLevelFinished(level, rank);
-    } else if (setp == 1) {
+    else if (setp == 1)
         SDKManager::Instance()->OnGameLevelFail(level, rank);
-    }
 }
 
 void DataAnalyticsManager::TrainEvent(const std::string& eventId, bool selectedTrue) {

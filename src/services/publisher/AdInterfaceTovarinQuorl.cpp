@@ -67,13 +67,12 @@ void AdInterfaceTovarinQuorl::ShowPlaqueAd(const std::string& adPosition, std::f
         return;
     }
     const auto onResult = [callback](int result, const std::string& details) {
-        if (result == PublisherSdk::kAdCompleted) {
+        if (result == PublisherSdk::kAdCompleted)
             Log::Info("【AdTovarinQuorl】ShowPlaqueAd:⼴告打开成功,{}", details);
-        } else if (result == PublisherSdk::kAdNotReady) {
+        else if (result == PublisherSdk::kAdNotReady)
             Log::Info("【AdTovarinQuorl】ShowPlaqueAd:⼴告未准备好");
-        } else {
+        else
             Log::Info("【AdTovarinQuorl】ShowPlaqueAd:⼴告打开失败,{}", details);
-        }
         Notify(callback, result == PublisherSdk::kAdCompleted);
     };
     mSdk->OpenAd(adPosition, onResult, nullptr);

@@ -13,9 +13,8 @@ namespace paddock {
 
 Task<> SDKInterfaceTovarinQuorl::Init() {
     co_await NextFrame();
-    if (GameSettings::Instance().AdShowType == AD_SHOW_TYPE::Real) {
+    if (GameSettings::Instance().AdShowType == AD_SHOW_TYPE::Real)
         AdManager::Instance()->Init(std::make_unique<AdInterfaceTovarinQuorl>(mSdk));
-    }
 }
 
 void SDKInterfaceTovarinQuorl::OnGameLoadingShow() {
@@ -79,14 +78,12 @@ bool SDKInterfaceTovarinQuorl::InAppRating() {
 }
 
 void SDKInterfaceTovarinQuorl::Update() {
-    if (!Input::WasKeyPressed(Key::Back)) {
+    if (!Input::WasKeyPressed(Key::Back))
         return;
-    }
-    if (mSdk->HasExitDialog()) {
+    if (mSdk->HasExitDialog())
         mSdk->OpenExitDialog();
-    } else {
+    else
         DialogManager::AddPopDialog("是否退出游戏？", [] { Engine::Get().RequestQuit(); }, [] {});
-    }
 }
 
 } // namespace paddock

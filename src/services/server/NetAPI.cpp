@@ -34,9 +34,8 @@ const Json& MemberOf(const Json& reply, const char* name) {
 /// From a number or from a text that holds one.
 std::optional<int> ReadInteger(const Json& value) {
     std::string text = PlainText(value);
-    if (text.ends_with(".0")) {
+    if (text.ends_with(".0"))
         text.resize(text.size() - 2);
-    }
     return ParseNumber<int>(text);
 }
 
@@ -45,11 +44,10 @@ void Send(const char* path, const Json& body, NetManager::Success accepted, cons
     NetManager::Instance()->Post(
         GameSettings::Instance().HttpUrl + path, body,
         [accepted = std::move(accepted), failure](const Json& reply) {
-            if (ReadInteger(MemberOf(reply, "code")) == 0) {
+            if (ReadInteger(MemberOf(reply, "code")) == 0)
                 accepted(reply);
-            } else {
+            else
                 Notify(failure);
-            }
         },
         [failure](const std::string& error) {
             Log::Warning("{}", error);
@@ -69,9 +67,8 @@ bool IsListed(const char* key, const std::string& text) {
 
 /// False when the text was there already.
 bool AddToList(const char* key, const std::string& text) {
-    if (IsListed(key, text)) {
+    if (IsListed(key, text))
         return false;
-    }
     TextList list = StoredList(key);
     list.push_back(text);
     PlayerPrefsEx::SetObject(key, list);
@@ -119,11 +116,10 @@ void commitIssue(const std::string& content, Callback success, Callback failure)
 void Lottery(int lotteryCount, std::function<void(int)> success, Callback failure) {
     const auto accepted = [success, failure](const Json& reply) {
         const Json& rewardType = MemberOf(reply, "rewardType");
-        if (const std::optional<int> type = rewardType.is_null() ? 0 : ReadInteger(rewardType)) {
+        if (const std::optional<int> type = rewardType.is_null() ? 0 : ReadInteger(rewardType))
             Notify(success, *type);
-        } else {
+        else
             Notify(failure);
-        }
     };
     const Json body{{"did", SDKManager::Instance()->GetDeviceId()}, {"lotteryCount", lotteryCount}};
     Send("services/lottery", body, accepted, failure);
@@ -157,9 +153,8 @@ bool CheckGiftCode(const std::string& giftCode, const std::string& batchId) {
 }
 
 void AddUsedGiftCode(const std::string& giftCode, const std::string& batchId) {
-    if (AddToList(Constant::KEY_USED_GIFT_CODE_LIST, giftCode)) {
+    if (AddToList(Constant::KEY_USED_GIFT_CODE_LIST, giftCode))
         AddToList(Constant::KEY_USED_GIFT_BATCH_LIST, batchId);
-    }
 }
 
 } // namespace paddock::NetAPI

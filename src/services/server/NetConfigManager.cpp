@@ -29,9 +29,8 @@ std::optional<DateTime> ReadDate(const std::string& text) {
 REGISTER_CLASS(NetConfigManager)
 
 void NetConfigManager::Init() {
-    if (GameSettings::Instance().NetEnable) {
+    if (GameSettings::Instance().NetEnable)
         Run(LoadNetConfig());
-    }
 }
 
 Task<> NetConfigManager::LoadNetConfig() {
@@ -50,16 +49,14 @@ Task<> NetConfigManager::LoadNetConfig() {
             Log::Info("加载服务器配置：成功");
             if (answer->config->is_object()) {
                 mNetConfig.clear();
-                for (const auto& member : answer->config->items()) {
+                for (const auto& member : answer->config->items())
                     mNetConfig.emplace(member.key(), PlainText(member.value()));
-                }
             }
             break;
         }
         Log::Warning("加载服务器配置：失败");
-        if (attempt == kAttempts) {
+        if (attempt == kAttempts)
             break;
-        }
         co_await Seconds(kSecondsBetweenAttempts);
     }
     UpdateLotteryActiveOpenStatus();
@@ -67,9 +64,8 @@ Task<> NetConfigManager::LoadNetConfig() {
 
 void NetConfigManager::UpdateLotteryActiveOpenStatus() {
     const GameSettings& settings = GameSettings::Instance();
-    if (!settings.LotteryEnable) {
+    if (!settings.LotteryEnable)
         return;
-    }
     if (Setting("lotteryEnable", "") != "true") {
         mIsLotteryActiveOpen = false;
         Log::Info("抽奖活动未开启");
@@ -81,9 +77,8 @@ void NetConfigManager::UpdateLotteryActiveOpenStatus() {
     Log::Info("抽奖活动时间：{}——{}", startText, endText);
     const auto firstDay = ReadDate(startText);
     const auto lastDay = ReadDate(endText);
-    if (!firstDay || !lastDay) {
+    if (!firstDay || !lastDay)
         return;
-    }
     mStartTime = *firstDay;
     mEndTime = lastDay->AddDays(1).AddSeconds(-1);
     const int64_t now = WorldTimeManager::Instance()->TimestampNow();

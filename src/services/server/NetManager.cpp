@@ -22,16 +22,13 @@ Pending<HttpResponse> Send(HttpRequest request) {
 
 /// Throws with a text that quotes nothing of the reply.
 Json ReadReply(const HttpResponse& response, bool mustBeObject) {
-    if (!response.error.empty()) {
+    if (!response.error.empty())
         throw std::runtime_error(response.error);
-    }
-    if (Trim(response.body).empty()) {
+    if (Trim(response.body).empty())
         return nullptr;
-    }
     Json reply = ParseJson(response.body);
-    if (mustBeObject && !reply.is_object() && !reply.is_null()) {
+    if (mustBeObject && !reply.is_object() && !reply.is_null())
         throw std::runtime_error("the reply is not a JSON object");
-    }
     return reply;
 }
 
@@ -59,18 +56,16 @@ Task<> NetManager::Exchange(HttpRequest request, Success success, Failure failur
     Json reply;
     try {
         const HttpResponse response = transfer.Take();
-        if (isPost && response.error.empty()) {
+        if (isPost && response.error.empty())
             Log::Info("返回数据：{} {}", request.url, response.status);
-        }
         reply = ReadReply(response, isPost);
     } catch (const std::exception& error) {
         Log::Error("{}\n{}", error.what(), request.url);
         Notify(failure, error.what());
         co_return;
     }
-    if (reply.is_null()) {
+    if (reply.is_null())
         Log::Warning("数据为空");
-    }
     Notify(success, reply);
 }
 

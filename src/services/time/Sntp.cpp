@@ -18,16 +18,14 @@ constexpr int64_t kSecondsPerEra = int64_t{1} << 32;
 
 uint64_t StampAt(std::string_view packet, size_t offset) {
     uint64_t stamp = 0;
-    for (const char part : packet.substr(offset, kStampSize)) {
+    for (const char part : packet.substr(offset, kStampSize))
         stamp = stamp << 8 | static_cast<uint8_t>(part);
-    }
     return stamp;
 }
 
 void Require(bool condition, const char* problem) {
-    if (!condition) {
+    if (!condition)
         throw std::runtime_error(std::string("the time server's answer ") + problem);
-    }
 }
 
 } // namespace
@@ -35,9 +33,8 @@ void Require(bool condition, const char* problem) {
 std::string Request(uint64_t token) {
     std::string packet(kPacketSize, '\0');
     packet.front() = kVersion3Client;
-    for (size_t index = kPacketSize; index-- > kTransmitAt; token >>= 8) {
+    for (size_t index = kPacketSize; index-- > kTransmitAt; token >>= 8)
         packet[index] = static_cast<char>(token);
-    }
     return packet;
 }
 
@@ -51,9 +48,8 @@ int64_t ReadTime(std::string_view reply, std::string_view request) {
     Require(transmit != 0, "holds no time");
 
     auto seconds = static_cast<int64_t>(transmit >> 32);
-    if (seconds < kSecondsPerEra / 2) {
+    if (seconds < kSecondsPerEra / 2)
         seconds += kSecondsPerEra; // the count wraps in 2036
-    }
     const auto milliseconds = static_cast<int64_t>((transmit & 0xFFFF'FFFF) * 1000 >> 32);
     return (seconds - kSecondsFrom1900To1970) * 1000 + milliseconds;
 }

@@ -39,15 +39,13 @@ REGISTER_CLASS(WorldTimeManager)
 void WorldTimeManager::Start() {
     MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW, this);
     mIsNTPEnable = GameSettings::Instance().NTP_CHECK_ENABLE;
-    if (!mIsNTPEnable) {
+    if (!mIsNTPEnable)
         return;
-    }
     Run(GetWorldTime());
     StartScheduler(
         [this] {
-            if (!mBatch.IsRunning() && !mWorldTimeValid) {
+            if (!mBatch.IsRunning() && !mWorldTimeValid)
                 Run(GetWorldTime());
-            }
         },
         1);
 }
@@ -95,10 +93,9 @@ Task<> WorldTimeManager::RunBatch() {
 
     while (IsAnswerWanted()) {
         co_await NextFrame();
-        for (Pending<int64_t>& query : queries) {
+        for (Pending<int64_t>& query : queries)
             if (IsAnswerWanted() && query.IsReady())
                 TakeAnswer(query);
-        }
     }
     mGetingNetTimeCount = 0;
     RemoveScheduler(std::exchange(mTimeoutAction, kNoScheduler));

@@ -85,9 +85,8 @@ std::string FarmOf(int32_t generation) {
     for (int32_t generation = store.Read<int32_t>("generation") + 1; write(progress, ".", 1) == 1; ++generation) {
         store.Set("farm", FarmOf(generation));
         store.Set("generation", generation);
-        if (!store.Flush()) {
+        if (!store.Flush())
             break;
-        }
     }
     _exit(1);
 }
@@ -106,9 +105,8 @@ TEST_F(PreferenceStoreTest, IsWholeAfterBeingKilledWhileFlushing) {
         ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
+        if (child == 0)
             FlushForever(Folder(), progress[1]);
-        }
         close(progress[1]);
         char mark = 0;
         ASSERT_EQ(read(progress[0], &mark, 1), 1);
@@ -117,9 +115,8 @@ TEST_F(PreferenceStoreTest, IsWholeAfterBeingKilledWhileFlushing) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        while (read(progress[0], &mark, 1) == 1) {
+        while (read(progress[0], &mark, 1) == 1)
             ++generation;
-        }
         close(progress[0]);
         killedMidway += fs::exists(File().string() + "-journal");
 
