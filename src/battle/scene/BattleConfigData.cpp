@@ -1,0 +1,7 @@
+#include "battle/scene/BattleConfigData.h"
+
+namespace paddock {
+
+REGISTER_CLASS(BattleConfigData)
+
+} // namespace paddock

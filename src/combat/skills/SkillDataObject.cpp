@@ -1,0 +1,36 @@
+#include "combat/skills/SkillDataObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "combat/skills/SkillConfigBase.h"
+
+namespace paddock {
+
+REGISTER_CLASS(SkillDataObject)
+
+std::vector<std::string> SkillDataObject::SkillTypeSelect() {
+    std::vector<SkillAttribute> attributes(SkillAttribute::All().begin(), SkillAttribute::All().end());
+    std::ranges::stable_sort(attributes, {}, &SkillAttribute::Order);
+
+    std::vector<std::string> labels;
+    for (const SkillAttribute& attribute : attributes)
+        labels.emplace_back(attribute.Type);
+    return labels;
+}
+
+void SkillDataObject::CreateSkillConfig() {
+    if (!IsShowSkillConfig())
+        return;
+
+    const auto attributes = SkillAttribute::All();
+    const auto chosen = std::ranges::find(attributes, SkillTypeName, &SkillAttribute::Type);
+    if (chosen == attributes.end())
+        throw std::invalid_argument("no skill template is labelled " + SkillTypeName);
+
+    const SkillConfigBase* present = SkillTemplateConfig.get();
+    if (!present || typeid(*present) != *chosen->configType)
+        SkillTemplateConfig = chosen->createConfig();
+}
+
+} // namespace paddock
