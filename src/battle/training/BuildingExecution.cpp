@@ -40,10 +40,10 @@ void BuildingExecution::MoveThrough(const std::vector<Ref<Node>>& waypoints, con
 void BuildingExecution::Follow(std::function<void()>& callback, Step then) {
     // A step that goes on with the same kind of move has replaced the callback that it is running in, which the horse
     // would clear unless told to keep it.
-    callback = WhileAlive([this, &callback, then = std::move(then)] {
+    callback = WhileAlive([&horse = Horse(), &callback, then = std::move(then)] {
         callback = nullptr;
         then();
-        Horse().mIsNotResetMoveToTargetCallBack = static_cast<bool>(callback);
+        horse.mIsNotResetMoveToTargetCallBack = static_cast<bool>(callback);
     });
 }
 
