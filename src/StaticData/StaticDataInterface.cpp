@@ -1,5 +1,6 @@
 #include "StaticData/StaticDataInterface.h"
 
+#include "StaticData/TableLoading.h"
 #include "engine/core/Log.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/ABTestManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StaticData/Cells.h"
+#include "engine/core/Strings.h"
 
 #include <functional>
 #include <string>
@@ -45,7 +46,7 @@ public:
     using Rows = std::vector<Row>;
     using Selection = std::vector<const Row*>;
 
-    void DeInit() override { mDatas.clear(); }
+    void DeInit() override;
     int GetCount() const { return static_cast<int>(mDatas.size()); }
     const Rows& GetRows() const { return mDatas; }
 
@@ -53,7 +54,7 @@ protected:
     using Table::Table;
     ~ListTable() = default;
 
-    void AddRow(const CSVRow& row) override { mDatas.emplace_back(row); }
+    void AddRow(const CSVRow& row) override;
 
     const Row* First() const { return mDatas.empty() ? nullptr : &mDatas.front(); }
     const Row* Last() const { return mDatas.empty() ? nullptr : &mDatas.back(); }
@@ -92,21 +93,13 @@ class MapTable : public ListTable<Row> {
     using Key = std::conditional_t<kHasTextKey, std::string_view, StoredKey>;
 
 public:
-    void DeInit() override {
-        ListTable<Row>::DeInit();
-        mIndex.clear();
-    }
+    void DeInit() override;
 
 protected:
     using ListTable<Row>::ListTable;
     ~MapTable() = default;
 
-    void AddRow(const CSVRow& cells) override {
-        Row row(cells);
-        if (!mIndex.emplace(row.*kKey, this->mDatas.size()).second)
-            throw TableError("an earlier row has the same key");
-        this->mDatas.push_back(std::move(row));
-    }
+    void AddRow(const CSVRow& cells) override;
 
     const Row* Find(Key key) const {
         const auto entry = mIndex.find(key);
@@ -114,12 +107,7 @@ protected:
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(Key key) const { return std::hash<Key>()(key); }
-    };
-
-    std::unordered_map<StoredKey, size_t, Hash, std::equal_to<>> mIndex;
+    std::conditional_t<kHasTextKey, StringMap<size_t>, std::unordered_map<int, size_t>> mIndex;
 };
 
 } // namespace paddock

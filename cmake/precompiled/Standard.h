@@ -1,4 +1,4 @@
-// Precompiled for every layer: the headers that nearly every file ends up reading.
+// The headers that nearly every file ends up reading. Each of the files beside this one adds a layer to the last.
 #include <algorithm>
 #include <array>
 #include <cmath>

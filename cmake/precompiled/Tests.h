@@ -1,0 +1,4 @@
+#include "Game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
