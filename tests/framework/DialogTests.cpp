@@ -1,4 +1,5 @@
 #include "FrameworkTest.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
@@ -195,14 +196,28 @@ TEST_F(Dialogs, InputIsFreedHoweverAClosingDialogGoes) {
     EXPECT_FALSE(IsBusy());
 }
 
+TEST_F(Dialogs, RandomTapsNeverLeaveInputBlocked) {
+    DialogRecorder seen;
+    mDriver.Run("monkey 300\n wait 1");
+    EXPECT_GT(seen.requests.size(), 10u);
+    EXPECT_FALSE(IsBusy());
+    DialogManager::DestroyAllDialog();
+    mDriver.Wait(0.4f);
+    EXPECT_TRUE(mDriver.CanTap("打开"));
+}
+
 TEST_F(Dialogs, CoveredSceneryIsNotDrawn) {
+    Group& label = Find("Scenery")->AddChild("Label").Add<Group>();
     const Ref<Image> scenery = Find("Scenery")->GetBelow<Image>();
     Open(kSmall);
     EXPECT_TRUE(scenery->IsEnabled());
     Open(kWhole);
     EXPECT_FALSE(scenery->IsEnabled());
+    EXPECT_EQ(label.Alpha(), 0);
+    label.GetNode().SetActive(false);
     DialogManager::DestroyDialog(kWhole);
     mDriver.Frames(1);
+    EXPECT_EQ(label.Alpha(), 1) << "it comes back although its node was hidden meanwhile";
     EXPECT_TRUE(scenery->IsEnabled());
 
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_HIDE_HORSELEVEL);
