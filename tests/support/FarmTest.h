@@ -50,6 +50,22 @@ struct FarmWatch {
 class FarmTest : public testing::Test, protected FarmWatch, public TestFarm {
 protected:
     using Tables = StaticDataInterface;
+
+    /// Lets a test set the numbers it depends on, so that balancing the game cannot break it. The next farm loads the
+    /// tables anew.
+    template <class Row>
+    static Row& Edit(const Row* row) {
+        if (!row)
+            throw std::invalid_argument("the table has no such row");
+        return const_cast<Row&>(*row);
+    }
+
+    static void SetConfig(std::string_view id, std::string value) {
+        const auto& rows = Tables::Configs.GetRows();
+        const auto row = std::ranges::find(rows, id, &Static_Config_t::Key);
+        Edit(row == rows.end() ? nullptr : &*row).Value = std::move(value);
+        Running().InitStaticData();
+    }
 };
 
 } // namespace paddock

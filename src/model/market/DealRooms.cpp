@@ -14,10 +14,6 @@ using namespace rules;
 
 namespace {
 
-constexpr int kNoGuide = 0;
-constexpr int kFirstGuide = 1;
-constexpr int kSecondGuide = 2;
-
 /// Makes the horses of one batch at a course.
 class Batch {
 public:

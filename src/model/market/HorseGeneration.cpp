@@ -12,8 +12,6 @@ using namespace rules;
 
 namespace {
 
-constexpr int kSecondGuide = 2;
-
 /// Draws the four gifts. A good one starts at the second-best grade, and an exotic horse has no others.
 AttributeMap DrawParts(const std::string& horseID, const std::function<bool(size_t stat)>& isGood) {
     const std::vector<float> grades = Tables::Configs.GetFloatArrayDataById("AttributeLevelSection");

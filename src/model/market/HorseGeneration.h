@@ -5,6 +5,15 @@
 #include <string>
 #include <vector>
 
+namespace paddock::rules {
+
+/// The guide indices: normal play, and the tutorial's first and second horse.
+inline constexpr int kNoGuide = 0;
+inline constexpr int kFirstGuide = 1;
+inline constexpr int kSecondGuide = 2;
+
+} // namespace paddock::rules
+
 /// The draws that make a new horse.
 namespace paddock::GameFunction {
 

@@ -1,0 +1,190 @@
+#include "model/care/HoofCare.h"
+#include "model/horses/Appraisal.h"
+#include "model/horses/Aptitude.h"
+#include "model/horses/RewardHorses.h"
+#include "model/horses/Stable.h"
+#include "model/internal/NewHorse.h"
+#include "model/player/Unlocks.h"
+#include "support/FarmTest.h"
+
+#include <set>
+
+namespace paddock {
+namespace {
+
+using namespace GameFunction;
+using enum AttributeType;
+
+class HorseTest : public FarmTest {
+protected:
+    /// Base aptitudes of 100 each, 90 more from its quality, and a gift of a half for speed alone.
+    HorseTest() {
+        auto& species = Edit(mRows.species);
+        species.AttributeSpeed = species.AttributeAccelerate = species.AttributeEndurance = 100;
+        species.AttributeDexterous = 100;
+        species.Tag = "11;21";
+        Edit(mRows.horse).Price = 1000;
+        Edit(mRows.horse).ActivationTag = 1;
+        Edit(Tables::HorseQuery.GetHorseQuery(mHorse->quality)).QueryFlair = 90;
+        mHorse->attributes = {{SpeedPct, 0.5f}, {AccelerateFinalAdd, 5}};
+    }
+
+    void GiveTalents(std::initializer_list<int> levels) {
+        for (const int level : levels)
+            Player().AddHorseTalent(mUID, rules::NewTalent(Tables::Talent.GetRows().at(level).ID, level));
+    }
+
+    MyHorsePtr mHorse = GiveHorse();
+    std::int64_t mUID = mHorse->UID;
+    rules::HorseRows mRows{mHorse->ID};
+};
+
+TEST_F(HorseTest, AptitudeSharesTheQualityByTheGifts) {
+    EXPECT_FLOAT_EQ(GetHorseZiZhi(mHorse, Speed, true), 130);
+    EXPECT_FLOAT_EQ(GetHorseZiZhi(mHorse, SpeedPct), 195);
+    EXPECT_FLOAT_EQ(GetHorseZiZhi(mHorse, Accelerate), 125);
+    EXPECT_FLOAT_EQ(GetHorseAllZiZhi(mHorse), 560);
+
+    auto& parent = Edit(&Tables::HorseType.GetRows().back());
+    parent.AttributeSpeed = 300;
+    mHorse->parentHorseType = parent.Id;
+    EXPECT_FLOAT_EQ(GetHorseZiZhi(mHorse, Speed, true), 330);
+    EXPECT_EQ(GetHorseAllZiZhi(nullptr), 0);
+}
+
+TEST_F(HorseTest, FightPowerCountsLevelBooksTirednessTalentsAndTags) {
+    SetConfig("FightPowerCoefficient", "2");
+    SetConfig("HorseLevelAttributeCoefficient", "0.25");
+    SetConfig("TiredAttribute", "0.03125");
+    SetConfig("TalentFightPowerCoefficient", "0.05");
+    SetConfig("TagAddition", "0.5");
+    const std::vector<std::string> noTags;
+    EXPECT_EQ(GetHorseFightPower(mHorse, false, noTags), 1120);
+    EXPECT_EQ(GetHorseFightPower(mHorse, false, std::vector<std::string>{"12", "21"}), 1680);
+    EXPECT_EQ(GetHorseFightPower(mHorse), 2240);
+
+    mHorse->level = 5;
+    mHorse->tiredValue = 8;
+    GiveTalents({1, 3});
+    EXPECT_EQ(GetHorseFightPower(mHorse, true, noTags), 3360);
+    EXPECT_EQ(GetHorseFightPower(mHorse, false, noTags), 2520);
+
+    auto& book = Edit(Tables::BookTalent.GetBookTalent(1, 1));
+    book.AttributeType = static_cast<int>(SpeedAttributePct);
+    book.AttributeUp = 0.5f;
+    Player().BookTalentUpLevel(1);
+    EXPECT_FLOAT_EQ(GetHorseAttribute(mHorse, SpeedAttribute, true), 195 * 1.5f * 2);
+}
+
+TEST_F(HorseTest, GradesAndVerdictsFollowTheirThresholds) {
+    SetConfig("AttributeLevelSection", "1.0;1.2;1.5");
+    for (const auto& [real, grade] : {std::pair{90.f, 1}, {100.f, 2}, {130.f, 3}, {200.f, 4}})
+        EXPECT_EQ(GetHorseAttributeQuality(100, real), grade);
+
+    SetConfig("BuyHorseSettlementGear", "0.2;0.4;0.6;0.8;1;1.2");
+    SetConfig("TalentSettlementGearReduce", "0.2");
+    EXPECT_EQ(GetBuyHorseIsLoseMoney(130, 100, 0), std::pair(1, 0));
+    EXPECT_EQ(GetBuyHorseIsLoseMoney(90, 100, 0), std::pair(1, 1));
+    EXPECT_EQ(GetBuyHorseIsLoseMoney(90, 100, 1), std::pair(0, 2));
+    EXPECT_EQ(GetBuyHorseIsLoseMoney(10, 100, 0), std::pair(0, 4));
+}
+
+TEST_F(HorseTest, ExperienceStopsAtTheAccountsCapAndRaisesThePrice) {
+    SetConfig("HorseLevelPriceCoefficient", "0.25");
+    SetConfig("TalentCountPriceCoefficient", "0.25");
+    SetConfig("TalentLevelPriceCoefficient", "0.125");
+    Edit(Tables::MainLevel.GetMainLevel(1)).HorseMaxLevel = 5;
+    ApiHelper::AddHorseExp(mUID, GetHorseUplevelExp(mHorse->ID, 1) + 1);
+    EXPECT_EQ(mHorse->level, 2);
+    EXPECT_FLOAT_EQ(mHorse->curExp, 1);
+
+    ApiHelper::AddHorseExp(mUID, 1e9f);
+    ApiHelper::AddHorseExp(mUID, 1);
+    EXPECT_EQ(mHorse->level, 5);
+    EXPECT_EQ(mHorse->curExp, 0);
+    GiveTalents({1, 3});
+    EXPECT_EQ(mHorse->price, 4000);
+}
+
+TEST_F(HorseTest, ATalentRisesOnlyToItsLastLevel) {
+    GiveTalents({1});
+    const std::string id = mHorse->talentInfos.front()->talentID;
+    Edit(Tables::Talent.GetTalent(id)).ContainLevel = "1;2";
+    EXPECT_EQ(Ask(ApiHelper::UpLevelHorseTalent, mUID, id).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::UpLevelHorseTalent, mUID, id).code, 10);
+    EXPECT_EQ(mSeen.LastTip(), "天赋已达最大等级");
+}
+
+TEST_F(HorseTest, AHorseOnTheShelfFreesItsPlaceAndCannotBeTakenBackOnceSold) {
+    while (StableSlotIsEnough())
+        GiveHorse();
+    EXPECT_FALSE(StableSlotIsEnough(true));
+    EXPECT_EQ(mSeen.requests.at(0).key, Constant::HorseSlotMaxDialog);
+
+    ASSERT_EQ(Ask(ApiHelper::PutOnShelf, mUID).code, 0);
+    EXPECT_TRUE(StableSlotIsEnough());
+    EXPECT_NE(GetMaxFightPowerHorse(), mUID);
+    Away(Tables::Configs.GetLongDataById("SaleTime"));
+    EXPECT_EQ(Ask(ApiHelper::PutOffShelf, mUID).code, 10);
+
+    SetGold(0);
+    mHorse->price = 1001;
+    EXPECT_EQ(Ask(ApiHelper::SellHorse, mUID, true).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::SellHorse, mUID, true).code, 10);
+    EXPECT_EQ(Gold(), 1501);
+    EXPECT_TRUE(Player().mOnShelfHorseInfos.empty());
+}
+
+TEST_F(HorseTest, CareTurnsInjuriesIntoValueThatNeverOverflows) {
+    SetConfig("MaintainRandomCoefficient", "0.5;0.5");
+    SetConfig("HorseLevelPriceCoefficient", "1");
+    mHorse->price = 8000;
+    mHorse->tiredValue = 9;
+    mHorse->scarInfos.Set("1", std::make_shared<HorseScarInfo>(HorseScarInfo{.injury = 5}));
+    EXPECT_EQ(Ask(ApiHelper::MaintainHorse, mUID, false).number, 8000);
+    EXPECT_EQ(Ask(ApiHelper::MaintainHorse, mUID, false).number, 10500);
+    EXPECT_EQ(mHorse->price, 10500);
+    EXPECT_FALSE(IsHaveTiredValue(mUID));
+
+    mHorse->level = 5;
+    for (int care = 0; care < 40; ++care)
+        ApiHelper::MaintainHorse(mUID, true);
+    ApiHelper::SellHorse(mUID, true);
+    EXPECT_EQ(Gold(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(HorseTest, HoofExperienceWaitsAtALockedLevel) {
+    for (const Static_MaintenanceLevel_t& level : Tables::MaintenanceLevel.GetRows()) {
+        Edit(&level).BasicsExp = 100;
+        Edit(&level).UnlockLevel = level.Level <= 3 ? 1 : 2;
+    }
+    const auto gain = [](std::int64_t exp) {
+        ApiHelper::AddHorseHoofExp(exp);
+        return std::pair(Player().mHorseHoofLevel, static_cast<int>(Player().mHorseHoofExp));
+    };
+    EXPECT_EQ(gain(230), std::pair(3, 30));
+    EXPECT_EQ(gain(500), std::pair(3, 100));
+    SetAccountLevel(2);
+    EXPECT_EQ(gain(1'000'000), std::pair(Tables::MaintenanceLevel.GetLastData()->Level, 0));
+}
+
+TEST_F(HorseTest, PrizeHorsesMatchThePlayersProgressAndRepeatNoTalent) {
+    SetAccountLevel(12);
+    std::vector<HorsePtr> prizes{GetLettoryRewardHorse(), GetTainAdsRewardHorse(3)};
+    for (const Static_HorseReward_t& reward : Tables::HorseReward.GetRows())
+        prizes.push_back(GetRewardHorseInfo(reward.HorseRewardId));
+    for (const HorsePtr& prize : prizes) {
+        ASSERT_TRUE(prize);
+        const rules::HorseRows rows(prize->ID);
+        const std::vector<std::string> talents = rules::TalentIDs(prize->talentInfos);
+        EXPECT_EQ(prize->quality, rows.IsExotic() ? GetUnlockRacetrackMaxQuality() : rows.horse->Quality);
+        EXPECT_EQ(std::set(talents.begin(), talents.end()).size(), talents.size());
+        EXPECT_GT(GetHorseAllZiZhi(prize), 0);
+    }
+    EXPECT_EQ(rules::HorseRows(prizes[0]->ID).species->Heterogeneous, SpeciesKind::kDivine);
+    EXPECT_EQ(GetHorseQuality(prizes[1]->ID), 11);
+    EXPECT_TRUE(ApiHelper::UpdateGoods(GoodsType::Horse, "unknown", 1).empty());
+}
+
+} // namespace
+} // namespace paddock

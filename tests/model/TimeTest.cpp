@@ -1,0 +1,189 @@
+#include "engine/core/Clock.h"
+#include "engine/scene/World.h"
+#include "framework/settings/GameSettings.h"
+#include "model/GameHooks.h"
+#include "model/ladder/Ladder.h"
+#include "model/player/Guide.h"
+#include "model/rewards/Rewards.h"
+#include "model/tasks/Tasks.h"
+#include "model/training/Training.h"
+#include "services/time/WorldTimeManager.h"
+#include "support/FarmTest.h"
+
+namespace paddock {
+namespace {
+
+constexpr std::int64_t kDay = 24 * 3600;
+
+using TimeTest = FarmTest;
+
+TEST_F(TimeTest, TimeAwayRefillsAStockOneIntervalAtATime) {
+    SetConfig("EventPointMax", "5");
+    SetConfig("EventPointCD", "600");
+    struct Case {
+        std::int64_t away;
+        int points;
+        std::int64_t left;
+    };
+    for (const Case& c : {Case{99, 3, 1}, {100, 4, 600}, {500, 4, 200}, {1000, 5, 600}, {365 * kDay, 5, 600}}) {
+        Player().mTrainPointCount = 3;
+        Player().mTrainPointDownTime = 100;
+        Player().UpdateOffLineData(c.away);
+        EXPECT_EQ(Player().mTrainPointCount, c.points) << c.away;
+        EXPECT_EQ(Player().mTrainPointDownTime, c.left) << c.away;
+    }
+}
+
+TEST_F(TimeTest, EveryCountdownRunsInPlayAndWhileAway) {
+    SetConfig("TiredTimeResume", "60");
+    const MyHorsePtr horse = GiveHorse();
+    const std::vector<std::function<void()>> ways{[&] { Play(10.5f); }, [] { Away(10); }};
+    for (const auto& passTenSeconds : ways) {
+        UserModel& player = Player();
+        player.StartBreed(1, horse->UID, horse->UID, false);
+        player.PutOnShelf(horse->UID);
+        player.mBreedInfos.At(1)->downTime = player.mOnShelfHorseInfos.At(horse->UID)->downTime = 15;
+        player.mTrainTimes = player.mOnHookCumulativeTime = 0;
+        SetProp(Constant::Pvp_Ticket_ID, 0);
+        SetProp(Constant::TolvaneSaiMa_Ticket_ID, 0);
+        player.mTrainTimesRecoveryDownTime = player.mPvpTicketDownTime = player.mTolvaneSaimaTicketDownTime = 10;
+        player.mHorseMeetingDownTime = 4;
+        player.mPartGameCD = 11;
+        player.mAdsBoxStatus = AdsBoxStatus::Appear;
+        player.mAdsBoxDownTime = 4;
+        horse->tiredValue = 25;
+
+        passTenSeconds();
+        EXPECT_EQ(player.mBreedInfos.At(1)->downTime, 5);
+        EXPECT_EQ(player.mOnShelfHorseInfos.At(horse->UID)->downTime, 5);
+        EXPECT_EQ(player.mTrainTimes, 1);
+        EXPECT_EQ(player.GetPropCount(Constant::Pvp_Ticket_ID), 1);
+        EXPECT_EQ(player.GetPropCount(Constant::TolvaneSaiMa_Ticket_ID), 1);
+        EXPECT_EQ(player.mOnHookCumulativeTime, 10);
+        EXPECT_EQ(player.mHorseMeetingDownTime, 0);
+        EXPECT_EQ(player.mPartGameCD, 1);
+        EXPECT_EQ(player.mAdsBoxStatus, AdsBoxStatus::Hide);
+        EXPECT_EQ(player.mAdsBoxDownTime, Tables::Configs.GetLongDataById("AdsDownTime") - 6);
+        EXPECT_FLOAT_EQ(horse->tiredValue, 15);
+    }
+}
+
+TEST_F(TimeTest, AGapOfMoreThanFiveSecondsIsTimeAwayAndIdleGoldHasACap) {
+    SetConfig("TimeGoldMaxTime", "2");
+    for (const auto& [gap, idle] : {std::pair{5000, 1}, {5001, 6}, {9'000'000, 7200}}) {
+        Clock::Get().Skip(gap);
+        Running().SecondTick();
+        EXPECT_EQ(Player().mOnHookCumulativeTime, idle);
+    }
+}
+
+TEST_F(TimeTest, NothingAdvancesWhileTheTimeIsNotTrusted) {
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
+    World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
+    const std::int64_t lastTick = Player().mLastReflashTime;
+    Play(2);
+    Away(3600);
+    EXPECT_EQ(Player().mOnHookCumulativeTime, 0);
+    EXPECT_EQ(Player().mLastReflashTime, lastTick);
+    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "正在获取时间");
+}
+
+TEST_F(TimeTest, DailyCountersSurviveARestartButNotMidnight) {
+    ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    ApiHelper::AddPvpTicketByAds();
+    GameFunction::ExecTaskEvent(TaskType::TrainOnce);
+    Restart();
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 10);
+    EXPECT_EQ(Player().mPvpAdsReceiveTicketTimes, 1);
+    EXPECT_FALSE(Player().mDailyTaskInfos.empty());
+
+    Away(kDay / 2);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    EXPECT_EQ(Player().mPvpAdsReceiveTicketTimes, 0);
+    EXPECT_TRUE(Player().mDailyTaskInfos.empty());
+    EXPECT_EQ(Player().mChallengeTaskDayIndex, 2);
+}
+
+TEST_F(TimeTest, TheLadderSeasonEndsOnSundayNightAndRestartsOnce) {
+    const int start = Player().mPvpScore;
+    Player().UpdatePvpScore(300);
+    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "6天");
+    Away(6 * kDay);
+    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "11:59:58");
+    EXPECT_EQ(Player().mPvpScore, start + 300);
+
+    Away(kDay);
+    EXPECT_EQ(Player().mPvpScore, start);
+    EXPECT_EQ(Player().mMaxScore, start + 300);
+    EXPECT_TRUE(Player().mPvpRankLevelRewards.empty());
+    Player().UpdatePvpScore(10);
+    Restart();
+    EXPECT_EQ(Player().mPvpScore, start + 10);
+}
+
+TEST_F(TimeTest, TheChallengeWaitsOnItsLastDayForEveryMilestone) {
+    for (int day = 0; day < 9; ++day)
+        Away(kDay);
+    EXPECT_EQ(Player().mChallengeTaskDayIndex, 7);
+
+    SetProp(Constant::ChallengeTaskRewardPoint, 700);
+    for (const std::string& id : Player().mChallengeTaskRoundRewards.Keys())
+        EXPECT_EQ(Ask(ApiHelper::ReceiveChallengeTaskRoundReward, id).code, 0);
+    Away(kDay);
+    EXPECT_EQ(Player().mChallengeTaskDayIndex, 1);
+    EXPECT_EQ(Player().mChallengeTaskRoundIndex, 2);
+    EXPECT_EQ(Player().GetPropCount(Constant::ChallengeTaskRewardPoint), 0);
+    EXPECT_EQ(Player().mAllChallengeTaskInfos.Keys().front(), Tables::Task.GetChallengeTaskByRound(2).front()->ID);
+}
+
+/// A hub that shows the training page, and notes what the rules ask of it.
+struct Hub final : GameHooks, Guide {
+    Hub() {
+        Install(this);
+        BecomeGuide();
+    }
+    ~Hub() override { Install(nullptr); }
+
+    void SetTrainAccelerated(bool accelerated) override { isFast = accelerated; }
+    void RepairTrainScene() override { isRepaired = true; }
+    bool IsTrainPageShown() const override { return true; }
+    bool IsGuiding() const override { return isGuiding; }
+    void TriggerCommand(GuideCommand command) override { isGuiding = command == GuideCommand::AccountLevelUp; }
+
+    bool isFast = false;
+    bool isRepaired = false;
+    bool isGuiding = false;
+};
+
+TEST_F(TimeTest, HoldingTheSpeedUpTriplesTrainingUntilTheEnergyIsGone) {
+    Hub hub;
+    SetConfig("FirstTrainTime", "40");
+    SetConfig("SpeedTrainConsumeEnergy", "10");
+    ApiHelper::StartTrainHorses({GiveHorse()->UID}, true);
+    Player().mTrainEnergy = 20;
+    Running().TrainIsPressSpeedUp = true;
+    ApiHelper::TrainAddSpeed(3);
+    EXPECT_TRUE(hub.isFast);
+
+    Play(5);
+    EXPECT_NEAR(Player().mTrainDownTime, 40 - 2 * 3 - 3, 0.1);
+    EXPECT_FALSE(hub.isFast);
+    EXPECT_GT(Player().mTrainEnergy, 0);
+}
+
+TEST_F(TimeTest, TheFirstLevelUpIsGuidedAndRepairsTheGround) {
+    Hub hub;
+    SetConfig("RepairLevel", "2");
+    Play(0.1f);
+    EXPECT_FALSE(hub.isGuiding);
+    for (const std::string& id : Tables::MainLevel.GetAccountTaskIDs(1))
+        Player().UpdateAccountTaskInfos(id, 99, false);
+    Play(0.1f);
+    EXPECT_TRUE(hub.isGuiding);
+    ApiHelper::ReceiveAccountTaskReward();
+    EXPECT_TRUE(hub.isRepaired);
+}
+
+} // namespace
+} // namespace paddock
