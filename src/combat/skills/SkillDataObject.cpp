@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "combat/skills/SkillConfigBase.h"
+#include "engine/core/StableSort.h"
 
 namespace paddock {
 
@@ -11,7 +12,7 @@ REGISTER_CLASS(SkillDataObject)
 
 std::vector<std::string> SkillDataObject::SkillTypeSelect() {
     std::vector<SkillAttribute> attributes(SkillAttribute::All().begin(), SkillAttribute::All().end());
-    std::ranges::stable_sort(attributes, {}, &SkillAttribute::Order);
+    StableSort(attributes, {}, &SkillAttribute::Order);
 
     std::vector<std::string> labels;
     for (const SkillAttribute& attribute : attributes)
