@@ -12,7 +12,7 @@ REGISTER_CLASS(SkillDataObject)
 
 std::vector<std::string> SkillDataObject::SkillTypeSelect() {
     std::vector<SkillAttribute> attributes(SkillAttribute::All().begin(), SkillAttribute::All().end());
-    StableSort(attributes, {}, &SkillAttribute::Order);
+    StableSort(attributes, std::less{}, &SkillAttribute::Order);
 
     std::vector<std::string> labels;
     for (const SkillAttribute& attribute : attributes)
