@@ -11,6 +11,9 @@ public:
     ~Hooks() override { Install(nullptr); }
 
     // The training ground
+    void SetTrainAccelerated(bool accelerated) override;
+    void RepairTrainScene() override;
+    void ChangeBuilding() override;
 
     // Races
 
