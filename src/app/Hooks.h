@@ -18,6 +18,7 @@ public:
     // Races
 
     // The hub
+    bool IsTrainPageShown() const override;
 };
 
 } // namespace paddock

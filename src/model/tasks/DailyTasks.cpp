@@ -38,6 +38,15 @@ void UserModel::ReceiveDialyTaskReward(int rewadId) {
     mDataIsChanged = true;
 }
 
+int GameFunction::CountClaimedDailyTasks() {
+    return static_cast<int>(
+        std::ranges::count(Player().mDailyTaskInfos.Values(), TaskStatus::Received, &DailyTaskInfo::taskStatus));
+}
+
+bool GameFunction::IsDailyChestOpened() {
+    return Player().mDailyTaskRewards.Contains(kDailyChest);
+}
+
 void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback) {
     const auto record = Player().mDailyTaskInfos.Get(taskID);
     if (!record)
@@ -53,13 +62,12 @@ void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCall
 }
 
 void ApiHelper::ReceiveDailyTaskReward(const GoodsCallback& callback) {
-    UserModel& player = Player();
     const int needed = ConfigInt("DailyTaskTargetNum");
-    if (std::ranges::count(player.mDailyTaskInfos.Values(), TaskStatus::Received, &DailyTaskInfo::taskStatus) < needed)
+    if (GameFunction::CountClaimedDailyTasks() < needed)
         return Refuse(callback, fmt::format("需完成{}个任务后领取", needed));
-    if (player.mDailyTaskRewards.Contains(kDailyChest))
+    if (GameFunction::IsDailyChestOpened())
         return Refuse(callback, kRewardTakenTip);
-    player.ReceiveDialyTaskReward(kDailyChest);
+    Player().ReceiveDialyTaskReward(kDailyChest);
     Succeed(callback, GrantGold(ConfigLong("DailyTaskTargetReward")));
 }
 

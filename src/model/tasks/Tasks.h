@@ -19,6 +19,10 @@ void ExecSpeciesTaskEvent(TaskType taskType, const std::string& horseID);
 /// Whether every task of the account level is done.
 bool AccountLevelIsUp(int accountLevel);
 
+/// Each claimed task is one coin in the day's chest.
+int CountClaimedDailyTasks();
+bool IsDailyChestOpened();
+
 } // namespace GameFunction
 
 namespace ApiHelper {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/CustomBehaviour.h"
+
+namespace paddock {
+
+class Image;
+class Text;
+
+/// The hub's top bar: gold, book coins, the account level's flag and the way to the settings.
+class HeadWidget final : public CustomBehaviour {
+public:
+    void ButtonClick(std::string_view name);
+
+private:
+    void Start() override;
+    void UpdatePurses();
+    void UpdateAccountLevel();
+
+    Ref<Text> mGoldTxt;
+    Ref<Text> mBookCoinTxt;
+    Ref<Text> mAccountLevelTxt;
+    Ref<Node> mAccountLevelObj;
+    Ref<Image> mLevelImg;
+    Ref<Image> mLevelLightImg;
+    std::vector<Ref<Node>> mLevelUpObjs;
+
+    DESCRIBE(HeadWidget, CustomBehaviour, mGoldTxt, mBookCoinTxt, mAccountLevelTxt, mAccountLevelObj, mLevelImg,
+             mLevelLightImg, mLevelUpObjs, ButtonClick)
+};
+
+} // namespace paddock

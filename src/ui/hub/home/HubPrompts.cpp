@@ -1,0 +1,94 @@
+#include "ui/hub/home/HubPrompts.h"
+
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/player/Guide.h"
+#include "model/rewards/Rewards.h"
+#include "ui/hub/home/DownWeight.h"
+
+namespace paddock::HubPrompts {
+
+namespace {
+
+constexpr float kPassLevelDelay = 0.1f;
+constexpr int kChaptersBeforeRating = 3;
+
+bool IsPlayerIdleAtHome() {
+    const Ref<DownWeight> bar = RunningManager::Instance()->DownWeightCtrl;
+    return bar && bar->IsTrainUI() && !Guide::Instance().IsGuiding() && !DialogManager::IsDialogExist();
+}
+
+void ReturnToChapterMap(Object& hub) {
+    RunningManager& running = *RunningManager::Instance();
+    if (running.IsRacing || running.LevelID <= 0)
+        return;
+    if (running.IsPassLevel()) {
+        running.ChapterID = UserModel::Instance().mChapterID;
+        hub.After(kPassLevelDelay, [] { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PASS_LEVEL); });
+        if (running.ChapterID > kChaptersBeforeRating)
+            running.IsOpenFiveStar = true;
+    }
+    GameFunction::OpenMainUI(UIName::Race, Constant::ChapterMapDialog);
+    running.LevelID = 0;
+}
+
+} // namespace
+
+void OpenNormalUI(Object& hub) {
+    switch (std::exchange(RunningManager::Instance()->mOpenDialogType, OpenDialogType::None)) {
+    case OpenDialogType::None:
+    case OpenDialogType::Train:
+        return;
+    case OpenDialogType::Pvp:
+        return DialogManager::CreateDialog(Constant::HorsePvpDialog);
+    case OpenDialogType::SaiMaDaHui:
+        return DialogManager::CreateDialog(Constant::HorseMeetingDialog);
+    case OpenDialogType::MaoXianPaidui:
+        return DialogManager::CreateDialog(Constant::AdventureDialog);
+    case OpenDialogType::XiangMa:
+        return GameFunction::OpenMainUI(UIName::BuyHorse, Constant::XiangMaStartDialog);
+    case OpenDialogType::BookTalents:
+        return DialogManager::CreateDialog(Constant::HorseLibraryPavilionDialog);
+    case OpenDialogType::Breed:
+        return DialogManager::CreateDialog(Constant::BreederRoomDialog);
+    case OpenDialogType::Chapter:
+        return ReturnToChapterMap(hub);
+    }
+}
+
+void OpenFiveStar() {
+    const UserModel& player = UserModel::Instance();
+    if (player.mIsCompleteFiveStar || player.mIsShowFiveStar || !IsPlayerIdleAtHome())
+        return;
+    if (std::exchange(RunningManager::Instance()->IsOpenFiveStar, false))
+        DialogManager::CreateDialog(Constant::FiveStarAppraiseDialog);
+}
+
+void OpenTrainEvent() {
+    if (!IsPlayerIdleAtHome())
+        return;
+    UserModel& player = UserModel::Instance();
+    for (const auto& [eventUID, event] : player.mTrainEventInfos) {
+        if (event->showIndex == 1 && event->showModel == 0) {
+            DialogManager::CreateDialog(Constant::TrainEventDialog, {{"eventID", eventUID}});
+            return player.UpdateTrainEventInfoShow(eventUID);
+        }
+    }
+}
+
+void OpenAdsBox() {
+    const UserModel& player = UserModel::Instance();
+    if (player.mAdsBoxDownTime <= 0 && player.mAdsBoxStatus == AdsBoxStatus::Hide)
+        ApiHelper::RefreshAdsBoxStatus();
+    if (!player.mAdsBoxIsOpen && player.mAdsBoxStatus == AdsBoxStatus::Appear)
+        ApiHelper::SetAdsBoxOpen();
+}
+
+void CheckIsHasDealingXiangMa() {
+    if (IsPlayerIdleAtHome())
+        RunningManager::Instance()->CheckIsDealingHorse();
+}
+
+} // namespace paddock::HubPrompts

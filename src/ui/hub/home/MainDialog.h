@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/dialogs/BaseDialog.h"
+
+namespace paddock {
+
+class DownWeight;
+class Group;
+
+/// The home screen, which is part of the training ground's scene. It holds the entries to the side functions, reveals
+/// each when it unlocks, and looks once a second for something to prompt the player with.
+class MainDialog final : public BaseDialog {
+public:
+    void ButtonClick(std::string_view name);
+
+private:
+    void Wake() override;
+    void Start() override;
+    void StartGame();
+    void Poll();
+    Task<> OpenCover();
+    Task<> ControlIsShow();
+
+    Ref<Node> mSignObj;
+    Ref<Node> mHuangUpObj;
+    Ref<Node> mOwnerBookObj;
+    Ref<Node> mLookAllHorseObj;
+    Ref<Node> mSevenChallengeObj;
+    Ref<Node> mLettoryObj;
+    Ref<Node> mDayOnlineObj;
+    Ref<Node> mGoldOnLineObj;
+    Ref<Group> mGMPassLevelButton;
+    Ref<Group> mGMHorseListButton;
+    Ref<Group> mGMPropsListButton;
+    Ref<Group> mTrainRoot;
+    Ref<Node> mTaskRoot;
+    Ref<Node> mActionButtonRoot;
+    Ref<DownWeight> mDownWeightCtrl;
+
+    DESCRIBE(MainDialog, BaseDialog, mSignObj, mHuangUpObj, mOwnerBookObj, mLookAllHorseObj, mSevenChallengeObj,
+             mLettoryObj, mDayOnlineObj, mGoldOnLineObj, mGMPassLevelButton, mGMHorseListButton, mGMPropsListButton,
+             mTrainRoot, mTaskRoot, mActionButtonRoot, mDownWeightCtrl, ButtonClick)
+};
+
+} // namespace paddock
