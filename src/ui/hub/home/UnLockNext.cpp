@@ -13,7 +13,8 @@ class UnLockNext final : public BaseDialog {
     }
 
     void Refresh() {
-        const Static_MainLevel_t* row = StaticDataInterface::MainLevel.GetMainLevel(UserModel::Instance().mAccountLevel);
+        const Static_MainLevel_t* row =
+            StaticDataInterface::MainLevel.GetMainLevel(UserModel::Instance().mAccountLevel);
         mGongNengTxt->GetNode().Parent()->SetActive(row && !row->UnlockPrompt.empty());
         if (row)
             mGongNengTxt->SetText(row->UnlockPrompt);
