@@ -120,7 +120,9 @@ void Grid::Arrange() {
         Node& item = *items[i];
         if (mCell)
             item.SetSize(cell);
-        const Vec2 centre = topLeft + (step * Vec2(i % columns, i / columns) + cell * 0.5f) * Vec2(1, -1);
+        const int emptyPlaces = mCentreLastRow && i / columns == rows - 1 ? rows * columns - count : 0;
+        const Vec2 place = Vec2(i % columns, i / columns) + Vec2(emptyPlaces, 0) * 0.5f;
+        const Vec2 centre = topLeft + (step * place + cell * 0.5f) * Vec2(1, -1);
         Place(item, centre - item.Size() * 0.5f);
     }
 }

@@ -89,7 +89,10 @@ private:
     /// Gives every child this size.
     std::optional<Vec2> mCell;
 
-    DESCRIBE(Grid, Layout, mColumns, mCell)
+    /// A last row that is not full stands in the middle, not at the left.
+    bool mCentreLastRow = false;
+
+    DESCRIBE(Grid, Layout, mColumns, mCell, mCentreLastRow)
 };
 
 /// Keeps its node out of its parent's layout.

@@ -78,8 +78,11 @@ void SetMyHorseIsOld(std::int64_t horseUID) {
 void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCallback& callback) {
     if (!Player().FindHorse(horseUID))
         return Tip(kUnknownHorseTip);
-    if (name.empty())
-        return Refuse(callback, kEmptyNameTip);
+    if (name.empty()) {
+        // The reason follows whatever the caller says of a refusal.
+        Refuse(callback);
+        return Tip(kEmptyNameTip);
+    }
     SDKManager::Instance()->VerifySensitiveWords(name, [horseUID, name, callback](bool isAllowed) {
         if (!isAllowed)
             return Refuse(callback, "请不要包含敏感字");

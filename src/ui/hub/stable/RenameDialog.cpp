@@ -1,0 +1,49 @@
+#include "engine/ui/InputField.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/horses/Stable.h"
+#include "ui/hub/stable/MyHorseInfoWithPower.h"
+#include "ui/widgets/HorseDisplay.h"
+#include "ui/widgets/HorseIconWidget.h"
+
+namespace paddock {
+
+/// Asks for a horse's new name, starting from the name of its kind.
+class RenameDialog final : public BaseDialog {
+    void Start() override {
+        mEntry = GetParameter<StableEntry>("RenameInfo");
+        mOnRenamed = GetParameter<std::function<void(StableEntry)>>("Rename");
+        if (!mEntry)
+            return Close();
+        mHorseIcon->InitHorseIcon(mEntry->horseInfo);
+        mNameInput->SetText(HorseKindName(mEntry->horseInfo->ID));
+    }
+
+    void ButtonClick(std::string_view name) {
+        AudioManager::PlayDefaultClickSound();
+        if (name == "OK")
+            ApiHelper::SetHorseName(mEntry->horseInfo->UID, mNameInput->GetText(),
+                                    WhileAlive([this](int code) { OnAnswer(code); }));
+        else if (name == "Close")
+            Close();
+    }
+
+    void OnAnswer(int code) {
+        if (code != ResultCode::kDone)
+            return DialogManager::AddTipDialog("出现异常");
+        if (mOnRenamed)
+            mOnRenamed(mEntry);
+        Close();
+    }
+
+    Ref<InputField> mNameInput;
+    Ref<HorseIconWidget> mHorseIcon;
+    StableEntry mEntry;
+    std::function<void(StableEntry)> mOnRenamed;
+
+    DESCRIBE(RenameDialog, BaseDialog, mNameInput, mHorseIcon, ButtonClick)
+};
+
+REGISTER_CLASS(RenameDialog)
+
+} // namespace paddock

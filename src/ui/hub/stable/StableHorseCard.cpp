@@ -1,0 +1,105 @@
+#include "ui/hub/stable/StableHorseCard.h"
+
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/UserModel.h"
+#include "model/horses/Appraisal.h"
+#include "model/horses/Stable.h"
+#include "model/screens/Display.h"
+#include "ui/widgets/Cells.h"
+#include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/HorseRoadTag.h"
+#include "ui/widgets/HorseTalentWidget.h"
+#include "ui/widgets/Prices.h"
+
+namespace paddock {
+namespace {
+
+using GameFunction::GetScienceNumber;
+
+constexpr float kStepInScale = 0.86f;
+constexpr float kStepInSeconds = 0.22f;
+
+} // namespace
+
+REGISTER_CLASS(StableHorseCard)
+
+void StableHorseCard::InitInfo(const MyHorseInfoWithPower& entry, StableMode mode) {
+    const MyHorsePtr& horse = entry.horseInfo;
+    const Static_HorseType_t* species = SpeciesOf(horse->ID);
+    if (!species)
+        return;
+    ShowPortrait(horse);
+    ShowGrowth(*horse);
+    ShowQualityBadge(mQualityImg, horse->ID);
+    ShowRoadTags(mRoadTags, horse->ID);
+    ShowAttributes(entry, mode);
+    ShowShortNumber(mPriceTxt, horse->price);
+    mNameTxt->SetText(horse->name);
+    mSkillObj->SetActive(!species->SuperSkill.empty());
+    if (mSkillObj->IsActive())
+        ShowSkillIcon(mSkillImg, species->SuperSkill);
+    ShowTalents(*horse);
+    ShowAptitudes(entry);
+}
+
+void StableHorseCard::ShowNoHorse() {
+    mNoHorseObj->SetActive(true);
+    mHorseIcon->GetNode().SetActive(false);
+    mQualityImg->GetNode().SetActive(false);
+    mSkillObj->SetActive(false);
+    for (const Ref<HorseRoadTag>& chip : mRoadTags)
+        chip->GetNode().SetActive(false);
+}
+
+void StableHorseCard::ShowTab(bool isAptitudeTab) {
+    for (size_t tab = 0; tab < mTabPages.size(); ++tab) {
+        ShowCardTab({mTabPages[tab], mTabLights.at(tab), mTabBgImgs.at(tab), mTabLabelImgs.at(tab)}, mTabBgPath,
+                    mTabLabelPaths.at(tab), (tab == 1) == isAptitudeTab);
+    }
+}
+
+void StableHorseCard::ShowPortrait(const MyHorsePtr& horse) {
+    mHorseIcon->InitHorseIcon(horse);
+    Node& portrait = mHorseIcon->GetNode();
+    KillTweens(portrait);
+    portrait.SetScale(kStepInScale);
+    TweenScale(portrait, 1.0f, kStepInSeconds).SetEase(Ease::OutBack);
+}
+
+void StableHorseCard::ShowGrowth(const MyHorseInfo& horse) {
+    const int levelCap = GameFunction::GetHorseMaxLevel(UserModel::Instance().mAccountLevel);
+    const float needed = GameFunction::GetHorseUplevelExp(horse.ID, horse.level);
+    mLevelTxt->SetText(fmt::format("{}/{}", horse.level, levelCap));
+    mExpImg->SetFillAmount(needed > 0 ? horse.curExp / needed : 0);
+    mExpTxt->SetText(GetScienceNumber(ToInt<std::int64_t>(horse.curExp)) + "/" +
+                     GetScienceNumber(ToInt<std::int64_t>(needed)));
+}
+
+void StableHorseCard::ShowAttributes(const MyHorseInfoWithPower& entry, StableMode mode) {
+    for (size_t i = 0; i < kRaceStats.size(); ++i)
+        mAttributeTxts.at(i)->SetNumber(ToInt(GameFunction::GetHorseAttribute(entry.horseInfo, kRaceStats[i], true)));
+    const std::int64_t power = mode == StableMode::Match ? entry.mMatchPower() : entry.mCurPower();
+    mPowerTxt->SetText(GetScienceNumber(power) + " / " + GetScienceNumber(entry.mMaxPower()));
+}
+
+void StableHorseCard::ShowAptitudes(const MyHorseInfoWithPower& entry) {
+    for (size_t i = 0; i < kHorseStats.size(); ++i) {
+        ShowAptitude(entry.horseInfo, kHorseStats[i], {mZiZhiBars.at(i), mZiZhiGradeImgs.at(i), mZiZhiTxts.at(i)},
+                     Colors, mGradePath);
+    }
+    ShowShortNumber(mAllZiZhiTxt, FloorToInt(entry.mAllAttribute()));
+    ShowGradeBadge(mAllZiZhiGradeImg, GameFunction::GetIndexHorse(entry.horseInfo), mGradePath);
+}
+
+void StableHorseCard::ShowTalents(const MyHorseInfo& horse) {
+    const auto show = [](HorseTalentWidget& chip, const TalentPtr& talent) { chip.InitTalent(talent); };
+    FillWithCells<HorseTalentWidget>(mTalentList, mTalentItem, horse.talentInfos, show, "Talent");
+    mNoTalentObj->SetActive(horse.talentInfos.empty());
+}
+
+} // namespace paddock
