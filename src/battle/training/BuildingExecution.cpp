@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/horses/BattleHorseObjectData.h"
+#include "engine/core/Log.h"
 #include "framework/helpers/RandomHelper.h"
 
 namespace paddock {
@@ -11,33 +12,47 @@ void BuildingExecution::Init() {
     mRoll = RandomHelper::RandomRange(1, 100);
 }
 
-void BuildingExecution::WalkTo(const Ref<Node>& anchor, Step then) {
+void BuildingExecution::WaitUnderBubble(HorseStatusType status, BaseBuildingState waiting, BaseBuildingState tapped) {
+    mBaseBuildingState = waiting;
+    mTappedState = tapped;
+    RaiseBubble(status);
+}
+
+void BuildingExecution::ChangeKey(std::string_view key) {
+    if (IsBubbleWaiting())
+        mBaseBuildingState = mTappedState;
+    TrainingExecution::ChangeKey(key);
+}
+
+void BuildingExecution::WalkTo(BaseBuildingState state, const Ref<Node>& anchor, Step then) {
     Horse().StartWalkToTarget(anchor->Position());
-    Follow(Horse().mFinishMoveToTargetCallBack, std::move(then));
+    Await(state, Horse().mFinishMoveToTargetCallBack, std::move(then));
 }
 
-void BuildingExecution::JumpTo(const Ref<Node>& anchor, Step then) {
+void BuildingExecution::JumpTo(BaseBuildingState state, const Ref<Node>& anchor, Step then) {
     Horse().StartJumpToTarget(anchor->Position());
-    Follow(Horse().mFinishMoveToTargetCallBack, std::move(then));
+    Await(state, Horse().mFinishMoveToTargetCallBack, std::move(then));
 }
 
-void BuildingExecution::SwimTo(const Ref<Node>& anchor, Step then) {
+void BuildingExecution::SwimTo(BaseBuildingState state, const Ref<Node>& anchor, Step then) {
     Horse().StartSwimToTarget(anchor->Position());
-    Follow(Horse().mFinishMoveToTargetCallBack, std::move(then));
+    Await(state, Horse().mFinishMoveToTargetCallBack, std::move(then));
 }
 
-void BuildingExecution::MoveThrough(const std::vector<Ref<Node>>& waypoints, const std::vector<int>& indices,
-                                    Step then) {
+void BuildingExecution::MoveThrough(BaseBuildingState state, const std::vector<Ref<Node>>& waypoints,
+                                    const std::vector<int>& indices, Step then) {
     std::vector<Vec3> points;
     for (const int index : indices)
         points.push_back(waypoints.at(index)->Position());
 
     Horse().mHorseActionType = HorseActionType::DoingCircle;
     Horse().StartMoveByLineMsg(std::move(points));
-    Follow(Horse().mFinishMoveLineCallBack, std::move(then));
+    Await(state, Horse().mFinishMoveLineCallBack, std::move(then));
 }
 
-void BuildingExecution::Follow(std::function<void()>& callback, Step then) {
+void BuildingExecution::Await(BaseBuildingState state, std::function<void()>& callback, Step then) {
+    mBaseBuildingState = state;
+
     // A step that goes on with the same kind of move has replaced the callback that it is running in, which the horse
     // would clear unless told to keep it.
     callback = WhileAlive([&horse = Horse(), &callback, then = std::move(then)] {
@@ -57,6 +72,7 @@ void BuildingExecution::ResetPace() {
 }
 
 void BuildingExecution::FinishBuilding(bool isTraining) {
+    Log::Debug("FinishBuilding{}", EnumName(mBuilding));
     ResetPace();
     if (isTraining)
         Horse().FinishTrainBuilding(mBuilding);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/training/BaseBuildingState.h"
 #include "battle/training/TrainingExecution.h"
 #include "model/training/TrainInfo.h"
 
@@ -11,26 +12,33 @@ namespace paddock {
 class Node;
 
 /// A horse's visit to one building, from the road back to the road. It is a chain of moves, each of which names the
-/// step that follows it.
+/// state that the visit is in meanwhile and the step that follows.
 class BuildingExecution : public TrainingExecution {
 public:
     using Step = std::function<void()>;
 
     void Init() override;
+    void ChangeKey(std::string_view key) override;
 
     BuildingType Building() const { return mBuilding; }
+    BaseBuildingState State() const { return mBaseBuildingState; }
 
 protected:
-    explicit BuildingExecution(BuildingType building) : mBuilding(building) {}
+    using enum BaseBuildingState;
+
+    BuildingExecution(BuildingType building, BaseBuildingState start)
+        : mBaseBuildingState(start), mBuilding(building) {}
 
     /// Whether this visit's one draw falls within a percentage, as the bubble setting scales it.
     bool RollsWithin(float percent) const { return BubbleCoefficient() * percent >= static_cast<float>(mRoll); }
     bool RollsBubble() const { return RollsWithin(kBubblePercent); }
+    void WaitUnderBubble(HorseStatusType status, BaseBuildingState waiting, BaseBuildingState tapped);
 
-    void WalkTo(const Ref<Node>& anchor, Step then);
-    void JumpTo(const Ref<Node>& anchor, Step then);
-    void SwimTo(const Ref<Node>& anchor, Step then);
-    void MoveThrough(const std::vector<Ref<Node>>& waypoints, const std::vector<int>& indices, Step then);
+    void WalkTo(BaseBuildingState state, const Ref<Node>& anchor, Step then);
+    void JumpTo(BaseBuildingState state, const Ref<Node>& anchor, Step then);
+    void SwimTo(BaseBuildingState state, const Ref<Node>& anchor, Step then);
+    void MoveThrough(BaseBuildingState state, const std::vector<Ref<Node>>& waypoints, const std::vector<int>& indices,
+                     Step then);
 
     void SetPace(float moveSpeed, float animSpeed = 1);
     void ResetPace();
@@ -38,10 +46,13 @@ protected:
     /// Frees the horse and the building, after the experience effect unless it was only a meal.
     void FinishBuilding(bool isTraining = true);
 
+    BaseBuildingState mBaseBuildingState;
+
 private:
-    void Follow(std::function<void()>& callback, Step then);
+    void Await(BaseBuildingState state, std::function<void()>& callback, Step then);
 
     BuildingType mBuilding;
+    BaseBuildingState mTappedState = NONE;
     /// From 1 to 99.
     int mRoll = 0;
 };

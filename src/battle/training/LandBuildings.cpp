@@ -4,6 +4,7 @@
 #include "battle/horses/BattleHorseObjectData.h"
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/training/TrainingGround.h"
+#include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "model/player/Guide.h"
 
@@ -28,8 +29,13 @@ void BattleBuildingCircleExecution::Init() {
 }
 
 void BattleBuildingCircleExecution::Begin() {
-    WalkTo(Ground().mCircleEntranceObject,
-           [this] { mIsWillThink ? RaiseBubble(HorseStatusType::THINK) : StartDoingCircle(); });
+    WalkTo(WAIT_ENTER_CIRCLE, Ground().mCircleEntranceObject,
+           [this] { mIsWillThink ? StartThinking() : StartDoingCircle(); });
+}
+
+void BattleBuildingCircleExecution::StartThinking() {
+    Log::Debug("StartThinking");
+    WaitUnderBubble(HorseStatusType::THINK, WAIT_THINKING_CIRCLE, CLICK_CIRCLE);
 }
 
 TrainingExecution::Reaction BattleBuildingCircleExecution::StartReaction() {
@@ -42,20 +48,28 @@ void BattleBuildingCircleExecution::AfterBubble(bool wasTapped) {
 }
 
 void BattleBuildingCircleExecution::StartDoingCircle() {
-    MoveThrough(Ground().mCircleMoveObject, {0, 1, 2, 3, 0, 1}, [this] { StartExitCircle(); });
+    Log::Debug("StartDoingCircle");
+    MoveThrough(WAIT_DOING_CIRCLE, Ground().mCircleMoveObject, {0, 1, 2, 3, 0, 1}, [this] { StartExitCircle(); });
 }
 
 void BattleBuildingCircleExecution::StartFastDoingCircle() {
-    MoveThrough(Ground().mCircleMoveObject, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, [this] { StartExitCircle(); });
+    Log::Debug("StartFastDoingCircle");
+    MoveThrough(WAIT_DOING_CIRCLE, Ground().mCircleMoveObject, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1},
+                [this] { StartExitCircle(); });
     SetPace(kGallopSpeed, kGallopAnimSpeed);
     View().ShowSpeedEffect();
 }
 
 void BattleBuildingCircleExecution::StartExitCircle() {
+    Log::Debug("StartExitCircle");
     ResetPace();
     View().HideSpeedEffect();
-    WalkTo(Ground().mCircleExitObject,
-           [this] { WalkTo(Ground().mRoadCircleExitObject, [this] { FinishBuildingCircle(); }); });
+    WalkTo(WAIT_EXIT_CIRCLE, Ground().mCircleExitObject, [this] { StartReturnRoad(); });
+}
+
+void BattleBuildingCircleExecution::StartReturnRoad() {
+    Log::Debug("StartReturnRoad");
+    WalkTo(WAIT_RETURN_ROAD, Ground().mRoadCircleExitObject, [this] { FinishBuildingCircle(); });
 }
 
 void BattleBuildingCircleExecution::FinishBuildingCircle() {
@@ -67,14 +81,24 @@ void BattleBuildingCircleExecution::FinishBuildingCircle() {
 // The obstacle course
 
 void BattleBuildingObstacleExecution::Begin() {
-    WalkTo(Ground().mObstacleRoadEntranceObject, [this] { StartMoveObstacle(); });
+    WalkTo(WAIT_ENTER_OBSTACLE, Ground().mObstacleRoadEntranceObject,
+           [this] { RollsBubble() ? StartMoveStunPoint() : StartMoveObstacle(); });
 }
 
 void BattleBuildingObstacleExecution::StartMoveObstacle() {
-    if (RollsBubble())
-        MoveThrough(Ground().mObstacleMoveObject, {0, 1, 2, 3, 4}, [this] { RaiseBubble(HorseStatusType::STUN); });
-    else
-        MoveThrough(Ground().mObstacleMoveObject, {0, 1, 2, 3, 4, 5, 6, 7, 8}, [this] { StartJumpObstacle(); });
+    Log::Debug("StartMoveObstacle");
+    MoveThrough(WAIT_MOVE_OBSTACLE, Ground().mObstacleMoveObject, {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                [this] { StartJumpObstacle(); });
+}
+
+void BattleBuildingObstacleExecution::StartMoveStunPoint() {
+    Log::Debug("StartMoveStunPoint");
+    MoveThrough(WAIT_MOVE_OBSTACLE, Ground().mObstacleMoveObject, {0, 1, 2, 3, 4}, [this] { StartStuning(); });
+}
+
+void BattleBuildingObstacleExecution::StartStuning() {
+    Log::Debug("StartStuning");
+    WaitUnderBubble(HorseStatusType::STUN, WAIT_STUNING, CLICK_OBSTACLE);
 }
 
 TrainingExecution::Reaction BattleBuildingObstacleExecution::StartReaction() {
@@ -83,25 +107,36 @@ TrainingExecution::Reaction BattleBuildingObstacleExecution::StartReaction() {
     return {.seconds = 1.3f};
 }
 
-void BattleBuildingObstacleExecution::AfterBubble(bool) {
-    MoveThrough(Ground().mObstacleMoveObject, {5, 6, 7, 8}, [this] { StartJumpObstacle(); });
+void BattleBuildingObstacleExecution::ContinueObstacle() {
+    MoveThrough(WAIT_MOVE_OBSTACLE, Ground().mObstacleMoveObject, {5, 6, 7, 8}, [this] { StartJumpObstacle(); });
 }
 
 void BattleBuildingObstacleExecution::StartJumpObstacle() {
-    JumpTo(Ground().mObstacleJumpObject,
-           [this] { WalkTo(Ground().mObstacleRoadExitObject, [this] { FinishBuilding(); }); });
+    Log::Debug("StartJumpObstacle");
+    JumpTo(WAIT_JUMP_OBSTACLE, Ground().mObstacleJumpObject, [this] { StartReturnRoadObstacle(); });
+}
+
+void BattleBuildingObstacleExecution::StartReturnRoadObstacle() {
+    Log::Debug("StartReturnRoadObstacle");
+    WalkTo(WAIT_RETURN_ROAD_OBSTACLE, Ground().mObstacleRoadExitObject, [this] { FinishBuilding(); });
 }
 
 // The slope
 
 void BattleBuildingSlopeExecution::Begin() {
-    WalkTo(Ground().mSlopeRoadEntranceObject, [this] { StartMoveSlopeUp(); });
+    WalkTo(WAIT_ENTER_SLOPE, Ground().mSlopeRoadEntranceObject, [this] { StartMoveSlopeUp(); });
 }
 
 void BattleBuildingSlopeExecution::StartMoveSlopeUp() {
-    MoveThrough(Ground().mSlopeMoveObject, {0, 1, 2, 3, 4, 5},
-                [this] { RollsBubble() ? RaiseBubble(HorseStatusType::SWEAT) : StartMoveSlopeDown(); });
+    Log::Debug("StartMoveSlope");
+    MoveThrough(WAIT_MOVE_SLOPE, Ground().mSlopeMoveObject, {0, 1, 2, 3, 4, 5},
+                [this] { RollsBubble() ? StartThinking() : StartMoveSlopeDown(); });
     SetPace(kClimbSpeed, kClimbAnimSpeed);
+}
+
+void BattleBuildingSlopeExecution::StartThinking() {
+    Log::Debug("StartThinking");
+    WaitUnderBubble(HorseStatusType::SWEAT, WAIT_LOVING_SLOPE, CLICK_SLOPE);
 }
 
 TrainingExecution::Reaction BattleBuildingSlopeExecution::StartReaction() {
@@ -110,9 +145,13 @@ TrainingExecution::Reaction BattleBuildingSlopeExecution::StartReaction() {
 }
 
 void BattleBuildingSlopeExecution::StartMoveSlopeDown() {
-    MoveThrough(Ground().mSlopeMoveObject, {6, 7, 8, 9},
-                [this] { WalkTo(Ground().mSlopeRoadExitObject, [this] { FinishBuilding(); }); });
+    Log::Debug("StartMoveSlope");
+    MoveThrough(WAIT_MOVE_SLOPE, Ground().mSlopeMoveObject, {6, 7, 8, 9}, [this] { StartReturnRoadSlope(); });
     SetPace(kDescentSpeed);
+}
+
+void BattleBuildingSlopeExecution::StartReturnRoadSlope() {
+    WalkTo(WAIT_RETURN_ROAD_SLOPE, Ground().mSlopeRoadExitObject, [this] { FinishBuilding(); });
 }
 
 // The wheel
@@ -131,7 +170,12 @@ BattleBuildingPowerExecution::Lane BattleBuildingPowerExecution::CurrentLane() c
 }
 
 void BattleBuildingPowerExecution::Begin() {
-    WalkTo(CurrentLane().start, [this] { RollsBubble() ? RaiseBubble(HorseStatusType::REPAIR) : StartDoingPower(); });
+    WalkTo(WAIT_ENTER_POWER, CurrentLane().start, [this] { RollsBubble() ? StartRepairing() : StartDoingPower(); });
+}
+
+void BattleBuildingPowerExecution::StartRepairing() {
+    Log::Debug("StartRepairing");
+    WaitUnderBubble(HorseStatusType::REPAIR, WAIT_REPAIRING_POWER, CLICK_POWER);
 }
 
 TrainingExecution::Reaction BattleBuildingPowerExecution::StartReaction() {
@@ -140,38 +184,44 @@ TrainingExecution::Reaction BattleBuildingPowerExecution::StartReaction() {
 }
 
 void BattleBuildingPowerExecution::StartDoingPower() {
+    Log::Debug("StartDoingPower");
     Horse().mIsPulling = true;
     SetPace(kPullSpeed);
     CurrentLane().wheel->SetActive(false);
-    WalkTo(CurrentLane().exit, [this] {
-        CurrentLane().otherWheel->SetActive(true);
-        FinishBuilding();
-    });
+    WalkTo(WAIT_DOING_POWER, CurrentLane().exit, [this] { FinishBuildingPower(); });
+}
+
+void BattleBuildingPowerExecution::FinishBuildingPower() {
+    CurrentLane().otherWheel->SetActive(true);
+    FinishBuilding();
 }
 
 // The troughs
 
 BattleBuildingRestaurantDrinkExecution::BattleBuildingRestaurantDrinkExecution()
     : RestaurantExecution(BuildingType::RestaurantDrink, Ground().mRestaurantDrinkObject,
-                          Ground().mRoadRestaurantDrinkObject) {}
+                          Ground().mRoadRestaurantDrinkObject,
+                          {START_ENTER_RESTAURANT_DRINK, WAIT_ENTER_RESTAURANT_DRINK, WAIT_DOING_RESTAURANT_DRINK,
+                           WAIT_RETURN_ROAD_DRINK}) {}
 
 BattleBuildingRestaurantEatExecution::BattleBuildingRestaurantEatExecution()
-    : RestaurantExecution(BuildingType::RestaurantEat, Ground().mRestaurantEatObject,
-                          Ground().mRoadRestaurantEatObject) {}
+    : RestaurantExecution(
+          BuildingType::RestaurantEat, Ground().mRestaurantEatObject, Ground().mRoadRestaurantEatObject,
+          {START_ENTER_RESTAURANT_EAT, WAIT_ENTER_RESTAURANT_EAT, WAIT_DOING_RESTAURANT_EAT, WAIT_RETURN_ROAD_EAT}) {}
 
 void RestaurantExecution::Begin() {
-    WalkTo(mTrough, [this] {
-        mMealTimer = 0;
+    WalkTo(mStates.entering, mTrough, [this] {
+        mBaseBuildingState = mStates.dining;
         View().SetEatingStatus(true);
     });
 }
 
 void RestaurantExecution::Tick(float time) {
-    if (!mMealTimer || (*mMealTimer += time) < kMealSeconds)
+    if (mBaseBuildingState != mStates.dining || (mMealTimer += time) < kMealSeconds)
         return;
-    mMealTimer.reset();
+    Log::Debug("StartReturn{}", EnumName(Building()));
     View().SetEatingStatus(false);
-    WalkTo(mRoad, [this] { FinishBuilding(false); });
+    WalkTo(mStates.returning, mRoad, [this] { FinishBuilding(false); });
 }
 
 } // namespace paddock

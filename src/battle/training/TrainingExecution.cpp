@@ -49,7 +49,7 @@ void TrainingExecution::RaiseBubble(HorseStatusType status) {
 }
 
 void TrainingExecution::ChangeKey(std::string_view) {
-    if (mBubble != Bubble::Waiting)
+    if (!IsBubbleWaiting())
         return;
     Log::Debug("ChangeKey ClickBubble ClickBubble");
     mBubble = Bubble::Tapped;
@@ -57,7 +57,7 @@ void TrainingExecution::ChangeKey(std::string_view) {
 }
 
 void TrainingExecution::TimeOver() {
-    if (mBubble != Bubble::Waiting)
+    if (!IsBubbleWaiting())
         return;
     mBubble = Bubble::Down;
     Horse().CannotNeedClick();

@@ -47,6 +47,7 @@ protected:
     virtual bool IsCountingDown() const { return true; }
 
     void RaiseBubble(HorseStatusType status);
+    bool IsBubbleWaiting() const { return mBubble == Bubble::Waiting; }
 
     /// Frees the horse to pick its next action.
     void ReleaseHorse();

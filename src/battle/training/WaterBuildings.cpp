@@ -4,6 +4,7 @@
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/training/TrainingGround.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 
 namespace paddock {
@@ -31,25 +32,35 @@ void BattleBuildingPoolExecution::Begin() {
         Ground().mPoolMonkeyObject->SetActive(true);
         Ground().mPoolMonkeyAnimator->SetTrigger("Enter");
     }
-    WalkTo(Ground().mPoolEntranceObject,
-           [this] { mIsWillMonkey ? RaiseBubble(HorseStatusType::THINK) : StartJumpPool(); });
+    WalkTo(WAIT_ENTER_POOL, Ground().mPoolEntranceObject,
+           [this] { mIsWillMonkey ? StartMonkeying() : StartJumpPool(); });
+}
+
+void BattleBuildingPoolExecution::StartMonkeying() {
+    Log::Debug("StartMonkeying");
+    WaitUnderBubble(HorseStatusType::THINK, WAIT_MONKEYING_POOL, CLICK_MONKEY);
 }
 
 void BattleBuildingPoolExecution::StartJumpPool() {
-    JumpTo(Ground().mPoolSideObject, [this] { StartSwimToPool(); });
+    JumpTo(WAIT_JUMP_POOL, Ground().mPoolSideObject, [this] { StartSwimToPool(); });
 }
 
 void BattleBuildingPoolExecution::StartSwimToPool() {
     PlayBeside(kSplash, {}, kSplashTime);
-    SwimTo(Ground().mPoolDoingObject, [this] {
+    SwimTo(WAIT_INTO_POOL, Ground().mPoolDoingObject, [this] {
         // The end of a move ends the pose, but the horse is still in the water.
         View().SetSwimmingStatus(true);
-        mIsWillToy ? RaiseBubble(HorseStatusType::TOY) : StartDoingPool();
+        mIsWillToy ? StartToying() : StartDoingPool();
     });
 }
 
+void BattleBuildingPoolExecution::StartToying() {
+    Log::Debug("StartToying");
+    WaitUnderBubble(HorseStatusType::TOY, WAIT_TOYING_POOL, CLICK_POOL);
+}
+
 void BattleBuildingPoolExecution::Tick(float time) {
-    if (mPoolTimer && (*mPoolTimer += time) >= kSoakSeconds)
+    if (mBaseBuildingState == WAIT_DOING_POOL && (mPoolTimer += time) >= kSoakSeconds)
         StartExitPool();
 }
 
@@ -80,32 +91,41 @@ void BattleBuildingPoolExecution::AfterBubble(bool wasTapped) {
 }
 
 void BattleBuildingPoolExecution::StartExitPool() {
-    mPoolTimer.reset();
-    const Step returnToRoad = [this] { WalkTo(Ground().mPoolRoadObject, [this] { FinishBuilding(); }); };
-    SwimTo(Ground().mPoolSideObject, [this, returnToRoad] { WalkTo(Ground().mPoolEntranceObject, returnToRoad); });
+    Log::Debug("StartExitPool");
+    SwimTo(WAIT_EXIT_POOL, Ground().mPoolSideObject, [this] { StartAshorePool(); });
+}
+
+void BattleBuildingPoolExecution::StartAshorePool() {
+    WalkTo(WAIT_ASHORE_POOL, Ground().mPoolEntranceObject, [this] { StartReturnRoadPool(); });
+}
+
+void BattleBuildingPoolExecution::StartReturnRoadPool() {
+    WalkTo(WAIT_RETURN_ROAD_POOL, Ground().mPoolRoadObject, [this] { FinishBuilding(); });
 }
 
 // The swimming pool
 
 void BattleBuildingSwimExecution::Begin() {
-    JumpTo(Ground().mSwimJumpObject, [this] { StartSwimming(); });
+    JumpTo(WAIT_ENTER_SWIM, Ground().mSwimJumpObject, [this] { EnterWater(); });
 }
 
-void BattleBuildingSwimExecution::StartSwimming() {
+void BattleBuildingSwimExecution::EnterWater() {
     PlayBeside(kSplash, {}, kSplashTime);
     SetPace(kSwimSpeed);
-    if (!RollsBubble()) {
-        StartMoveSwim();
-        return;
-    }
+    RollsBubble() ? StartMoveToTalk() : StartMoveSwim();
+}
+
+void BattleBuildingSwimExecution::StartMoveToTalk() {
+    Log::Debug("StartMoveToTalk");
     Horse().mIsSwimming = true;
-    MoveThrough({Ground().mSwimFishMoveObject}, {0}, [this] { StartTalking(); });
+    MoveThrough(WAIT_MOVE_SWIM, {Ground().mSwimFishMoveObject}, {0}, [this] { StartTalking(); });
 }
 
 void BattleBuildingSwimExecution::StartTalking() {
+    Log::Debug("StartTalking");
     View().SetSwimmingStatus(true);
     Ground().mSwimFishObject->SetActive(true);
-    RaiseBubble(HorseStatusType::TALK);
+    WaitUnderBubble(HorseStatusType::TALK, WAIT_TALKING_SWIM, CLICK_SWIM);
 }
 
 TrainingExecution::Reaction BattleBuildingSwimExecution::StartReaction() {
@@ -122,8 +142,11 @@ void BattleBuildingSwimExecution::AfterBubble(bool) {
 
 void BattleBuildingSwimExecution::StartMoveSwim() {
     Horse().mIsSwimming = true;
-    MoveThrough(Ground().mSwimMoveObject, {0, 1},
-                [this] { WalkTo(Ground().mSwimRoadEntranceObject, [this] { FinishBuilding(); }); });
+    MoveThrough(WAIT_MOVE_SWIM, Ground().mSwimMoveObject, {0, 1}, [this] { StartReturnRoadSwim(); });
+}
+
+void BattleBuildingSwimExecution::StartReturnRoadSwim() {
+    WalkTo(WAIT_RETURN_ROAD_SWIM, Ground().mSwimRoadEntranceObject, [this] { FinishBuilding(); });
 }
 
 } // namespace paddock

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "battle/training/BuildingExecution.h"
 
 namespace paddock {
@@ -9,7 +7,7 @@ namespace paddock {
 /// A soak in the hot spring. A monkey may bar the way in, or the horse may want a toy once it is there.
 class BattleBuildingPoolExecution final : public BuildingExecution {
 public:
-    BattleBuildingPoolExecution() : BuildingExecution(BuildingType::Pool) {}
+    BattleBuildingPoolExecution() : BuildingExecution(BuildingType::Pool, START_ENTER_POOL) {}
 
     void Init() override;
 
@@ -20,30 +18,35 @@ private:
     void OnAnswer() override;
     void AfterBubble(bool wasTapped) override;
 
+    void StartMonkeying();
     void StartJumpPool();
     void StartSwimToPool();
-    void StartDoingPool() { mPoolTimer = 0; }
+    void StartToying();
+    void StartDoingPool() { mBaseBuildingState = WAIT_DOING_POOL; }
     void StartExitPool();
+    void StartAshorePool();
+    void StartReturnRoadPool();
 
     bool mIsWillToy = false;
     bool mIsWillMonkey = false;
-    /// Empty except during the soak.
-    std::optional<float> mPoolTimer;
+    float mPoolTimer = 0;
 };
 
 /// A length of the swimming pool, before which the horse may stop to talk to the fish.
 class BattleBuildingSwimExecution final : public BuildingExecution {
 public:
-    BattleBuildingSwimExecution() : BuildingExecution(BuildingType::Swim) {}
+    BattleBuildingSwimExecution() : BuildingExecution(BuildingType::Swim, START_ENTER_SWIM) {}
 
 private:
     void Begin() override;
     Reaction StartReaction() override;
     void AfterBubble(bool wasTapped) override;
 
-    void StartSwimming();
+    void EnterWater();
+    void StartMoveToTalk();
     void StartTalking();
     void StartMoveSwim();
+    void StartReturnRoadSwim();
 };
 
 } // namespace paddock
