@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "framework/saving/SerializeHelper.h"
 #include "support/TestFarm.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 /// What an autosave costs the frame in which it happens, for the largest farm.
 void SaveEncode(benchmark::State& state) {
+    Log::SetConsoleLevel(Log::Level::Warning);
     const TestFarm farm;
     TestFarm::MakeLateGame();
     size_t bytes = 0;
@@ -19,6 +21,7 @@ BENCHMARK(SaveEncode)->Unit(benchmark::kMillisecond);
 
 /// Coming back to that farm, with every stock empty and every horse tired, after so many seconds away.
 void CatchUp(benchmark::State& state) {
+    Log::SetConsoleLevel(Log::Level::Warning);
     const TestFarm farm;
     TestFarm::MakeLateGame();
     UserModel& player = TestFarm::Player();
