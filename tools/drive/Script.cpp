@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "drive/Driver.h"
+#include "drive/Follow.h"
 #include "drive/Monkey.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeOf.h"
@@ -123,6 +124,8 @@ constexpr Step kSteps[] = {
     {"until TARGET [SECONDS]", "play until it is visible (10 s at most, unless given)", Until},
     {"expect TARGET", "fail unless it is visible now", [](Driver& d, Arguments& a) { d.Expect(a.TakeText()); }},
     {"absent TARGET", "fail if it is visible now", [](Driver& d, Arguments& a) { d.Absent(a.TakeText()); }},
+    {"follow [SECONDS]", "do what the tutorial or a hint hand points at, until both are quiet for 4 s, or as given",
+     [](Driver& d, Arguments& a) { Follow(d, a.Count() > 0 ? a.TakeFloat() : kUsualQuiet); }},
     {"monkey COUNT", "random taps, holds and drags",
      [](Driver& d, Arguments& a) { RunMonkey(d, ToInt(a.TakeNumber())); }},
     {"away SECONDS", "move the clock on with the game in the background",
