@@ -59,7 +59,11 @@ void DownWeight::Start() {
         const auto request = message.As<Parameters>();
         OpenUI(request.As<UIName>("UIName"), request["uiPath"].Or(""));
     });
-    Listen(Constant::MSG_NOTIFY_CLOSE_DIALOG, [this] { SetCurrent(UIName::Train); });
+    Listen(Constant::MSG_NOTIFY_CLOSE_DIALOG, [this] {
+        // The facilities say so only after their slide, by when another tab may have been chosen.
+        if (mCurUIName == UIName::TrainBuild)
+            SetCurrent(UIName::Train);
+    });
     SetCurrent(mCurUIName);
     RefreshLock();
     StartScheduler([this] { RefreshLock(); }, kLockCheckSeconds);

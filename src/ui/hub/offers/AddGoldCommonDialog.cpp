@@ -1,0 +1,77 @@
+#include "StaticData/StaticDataInterface.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/UserModel.h"
+#include "model/player/Unlocks.h"
+#include "model/screens/Navigation.h"
+#include "services/ads/DataConstant.h"
+#include "ui/hub/offers/OfferDialog.h"
+#include "ui/widgets/GoodsItem.h"
+
+namespace paddock {
+
+/// What follows a shortage of gold: some for an advert, and short cuts to the places that earn it.
+/// "Gold": std::int64_t; "Confirm", "Cancle", "ResetPos": actions, run after the advert, the refusal and a short cut.
+class AddGoldCommonDialog final : public OfferDialog {
+    void Start() override {
+        const UserModel& player = UserModel::Instance();
+        const StaticConfig& config = StaticDataInterface::Configs;
+        mGoldCount = GetParameter<std::int64_t>("Gold");
+        mCountTxt->SetNumber(config.GetIntDataById("AdsGoldMaxCount") - player.mPropIsNotEnoughTimes);
+        mGoodItem->InitProps(GameFunction::GetGoodsInfo(GoodsType::Props, Constant::Gold_ID, mGoldCount));
+
+        mTrainHideObj->SetActive(!GameFunction::IsUnLockTrainFunction() || player.mTrainTimes <= 0);
+        mMaoxianHideObj->SetActive(!GameFunction::IsUnLockSmallGame(player.mAccountLevel));
+        mSaiMaDaHuiHideObj->Parent()->SetActive(config.GetIntDataById("DisableDaHui") == 0);
+        mSaiMaDaHuiHideObj->SetActive(!GameFunction::IsUnLockSaiMaDaHui() ||
+                                      player.mHorseMeetingTimes >= config.GetIntDataById("MeetingDayTimes"));
+    }
+
+    void AddClick() {
+        CloseAfterAdvert(DataConstant::AdsPosition_AddGoldAtBuyHourse, [gold = mGoldCount, confirm = ActionOf("Confirm")] {
+            ApiHelper::UpdateProps(Constant::Gold_ID, gold);
+            UserModel::Instance().PropsIsNotEnoughAdsTimes();
+            confirm();
+        });
+    }
+
+    void CloseClick() { CloseAnd(ActionOf("Cancle")); }
+
+    void ButtonClick(std::string_view name) {
+        AudioManager::PlayDefaultClickSound();
+        if (name == "Train" && GameFunction::IsUnLockTrainFunction(true))
+            JumpUnlessUsedUp(TaskType::TrainOnce, *mTrainHideObj, "没有训练次数");
+        else if (name == "MaoXian" && GameFunction::IsUnLockSmallGame(UserModel::Instance().mAccountLevel, true))
+            Jump(TaskType::PartGameOnce);
+        else if (name == "DaHui" && GameFunction::IsUnLockSaiMaDaHui(true))
+            JumpUnlessUsedUp(TaskType::HorseMeetingOnce, *mSaiMaDaHuiHideObj, "没有次数");
+    }
+
+    void JumpUnlessUsedUp(TaskType place, const Node& overlay, std::string_view tip) const {
+        if (overlay.IsActive())
+            DialogManager::AddTipDialog(tip);
+        else
+            Jump(place);
+    }
+
+    void Jump(TaskType place) const {
+        ActionOf("ResetPos")();
+        GameFunction::JumpScene(place);
+    }
+
+    Ref<Node> mTrainHideObj;
+    Ref<Node> mMaoxianHideObj;
+    Ref<Node> mSaiMaDaHuiHideObj;
+    Ref<GoodsItem> mGoodItem;
+    Ref<Text> mCountTxt;
+    std::int64_t mGoldCount = 0;
+
+    DESCRIBE(AddGoldCommonDialog, OfferDialog, mTrainHideObj, mMaoxianHideObj, mSaiMaDaHuiHideObj, mGoodItem, mCountTxt,
+             AddClick, CloseClick, ButtonClick)
+};
+
+REGISTER_CLASS(AddGoldCommonDialog)
+
+} // namespace paddock
