@@ -132,8 +132,6 @@ Task<> MainDialog::OpenCover() {
 
 Task<> MainDialog::ControlIsShow() {
     using namespace GameFunction;
-    co_await Until([] { return !DialogManager::IsDialogExist(Constant::UnLockFunctionTipDialog); });
-
     std::vector<UnlockableEntry> entries{
         {mSignObj, IsUnLockSignInFunction(), Constant::Key_SignIn_Function},
         {mLookAllHorseObj, IsUnLockAllHorsePic(), Constant::Key_Horse_Sample_Function},
@@ -159,6 +157,7 @@ Task<> MainDialog::ControlIsShow() {
     Group& face = changed.node->GetOrAdd<Group>();
     face.SetAlpha(0);
     co_await EndOfFrame();
+    co_await Until([] { return !DialogManager::IsDialogExist(Constant::UnLockFunctionTipDialog); });
     const std::function<void()> fadeIn = WhileAlive([&face] { TweenFade(face, 1, kRevealSeconds); });
     DialogManager::CreateDialog(
         Constant::UnLockFunctionTipDialog,

@@ -30,11 +30,12 @@ class AddGoldCommonDialog final : public OfferDialog {
     }
 
     void AddClick() {
-        CloseAfterAdvert(DataConstant::AdsPosition_AddGoldAtBuyHourse, [gold = mGoldCount, confirm = ActionOf("Confirm")] {
-            ApiHelper::UpdateProps(Constant::Gold_ID, gold);
-            UserModel::Instance().PropsIsNotEnoughAdsTimes();
-            confirm();
-        });
+        CloseAfterAdvert(DataConstant::AdsPosition_AddGoldAtBuyHourse,
+                         [gold = mGoldCount, confirm = ActionOf("Confirm")] {
+                             ApiHelper::UpdateProps(Constant::Gold_ID, gold);
+                             UserModel::Instance().PropsIsNotEnoughAdsTimes();
+                             confirm();
+                         });
     }
 
     void CloseClick() { CloseAnd(ActionOf("Cancle")); }

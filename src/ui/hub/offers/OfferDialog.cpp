@@ -4,6 +4,8 @@
 
 namespace paddock {
 
+REGISTER_CLASS(OfferDialog)
+
 OfferDialog::Action OfferDialog::ActionOf(std::string_view key) const {
     return GetParameter<Action>(key, [] {});
 }

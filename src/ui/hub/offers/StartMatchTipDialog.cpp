@@ -25,10 +25,11 @@ class StartMatchTipDialog final : public OfferDialog {
     void NoAdsBtnClick() { CloseAnd(ActionOf("ToRace")); }
 
     void AdsBtnClick() {
-        CloseAfterAdvert(DataConstant::AdsPostion_GuWuHorseInBeforeRace, [uid = HorseUID(), refresh = ActionOf("Refresh")] {
-            ApiHelper::UpHorseMorale(uid);
-            refresh();
-        });
+        CloseAfterAdvert(DataConstant::AdsPostion_GuWuHorseInBeforeRace,
+                         [uid = HorseUID(), refresh = ActionOf("Refresh")] {
+                             ApiHelper::UpHorseMorale(uid);
+                             refresh();
+                         });
     }
 
     Ref<HorseIconWidget> mHorseIcon;

@@ -57,7 +57,8 @@ class SetUpDialog final : public BaseDialog {
     Ref<Text> mNameTxt;
     Ref<Text> mPowerTxt;
 
-    DESCRIBE(SetUpDialog, BaseDialog, mSound, mMusic, mGoodItem, mNameTxt, mPowerTxt, SoundEvent, MusicEvent, ButtonClick)
+    DESCRIBE(SetUpDialog, BaseDialog, mSound, mMusic, mGoodItem, mNameTxt, mPowerTxt, SoundEvent, MusicEvent,
+             ButtonClick)
 };
 
 REGISTER_CLASS(SetUpDialog)

@@ -32,8 +32,8 @@ class ThreadTaskDialog final : public BaseDialog {
         ShowGoods(mPropParent, rewards, kRewardSize);
         mPropParent->SetOffset(Pos.at(rewards.size() == kRewardsInSecondPlace ? 1 : 0));
 
-        ShowTaskProgress(mTaskProgress, mProgress, std::min<std::int64_t>(player.mGuideTaskTimes, mTask->CompleteNumber),
-                         mTask->CompleteNumber);
+        ShowTaskProgress(mTaskProgress, mProgress,
+                         std::min<std::int64_t>(player.mGuideTaskTimes, mTask->CompleteNumber), mTask->CompleteNumber);
         mReceiveButton->SetActive(player.mGuideTaskStatus == TaskStatus::Completed);
         mGoButton->SetActive(player.mGuideTaskStatus == TaskStatus::Pending);
     }
