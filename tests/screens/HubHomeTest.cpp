@@ -1,0 +1,136 @@
+#include "HomeFixture.h"
+#include "framework/helpers/EngineHelper.h"
+#include "model/rewards/Rewards.h"
+#include "model/tasks/Tasks.h"
+#include "ui/widgets/RedDotRules.h"
+
+namespace paddock {
+namespace {
+
+using HubHomeTest = HomeFixture;
+
+void FinishTheFirstLevel() {
+    GameFunction::ExecTaskEvent(TaskType::XiangMaOnce);
+    GameFunction::ExecTaskEvent(TaskType::RaceChampionOnce);
+}
+
+TEST_F(HubHomeTest, TheTopBarFollowsGoldBookCoinsAndTheLevel) {
+    TestFarm::SetGold(0);
+    Enter();
+    ApiHelper::UpdateProps(Constant::Gold_ID, 123456);
+    ApiHelper::UpdateProps(Constant::BookCoin_ID, 123456);
+    EXPECT_EQ(TextOf("GoldPurse"), "12.3m");
+    EXPECT_EQ(TextOf("BookCoinPurse"), "123456");
+
+    Drive("absent LevelUp\nexpect 2级开放训练");
+    FinishTheFirstLevel();
+    Drive("until LevelUp");
+    ApiHelper::ReceiveAccountTaskReward();
+    Drive("wait 1.1\nabsent LevelUp\nabsent 2级开放训练");
+    EXPECT_EQ(TextOf("accountLevel/Level"), "2");
+}
+
+TEST_F(HubHomeTest, WhatALevelUnlocksIsRevealedOnceAndNotAgainAfterARace) {
+    Enter();
+    Drive("absent SignBtn");
+    FinishTheFirstLevel();
+    ApiHelper::ReceiveAccountTaskReward();
+    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+    Drive("until 开放签到\nabsent SignBtn\nwait 2.5\nabsent UnLockFunctionTipDialog\nexpect SignBtn");
+
+    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+    Drive("wait 1");
+    EngineHelper::LoadSceneAsync(Constant::TrainScene);
+    Drive("wait 3\nexpect SignBtn\nexpect MainTaskBar");
+    EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 1);
+}
+
+TEST_F(HubHomeTest, UnlocksInQuickSuccessionAreAnnouncedInTurnAndAllAppear) {
+    Enter();
+    for (const int level : {3, 4}) {
+        TestFarm::SetAccountLevel(level);
+        Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+    }
+    Drive("until 开放挂机收益\nwait 5\nexpect SignBtn\nexpect HungUpBtn\nexpect DailyOnlineRewards\nexpect OnlineRewards");
+    EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 2);
+
+    Player().mActiveOnLineRewardIsReceived = true;
+    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+    Drive("absent OnlineRewards");
+}
+
+TEST_F(HubHomeTest, RedDotsAppearAndClear) {
+    TestFarm::SetAccountLevel(2);
+    TestFarm::SetChapter(2);
+    Enter();
+    Drive("expect SignInDot\nexpect RaceDot\nabsent StableDot\nabsent DailyTaskDot");
+
+    ApiHelper::SignIn();
+    Player().ReceiveChapterBoxReward(1);
+    Emit(Constant::MSG_NOTIFY_REFRESH_RACEREWARDISCANGET);
+    TestFarm::GiveHorse();
+    GameFunction::ExecTaskEvent(TaskType::XiangMaOnce);
+    Drive("wait 1.1\nabsent SignInDot\nabsent RaceDot\nexpect StableDot\nexpect DailyTaskDot");
+}
+
+TEST_F(HubHomeTest, EachDotWaitsForItsOwnMoment) {
+    TestFarm::SetAccountLevel(6);
+    TestFarm::SetChapter(3);
+    UserModel& player = Player();
+    const std::int64_t first = TestFarm::GiveHorse()->UID;
+    const std::int64_t second = TestFarm::GiveHorse()->UID;
+    player.StartBreed(0, first, second, false);
+    player.PutOnShelf(TestFarm::GiveHorse()->UID);
+
+    const std::pair<RedType, std::function<void()>> cases[] = {
+        {RedType::MainTask, [] { GameFunction::ExecTaskEvent(TaskType::XiangMaOnce); }},
+        {RedType::OnHookReward, [&] { player.mOnHookCumulativeTime = Config("TimeGoldMaxTime") * 3600; }},
+        {RedType::RaceTrack, [&] { player.QuicklyBreed(0); }},
+        {RedType::SellHorse, [&] { player.mOnShelfHorseInfos.Values().at(0)->downTime = 0; }},
+        {RedType::BookTalent, [] { TestFarm::SetProp(Constant::BookCoin_ID, 10000); }},
+        {RedType::OnlineRewards, [&] { player.mActiveOnLineTime = Config("OnlineHorseRewardTime"); }},
+        {RedType::DailyOnlineRewards, [&] { player.mDayOnLineTime = StaticDataInterface::DailyOnline.GetRows()[0].Time; }},
+        {RedType::Lottery, [&] { player.mLottryCount = 100; }},
+    };
+    Enter();
+    for (const auto& [type, bringAbout] : cases) {
+        EXPECT_FALSE(IsSomethingWaiting(type)) << static_cast<int>(type);
+        bringAbout();
+        EXPECT_TRUE(IsSomethingWaiting(type)) << static_cast<int>(type);
+    }
+    player.mLotteryIndex = 100;
+    EXPECT_FALSE(IsSomethingWaiting(RedType::Lottery));
+}
+
+TEST_F(HubHomeTest, AChallengeTaskOfALaterDayGivesNoDot) {
+    Player().mAllChallengeTaskInfos = {};
+    Player().mAllChallengeTaskInfos.Set(
+        "Day_1_301", std::make_shared<DailyTaskInfo>("Day_1_301", TaskType::RaceOnce, 1, TaskStatus::Completed));
+    Player().mChallengeTaskDayIndex = 2;
+    EXPECT_FALSE(IsSomethingWaiting(RedType::SevenDayTask));
+    Player().mChallengeTaskDayIndex = 3;
+    EXPECT_TRUE(IsSomethingWaiting(RedType::SevenDayTask));
+}
+
+TEST_F(HubHomeTest, ABuildingAtTheEndOfItsStageWaitsForTheOthersAndTheLowestGetsTheDot) {
+    const auto& levels = StaticDataInterface::BuildingLevel;
+    const int circle = static_cast<int>(BuildingType::Circle);
+    int stageEnd = 1;
+    while (levels.GetBuild(circle, stageEnd + 1)->Stage == 1)
+        ++stageEnd;
+    Player().mTrainBuildInfos.At(BuildingType::Circle)->buildLevel = stageEnd;
+    TestFarm::SetGold(0);
+    EXPECT_FALSE(IsSomethingWaiting(RedType::AllBuild));
+
+    TestFarm::SetGold(1'000'000'000);
+    Player().mTrainBuildInfos.At(BuildingType::RestaurantEat)->buildLevel = 2;
+    EXPECT_TRUE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::RestaurantDrink));
+    EXPECT_FALSE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::RestaurantEat));
+
+    for (const BuildingType type : {BuildingType::RestaurantEat, BuildingType::RestaurantDrink})
+        Player().mTrainBuildInfos.At(type)->buildLevel = stageEnd + 1;
+    EXPECT_TRUE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::Circle));
+}
+
+} // namespace
+} // namespace paddock
