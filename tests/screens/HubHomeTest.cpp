@@ -51,7 +51,8 @@ TEST_F(HubHomeTest, UnlocksInQuickSuccessionAreAnnouncedInTurnAndAllAppear) {
         TestFarm::SetAccountLevel(level);
         Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
     }
-    Drive("until 开放挂机收益\nwait 5\nexpect SignBtn\nexpect HungUpBtn\nexpect DailyOnlineRewards\nexpect OnlineRewards");
+    Drive("until 开放挂机收益\nwait 5\nexpect SignBtn\nexpect HungUpBtn\nexpect DailyOnlineRewards\nexpect "
+          "OnlineRewards");
     EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 2);
 
     Player().mActiveOnLineRewardIsReceived = true;
@@ -81,6 +82,7 @@ TEST_F(HubHomeTest, EachDotWaitsForItsOwnMoment) {
     const std::int64_t second = TestFarm::GiveHorse()->UID;
     player.StartBreed(0, first, second, false);
     player.PutOnShelf(TestFarm::GiveHorse()->UID);
+    player.mBookTalentInfos.Set(1, std::make_shared<BookTalentInfo>(1));
 
     const std::pair<RedType, std::function<void()>> cases[] = {
         {RedType::MainTask, [] { GameFunction::ExecTaskEvent(TaskType::XiangMaOnce); }},
@@ -89,7 +91,8 @@ TEST_F(HubHomeTest, EachDotWaitsForItsOwnMoment) {
         {RedType::SellHorse, [&] { player.mOnShelfHorseInfos.Values().at(0)->downTime = 0; }},
         {RedType::BookTalent, [] { TestFarm::SetProp(Constant::BookCoin_ID, 10000); }},
         {RedType::OnlineRewards, [&] { player.mActiveOnLineTime = Config("OnlineHorseRewardTime"); }},
-        {RedType::DailyOnlineRewards, [&] { player.mDayOnLineTime = StaticDataInterface::DailyOnline.GetRows()[0].Time; }},
+        {RedType::DailyOnlineRewards,
+         [&] { player.mDayOnLineTime = StaticDataInterface::DailyOnline.GetRows()[0].Time; }},
         {RedType::Lottery, [&] { player.mLottryCount = 100; }},
     };
     Enter();
@@ -113,23 +116,23 @@ TEST_F(HubHomeTest, AChallengeTaskOfALaterDayGivesNoDot) {
 }
 
 TEST_F(HubHomeTest, ABuildingAtTheEndOfItsStageWaitsForTheOthersAndTheLowestGetsTheDot) {
-    const auto& levels = StaticDataInterface::BuildingLevel;
-    const int circle = static_cast<int>(BuildingType::Circle);
-    int stageEnd = 1;
-    while (levels.GetBuild(circle, stageEnd + 1)->Stage == 1)
-        ++stageEnd;
-    Player().mTrainBuildInfos.At(BuildingType::Circle)->buildLevel = stageEnd;
-    TestFarm::SetGold(0);
+    constexpr int kStageEnd = 10;
+    const auto setLevel = [](BuildingType type, int level) { Player().mTrainBuildInfos.At(type)->buildLevel = level; };
+    setLevel(BuildingType::RestaurantDrink, kStageEnd);
+    setLevel(BuildingType::RestaurantEat, kStageEnd + 1);
+    setLevel(BuildingType::Circle, kStageEnd - 1);
+    // Enough for the trough, which is cheap, but not for the ring.
+    TestFarm::SetGold(
+        StaticDataInterface::BuildingLevel.GetBuild(static_cast<int>(BuildingType::RestaurantDrink), kStageEnd)
+            ->UpGradeGold);
     EXPECT_FALSE(IsSomethingWaiting(RedType::AllBuild));
 
-    TestFarm::SetGold(1'000'000'000);
-    Player().mTrainBuildInfos.At(BuildingType::RestaurantEat)->buildLevel = 2;
-    EXPECT_TRUE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::RestaurantDrink));
-    EXPECT_FALSE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::RestaurantEat));
+    setLevel(BuildingType::Circle, kStageEnd + 1);
+    EXPECT_TRUE(IsSomethingWaiting(RedType::AllBuild));
 
-    for (const BuildingType type : {BuildingType::RestaurantEat, BuildingType::RestaurantDrink})
-        Player().mTrainBuildInfos.At(type)->buildLevel = stageEnd + 1;
-    EXPECT_TRUE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::Circle));
+    TestFarm::SetGold(1'000'000'000);
+    EXPECT_TRUE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::RestaurantDrink));
+    EXPECT_FALSE(IsSomethingWaiting(RedType::SingleBuild, BuildingType::Circle));
 }
 
 } // namespace

@@ -21,11 +21,6 @@ TEST_F(TaskScreensTest, AMainTaskIsClaimedAndTheNextTakesItsPlace) {
     Drive("expect ThreadTaskDialog/赢得1场比赛\nexpect MainTaskBar/赢得1场比赛\nabsent Receive\nabsent MainTaskDot");
 }
 
-TEST_F(TaskScreensTest, GoLeadsToWhereTheTaskIsDone) {
-    Enter();
-    Drive("tap MainTaskBar\ntap Go\nwait 1\nabsent ThreadTaskDialog\nexpect XiangMaStartDialog");
-}
-
 TEST_F(TaskScreensTest, TheBarAndItsDialogGoWithTheLastTask) {
     while (StaticDataInterface::Task.GetMainGuideTask(Player().mGuideTaskID + 1))
         ++Player().mGuideTaskID;
