@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,7 @@ namespace {
 /// Opening the stable on the last level's herd, from the request to the first frame's draw list. Its template and
 /// pictures have been loaded by an opening before.
 void ScreenOpen(benchmark::State& state) {
+    Log::SetConsoleLevel(Log::Level::Warning);
     PlayedGame game;
     TestFarm::MakeLateGame();
     game.Enter();

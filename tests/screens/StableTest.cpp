@@ -2,6 +2,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/helpers/EngineHelper.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Display.h"
@@ -48,6 +49,17 @@ TEST_F(StableTest, ALongListScrollsWithAFewCellsAndKeepsItsFocus) {
     Drive("absent Focus\ntap Horse39\nexpect Horse39/马39\nexpect Horse39/Focus");
     EXPECT_EQ(TextOf("Card/Name"), "马39");
     EXPECT_LE(GetDriver().Find("Stalls/Content").ChildCount(), 15);
+}
+
+TEST_F(StableTest, ItsPooledCellsOutliveTheSceneAndShowNothingOfTheirLastHorse) {
+    const auto herd = GiveHerd(4);
+    herd[3]->tiredValue = 50;
+    OpenPage();
+    Drive("expect Horse3/mood");
+    Player().RemoveMyHorse(herd[3]->UID);
+    EngineHelper::LoadSceneAsync(Constant::TrainScene, false);
+    Drive(
+        "wait 4\ntap Stable\nwait 1.5\nexpect Free3\nabsent Free3/AlertDot\nabsent mood\ntap Horse2\nexpect Card/马2");
 }
 
 TEST_F(StableTest, TheTabsSwitchTheCardAndEveryCellsFigure) {

@@ -60,6 +60,7 @@ void StableDialog::Start() {
 void StableDialog::ShowMode() {
     const StableMode mode = mChoice.Tille;
     mBottomObj->SetActive(mode != StableMode::Page);
+    mListTitleObj->SetActive(mode == StableMode::JumpScene);
     mMatchObj->SetActive(mode == StableMode::Match);
     mBreederObj->SetActive(mode == StableMode::Breeder);
     mMaintainObj->SetActive(mode == StableMode::Maintain);

@@ -70,6 +70,7 @@ private:
     Ref<Node> mSlotItem;
     Ref<Node> mEmptyObj;
     Ref<Node> mBottomObj;
+    Ref<Node> mListTitleObj;
     Ref<Text> mTimeTxt;
 
     /// Each holds a mode's heading and its choose button.
@@ -95,8 +96,8 @@ private:
     int mMaxAdsSlotCount = 0;
     Sequence mSequence;
 
-    DESCRIBE(StableDialog, BaseDialog, mCard, mScroll, mGridRoot, mSlotItem, mEmptyObj, mBottomObj, mTimeTxt, mMatchObj,
-             mBreederObj, mMaintainObj, mTrainObj, mSaleObj, ButtonClick)
+    DESCRIBE(StableDialog, BaseDialog, mCard, mScroll, mGridRoot, mSlotItem, mEmptyObj, mBottomObj, mListTitleObj,
+             mTimeTxt, mMatchObj, mBreederObj, mMaintainObj, mTrainObj, mSaleObj, ButtonClick)
 };
 
 } // namespace paddock
