@@ -129,8 +129,8 @@ void FrameBare(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         SDL_RenderClear(renderer);
         for (std::size_t i = 0; i < textures.size(); ++i) {
-            const std::span vertices = list.Vertices(list.Batches()[i]);
-            const std::span indices = list.Indices(list.Batches()[i]);
+            const std::span vertices = list.Batches()[i].vertices;
+            const std::span indices = list.Batches()[i].indices;
             SDL_RenderGeometry(renderer, textures[i], reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                                static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
         }

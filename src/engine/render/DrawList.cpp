@@ -2,64 +2,116 @@
 
 #include "engine/render/Texture.h"
 
+#include <glm/common.hpp>
+
 namespace paddock {
+namespace {
+
+void Whiten(std::span<PixelVertex> vertices, const Texture& texture) {
+    const glm::vec2 white = texture.WhiteUv();
+    for (PixelVertex& vertex : vertices)
+        vertex.uv = white;
+}
+
+/// Which of `count` equal cells across `length` holds a coordinate, or is nearest to it.
+int CellAt(float coordinate, int length, int count) {
+    const float cell = coordinate * static_cast<float>(count) / static_cast<float>(length);
+    return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(count - 1))) : 0;
+}
+
+} // namespace
 
 void DrawList::Reset(int width, int height, Pixel background) {
     mBounds = {0, 0, width, height};
     mBackground = background;
-    mVertices.clear();
-    mIndices.clear();
-    mBatches.clear();
+    mBatchCount = 0;
 }
 
 void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
                    const PixelRect& clip) {
-    if (indices.empty()) {
+    if (indices.empty())
         return;
+
+    const Cells cells = CellsUnder(vertices);
+    const std::size_t chosen = BatchFor(texture, clip, cells);
+    mCoverage[chosen].Include(cells);
+
+    Batch& batch = mBatches[chosen];
+    if (texture && !batch.texture) {
+        batch.texture = texture;
+        Whiten(batch.vertices, *texture);
     }
-    Batch& batch = BatchFor(texture, clip);
-    const std::size_t firstVertex = mVertices.size();
-    const std::size_t firstIndex = mIndices.size();
-    mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
-    mIndices.insert(mIndices.end(), indices.begin(), indices.end());
-    for (int& index : std::span(mIndices).subspan(firstIndex)) {
-        index += static_cast<int>(batch.vertexCount);
-    }
-    batch.vertexCount += vertices.size();
-    batch.indexCount += indices.size();
-    if (!texture && batch.texture) {
-        WhitenFrom(firstVertex, *batch.texture);
-    }
+    const std::size_t firstVertex = batch.vertices.size();
+    const std::size_t firstIndex = batch.indices.size();
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
+    for (int& index : std::span(batch.indices).subspan(firstIndex))
+        index += static_cast<int>(firstVertex);
+    if (!texture && batch.texture)
+        Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
 }
 
-std::span<const PixelVertex> DrawList::Vertices(const Batch& batch) const {
-    return std::span(mVertices).subspan(batch.firstVertex, batch.vertexCount);
+int DrawList::TriangleCount() const {
+    std::size_t indices = 0;
+    for (const Batch& batch : Batches())
+        indices += batch.indices.size();
+    return static_cast<int>(indices / 3);
 }
 
-std::span<const int> DrawList::Indices(const Batch& batch) const {
-    return std::span(mIndices).subspan(batch.firstIndex, batch.indexCount);
-}
-
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, const PixelRect& clip) {
-    if (!mBatches.empty() && mBatches.back().clip == clip) {
-        Batch& open = mBatches.back();
-        if (texture && !open.texture) {
-            open.texture = texture;
-            WhitenFrom(open.firstVertex, *texture);
-        }
-        if (!texture || texture == open.texture) {
-            return open;
-        }
+DrawList::Cells DrawList::CellsUnder(std::span<const PixelVertex> vertices) const {
+    glm::vec2 least = vertices.front().position;
+    glm::vec2 most = least;
+    for (const PixelVertex& vertex : vertices) {
+        least = glm::min(least, vertex.position);
+        most = glm::max(most, vertex.position);
     }
-    return mBatches.emplace_back(
-        Batch{.texture = texture, .clip = clip, .firstVertex = mVertices.size(), .firstIndex = mIndices.size()});
+
+    constexpr std::uint64_t kWholeRow = ~std::uint64_t{0};
+    const int firstColumn = CellAt(least.x, mBounds.right, kGridColumns);
+    const int lastColumn = CellAt(most.x, mBounds.right, kGridColumns);
+    return {.firstRow = CellAt(least.y, mBounds.bottom, kGridRows),
+            .lastRow = CellAt(most.y, mBounds.bottom, kGridRows),
+            .columns = (kWholeRow << firstColumn) & (kWholeRow >> (kGridColumns - 1 - lastColumn))};
 }
 
-void DrawList::WhitenFrom(std::size_t firstVertex, const Texture& texture) {
-    const glm::vec2 white = texture.WhiteUv();
-    for (PixelVertex& vertex : std::span(mVertices).subspan(firstVertex)) {
-        vertex.uv = white;
+// The earliest batch that will do leaves the most room for what is yet to come.
+std::size_t DrawList::BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells) {
+    std::size_t earliest = mBatchCount;
+    for (std::size_t i = mBatchCount; i-- > 0;) {
+        const Batch& batch = mBatches[i];
+        if (batch.clip == clip && (!texture || !batch.texture || batch.texture == texture))
+            earliest = i;
+        if (mCoverage[i].Touches(cells))
+            break;
     }
+    return earliest < mBatchCount ? earliest : BeginBatch(clip);
+}
+
+std::size_t DrawList::BeginBatch(const PixelRect& clip) {
+    if (mBatchCount == mBatches.size()) {
+        mBatches.emplace_back();
+        mCoverage.emplace_back();
+    }
+    Batch& batch = mBatches[mBatchCount];
+    batch.texture = nullptr;
+    batch.clip = clip;
+    batch.vertices.clear();
+    batch.indices.clear();
+    mCoverage[mBatchCount] = {};
+    return mBatchCount++;
+}
+
+bool DrawList::Coverage::Touches(const Cells& cells) const {
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        if (rows[row] & cells.columns)
+            return true;
+    }
+    return false;
+}
+
+void DrawList::Coverage::Include(const Cells& cells) {
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row)
+        rows[row] |= cells.columns;
 }
 
 } // namespace paddock

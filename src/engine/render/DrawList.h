@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,46 +20,62 @@ struct PixelVertex {
     glm::vec2 uv;
 };
 
-/// One frame as plain triangles, back to front, gathered into as few draw calls as their order allows. It names its
-/// textures without owning them, so it is good only until the game runs on.
+/// One frame as plain triangles, back to front, gathered into few draw calls: triangles may join an earlier call if
+/// they touch nothing that is drawn after it. It names its textures without owning them, so it is good only until the
+/// game runs on.
 class DrawList {
 public:
     /// Triangles that share a texture (or have none) and a clip: one draw call.
     struct Batch {
         const Texture* texture = nullptr;
         PixelRect clip;
-        std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
+        std::vector<PixelVertex> vertices;
+        std::vector<int> indices;
     };
 
     /// Empties the list for a picture of the given size, keeping its memory.
     void Reset(int width, int height, Pixel background);
 
-    /// Adds triangles. Without a texture they join the open batch, whatever it draws from.
+    /// Adds triangles. Without a texture they can join a batch whatever it draws from.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip);
 
     const PixelRect& Bounds() const { return mBounds; }
     Pixel Background() const { return mBackground; }
-    std::span<const Batch> Batches() const { return mBatches; }
-    std::span<const PixelVertex> Vertices(const Batch& batch) const;
-    /// Counted from the batch's first vertex.
-    std::span<const int> Indices(const Batch& batch) const;
+    std::span<const Batch> Batches() const { return std::span(mBatches).first(mBatchCount); }
 
-    int DrawCalls() const { return static_cast<int>(mBatches.size()); }
-    int TriangleCount() const { return static_cast<int>(mIndices.size() / 3); }
+    int DrawCalls() const { return static_cast<int>(mBatchCount); }
+    int TriangleCount() const;
 
 private:
-    Batch& BatchFor(const Texture* texture, const PixelRect& clip);
-    void WhitenFrom(std::size_t firstVertex, const Texture& texture);
+    static constexpr int kGridColumns = 64;
+    static constexpr int kGridRows = 96;
+
+    /// A rectangle of the cells into which the picture is divided. A row's cells are the bits of one word.
+    struct Cells {
+        int firstRow = 0;
+        int lastRow = 0;
+        std::uint64_t columns = 0;
+    };
+
+    /// The cells that a batch may have drawn in.
+    struct Coverage {
+        bool Touches(const Cells& cells) const;
+        void Include(const Cells& cells);
+
+        std::array<std::uint64_t, kGridRows> rows{};
+    };
+
+    Cells CellsUnder(std::span<const PixelVertex> vertices) const;
+    std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
+    std::size_t BeginBatch(const PixelRect& clip);
 
     PixelRect mBounds;
     Pixel mBackground;
-    std::vector<PixelVertex> mVertices;
-    std::vector<int> mIndices;
+    /// Those past `mBatchCount` are only kept for their memory.
     std::vector<Batch> mBatches;
+    std::vector<Coverage> mCoverage;
+    std::size_t mBatchCount = 0;
 };
 
 } // namespace paddock

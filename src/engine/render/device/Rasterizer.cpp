@@ -209,8 +209,8 @@ void DrawTriangle(Bitmap& picture, const PixelRect& clip, const Bitmap* texture,
 template <class Visit>
 void ForEachTriangle(const DrawList& list, Visit visit) {
     for (const DrawList::Batch& batch : list.Batches()) {
-        const std::span<const PixelVertex> vertices = list.Vertices(batch);
-        const std::span<const int> indices = list.Indices(batch);
+        const std::span<const PixelVertex> vertices = batch.vertices;
+        const std::span<const int> indices = batch.indices;
         const PixelRect clip = batch.clip.Intersection(list.Bounds());
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             visit(Triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch.texture,

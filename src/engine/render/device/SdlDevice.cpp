@@ -47,9 +47,9 @@ void SdlDevice::Draw(const DrawList& list, int left, int top) {
         const SDL_Rect clip = ToSdl(batch.clip);
         SDL_RenderSetClipRect(Renderer(), &clip);
         SDL_RenderGeometry(Renderer(), batch.texture ? Upload(*batch.texture) : nullptr,
-                           reinterpret_cast<const SDL_Vertex*>(list.Vertices(batch).data()),
-                           static_cast<int>(batch.vertexCount), list.Indices(batch).data(),
-                           static_cast<int>(batch.indexCount));
+                           reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
     }
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);

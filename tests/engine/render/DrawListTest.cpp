@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace paddock {
+namespace {
+
+using testing::ElementsAre;
+
+struct Page final : Texture {
+    Page() : Texture(8, 8) {}
+
+    std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
+    bool IsDrawnReduced() const override { return false; }
+};
+
+class DrawListTest : public testing::Test {
+protected:
+    DrawListTest() { mList.Reset(1080, 1920, {}); }
+
+    /// Draws a triangle, 100 pixels across, that is known afterwards by its letter.
+    void Draw(char letter, const Texture* page, glm::vec2 at) {
+        const Pixel mark{static_cast<std::uint8_t>(letter), 0, 0, 255};
+        const std::array<PixelVertex, 3> corners{
+            {{at, mark, {}}, {at + glm::vec2(100, 0), mark, {}}, {at + glm::vec2(0, 100), mark, {}}}};
+        mList.Add(corners, std::array{0, 1, 2}, page, mList.Bounds());
+    }
+
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> calls;
+        for (const DrawList::Batch& batch : mList.Batches()) {
+            std::string& letters = calls.emplace_back();
+            for (size_t i = 0; i < batch.indices.size(); i += 3)
+                letters += static_cast<char>(batch.vertices.at(batch.indices[i]).color.r);
+        }
+        return calls;
+    }
+
+    Page mArt;
+    Page mGlyphs;
+    DrawList mList;
+};
+
+TEST_F(DrawListTest, LabelledButtonsSideBySideTakeTwoCalls) {
+    for (const char letter : {'A', 'B', 'C'}) {
+        const glm::vec2 place{(letter - 'A') * 490 - 20, 1850};
+        Draw(letter, &mArt, place);
+        Draw(static_cast<char>(std::tolower(letter)), &mGlyphs, place);
+    }
+    EXPECT_THAT(Calls(), ElementsAre("ABC", "abc"));
+}
+
+TEST_F(DrawListTest, WhatOverlapsKeepsItsOrder) {
+    Draw('A', &mArt, {0, 0});
+    Draw('a', &mGlyphs, {0, 0});
+    Draw('B', &mArt, {99, 0});
+    Draw('-', nullptr, {-50, 0});
+    Draw('b', &mGlyphs, {190, 0});
+    EXPECT_THAT(Calls(), ElementsAre("A", "a-", "B", "b"));
+
+    mList.Reset(1080, 1920, {});
+    Draw('-', nullptr, {0, 0});
+    Draw('c', &mGlyphs, {0, 0});
+    EXPECT_THAT(Calls(), ElementsAre("-c"));
+    EXPECT_EQ(mList.Batches()[0].vertices[0].uv, mGlyphs.WhiteUv());
+}
+
+} // namespace
+} // namespace paddock
