@@ -13,7 +13,8 @@ TEST_F(KitTest, EveryPartBuildsWithItsDefaultsAndNoClassHidesIt) {
         if (tag == "styles")
             continue;
         EXPECT_EQ(ClassInfo::Find(tag), nullptr) << tag;
-        EXPECT_NO_THROW(BuildTemplate(address)) << tag;
+        // Some parts are the roots of dialogs, and set a dialog's members.
+        EXPECT_NO_THROW(BuildTemplate(XmlElement::Parse("<" + tag + " class='BaseDialog'/>", address))) << tag;
     }
 }
 
