@@ -53,9 +53,16 @@ void DialogManager::CreateDialog(std::string_view dialogRes, Parameters paramete
         Answer(request.callback, false);
 }
 
+bool DialogManager::IsReleased(std::string_view dialogRes) {
+    return Assets::Get().Find(dialogRes, ".xml") ||
+           std::ranges::count(Assets::Get().Labelled("unreleased"), Assets::WithoutExtension(dialogRes)) == 0;
+}
+
 bool DialogManager::Accept(Request& request) {
     if (request.key.empty()) {
         Log::Error("无效的界面：");
+    } else if (!IsReleased(request.key)) {
+        AddTipDialog("暂未开放，敬请期待");
     } else if (IsPending(request.key)) {
         Log::Error("界面已在创建中，请勿重复创建:{}", request.key);
     } else if (const Ref<BaseDialog> open = createdDialogs.Get(request.key)) {

@@ -25,6 +25,8 @@ public:
     static void CreateDialog(std::string_view dialogRes, Parameters parameters = {},
                              std::function<void(bool)> completeCallback = {});
 
+    /// False for a screen that is labelled "unreleased" and has no template yet. Asking for one only tips the player.
+    static bool IsReleased(std::string_view dialogRes);
     /// Closes a dialog, whether or not the manager opened it, and shows those beneath it again.
     static bool DestroyDialog(Ref<BaseDialog> baseDialog);
 
