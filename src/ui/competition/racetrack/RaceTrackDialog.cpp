@@ -90,7 +90,7 @@ private:
     void Start() override { InitScale(); }
 
     std::vector<Ref<Node>> PoppingTiles() const {
-        return {mMaintenanceTran,  mBreederTran,      mSaiMaDaHuiTran, mPvpTran,
+        return {mMaintenanceTran,  mBreederTran,       mSaiMaDaHuiTran, mPvpTran,
                 mTolvaneSaiMaTran, mMaoXianPaiDuiTran, mNoUserTran1,    mNoUserTran2};
     }
 
