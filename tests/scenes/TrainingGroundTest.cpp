@@ -16,6 +16,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/dialogs/DialogRecorder.h"
 #include "model/player/Guide.h"
+#include "scenes/training/TrainBuildingComponent.h"
 #include "scenes/training/TrainScene.h"
 #include "support/HubTest.h"
 #include "support/TrainingRun.h"
@@ -255,18 +256,20 @@ TEST_F(TrainingGroundTest, BubblesTapThemselvesInSuperSpeedTraining) {
     EXPECT_EQ(TestFarm::Gold(), gold + GoldOfATap());
 }
 
-TEST_F(TrainingGroundTest, SpeedingTheRunUpHurriesTheHorses) {
+TEST_F(TrainingGroundTest, HoldingTheButtonHurriesTheHorsesUntilItIsLetGo) {
     BattleHorseObjectData& horse = StartWithIdleHorse();
     horse.StartWalkToTarget({1000, horse.mPos.y, 0});
-    for (const auto& [speed, unitsPerSecond] : {std::pair{3.0f, 6.0f}, {1.0f, 2.0f}}) {
-        ApiHelper::TrainAddSpeed(speed);
+    const auto distanceDuring = [&](std::string_view steps) {
         const float from = horse.mPos.x;
-        Play(1);
-        EXPECT_NEAR(horse.mPos.x - from, unitsPerSecond, 0.01f);
-    }
+        Drive(steps);
+        return horse.mPos.x - from;
+    };
+    EXPECT_NEAR(distanceDuring("hold StartTrainBtn 4"), 4 * 6, 3);
+    Play(0.2f);
+    EXPECT_NEAR(distanceDuring("wait 4"), 4 * 2, 0.01f);
 }
 
-TEST_F(TrainingGroundTest, DISABLED_WhenTimeRunsOutTheHorsesLeaveAndTheResultOpensOnce) {
+TEST_F(TrainingGroundTest, WhenTimeRunsOutTheHorsesLeaveAndTheResultOpensOnce) {
     for (const bool hasRoads : {true, false}) {
         SCOPED_TRACE(hasRoads ? "first run" : "second run, with no roads");
         if (!hasRoads)
@@ -293,7 +296,7 @@ TEST_F(TrainingGroundTest, DISABLED_WhenTimeRunsOutTheHorsesLeaveAndTheResultOpe
     }
 }
 
-TEST_F(TrainingGroundTest, DISABLED_TheResultWaitsUntilThePlayerIsBackOnTheTrainingPage) {
+TEST_F(TrainingGroundTest, TheResultWaitsUntilThePlayerIsBackOnTheTrainingPage) {
     StartTrainingRun(1, 3);
     Drive("tap Stable\nwait 30");
     EXPECT_EQ(ResultsOpened(), 0);
@@ -302,7 +305,7 @@ TEST_F(TrainingGroundTest, DISABLED_TheResultWaitsUntilThePlayerIsBackOnTheTrain
     EXPECT_EQ(ResultsOpened(), 1);
 }
 
-TEST_F(TrainingGroundTest, DISABLED_ARunIsResumedOnReturnAndItsResultOpensOnceIfItEndedMeanwhile) {
+TEST_F(TrainingGroundTest, ARunIsResumedOnReturnAndItsResultOpensOnceIfItEndedMeanwhile) {
     StartTrainingRun(3, 40);
     Play(15);
     LeaveAndReturn(5);
@@ -382,6 +385,35 @@ TEST_F(TrainingGroundTest, TheTutorialsBubbleWaitsToBeAskedForAndItsTapCountsOnc
     EXPECT_EQ(Manager().TimeScale(), 1);
     EXPECT_THAT(guide.heard, ElementsAre(GuideCommand::WaitFinishTrainBuilding, GuideCommand::WaitBubbleAppear,
                                          GuideCommand::WaitClickBubble));
+}
+
+using FarmLookTest = HubTest;
+
+/// The index of each look of the building that is in view.
+std::vector<int> ShownLooks(BuildingType type) {
+    std::vector<int> shown;
+    for (const auto& building : TrainScene::Instance()->GetNode().GetAllBelow<TrainBuildingComponent>()) {
+        for (int i = 0; i < std::ssize(building->mBuildingLevelObject); ++i) {
+            if (building->mBuildingId == static_cast<int>(type) && building->mBuildingLevelObject[i]->IsShown())
+                shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
+TEST_F(FarmLookTest, TheRepairRevealsTheBuildingsAtTheirStages) {
+    Player().mTrainBuildInfos.At(BuildingType::Circle)->buildLevel = 25;
+    Enter();
+    EXPECT_THAT(ShownLooks(BuildingType::Circle), ElementsAre());
+
+    GameHooks::Instance().RepairTrainScene();
+    EXPECT_THAT(ShownLooks(BuildingType::Circle), ElementsAre(3));
+    EXPECT_THAT(ShownLooks(BuildingType::Swim), ElementsAre(0));
+
+    TrainScene::Instance()->ChangeBuildingLevel(static_cast<int>(BuildingType::Swim), 99);
+    EXPECT_THAT(ShownLooks(BuildingType::Swim), ElementsAre(4));
+    GameHooks::Instance().ChangeBuilding();
+    EXPECT_THAT(ShownLooks(BuildingType::Swim), ElementsAre(0));
 }
 
 } // namespace
