@@ -1,9 +1,14 @@
 #include "app/Hooks.h"
 
 #include "model/RunningManager.h"
+#include "scenes/race/RaceManager.h"
 #include "ui/hub/home/DownWeight.h"
 
 namespace paddock {
+
+void Hooks::SetRaceLevel(int levelID) {
+    RaceManager::Instance().mCurLevelID = levelID;
+}
 
 bool Hooks::IsTrainPageShown() const {
     const Ref<DownWeight> bar = RunningManager::Instance()->DownWeightCtrl;

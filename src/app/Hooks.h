@@ -16,6 +16,7 @@ public:
     void ChangeBuilding() override;
 
     // Races
+    void SetRaceLevel(int levelID) override;
 
     // The hub
     bool IsTrainPageShown() const override;

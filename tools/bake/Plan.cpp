@@ -5,6 +5,7 @@
 #include "bake/Sheet.h"
 #include "bake/Sounds.h"
 #include "bake/horses/Horses.h"
+#include "bake/tracks/Tracks.h"
 
 namespace paddock::bake {
 namespace {
@@ -15,6 +16,7 @@ constexpr Step kSteps[] = {
     PlanSounds,
     PlanSheets,
     PlanHorses,
+    PlanTracks,
     // Packs the sprites that the steps above have added, so it stays last.
     PlanAtlases,
 };

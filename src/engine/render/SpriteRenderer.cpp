@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <array>
+
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/Painter.h"
@@ -27,10 +29,36 @@ void SpriteRenderer::Draw(Painter& painter) {
         return;
     if (mFlipX)
         painter.Place(painter.Setting(), glm::scale(GetNode().WorldMatrix(), {-1, 1, 1}));
-    if (mTiled)
+    if (mBend != 0)
+        DrawBent(painter);
+    else if (mTiled)
         painter.Tiles(*mSprite, LocalBounds(), SpriteSize(), mColor);
     else
         painter.Quad(*mSprite, LocalBounds(), mColor);
+}
+
+void SpriteRenderer::DrawBent(Painter& painter) const {
+    constexpr int kSlicesPerTile = 4;
+    constexpr int kQuad[] = {0, 1, 2, 2, 1, 3};
+
+    const Rect area = LocalBounds();
+    const float tile = SpriteSize().x;
+    const float slice = tile / kSlicesPerTile;
+    const auto edge = [&](float along, float u) {
+        const float angle = (area.min.x + along) / mBend;
+        const Vec2 outwards(std::sin(angle), -std::cos(angle));
+        const Vec2 centre(0, mBend);
+        return std::pair{Vertex{centre + outwards * (mBend - area.min.y), mColor, {u, 0}},
+                         Vertex{centre + outwards * (mBend - area.max.y), mColor, {u, 1}}};
+    };
+    for (int i = 0; slice > 0 && static_cast<float>(i) * slice < area.Size().x; ++i) {
+        const float from = static_cast<float>(i) * slice;
+        const float length = std::min(slice, area.Size().x - from);
+        const float u = static_cast<float>(i % kSlicesPerTile) / kSlicesPerTile;
+        const auto [a, b] = edge(from, u);
+        const auto [c, d] = edge(from + length, u + length / tile);
+        painter.Triangles(std::array{a, b, c, d}, kQuad, mSprite.get());
+    }
 }
 
 } // namespace paddock

@@ -32,14 +32,17 @@ public:
 
 private:
     Vec2 SpriteSize() const { return mSprite ? mSprite->Size() / mPixelsPerUnit : Vec2(0); }
+    void DrawBent(Painter& painter) const;
 
     SpritePtr mSprite;
     Color mColor;
     float mPixelsPerUnit = 100; ///< Design units of the art to one unit of the world.
     bool mFlipX = false;
     std::optional<Vec2> mTiled;
+    /// Curves one row of tiles round the point (0, bend), as for a road. The bounds stay those of the straight row.
+    float mBend = 0;
 
-    DESCRIBE(SpriteRenderer, Drawable, mSprite, mColor, mPixelsPerUnit, mFlipX, mTiled)
+    DESCRIBE(SpriteRenderer, Drawable, mSprite, mColor, mPixelsPerUnit, mFlipX, mTiled, mBend)
 };
 
 } // namespace paddock

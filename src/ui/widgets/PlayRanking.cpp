@@ -1,0 +1,69 @@
+#include "ui/widgets/PlayRanking.h"
+
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/helpers/EngineHelper.h"
+#include "model/RunningManager.h"
+#include "ui/widgets/HorseDisplay.h"
+
+namespace paddock {
+namespace {
+
+constexpr int kMedalCount = 3;
+constexpr int kHundredthsPerMinute = 6000;
+
+std::int64_t OwnUID(RaceModeType mode) {
+    const RunningManager& running = *RunningManager::Instance();
+    if (mode == RaceModeType::CHAPTER)
+        return running.RacingMyHorseID;
+    return mode == RaceModeType::ASSEMBLY ? running.HorseMeetingSelectHorseUID : 0;
+}
+
+} // namespace
+
+REGISTER_CLASS(PlayRanking)
+
+std::string PlayRanking::TimeText(float seconds) {
+    if (seconds < 0)
+        return "未完成";
+    // Rounded before it is split, so that the seconds never read 60.
+    const int hundredths = RoundToInt(seconds * 100.0);
+    return fmt::format("{}分{:.2f}秒", hundredths / kHundredthsPerMinute, hundredths % kHundredthsPerMinute / 100.0);
+}
+
+void PlayRanking::Init(const RaceHorseInfo& runner, int index, RaceModeType mode) {
+    const Static_Horse_t* row = HorseRowOf(runner.ID);
+    PlayerName->SetText(row ? row->Name : "");
+    PlayerTime->SetText(TimeText(runner.useTime));
+    ShowPlace(runner.rankIndex, index);
+
+    const bool isMine = runner.UID == OwnUID(mode);
+    MyImag->SetActive(isMine);
+    Tired->SetActive(false);
+    if (isMine && mode == RaceModeType::CHAPTER)
+        ShowTiredness(index == 1);
+}
+
+void PlayRanking::ShowPlace(int rank, int index) {
+    const bool hasMedal = rank >= 1 && rank <= kMedalCount;
+    RankingImage->GetNode().SetActive(hasMedal);
+    RankingText->GetNode().SetActive(!hasMedal);
+    if (hasMedal)
+        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Match/txt_bisai_mingci_{}.png", rank), RankingImage,
+                                   true);
+    else
+        RankingText->SetNumber(rank < 1 ? index : rank);
+}
+
+void PlayRanking::ShowTiredness(bool isWinner) {
+    const RunningManager& running = *RunningManager::Instance();
+    const Static_Chapter_t* level = StaticDataInterface::Chapter.GetChapter(running.ChapterID, running.LevelID);
+    const int gain = !level ? 0 : isWinner ? level->TiredValue : level->FailTiredValue;
+    TiredText->SetText(fmt::format("+{}%", gain));
+    Tired->SetActive(isWinner || gain != 0);
+}
+
+} // namespace paddock

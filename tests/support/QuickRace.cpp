@@ -1,0 +1,121 @@
+#include "support/QuickRace.h"
+
+#include "battle/objects/Heading.h"
+#include "battle/scene/BattleConfigData.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/scene/World.h"
+#include "model/races/ChapterRaces.h"
+#include "scenes/race/BattleRaceHorseObjectData.h"
+#include "scenes/race/RaceManager.h"
+
+namespace paddock {
+namespace {
+
+/// That of the field horse, at the race's scale.
+constexpr Vec2 kBoxSize{1, 1};
+/// Further than this from its next entry point, a runner cannot be touching that piece's trigger.
+constexpr float kTriggerReach = 4;
+constexpr float kLongestRace = 300;
+
+RaceManager& Race() {
+    return RaceManager::Instance();
+}
+
+bool IsNearTrigger(const RaceManager::RunnerPtr& runner) {
+    if (runner->mIsFinishRace)
+        return false;
+    const Vec2 next = runner->IsLastTrack()
+                          ? Vec2(Race().mRaceComponent->mEndPointObject->Position())
+                          : Race().GetTrackComponentById(runner->mCurTrackId + 1).EntryPoint(runner->mRaceRowId);
+    return PlanarDistance(runner->mPos, next) < kTriggerReach;
+}
+
+} // namespace
+
+int QuickRace::PlayLevel(int levelID, std::int64_t horseUID, Cheers cheers, int rewardMultiple) {
+    bool hasStarted = false;
+    ApiHelper::StartHorseRace(levelID, horseUID, [&](int code) { hasStarted = code == ResultCode::kDone; });
+    if (!hasStarted)
+        return 0;
+
+    QuickRace(RaceCard::Of(RaceModeType::CHAPTER, levelID)).Finish(cheers);
+    const RecordData& record = *Race().GetPlayerRecordData();
+    ApiHelper::EndHorseRace(levelID, record.mRank, ToInt(record.mUseTime), rewardMultiple);
+    return record.mRank;
+}
+
+QuickRace::QuickRace(const RaceCard& card, RaceModeType mode) : mRoot(&World::Get().CreateNode("QuickRace")) {
+    if (!BattleConfigData::Instance())
+        mRoot->Add<BattleConfigData>();
+
+    RaceManager& race = Race();
+    race.Init();
+    race.mRaceModeType = mode;
+    race.mCurDistanceMultiple = card.distanceMultiple;
+    race.SetTrack(*Instantiate(RaceComponent::TemplatePath(card.track), mRoot)->Get<RaceComponent>());
+
+    for (int lane = 1; const RaceCard::Entry& entry : card.entries) {
+        const RaceManager::RunnerPtr runner = race.CreateHorseRaceData(lane, entry.horse, entry.mustWin);
+        runner->mIsPlayer = entry.isPlayer;
+        runner->mBeginTargetPos = race.mRaceComponent->mStartPointObjectList.at(lane++ - 1)->Position();
+        runner->SetPos(runner->mBeginTargetPos);
+
+        TriggerBox& box = mBoxes.emplace_back(&mRoot->AddChild("Runner"))->Add<TriggerBox>();
+        box.mBoxSize = kBoxSize;
+        box.entered.Connect(*runner, [&reporter = *runner](const TriggerBox& other) {
+            if (const auto* point = other.GetNode().TryGet<TrackPoint>())
+                reporter.OnColliderTrackPoint(point->TrackId());
+        });
+    }
+    race.FinishInitRace();
+}
+
+QuickRace::~QuickRace() {
+    mRoot->Destroy();
+    World::Get().DestroyDoomed();
+}
+
+void QuickRace::Step() {
+    RaceManager& race = Race();
+    race.BattleUpdate(Clock::kFrameSeconds);
+    if (std::ranges::any_of(race.GetAllUnitList(), IsNearTrigger))
+        ReportTriggers();
+
+    // Past the wait that ends in a result screen.
+    if (race.mCurRaceState == RaceState::WAIT_FINISH)
+        race.mCurRaceState = RaceState::FINISH;
+    if (race.mRaceTimer > kLongestRace)
+        throw std::runtime_error("the race never ends");
+}
+
+void QuickRace::ReportTriggers() {
+    for (size_t lane = 0; lane < mBoxes.size(); ++lane)
+        mBoxes[lane]->SetLocalPosition(Race().GetAllUnitList()[lane]->mPos);
+    Triggers::Get().Step();
+}
+
+void QuickRace::Start() {
+    while (Race().mCurRaceState == RaceState::PRE_MATCH)
+        Step();
+}
+
+const std::vector<RecordData>& QuickRace::Finish(Cheers cheers, const std::function<void()>& eachFrame) {
+    constexpr float kCheerFrom = 0.2f;
+
+    Start();
+    while (!Race().IsAllFinishRace()) {
+        for (const RaceManager::RunnerPtr& runner : Race().GetAllUnitList()) {
+            if (cheers == Cheers::All && runner->mIsPlayer && runner->CurRaceProgress() > kCheerFrom &&
+                !runner->mIsFinishRace)
+                runner->StartCheer();
+        }
+        Step();
+        if (eachFrame)
+            eachFrame();
+    }
+    return Race().mRecordDataList;
+}
+
+} // namespace paddock
