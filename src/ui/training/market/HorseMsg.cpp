@@ -1,0 +1,100 @@
+#include "ui/training/market/HorseMsg.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/EngineHelper.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/horses/Aptitude.h"
+#include "model/market/Market.h"
+#include "model/player/Unlocks.h"
+#include "ui/widgets/Tickets.h"
+
+namespace paddock {
+
+namespace {
+
+constexpr char kUnknown[] = "???";
+
+} // namespace
+
+bool IsEvaluated(const DealHorseInfo& horse) {
+    return std::ranges::all_of(horse.attributeStatus, [](const auto& part) { return part.second; });
+}
+
+void HorseMsg::Init(const std::string& courseID, DealHorsePtr horse, std::function<void(bool)> showTags) {
+    mHorseRoomId = courseID;
+    mDealHorseInfo = std::move(horse);
+    mShowTagsAction = std::move(showTags);
+    maxAssessmentCount = GameFunction::GetAssessmentSlotCount(UserModel::Instance().mAccountLevel);
+    Refresh();
+}
+
+void HorseMsg::Refresh() {
+    const bool isKnown = IsAllShow();
+    mLookBtnObj->SetActive(!isKnown);
+    mZhizhiObj->SetActive(isKnown);
+    mShowTagsAction(isKnown);
+    if (isKnown) {
+        ShowAptitudeTotal(mDealHorseInfo, mZhizhiTxt, mZhizhiQualityImg, mAttrQualityPath2);
+        ShowQualityBadge(mQualityImg, mDealHorseInfo->ID);
+        mRunningPowerTxt->SetNumber(GameFunction::GetHorseFightPower(mDealHorseInfo, true));
+    } else {
+        mRunningPowerTxt->SetText(kUnknown);
+    }
+
+    const bool isFree = FreeEvaluations() > 0;
+    const bool hasTicket = HoldsTicket(Constant::Ticket_Pinggu);
+    ShowTickets(mPingGuTxt, Constant::Ticket_Pinggu);
+    mAssessmentTxt->GetNode().Parent()->SetActive(isFree);
+    mPingGuTxt->GetNode().Parent()->SetActive(!isFree && hasTicket);
+    mAdsObj->SetActive(!isFree && !hasTicket);
+    CtrAttribute(false);
+}
+
+void HorseMsg::CtrAttribute(bool showAll) {
+    mAssessmentTxt->SetText(fmt::format("{}/{}", FreeEvaluations(), maxAssessmentCount));
+    const std::array numbers{mSpeedTxt, mAccelerationTxt, mEnduranceTxt, mDexterousTxt};
+    const std::array plates{mSpeedBgImg, mAccelerationBgImg, mEnduranceBgImg, mDexterousBgImg};
+    const std::array grades{mSpeedQualityImg, mAccelerationQualityImg, mEnduranceQualityImg, mDexterousQualityImg};
+    for (size_t i = 0; i < kHorseStats.size(); ++i) {
+        const AttributeType stat = kHorseStats[i];
+        const bool isShown = showAll || mDealHorseInfo->attributeStatus.Get(PartOf(stat, AttributePart::Pct));
+        grades[i]->GetNode().Parent()->SetActive(isShown);
+        if (isShown) {
+            const int grade = ShowAptitudePlate(mDealHorseInfo, stat, numbers[i], plates[i], mAttrQualityBgPath);
+            ShowGradeBadge(grades[i], grade, mAttrQualityPath);
+        } else {
+            numbers[i]->SetText(kUnknown);
+            EngineHelper::UpdateSprite(mAttrQualityBgPath + "1.png", plates[i]);
+        }
+    }
+}
+
+void HorseMsg::ButtonClick() {
+    if (IsAllShow())
+        DialogManager::AddTipDialog("当前马匹已经评估完成");
+    else if (FreeEvaluations() > 0)
+        EndPingGu();
+    else
+        PayWithTicketOrAdvert(Constant::Ticket_Pinggu, "add_times_mfzs", WhileAlive([this] { EndPingGu(); }));
+}
+
+void HorseMsg::EndPingGu() {
+    ApiHelper::AssessmentHorseAll(RunningManager::Instance()->DealHouseID, mDealHorseInfo->UID);
+    Refresh();
+}
+
+int HorseMsg::FreeEvaluations() const {
+    const auto room = UserModel::Instance().mDealRoomInfos.Get(mHorseRoomId);
+    return room ? std::max(room->allAssementIndex, 0) : 0;
+}
+
+REGISTER_CLASS(HorseMsg)
+
+} // namespace paddock

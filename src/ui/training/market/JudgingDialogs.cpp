@@ -1,0 +1,65 @@
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/UserModel.h"
+#include "ui/widgets/Tickets.h"
+
+namespace paddock {
+
+/// Offers to reveal every injury and talent of the horse being judged, for a ticket or an advert at "adsPos". With an
+/// empty position it is free. "callBack" does the revealing.
+class MirrunLookHorseDialog final : public BaseDialog {
+public:
+    void ButtonClick(std::string_view name);
+
+private:
+    void Start() override;
+    void Reveal();
+    std::string AdvertPosition() const { return GetParameter<std::string>("adsPos", {}); }
+
+    Ref<Node> mAdsObj;
+    Ref<Text> mTicketCountTxt;
+    std::int64_t mTicketCount = 0;
+
+    DESCRIBE(MirrunLookHorseDialog, BaseDialog, mAdsObj, mTicketCountTxt, ButtonClick)
+};
+
+void MirrunLookHorseDialog::Start() {
+    mTicketCount = UserModel::Instance().GetPropCount(Constant::Ticket_Mirrun);
+    const bool isFree = AdvertPosition().empty();
+    mAdsObj->SetActive(!isFree && mTicketCount <= 0);
+    if (!isFree)
+        ShowTickets(mTicketCountTxt, Constant::Ticket_Mirrun);
+}
+
+void MirrunLookHorseDialog::ButtonClick(std::string_view name) {
+    AudioManager::PlayDefaultClickSound();
+    if (name == "Close")
+        return Close();
+    if (name != "Mirrun" || GetDestroy())
+        return;
+    if (AdvertPosition().empty())
+        Reveal();
+    else
+        PayWithTicketOrAdvert(Constant::Ticket_Mirrun, AdvertPosition(), WhileAlive([this] { Reveal(); }));
+}
+
+void MirrunLookHorseDialog::Reveal() {
+    if (const auto callBack = GetParameter<std::function<void()>>("callBack"))
+        callBack();
+    Close();
+}
+
+/// The legend of the four types of mark.
+class HorseScarMagDialog final : public BaseDialog {
+public:
+    void CloseBtnClick() { Close(); }
+
+    DESCRIBE(HorseScarMagDialog, BaseDialog, CloseBtnClick)
+};
+
+REGISTER_CLASS(MirrunLookHorseDialog)
+REGISTER_CLASS(HorseScarMagDialog)
+
+} // namespace paddock

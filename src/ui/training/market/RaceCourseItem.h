@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+class HorseIconWidget;
+class Image;
+class Text;
+
+/// The card of one course in the market's list: its landscape, its best quality, its prices and its rarest horse.
+class RaceCourseItem final : public Component {
+public:
+    using EnterCallback = std::function<void(const std::string& courseID)>;
+
+    static std::string UnlockHint(const std::string& courseID);
+
+    void Init(const std::string& courseID, EnterCallback onEnter);
+    void ButtonClick();
+    void RaceHorseMsgClick();
+
+private:
+    Ref<Image> mRaceCourseNameImg;
+    Ref<Image> mRaceBgImg;
+    Ref<Image> mSceneryImg;
+    Ref<Image> mQualityImg;
+    Ref<Text> mGoldTxt;
+    Ref<HorseIconWidget> mHorseIconWidget;
+    Ref<HorseIconWidget> mHideHorseIconWidget;
+    Ref<Text> mUnLockTxt;
+    Ref<Node> mHideObj;
+    Ref<Node> mShowObj;
+
+    EnterCallback mEnterClickAfter_cB;
+    std::string mRaceCourseId;
+
+    DESCRIBE(RaceCourseItem, Component, mRaceCourseNameImg, mRaceBgImg, mSceneryImg, mQualityImg, mGoldTxt,
+             mHorseIconWidget, mHideHorseIconWidget, mUnLockTxt, mHideObj, mShowObj, ButtonClick, RaceHorseMsgClick)
+};
+
+} // namespace paddock

@@ -1,0 +1,380 @@
+#include "ui/training/market/XiangMaDialog.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/PushButton.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/market/Market.h"
+#include "model/player/Guide.h"
+#include "model/player/Unlocks.h"
+#include "ui/training/market/AskPanel.h"
+#include "ui/training/market/InjuryItem.h"
+#include "ui/widgets/CurveWidget.h"
+#include "ui/widgets/GuideHand.h"
+#include "ui/widgets/Prices.h"
+#include "ui/widgets/Tickets.h"
+#include "ui/widgets/XiangMaWidget.h"
+
+namespace paddock {
+
+namespace {
+
+constexpr float kModelScale = 1.5f;
+constexpr float kMaskSeconds = 0.2f;
+constexpr float kDarkSeconds = 0.02f;
+constexpr float kEffectSeconds = 1.17f;
+constexpr float kPricePop = 1.5f;
+constexpr float kPricePopSeconds = 0.35f;
+constexpr float kRevealSpeed = 2.5f;
+constexpr float kRevealDrawSeconds = 2.5f / kRevealSpeed;
+constexpr float kRevealRestSeconds = 0.6f / kRevealSpeed;
+constexpr int kTutorialQuestions = 4;
+constexpr int kFixedTalentBatch = 2;
+
+enum class Mirror { Nothing, Front, Back };
+
+struct TurnStep {
+    DirectionType to;
+    Mirror mirror;
+};
+
+TurnStep StepFrom(DirectionType from, bool toRight) {
+    using enum DirectionType;
+    switch (from) {
+    case BodyImg:
+        return toRight ? TurnStep{ReflexiveMirrorImg, Mirror::Back} : TurnStep{Body, Mirror::Front};
+    case Reflexivity:
+        return toRight ? TurnStep{Body, Mirror::Front} : TurnStep{ReflexiveMirrorImg, Mirror::Back};
+    case ReflexiveMirrorImg:
+        return toRight ? TurnStep{Reflexivity, Mirror::Back} : TurnStep{BodyImg, Mirror::Front};
+    default:
+        return toRight ? TurnStep{BodyImg, Mirror::Front} : TurnStep{Reflexivity, Mirror::Nothing};
+    }
+}
+
+/// Empty for a mark that the table lacks.
+std::string SpotOf(const HorseScarInfo& mark) {
+    const Static_HorseScar_t* row = StaticDataInterface::HorseScar.GetDataByID(mark.scarID);
+    return row ? row->Mod : std::string();
+}
+
+} // namespace
+
+void XiangMaDialog::Start() {
+    dealHorseInfo = GetParameter<DealHorsePtr>("horseMsg");
+    horseRoomId = GetParameter<std::string>("horseRoomId");
+    const Static_Racecourse_t* course = StaticDataInterface::RaceCourse.GetSingleDataByID(horseRoomId);
+    if (!dealHorseInfo || !course)
+        return Close();
+    mAllAskCount = GameFunction::GetAssessmentAskTimes(UserModel::Instance().mAccountLevel);
+    mMinAskCount = course->HorseAskAboutMin;
+
+    FlashMask();
+    ShowCourseScenery(mSceneryImg, horseRoomId);
+    ShowHorseFigures();
+    ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
+    mLightBuyLabelObj->SetActive(true);
+    RefreshButtons();
+    ShowShortNumber(mPriceTxt, dealHorseInfo->initPrice);
+    ShowShortNumber(mGoldTxt, dealHorseInfo->dealPrice);
+    mStartInjuryItem->Init_2(static_cast<float>(dealHorseInfo->initPrice));
+    mCurveWidgetCtrl->InitItem(static_cast<float>(dealHorseInfo->initPrice));
+    Run(BringHorse());
+}
+
+void XiangMaDialog::ShowHorseFigures() {
+    mNameTxt->SetText(HorseKindName(dealHorseInfo->ID));
+    ShowQualityBadge(mQualityImg, dealHorseInfo->ID);
+    ShowAptitudeTotal(dealHorseInfo, mZhizhiTxt, mZHiZhiQuailtyImg, mAttrQualityPath);
+    const std::array numbers{mSpeedTxt, mAccelerateTxt, mEnduranceTxt, mDexterousTxt};
+    const std::array plates{mSpeedBgImg, mAcceletationBgImg, mEnduranceBgImg, mDexterousBgImg};
+    for (size_t i = 0; i < kHorseStats.size(); ++i)
+        ShowAptitudePlate(dealHorseInfo, kHorseStats[i], numbers[i], plates[i], mAttrQualityBgPath);
+}
+
+Task<> XiangMaDialog::BringHorse() {
+    const auto model = co_await ResourceManager::LoadResourceAsync(XiangMaWidget::TemplateOf(dealHorseInfo->ID));
+    if (!model)
+        co_return;
+    mXiangMaWidgetCtrl = &PlaceHorseModel(*model, mHorseParentTran, kModelScale);
+    mXiangMaWidgetCtrl->GetFrontHorse().SetPos();
+    Run(mXiangMaWidgetCtrl->InitHorse(dealHorseInfo, true,
+                                      [this](const std::string& spot) { ClickScarCallBack(spot); }));
+    co_await EndOfFrame();
+    ReplayFoundMarks();
+    lasterTime = Clock::Get().Time();
+    StartScheduler([this] { GuideTheIdle(); }, 0);
+}
+
+void XiangMaDialog::ReplayFoundMarks() {
+    float shares = 0;
+    for (int turn = 1; turn <= std::ssize(mInjuryItems); ++turn) {
+        for (const auto& [id, mark] : dealHorseInfo->scarInfos) {
+            if (mark->clickIndex != turn)
+                continue;
+            shares += mark->fallPrice;
+            mCurveWidgetCtrl->AddPoint((shares + 1) * static_cast<float>(dealHorseInfo->initPrice),
+                                       static_cast<int>(mark->scarType), 0,
+                                       [this, spot = SpotOf(*mark)] { RecordMark(spot, false); });
+        }
+    }
+}
+
+void XiangMaDialog::RefreshButtons() {
+    const int questionsLeft = mIsFinished ? 0 : std::max(mAllAskCount - dealHorseInfo->checkTimes, 0);
+    mAskAllCountTxt->SetText(fmt::format("{}/{}", questionsLeft, mAllAskCount));
+    mAskBtnBgImg->SetSprite(mBgSprite.at(questionsLeft > 0 ? 1 : 0));
+
+    const int questionsDue = mMinAskCount - dealHorseInfo->checkTimes;
+    mMinAskCountTxt->SetNumber(questionsDue);
+    mRemainObj->SetActive(questionsDue > 0);
+    mBuyBgImg->SetSprite(questionsDue > 0 ? mBgSprite.at(0) : mLightBuyBgSprite);
+}
+
+void XiangMaDialog::ShowDealPrice() {
+    ShowShortNumber(mPriceTxt, dealHorseInfo->dealPrice);
+    ShowShortNumber(mGoldTxt, dealHorseInfo->dealPrice);
+}
+
+void XiangMaDialog::SetBusy(bool isBusy) {
+    mMask2Obj->SetActive(isBusy);
+    mBuyBtn->SetInteractable(!isBusy);
+    mInquiryBtn->SetInteractable(!isBusy);
+}
+
+void XiangMaDialog::ButtonClick(std::string_view name) {
+    AudioManager::PlayDefaultClickSound();
+    // The cover stops a finger, but not a tap that the tutorial passes on or a press that began before it.
+    if (mMask2Obj->IsActive())
+        return;
+    if (name == "CloseBtn")
+        Close();
+    else if (name == "LeftBtn" || name == "RightBtn")
+        Turn(name == "RightBtn");
+    else if (name == "AskBtn")
+        Ask();
+    else if (name == "BuyBtn")
+        Buy();
+    else if (name == "LookAll")
+        OfferLookAll();
+    else if (name == "ScarMsg")
+        DialogManager::CreateDialog(Constant::HorseScarMagDialog);
+}
+
+void XiangMaDialog::StartGuideEvent(std::string_view event) {
+    if (event == "hiedeLookAllButton")
+        mLookAllButton->SetActive(false);
+    else if (event == "fixTalent")
+        mGuideIndex = kFixedTalentBatch;
+    else if (event == "firstGuide")
+        mIsFirstGuide = true;
+}
+
+// Turning
+
+void XiangMaDialog::Turn(bool toRight) {
+    if (mXiangMaWidgetCtrl)
+        FlashMask([this, toRight] { ChangeView(toRight); });
+}
+
+void XiangMaDialog::FlashMask(std::function<void()> whileDark) {
+    mSwitchAction.Kill();
+    mSwitchAction = Sequence(*this).Append(TweenColor(*mMaskImg, {0, 0, 0, 1}, kMaskSeconds).SetEase(Ease::Linear));
+    if (whileDark)
+        mSwitchAction.AppendCallback(std::move(whileDark));
+    mSwitchAction.AppendInterval(kDarkSeconds)
+        .Append(TweenColor(*mMaskImg, {0, 0, 0, 0}, kMaskSeconds).SetEase(Ease::Linear));
+}
+
+void XiangMaDialog::ChangeView(bool toRight) {
+    const TurnStep step = StepFrom(mCurrentDirType, toRight);
+    XiangMaWidget& horse = *mXiangMaWidgetCtrl;
+    mCurrentDirType = step.to;
+    if (step.mirror != Mirror::Nothing) {
+        Node& facing = (step.mirror == Mirror::Front ? horse.GetFrontHorse() : horse.GetBackHorse()).GetNode();
+        facing.SetScale(facing.Scale() * Vec3(-1, 1, 1));
+    }
+    horse.ShowHorse(step.to == DirectionType::Body || step.to == DirectionType::BodyImg);
+    horse.GetShowHorse().SetPos();
+
+    // The selection went with the view, so a question that was not yet asked goes too.
+    if (mIsAsking && !mMask2Obj->IsActive()) {
+        mIsAsking = false;
+        mAskPanel->Hide();
+    }
+}
+
+// Asking
+
+void XiangMaDialog::ClickScarCallBack(const std::string& spot) {
+    mAskPanel->AskFirstMove(spot, dealHorseInfo);
+    mIsAsking = true;
+}
+
+void XiangMaDialog::Ask() {
+    if (mIsFinished)
+        return DialogManager::AddTipDialog("已经发现所有痕迹");
+    if (dealHorseInfo->checkTimes >= mAllAskCount)
+        return DialogManager::AddTipDialog("达到最大询问次数");
+    if (!mXiangMaWidgetCtrl || mXiangMaWidgetCtrl->GetShowHorse().TraceName().empty())
+        return DialogManager::AddTipDialog("请选择要询问的位置");
+    mAskPanel->Init([this](const std::string& spot, ScarType type) { HearAnswer(spot, type); });
+    SetBusy(true);
+}
+
+void XiangMaDialog::HearAnswer(const std::string& spot, ScarType type) {
+    CheckMark(spot);
+    mCurveWidgetCtrl->AddPoint(static_cast<float>(dealHorseInfo->dealPrice), static_cast<int>(type), 1, [this, spot] {
+        RecordMark(spot, true);
+        if (dealHorseInfo->checkTimes == kTutorialQuestions)
+            Guide::Instance().TriggerCommand(GuideCommand::XiangMaAskTimes);
+    });
+}
+
+void XiangMaDialog::CheckMark(const std::string& spot) {
+    ApiHelper::CheckDealHorse(RunningManager::Instance()->DealHouseID, dealHorseInfo->UID, spot);
+}
+
+void XiangMaDialog::RecordMark(const std::string& spot, bool withEffects) {
+    SetBusy(false);
+    mIsAsking = false;
+    lasterTime = Clock::Get().Time();
+    AddMarkRow(spot, withEffects);
+    mXiangMaWidgetCtrl->GetShowHorse().HideMask(spot);
+    RefreshButtons();
+}
+
+void XiangMaDialog::AddMarkRow(const std::string& spot, bool withEffects) {
+    const ScarPtr mark = GameFunction::GetDealHorseAttributeByMode(spot, dealHorseInfo);
+    if (!mark || mAttributeIndex >= mInjuryItems.size())
+        return;
+    const auto names = Split(StaticDataInterface::HorseScar.GetDataByMod(spot)->ScarName, ';');
+    mInjuryItems[mAttributeIndex++]->Init(mark->scarType, names.at(static_cast<size_t>(mark->scarType)),
+                                          mark->fallPrice, static_cast<float>(dealHorseInfo->initPrice), true);
+    ShowDealPrice();
+    if (!withEffects)
+        return;
+
+    mPriceTxt->GetNode().SetScale(kPricePop);
+    TweenScale(mPriceTxt->GetNode(), 1, kPricePopSeconds).SetEase(Ease::OutBack);
+    if (mark->scarType == ScarType::Talent) {
+        AudioManager::PlaySound("Sound/XiangMa_FaXianTianFu.wav");
+        PlayEffect(mFindSkeG, "inborn", kEffectSeconds);
+    } else if (mark->scarType == ScarType::Severe) {
+        PlayEffect(mFindSkeG, "preferential", kEffectSeconds);
+    }
+}
+
+// The paid reveal
+
+void XiangMaDialog::OfferLookAll() {
+    if (!mXiangMaWidgetCtrl)
+        return;
+    const std::function<void()> reveal = WhileAlive([this] { LookAllRefresh(); });
+    const std::string advertPosition = mGuideIndex == kFixedTalentBatch ? "" : "mate_mfzs";
+    DialogManager::CreateDialog(Constant::MirrunLookHorseDialog, {{"callBack", reveal}, {"adsPos", advertPosition}});
+}
+
+void XiangMaDialog::LookAllRefresh() {
+    ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
+    std::vector<ScarPtr> hidden;
+    for (const auto& [id, mark] : dealHorseInfo->scarInfos) {
+        if (mark->clickIndex == 0 && mark->scarType != ScarType::UpPrice)
+            hidden.push_back(mark);
+    }
+    hidden.resize(std::min(hidden.size(), mInjuryItems.size() - mAttributeIndex));
+
+    mXiangMaWidgetCtrl->GetShowHorse().HideAllMask();
+    mXiangMaWidgetCtrl->GetShowHorse().CancleChoose();
+    mAskPanel->Hide();
+    mIsFinished = true;
+    mMinAskCount = dealHorseInfo->checkTimes;
+    RefreshButtons();
+    Run(RevealMarks(std::move(hidden)));
+}
+
+Task<> XiangMaDialog::RevealMarks(std::vector<ScarPtr> marks) {
+    SetBusy(true);
+    for (const ScarPtr& mark : marks) {
+        if (mark != marks.front())
+            co_await Seconds(kRevealRestSeconds);
+        const std::string spot = SpotOf(*mark);
+        CheckMark(spot);
+        mAskPanel->React(mark->scarType);
+        mCurveWidgetCtrl->AddPoint(static_cast<float>(dealHorseInfo->dealPrice), static_cast<int>(mark->scarType),
+                                   kRevealSpeed);
+        co_await Seconds(kRevealDrawSeconds);
+        AddMarkRow(spot, true);
+    }
+    SetBusy(false);
+}
+
+// Buying
+
+void XiangMaDialog::Buy() {
+    if (dealHorseInfo->checkTimes < mMinAskCount)
+        return DialogManager::AddTipDialog("未达到最少询问次数");
+    const std::int64_t missing = dealHorseInfo->dealPrice - PlayerGold();
+    if (missing <= 0)
+        return EndDeal();
+    const std::function<void()> leave = WhileAlive([this] { Close(); });
+    const std::function<void()> topUp = WhileAlive([this] { TopUpAndBuy(); });
+    DialogManager::CreateDialog(Constant::AdsAddGoldDialog, {{"gold", missing}, {"exit", leave}, {"confirm", topUp}});
+}
+
+void XiangMaDialog::TopUpAndBuy() {
+    if (const std::int64_t missing = dealHorseInfo->dealPrice - PlayerGold(); missing > 0)
+        ApiHelper::UpdateProps(Constant::Gold_ID, missing, {}, false);
+    EndDeal();
+}
+
+void XiangMaDialog::EndDeal() {
+    ApiHelper::EndDealHorse(dealHorseInfo, mGuideIndex, [this](int code, std::int64_t uid) {
+        if (code != ResultCode::kDone)
+            return;
+        SetBusy(true);
+        DialogManager::CreateDialog(Constant::BuyHorseDialog,
+                                    {{"title", std::string("XiangMa")}, {"uid", uid}, {"dealHorseInfo", dealHorseInfo}},
+                                    WhileAlive([this](bool) { Close(); }));
+    });
+}
+
+// The first tutorial's hint
+
+void XiangMaDialog::GuideTheIdle() {
+    if (!mIsFirstGuide)
+        return;
+    const bool hasWorkLeft = dealHorseInfo->checkTimes < mMinAskCount;
+    const bool isFree = !mMask2Obj->IsActive() && !mSwitchAction.IsActive() && !Guide::Instance().IsGuiding();
+    const bool needsHelp = mIsAsking || Clock::Get().Time() - lasterTime > maxTimeOffset;
+    if (!hasWorkLeft || !isFree || !needsHelp)
+        mGuideAnimator->EndGuide();
+    else if (mGuideAnimator->GetNode().IsActive())
+        mGuideAnimator->PointAt(HintTarget());
+    else
+        mGuideAnimator->StartClickGuideByPos(HintTarget());
+}
+
+Vec3 XiangMaDialog::HintTarget() const {
+    if (mIsAsking)
+        return mInquiryBtn->GetNode().Position();
+    const XiangMaCtrl& facing = mXiangMaWidgetCtrl->GetShowHorse();
+    const std::vector<std::string> spots = facing.GetShowMaskName(facing.GetNode());
+    return spots.empty() ? mRightArrObj->Position() : facing.GetBonePos(spots.front());
+}
+
+REGISTER_CLASS(XiangMaDialog)
+
+} // namespace paddock
