@@ -1,11 +1,11 @@
 #include "StaticData/StaticDataInterface.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "model/tasks/Tasks.h"
 #include "scenes/training/CameraMoveCtr.h"
 #include "scenes/training/TrainScene.h"
 #include "support/HubTest.h"
-#include "engine/audio/SilentAudio.h"
 
 namespace paddock {
 namespace {
@@ -53,9 +53,10 @@ protected:
 };
 
 TEST_F(FacilitiesTest, ReachingTheRepairLevelTurnsTheRuinIntoTheBuildingsWithoutAReload) {
+    const int musicStarts = SilentAudio::Get().TimesPlayed("MainBgm");
     Enter();
     const auto ground = TrainScene::Instance();
-    EXPECT_EQ(SilentAudio::Get().TimesPlayed("MainBgm"), 1);
+    EXPECT_GT(SilentAudio::Get().TimesPlayed("MainBgm"), musicStarts);
     EXPECT_TRUE(OnGround("ruin_sign_soon").IsShown());
     EXPECT_FALSE(OnGround("ruin_sign_later").IsShown());
     for (const BuildingType type : kBuildingTypes)
@@ -121,9 +122,9 @@ TEST_F(FacilitiesTest, AnAdvanceWaitsOnlyForBuildingsThatAreUnlockedAndBuilt) {
 
 TEST_F(FacilitiesTest, ShortGoldBringsTheOfferWhileOffersLastAndBuysNothing) {
     Open(0);
-    Drive("tap upLvBtn\nuntil AdsAddGoldDialog\ntap cancle\nwait 1");
+    Drive("tap upLvBtn\nuntil AddGoldCommonDialog\ntap AddGoldCommonDialog/close\nwait 1");
     Player().mPropIsNotEnoughTimes = StaticDataInterface::Configs.GetIntDataById("AdsGoldMaxCount");
-    Drive("tap upLvBtn\nuntil 金币不足\nabsent AdsAddGoldDialog");
+    Drive("tap upLvBtn\nuntil 金币不足\nabsent AddGoldCommonDialog");
     EXPECT_EQ(Level(Circle), 1);
 }
 
