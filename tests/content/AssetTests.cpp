@@ -47,6 +47,7 @@ const Family kFamilies[] = {
     {"LevelBadges", "MainLevel", "Common/ImageRes/AccountLevelIcon/machang_dengji_pic_flag_<LevelIcon>"},
     {"LevelBadgeLights", "MainLevel", "Common/ImageRes/AccountLevelIcon/machang_dengji_pic_flag_<LevelIcon>_light"},
     {"LevelFlags", "MainLevel", "Common/ImageRes/AccountLevelIcon/machang_shengji_pic_flag_<LevelIcon>"},
+    {"EventPictures", "TrainEvent", "Dialog/TrainingDialog/Res/event_<BubbleId>"},
     {"Buildings", "TrainingBuildingStage", "Dialog/Facilities/Res/<Res>"},
     {"BuildingTabs", "TrainingBuildingStage", "Dialog/Facilities/Res/sheshi_icon_<Id>"},
     {"Tracks", "Track", "Scene/RaceScene/Prefab/Race/<Res>", Kind::Template},
