@@ -48,7 +48,7 @@ TEST_F(Racetrack, TheLevelRisesOnceItsTasksAreDoneAndWhatItOpensIsRevealedOnce) 
     Drive("tap Close\nwait 1");
 
     FinishLevelTasks();
-    Drive("tap accountLevel\nuntil LevelTask1/Done\ntap Receive\nuntil Flag/\"2\"\nuntil LevelUp/开放训练");
+    Drive("tap accountLevel\nuntil LevelTask1/Done\ntap Receive\nwait 0.5\nexpect Stage/2\nuntil LevelUp/开放训练");
     Drive("wait 4\ntap Continue\nwait 2\nexpect SignBtn\nexpect StartTrainBtn");
     EXPECT_EQ(Player().mAccountLevel, 2);
     EXPECT_EQ(Announcements(), 1);
