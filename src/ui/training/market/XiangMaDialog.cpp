@@ -319,6 +319,8 @@ Task<> XiangMaDialog::RevealMarks(std::vector<ScarPtr> marks) {
         AddMarkRow(spot, true);
     }
     SetBusy(false);
+    co_await Seconds(kEffectSeconds);
+    mAskPanel->Hide();
 }
 
 // Buying
