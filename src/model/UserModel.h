@@ -234,6 +234,9 @@ public:
     void EndRace(int chapterID, int levelID, int useTime);
     /// Opens the next chapter once every race is won.
     void UpdateChapterInfo();
+    bool IsLevelPassed(int levelID) const;
+    /// Whether all its races are won. The last chapter can be finished and still be the current one.
+    bool IsChapterFinished(int chapterID) const;
     void ReceiveChapterBoxReward(int chapterID);
 
     // The ladder

@@ -56,12 +56,22 @@ void UserModel::EndRace(int chapterID, int levelID, int useTime) {
 }
 
 void UserModel::UpdateChapterInfo() {
-    if (!std::ranges::all_of(mChapterLevelInfos.Values(), &ChapterLevelInfo::isPass) ||
-        Tables::Chapter.IsLastChapter(mChapterID))
+    if (!IsChapterFinished(mChapterID) || Tables::Chapter.IsLastChapter(mChapterID))
         return;
     ++mChapterID;
     InitChapterInfo();
     Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+}
+
+bool UserModel::IsLevelPassed(int levelID) const {
+    const auto record = mChapterLevelInfos.Get(levelID);
+    return record && record->isPass;
+}
+
+bool UserModel::IsChapterFinished(int chapterID) const {
+    if (chapterID != mChapterID)
+        return chapterID < mChapterID;
+    return std::ranges::all_of(mChapterLevelInfos.Values(), &ChapterLevelInfo::isPass);
 }
 
 void UserModel::ReceiveChapterBoxReward(int chapterID) {
@@ -94,7 +104,7 @@ void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& ca
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
     if (!level)
         return Refuse(callback, "不存在的比赛场地");
-    if (const auto record = player.mChapterLevelInfos.Get(levelID); record && record->isPass)
+    if (player.IsLevelPassed(levelID))
         return Refuse(callback, "已通关后不能重复挑战");
     const MyHorsePtr horse = player.FindHorse(myHorseUID);
     if (!horse)
@@ -129,7 +139,7 @@ void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, c
 
 void ReceiveChapterBoxReward(int chapterID, const GoodsCallback& callback) {
     UserModel& player = Player();
-    if (chapterID >= player.mChapterID)
+    if (!player.IsChapterFinished(chapterID))
         return Refuse(callback, "请先通过该关卡");
     if (Contains(player.mChapterRewards, chapterID))
         return Refuse(callback, kRewardTakenTip);

@@ -113,7 +113,8 @@ bool HasChallengeReward(const UserModel& player) {
 
 bool HasChapterBox(const UserModel& player) {
     return std::ranges::any_of(Tables::Chapter.GetAllData(), [&](const Static_Chapter_t& race) {
-        return race.ChapterId < player.mChapterID && std::ranges::count(player.mChapterRewards, race.ChapterId) == 0 &&
+        return player.IsChapterFinished(race.ChapterId) &&
+               std::ranges::count(player.mChapterRewards, race.ChapterId) == 0 &&
                Tables::ChapterReward.GetDataByChapterID(race.ChapterId);
     });
 }

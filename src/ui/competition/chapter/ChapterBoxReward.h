@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+
+namespace paddock {
+
+class Image;
+
+/// The box of gold beside a city, which opens once the chapter is finished.
+class ChapterBoxReward final : public Component {
+public:
+    void Init(int chapterID);
+    void ChapterBoxClick();
+
+private:
+    Ref<Image> mBoxBgImg;
+    /// Locked, and not.
+    std::vector<SpritePtr> mBoxBgSprites;
+    Ref<Image> mBoxImg;
+    /// Locked, ready to claim, and opened.
+    std::vector<SpritePtr> mBoxSprites;
+    Ref<Node> mBoxLightObj;
+    Ref<Node> mRedObj;
+
+    int mChapterId = 0;
+    std::string mName;
+
+    DESCRIBE(ChapterBoxReward, Component, mBoxBgImg, mBoxBgSprites, mBoxImg, mBoxSprites, mBoxLightObj, mRedObj,
+             ChapterBoxClick)
+};
+
+} // namespace paddock

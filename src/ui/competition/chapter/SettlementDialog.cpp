@@ -1,0 +1,91 @@
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/races/ChapterRaces.h"
+#include "model/screens/Navigation.h"
+#include "scenes/race/RaceManager.h"
+#include "scenes/race/RaceScene.h"
+#include "services/ads/DataConstant.h"
+#include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/Prices.h"
+#include "ui/widgets/RaceResults.h"
+#include "ui/widgets/UpMySelf.h"
+
+namespace paddock {
+
+/// Closes a chapter race: the runners by rank, and the player's prize, to be taken once or doubled by an advert.
+/// "RacePlayers": std::vector<RaceHorsePtr>.
+class SettlementDialog final : public BaseDialog {
+public:
+    void Init() {
+        const RunningManager& running = *RunningManager::Instance();
+        ShowResultRows(RankingParent, PlayRanking, SortList(), RaceModeType::CHAPTER);
+        for (const RaceHorsePtr& runner : HorseRanks) {
+            if (runner->UID != running.RacingMyHorseID)
+                continue;
+            RankIndex = runner->rankIndex;
+            mHorseIcon->InitHorseIcon(runner);
+        }
+
+        const bool isWon = RankIndex == 1;
+        mWinObj->SetActive(isWon);
+        mLoseObj->SetActive(!isWon);
+        mUpMySelf->RegistMethod([this] { TakeSinglePrize(); });
+        ShowShortNumber(GoldText,
+                        GameFunction::GetRacingPrize(UserModel::Instance().mChapterID, running.LevelID, RankIndex));
+    }
+
+    std::vector<RaceHorsePtr> SortList() const { return InFinishingOrder(HorseRanks); }
+
+    void ButtonClick(std::string_view name) {
+        AudioManager::PlayDefaultClickSound();
+        if (name == "oneReward")
+            TakeSinglePrize();
+        else if (name == "doubleReward" && !GetDestroy())
+            GameFunction::ShowRewardAd(DataConstant::AdsPosition_DoubleSettlementReward,
+                                       WhileAlive([this] { Leave(2); }));
+    }
+
+private:
+    void Start() override {
+        HorseRanks = GetParameter<std::vector<RaceHorsePtr>>("RacePlayers");
+        Init();
+    }
+
+    void TakeSinglePrize() {
+        if (Leave(1))
+            GameFunction::ShowPlaqueAd(DataConstant::AdPosition_PlaqueAd_LevelEnd);
+    }
+
+    /// Only the first call pays: the dialog still hears taps and adverts while it closes.
+    bool Leave(int rewardMultiple) {
+        if (GetDestroy())
+            return false;
+        OpenDialogType& screenAtHome = RunningManager::Instance()->mOpenDialogType;
+        if (screenAtHome == OpenDialogType::None)
+            screenAtHome = OpenDialogType::Chapter;
+        Close();
+        RaceManager::Instance().Scene()->ExitScene(rewardMultiple);
+        return true;
+    }
+
+    Ref<UpMySelf> mUpMySelf;
+    Ref<Node> mWinObj;
+    Ref<Node> mLoseObj;
+    Ref<Node> PlayRanking;
+    Ref<Node> RankingParent;
+    Ref<Text> GoldText;
+    Ref<HorseIconWidget> mHorseIcon;
+
+    std::vector<RaceHorsePtr> HorseRanks;
+    int RankIndex = 0;
+
+    DESCRIBE(SettlementDialog, BaseDialog, mUpMySelf, mWinObj, mLoseObj, PlayRanking, RankingParent, GoldText,
+             mHorseIcon, ButtonClick)
+};
+
+REGISTER_CLASS(SettlementDialog)
+
+} // namespace paddock
