@@ -14,6 +14,12 @@ TEST_F(MarketTest, ALockedCourseIsNotEntered) {
     EXPECT_FALSE(Player().mDealRoomInfos.Contains("2"));
 }
 
+TEST_F(MarketTest, ACourseListsItsRareKinds) {
+    OpenMarket(1);
+    Drive("tap Course2/Kinds\nuntil HorseFramDialog/梅花角\nexpect HorseFramDialog/墨纹\nabsent 虎纹彪");
+    Drive("tap HorseFramDialog/close\nwait 1\nabsent HorseFramDialog");
+}
+
 TEST_F(MarketTest, EvaluatingIsFreeAndThenTakesATicketOrAnAdvert) {
     OpenMarket();
     TestFarm::SetProp(Constant::Ticket_Pinggu, 1);
