@@ -84,6 +84,8 @@ void MemberReader::ReadElement(const XmlElement& element, Member member) {
             ReadEntry(entry, member);
         return;
     case TypeKind::List:
+        if (element.children.empty() && !element.attributes.empty() && !element.attributes.Contains("value"))
+            return ReadElement(element, Appended(member));
         if (element.children.empty())
             break;
         member.type->As<ListType>().Clear(member.address);

@@ -112,18 +112,23 @@ private:
         }
     }
 
-    /// Offers "name" to each component from `start` up to the root until one takes it; "Class.name" only to that class.
+    /// Offers "name" to each component from `start` up to the root until one takes it. "Class.name" is offered only to
+    /// that class, but failing those above, anywhere in the tree.
     template <class Offer>
     static void SearchUpwards(Node& start, std::string_view text, std::string_view what, Offer offer) {
         const size_t dot = text.find('.');
+        const auto takes = [&](Component* component) {
+            const bool eligible = dot == text.npos || component->GetNode().Get(text.substr(0, dot)) == component;
+            return eligible && offer(*component, text.substr(dot + 1));
+        };
+        Ref<Node> root;
         for (Ref<Node> node = &start; node; node = node->Parent()) {
-            for (const auto& component : node->Components()) {
-                const bool eligible = dot == text.npos || node->Get(text.substr(0, dot)) == component.get();
-                if (eligible && offer(*component, text.substr(dot + 1)))
-                    return;
-            }
+            if (std::ranges::any_of(node->Components(), takes, &std::unique_ptr<Component>::get))
+                return;
+            root = node;
         }
-        throw std::invalid_argument(fmt::format("no class at or above {} has {} {}", start.Path(), what, text));
+        if (dot == text.npos || std::ranges::none_of(root->ComponentsBelow(), takes))
+            throw std::invalid_argument(fmt::format("no class at or above {} has {} {}", start.Path(), what, text));
     }
 
     Node& FindNode(std::string_view text) const {

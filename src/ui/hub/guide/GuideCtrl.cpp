@@ -30,8 +30,9 @@ void GuideCtrl::FrameTick() {
 
 void GuideCtrl::Offer(const GuideItem& item) {
     const Ref<GuideManager> manager = GuideManager::Instance();
-    if (manager && manager->CheckGuide(item))
-        manager->AddGuide(item, GetNode());
+    Node& screen = *GetNode().Parent();
+    if (manager && manager->CheckGuide(item) && manager->CanInterrupt(item, screen))
+        manager->AddGuide(item, screen);
 }
 
 } // namespace paddock

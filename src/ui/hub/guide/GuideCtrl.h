@@ -5,7 +5,8 @@
 
 namespace paddock {
 
-/// The tutorial steps that take place on one screen. Every frame it offers them to the `GuideManager`, in order.
+/// The tutorial steps that take place on one screen, its parent. Every frame it offers them to the `GuideManager`, in
+/// order.
 class GuideCtrl final : public CustomBehaviour {
 private:
     void FrameTick() override;

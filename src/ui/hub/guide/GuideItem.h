@@ -7,7 +7,6 @@
 
 namespace paddock {
 
-class SpriteRenderer;
 struct Static_Guide_t;
 
 enum class GuideType { Click, Draw, Dialogue, Custom };
@@ -36,6 +35,9 @@ struct GuideItem {
     /// Null, after an error in the log, if there is no such row.
     const Static_Guide_t* GuideData() const;
 
+    /// Null until it exists.
+    Ref<Node> FindTarget(const Node& screen) const;
+
     std::string mGuideID;
 
     /// Only for messages.
@@ -55,13 +57,13 @@ struct GuideItem {
     GuidePosition mGuideTipsPosition = GuidePosition::Center;
     bool mIsMaskBlack = false;
 
-    /// The target. One that is made at run time is given by `mClickName`, a path of names below the screen.
+    /// The target. One that is made at run time is given by `mClickName`: the first node so named that shows.
     Ref<Node> mClickImage;
     std::string mClickName;
 
-    /// The target is shown only during the step, fitted over `mSceneFixSpriteRenderer` if there is one.
+    /// The target is shown only during the step, fitted over this node of the world if there is one.
     bool mIsTempArea = false;
-    Ref<SpriteRenderer> mSceneFixSpriteRenderer;
+    Ref<Node> mSceneFixSpriteRenderer;
 
     /// A tap on the target also reaches what lies under it.
     bool mEnablePass = false;

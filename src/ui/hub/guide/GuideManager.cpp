@@ -4,7 +4,6 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Hits.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/widgets/EventTriggerListener.h"
@@ -25,8 +24,8 @@ constexpr float kTriggerSeconds = 0.1f;
 constexpr float kTipHeightShare = 0.3f;
 constexpr float kDragTolerance = 200;
 
-/// Longer than any scene switch or screen's entrance.
-constexpr float kPatienceSeconds = 6;
+/// Longer than any scene switch, screen's entrance or walk to the starting gate.
+constexpr float kPatienceSeconds = 10;
 
 bool IsFinished(int group) {
     return std::ranges::count(UserModel::Instance().mFinishedGuideGroupList, group) > 0;
@@ -48,18 +47,17 @@ void CallHooks(std::vector<GuideHook> hooks) {
         Guarded("a tutorial hook", [&] { hook.call({.name = hook.with}); });
 }
 
-void FitOver(Node& area, const SpriteRenderer& sprite) {
-    const Rect bounds = sprite.Bounds();
-    const Ref<Camera> camera = Camera::Main();
-    const Rect onScreen{camera->WorldToScreen({bounds.min, 0}), camera->WorldToScreen({bounds.max, 0})};
-    area.SetPosition({onScreen.Centre(), 0});
-    area.SetSize(onScreen.Size());
+void FitTempArea(const GuideItem& item) {
+    if (!item.mIsTempArea || !item.mClickImage || !item.mSceneFixSpriteRenderer)
+        return;
+    const Rect onScreen = ScreenRectOf(*item.mSceneFixSpriteRenderer);
+    item.mClickImage->SetPosition({onScreen.Centre(), 0});
+    item.mClickImage->SetSize(onScreen.Size());
 }
 
-/// Whether a finger in the middle of the target would land on it.
-bool IsInReach(const Ref<Node>& target) {
-    const Ref<Node> hit = target && target->IsShown() ? FrontHitAt(ScreenRectOf(*target).Centre()) : nullptr;
-    return hit && HandlerNode<ClickHandler>(hit) == target;
+/// Whether the step is about one of the screen's own buttons.
+bool HasRealTarget(const GuideItem& item) {
+    return item.mGuideType == GuideType::Click && !item.mIsTempArea;
 }
 
 } // namespace
@@ -75,8 +73,7 @@ void GuideManager::Wake() {
 void GuideManager::FrameTick() {
     CustomBehaviour::FrameTick();
     if (mIsShown && mCurGuide->mGuideType == GuideType::Click && mCurGuide->mClickImage) {
-        if (mCurGuide->mIsTempArea && mCurGuide->mSceneFixSpriteRenderer)
-            FitOver(*mCurGuide->mClickImage, *mCurGuide->mSceneFixSpriteRenderer);
+        FitTempArea(*mCurGuide);
         mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
     }
     mStalledSeconds = IsStalled() ? mStalledSeconds + DeltaTime() : 0;
@@ -129,6 +126,15 @@ bool GuideManager::CheckGuide(const GuideItem& item) const {
     return row->ID == player.mGuideGroupID && row->Index == player.mGuideIndexID;
 }
 
+bool GuideManager::CanInterrupt(const GuideItem& item, const Node& screen) const {
+    if (UserModel::Instance().mGuideGroupID != 0 || !HasRealTarget(item))
+        return true;
+    // The target itself may be hidden until the step's hook shows it.
+    const Ref<Node> target = item.FindTarget(screen);
+    const Ref<Node> hit = target ? HitAtMiddleOf(*target) : nullptr;
+    return hit && hit->IsWithin(*target->Parent());
+}
+
 void GuideManager::AddGuide(const GuideItem& item, Node& screen) {
     if (mCurGuide)
         return;
@@ -140,25 +146,26 @@ void GuideManager::AddGuide(const GuideItem& item, Node& screen) {
     mStalledSeconds = 0;
     mGuideTriggerCommand = GuideCommand::None;
     RemoveScheduler(std::exchange(mSchedulerResetCommand, kNoScheduler));
-    if (item.mDelayTime <= 0)
-        return ExecGuid();
     mOperationMask->SetActive(true);
-    StartSchedulerOnce([this] { ExecGuid(); }, item.mDelayTime);
+    Run(Prepare());
 }
 
-void GuideManager::ExecGuid() {
-    if (!mCurGuide || !mScreen)
-        return;
-    mOperationMask->SetActive(false);
+Task<> GuideManager::Prepare() {
+    if (mCurGuide->mDelayTime > 0)
+        co_await Seconds(mCurGuide->mDelayTime);
     mGuideUnforceNode->StopGuide();
     CallHooks(mCurGuide->mOnGuideStart);
     // A hook may have done all that the step was waiting for.
     if (!mCurGuide)
-        return;
+        co_return;
+    co_await Until([this] { return IsTargetInReach(); });
+    ExecGuid();
+}
 
+void GuideManager::ExecGuid() {
     GuideItem& item = *mCurGuide;
-    if (!item.mClickName.empty())
-        item.mClickImage = mScreen->FindBelow(item.mClickName);
+    item.mClickImage = item.FindTarget(*mScreen);
+    mOperationMask->SetActive(false);
     mIsShown = true;
     mIsMaskTouch = item.mMaskTouchDelayTime > 0;
     mDelayOperationMask->SetActive(mIsMaskTouch);
@@ -179,8 +186,9 @@ void GuideManager::ExecGuid() {
 void GuideManager::ShowClick() {
     const GuideItem& item = *mCurGuide;
     const Ref<Node> target = item.mClickImage;
-    if (target && item.mIsTempArea && item.mSceneFixSpriteRenderer)
-        FitOver(*target, *item.mSceneFixSpriteRenderer);
+    FitTempArea(item);
+    if (item.mIsTempArea)
+        target->SetActive(true);
     FrameTarget(!item.mIsShowHand || item.mIsMaskBlack);
     if (target && item.mIsShowHand)
         mGuideHand->StartClickGuideByPos(ScreenRectOf(*target).Centre(), static_cast<float>(item.mHandAngle));
@@ -189,10 +197,7 @@ void GuideManager::ShowClick() {
 
     const bool anywhere = item.mClickGuideContineType == GuideContinueType::ClickAll;
     const Ref<Node> surface = anywhere ? mOperationMask : target;
-    if (!surface)
-        return;
-    if (anywhere || item.mIsTempArea)
-        surface->SetActive(true);
+    surface->SetActive(true);
     EventTriggerListener& listener = EventTriggerListener::GetListener(*surface);
     listener.enablePass = item.mEnablePass && !anywhere;
     listener.onClick.Connect(*this, [this](Node&, const PointerEvent&) { ClickEvent(); });
@@ -272,6 +277,7 @@ void GuideManager::HideStep() {
     mDialogueGuideCtrl->Close();
     mGuideHand->EndGuide();
     RemoveAllScheduler();
+    StopRoutines();
     mIsMaskTouch = mIsShown = false;
     mStalledSeconds = 0;
 
@@ -286,16 +292,28 @@ void GuideManager::HideStep() {
         target->SetActive(false);
 }
 
+/// What a finger would land on if the tutorial's own layer were not there.
+Ref<Node> GuideManager::HitAtMiddleOf(const Node& target) const {
+    for (const Ref<Node>& hit : HitsAt(ScreenRectOf(target).Centre())) {
+        if (!hit->IsWithin(GetNode()))
+            return hit;
+    }
+    return nullptr;
+}
+
+bool GuideManager::IsTargetInReach() const {
+    if (!mScreen || !HasRealTarget(*mCurGuide))
+        return static_cast<bool>(mScreen);
+    const Ref<Node> target = mIsShown ? mCurGuide->mClickImage : mCurGuide->FindTarget(*mScreen);
+    const Ref<Node> hit = target ? HitAtMiddleOf(*target) : nullptr;
+    return hit && hit->IsWithin(*target);
+}
+
 // Either no screen offers the step whose turn it is, or the running step asks for something that cannot be done.
 bool GuideManager::IsStalled() const {
     if (!mCurGuide)
         return !mIsFreePlay && RunningManager::Instance()->mIsInited && UserModel::Instance().mGuideGroupID != 0;
-    if (!mScreen)
-        return true;
-    const GuideItem& item = *mCurGuide;
-    const bool needsTarget = item.mGuideType == GuideType::Click && item.mFinishedCommand == GuideCommand::None &&
-                             item.mClickGuideContineType == GuideContinueType::ClickMask;
-    return mIsShown && !mIsMaskTouch && needsTarget && !IsInReach(item.mClickImage);
+    return !IsTargetInReach() || (mCurGuide->mHoldsTraining && UserModel::Instance().mTrainDownTime <= 0);
 }
 
 // The group counts as finished, so that it does not come back and, if it is the first, saving begins.

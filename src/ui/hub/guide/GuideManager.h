@@ -36,6 +36,11 @@ public:
 
     /// Whether it is this step's turn.
     bool CheckGuide(const GuideItem& item) const;
+
+    /// A step that opens a group must not break in while something else covers its target.
+    bool CanInterrupt(const GuideItem& item, const Node& screen) const;
+
+    /// Blocks input from now until the step shows, which is after its delay and once its target is in reach.
     void AddGuide(const GuideItem& item, Node& screen);
 
     bool CheckUnforceGuide(const UnforceGuideItem&) const { return true; }
@@ -47,6 +52,7 @@ private:
     void Wake() override;
     void FrameTick() override;
 
+    Task<> Prepare();
     void ExecGuid();
     void ShowClick();
     void ShowDraw();
@@ -57,6 +63,8 @@ private:
     void CurGuideFinished();
     void HideStep();
 
+    Ref<Node> HitAtMiddleOf(const Node& target) const;
+    bool IsTargetInReach() const;
     bool IsStalled() const;
     void GiveUpGroup();
 

@@ -174,12 +174,14 @@ void XiangMaDialog::ButtonClick(std::string_view name) {
 }
 
 void XiangMaDialog::StartGuideEvent(std::string_view event) {
-    if (event == "hiedeLookAllButton")
+    if (event == "hiedeLookAllButton") {
         mLookAllButton->SetActive(false);
-    else if (event == "fixTalent")
+    } else if (event == "fixTalent") {
         mGuideIndex = kFixedTalentBatch;
-    else if (event == "firstGuide")
+    } else if (event == "firstGuide") {
         mIsFirstGuide = true;
+        mCloseBtn->SetActive(false);
+    }
 }
 
 // Turning

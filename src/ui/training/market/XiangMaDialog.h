@@ -89,6 +89,7 @@ private:
     /// Idle seconds before the first tutorial's hand shows what to tap.
     float maxTimeOffset = 5;
     Ref<GuideHand> mGuideAnimator;
+    Ref<Node> mCloseBtn;
     Ref<Node> mRightArrObj;
     Ref<Image> mSceneryImg;
 
@@ -115,7 +116,7 @@ private:
              mAskAllCountTxt, mGoldTxt, mLightBuyBgSprite, mBuyBgImg, mInquiryBtn, mBuyBtn, mMaskImg, mZhizhiTxt,
              mCurveWidgetCtrl, mMask2Obj, mLookAllButton, mFindSkeG, mBgSprite, mNameTxt, mMinAskCountTxt, mRemainObj,
              mQualityImg, mZHiZhiQuailtyImg, mAttrQualityPath, maxTimeOffset, mGuideAnimator, mRightArrObj, mSceneryImg,
-             ButtonClick, StartGuideEvent)
+             mCloseBtn, ButtonClick, StartGuideEvent)
 };
 
 } // namespace paddock
