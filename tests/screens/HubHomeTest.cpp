@@ -22,11 +22,11 @@ TEST_F(HubHomeTest, TheTopBarFollowsGoldBookCoinsAndTheLevel) {
     EXPECT_EQ(TextOf("GoldPurse"), "12.3m");
     EXPECT_EQ(TextOf("BookCoinPurse"), "123456");
 
-    Drive("absent LevelUp\nexpect 2级开放训练");
+    Drive("absent accountLevel/LevelUp\nexpect 2级开放训练");
     FinishTheFirstLevel();
-    Drive("until LevelUp");
+    Drive("until accountLevel/LevelUp");
     ApiHelper::ReceiveAccountTaskReward();
-    Drive("wait 1.1\nabsent LevelUp\nabsent 2级开放训练");
+    Drive("wait 1.1\nabsent accountLevel/LevelUp\nabsent 2级开放训练");
     EXPECT_EQ(TextOf("accountLevel/Level"), "2");
 }
 
@@ -34,9 +34,8 @@ TEST_F(HubHomeTest, WhatALevelUnlocksIsRevealedOnceAndNotAgainAfterARace) {
     Enter();
     Drive("absent SignBtn");
     FinishTheFirstLevel();
-    ApiHelper::ReceiveAccountTaskReward();
-    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
-    Drive("until 开放签到\nabsent SignBtn\nwait 2.5\nabsent UnLockFunctionTipDialog\nexpect SignBtn");
+    Drive("tap accountLevel\ntap RacetrackInfoDialog/Receive\nuntil UnLockFunctionTipDialog/开放签到\nabsent SignBtn");
+    Drive("wait 2.5\nabsent UnLockFunctionTipDialog\nexpect SignBtn");
 
     Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
     Drive("wait 1");
