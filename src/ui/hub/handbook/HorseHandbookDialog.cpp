@@ -1,5 +1,6 @@
 #include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/ReuseScrollRectCtrl.h"
 #include "ui/hub/handbook/HorseHandbookItem.h"
@@ -35,6 +36,7 @@ class HorseHandbookDialog final : public BaseDialog, public IReuseScrollRect {
             return !kind || kind->Heterogeneous != selected;
         });
         mCtrl->InitComponent(this);
+        mCtrl->GetNode().Get<ScrollView>()->SetVerticalPosition(1);
 
         const std::array points{&mPuTongPoint, &mYiZhongPoint, &mShengZhongPoint};
         for (int tab = 0; tab < std::ssize(points); ++tab)
