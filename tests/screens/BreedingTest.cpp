@@ -1,11 +1,11 @@
+#include "model/breeding/Breeding.h"
 #include "BreedingFixture.h"
+#include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "framework/settings/GameSettings.h"
-#include "model/breeding/Breeding.h"
 #include "model/horses/Aptitude.h"
-#include "model/screens/Display.h"
 #include "model/player/Unlocks.h"
-#include "StaticData/StaticDataInterface.h"
+#include "model/screens/Display.h"
 #include "ui/hub/breeding/BreederDialog.h"
 #include "ui/widgets/HorseDisplay.h"
 
@@ -24,7 +24,9 @@ protected:
         BringPair();
     }
 
-    void CollectAndCloseTheCard() { Drive("tap EndBreeder\nuntil BuyHorseDialog\ntap BuyHorseDialog/CloseBtn\nwait 1"); }
+    void CollectAndCloseTheCard() {
+        Drive("tap EndBreeder\nuntil BuyHorseDialog\ntap BuyHorseDialog/CloseBtn\nwait 1");
+    }
 };
 
 TEST_F(BreedingTest, AFoalBredBeforeARestartIsCollectedAfterIt) {
@@ -32,13 +34,12 @@ TEST_F(BreedingTest, AFoalBredBeforeARestartIsCollectedAfterIt) {
     const std::int64_t cost = GameFunction::GetBreedCost(parents[0]);
     const float speed = GameFunction::GetHorseZiZhi(parents[0], AttributeType::Speed);
     Enter();
-    EnterHouse();
+    Drive("tap Racetrack\nuntil BreederRoom\ntap BreederRoom\ntap House0\nuntil BreederDialog");
     EXPECT_EQ(TipAfter("AddLast"), "请先选择主马");
     BringPair();
     Drive("absent Tickets");
     EXPECT_EQ(TextOf("Price"), GameFunction::GetScienceNumber(cost));
-    const std::string promised = TextOf("Forecast/speed/Gain");
-    EXPECT_GT(std::stoi(promised), 0);
+    EXPECT_GT(std::stoi(TextOf("Forecast/speed/Gain")), 0);
 
     const std::int64_t gold = TestFarm::Gold();
     Drive("tap Breeder\nwait 0.5\nexpect Countdown\nexpect Heart\nabsent Breeder\nabsent ChangeMan");
@@ -47,22 +48,27 @@ TEST_F(BreedingTest, AFoalBredBeforeARestartIsCollectedAfterIt) {
     Drive("tap BreederDialog/close\nuntil House0/Breeding");
 
     Relaunch(Breeding()->downTime + 1);
+    // A kind that the farm has never had, so that its page in the handbook is the foal's doing.
+    Running().NextGainHorseID = "1004";
+    const auto knownKinds = Player().mHorseSampleBookInfos.Keys();
     Open(Constant::BreederRoomDialog);
     Drive("expect House0/Born\ntap House0\nuntil EndBreeder\nwait 0.5\nabsent Countdown\nabsent AdsBreeder");
     Drive("tap EndBreeder\nwait 0.6\nexpect Greeting\nexpect Newborn/Figure");
     EXPECT_FALSE(GetDriver().CanTap("BreederDialog/close"));
     Drive("until BuyHorseDialog\nwait 1\nexpect BuyHorseDialog/▲\nabsent BuyHorseDialog/▼");
-    EXPECT_TRUE(Sees("BuyHorseDialog/" + promised));
 
     ASSERT_EQ(Player().mMyHorseInfos.Keys().size(), 1u);
     const MyHorsePtr foal = Player().mMyHorseInfos.Values().front();
     EXPECT_NE(foal->UID, parents[0]->UID);
     EXPECT_NE(foal->UID, parents[1]->UID);
-    EXPECT_GT(GameFunction::GetHorseZiZhi(foal, AttributeType::Speed), speed);
+    const int gain = FloorToInt(GameFunction::GetHorseZiZhi(foal, AttributeType::Speed) - speed);
+    EXPECT_GT(gain, 0);
+    Drive(fmt::format("expect BuyHorseDialog/{}", gain));
 
     Drive("tap BuyHorseDialog/CloseBtn\nwait 1\nexpect 选择主马\nabsent Newborn/Figure\nabsent EndBreeder");
     Drive("tap BreederDialog/close\nuntil House0/Free\ntap BreederRoomDialog/close\ntap HorseHandbook");
     const std::string kind = SpeciesOf(foal->ID)->Id;
+    EXPECT_THAT(knownKinds, testing::Not(testing::Contains(kind)));
     Drive(fmt::format("until {0}/Quality\ntap {0}\nuntil HorseHandbookInfoDialog/{1}", kind, HorseKindName(foal->ID)));
 }
 

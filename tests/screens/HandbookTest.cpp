@@ -31,7 +31,8 @@ TEST_F(HandbookTest, ACardShowsOnlyItsOwnKindsProgress) {
 TEST_F(HandbookTest, PagesTurnThroughAllTabsAndStopAtBothEnds) {
     OpenHandbook();
     Drive("tap zonghua\nuntil HorseHandbookInfoDialog/棕花\nwait 0.5\nexpect zonghua/Lit\nexpect Locked\nexpect Task2");
-    Drive("absent Page/Left\nabsent Talent\ntap Page/Right\nexpect HorseHandbookInfoDialog/淡黄\nexpect Page/Left\nabsent Task3");
+    Drive("absent Page/Left\nabsent Talent\ntap Page/Right\nexpect HorseHandbookInfoDialog/淡黄\nexpect "
+          "Page/Left\nabsent Task3");
     EXPECT_EQ(TipAfter("Claim"), "请先解锁该赛马");
 
     Drive("tap HorseHandbookInfoDialog/close\ntap ShengPing\ntap longju\nuntil Talent\nwait 0.5\nabsent Page/Right");
@@ -50,7 +51,8 @@ TEST_F(HandbookTest, ACompletePageIsRewardedOnce) {
     for (const auto& task : page.sampleTaskInfos)
         task->times = 9;
     const std::int64_t coins = Player().GetPropCount("BookCoin");
-    Drive("tap Page/Right\ntap Page/Left\nexpect AllDone\ntap Claim\nuntil ShowRewardDialog\nexpect Claimed\nabsent Claim");
+    Drive("tap Page/Right\ntap Page/Left\nexpect AllDone\ntap Claim\nuntil ShowRewardDialog\nexpect Claimed\nabsent "
+          "Claim");
     EXPECT_EQ(Player().GetPropCount("BookCoin"), coins + 20);
 
     Relaunch();
