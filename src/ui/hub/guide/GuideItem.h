@@ -79,6 +79,9 @@ struct GuideItem {
     /// The training countdown stands still during the step.
     bool mHoldsTraining = false;
 
+    /// The game may do by itself what the step asks for; the step then ends as its target goes.
+    bool mMayLapse = false;
+
     /// The player is left to play after this step, so the next may be a long time coming.
     bool mFreePlayFollows = false;
 
@@ -88,7 +91,8 @@ struct GuideItem {
     DESCRIBE(GuideItem, void, mGuideID, mGuideGroupID, mGuideInx, mTriggerCommand, mFinishedCommand, mDelayTime,
              mMaskTouchDelayTime, mGuideType, mGuideShape, mGuideTipsPosition, mIsMaskBlack, mClickImage, mClickName,
              mIsTempArea, mSceneFixSpriteRenderer, mEnablePass, mClickGuideContineType, mIsShowHand, mHandAngle,
-             mIsNotCheckDrawLen, mDrawStart, mDrawEnd, mHoldsTraining, mFreePlayFollows, mOnGuideStart, mOnGuideEnd)
+             mIsNotCheckDrawLen, mDrawStart, mDrawEnd, mHoldsTraining, mMayLapse, mFreePlayFollows, mOnGuideStart,
+             mOnGuideEnd)
 };
 
 } // namespace paddock

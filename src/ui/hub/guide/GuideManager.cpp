@@ -77,7 +77,9 @@ void GuideManager::FrameTick() {
         mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
     }
     mStalledSeconds = IsStalled() ? mStalledSeconds + DeltaTime() : 0;
-    if (mStalledSeconds > kPatienceSeconds)
+    if (mStalledSeconds > 0 && mIsShown && mCurGuide->mMayLapse)
+        CurGuideFinished();
+    else if (mStalledSeconds > kPatienceSeconds)
         GiveUpGroup();
 }
 

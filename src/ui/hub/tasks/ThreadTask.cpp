@@ -39,7 +39,8 @@ class ThreadTask final : public BaseDialog {
     static bool IsHintWelcome() {
         const UserModel& player = UserModel::Instance();
         const bool isInReach = GameHooks::Instance().IsTrainPageShown() && !DialogManager::IsDialogExist();
-        return isInReach && !Guide::Instance().IsGuiding() &&
+        // Between two steps of a tutorial group the hint would only lead the player astray.
+        return isInReach && !Guide::Instance().IsGuiding() && UserModel::Instance().mGuideGroupID == 0 &&
                (player.mGuideTaskStatus == TaskStatus::Completed || player.mTrainHorseInfos.empty());
     }
 

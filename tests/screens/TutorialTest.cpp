@@ -1,0 +1,176 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "drive/Follow.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/XmlElement.h"
+#include "engine/scene/World.h"
+#include "support/HubTest.h"
+#include "ui/hub/guide/GuideManager.h"
+
+namespace paddock {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr int kSecondHorseGroup = 6;
+constexpr int kBreedingGroup = 9;
+
+/// PADDOCK_THOROUGH=1 plays more seeds, and idles frame by frame.
+const bool kThorough = std::getenv("PADDOCK_THOROUGH") != nullptr;
+
+class Pupil : protected LogWatch, public PlayedGame {
+public:
+    explicit Pupil(std::uint64_t seed = 1) : PlayedGame(Tutorial::On, seed) {}
+
+    static std::string Step() {
+        const GuideItem* item = GuideManager::Instance()->GetCurGuideItem();
+        return item ? item->mGuideID : "";
+    }
+
+    static const std::vector<int>& Finished() { return Player().mFinishedGuideGroupList; }
+
+    void Follow() { drive::Follow(GetDriver()); }
+
+    void FollowTo(const std::string& step) {
+        drive::Follow(GetDriver(), drive::kUsualQuiet, [&] { return Step() == step; });
+        if (Step() != step)
+            throw StepFailure("the tutorial never came to " + step);
+    }
+
+    /// Enters on a farm where it is that group's turn; the opening groups follow one another from a new one.
+    void EnterFor(int group) {
+        if (group >= kSecondHorseGroup) {
+            for (int earlier = 1; earlier < group; ++earlier)
+                Player().AddFinishedGuideGroupID(earlier);
+            TestFarm::GiveHorse();
+            TestFarm::GiveHorse();
+            TestFarm::SetAccountLevel(group == kBreedingGroup ? 5 : 3);
+            TestFarm::SetGold(5000);
+        }
+        Enter();
+    }
+
+    /// A group that is given up also counts as finished, so that must be ruled out by itself.
+    int mGivenUp = 0;
+
+private:
+    Log::Listener mWarnings{[this](Log::Level level, std::string_view) { mGivenUp += level == Log::Level::Warning; }};
+};
+
+TEST(Tutorial, FollowingAloneBuysAHorseWinsARaceRepairsTrainsAndBuilds) {
+    for (std::uint64_t seed = 1; seed <= (kThorough ? 40 : 2); ++seed) {
+        Pupil pupil(seed);
+        pupil.Enter();
+        pupil.Follow();
+        const UserModel& player = Pupil::Player();
+        EXPECT_THAT(Pupil::Finished(), IsSupersetOf({1, 2, 3, 4, 5})) << seed;
+        EXPECT_EQ(pupil.mGivenUp, 0) << seed;
+        EXPECT_EQ(player.mAccountLevel, 2) << seed;
+        EXPECT_EQ(player.mMyHorseInfos.size(), 1u) << seed;
+        EXPECT_EQ(player.mTrainBuildInfos.At(BuildingType::Circle)->buildLevel, 2) << seed;
+    }
+}
+
+class TutorialGroup : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
+    Pupil pupil;
+    pupil.EnterFor(GetParam());
+    const float played = kThorough ? 300 : 12;
+    std::vector<std::string> seen;
+    drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, [&] {
+        if (!Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0) {
+            seen.push_back(Pupil::Step());
+            pupil.GetDriver().Wait(played);
+            pupil.GetDriver().Away(300 - played);
+        }
+        return false;
+    });
+    EXPECT_EQ(pupil.mGivenUp, 0);
+    EXPECT_THAT(seen, Contains(GetParam() == 1 ? "5_3" : GetParam() == kBreedingGroup ? "9_10" : "6_11"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialGroup, testing::Values(1, kSecondHorseGroup, kBreedingGroup));
+
+class TutorialStep : public testing::TestWithParam<std::string> {};
+
+TEST_P(TutorialStep, QuittingHereLocksNothingAndLosesNoHorse) {
+    const int group = std::stoi(GetParam());
+    Pupil pupil;
+    pupil.EnterFor(group);
+    pupil.FollowTo(GetParam());
+    const HorseUIDs owned = Pupil::Player().mMyHorseInfos.Keys();
+
+    pupil.Relaunch();
+    if (group > 1)
+        EXPECT_EQ(Pupil::Player().mMyHorseInfos.Keys(), owned);
+    pupil.Follow();
+    EXPECT_EQ(pupil.mGivenUp, 0);
+    EXPECT_THAT(Pupil::Finished(), Contains(std::max(group, 5)));
+    EXPECT_FALSE(Guide::Instance().IsGuiding());
+}
+
+/// Every step that waits for the player, or only those on either side of something that cannot be undone.
+std::vector<std::string> StepsToQuitAt() {
+    if (!kThorough)
+        return {"1_9", "2_3", "2_4", "3_3", "4_2", "4_6", "5_3", "6_5", "6_10", "9_7", "9_9"};
+    std::vector<std::string> steps;
+    for (const auto& [group, count] : {std::pair{1, 9}, {2, 5}, {3, 3}, {4, 7}, {5, 3}, {6, 11}, {9, 10}}) {
+        for (int index = group >= kSecondHorseGroup ? 2 : 1; index <= count; ++index)
+            steps.push_back(fmt::format("{}_{}", group, index));
+    }
+    std::erase(steps, "4_5");
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialStep, testing::ValuesIn(StepsToQuitAt()),
+                         [](const auto& test) { return test.param; });
+
+TEST(Tutorial, AGroupWhoseButtonRefusesIsGivenUpAndSavingBegins) {
+    Pupil pupil;
+    pupil.Enter();
+    pupil.FollowTo("1_8");
+    TestFarm::SetGold(7);
+    pupil.Drive("wait 2\ntap BuyBtn\nwait 11");
+    EXPECT_EQ(pupil.mGivenUp, 1);
+
+    pupil.Relaunch();
+    EXPECT_EQ(TestFarm::Gold(), 7);
+}
+
+TEST(Tutorial, AStepWhoseTargetHasGoneStopsBlockingTheScreen) {
+    Pupil pupil;
+    pupil.Enter();
+    pupil.FollowTo("1_2");
+    World::Get().Find("BottomBar/BuyHorse")->SetActive(false);
+    EXPECT_FALSE(pupil.GetDriver().CanTap("setting"));
+    pupil.Drive("wait 10.5");
+    EXPECT_THAT(Pupil::Finished(), Contains(1));
+    EXPECT_NE(Pupil::Step(), "1_2");
+}
+
+TEST(Tutorial, ADragStepWaitsForItsTriggerAndForANearEnoughDrag) {
+    Pupil pupil;
+    World::Get().Adopt(BuildTemplate(XmlElement::Parse(R"(
+        <Canvas order="60">
+          <Image name="Board" size="1000" blocks="true"/><Node name="From" pos="-200 0"/><Node name="To" pos="200 0"/>
+          <GuideCtrl>
+            <guideList guideID="1_1" guideType="Draw" clickImage="Board" drawStart="From" drawEnd="To"
+                       triggerCommand="Maintain"/>
+          </GuideCtrl>
+        </Canvas>)",
+                                                       "test.xml")));
+    pupil.Drive("wait 1");
+    EXPECT_EQ(Pupil::Step(), "");
+    Guide::Instance().TriggerCommand(GuideCommand::Maintain);
+    pupil.Drive("wait 0.5\ndrag 340 960 740 1161 0.5\nwait 0.1");
+    EXPECT_EQ(Pupil::Step(), "1_1");
+    pupil.Drive("drag 340 960 740 1159 0.5\nwait 0.1");
+    EXPECT_EQ(Pupil::Player().mGuideIndexID, 2);
+}
+
+} // namespace
+} // namespace paddock
