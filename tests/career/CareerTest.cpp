@@ -1,0 +1,59 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "career/Farmer.h"
+#include "framework/dialogs/DialogRecorder.h"
+#include "support/LogWatch.h"
+
+namespace paddock::career {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kFewestDays = 30;
+constexpr int kMostDays = 90;
+
+using Career = std::tuple<Habit, int>;
+
+std::string NameOf(const testing::TestParamInfo<Career>& info) {
+    const auto [habit, seed] = info.param;
+    return fmt::format("{}{}", habit == Habit::Keen ? "Keen" : "Frugal", seed);
+}
+
+/// PADDOCK_DIARY asks for the deeds of so many minutes of play, and for the standing after each day.
+void Report(const Diary& diary) {
+    if (const char* minutes = std::getenv("PADDOCK_DIARY"))
+        fmt::print("{}\n{}\n", diary.DeedsUntil(std::atoi(minutes) * kMinute), diary.Curve());
+    fmt::print("level 3 at {}, chapter 5 at {}, {} days, {} races lost, {} runs, {} foals, main task {}\n",
+               ClockText(diary.SecondOf(&Standing::level, 3)), ClockText(diary.SecondOf(&Standing::chapter, 5)),
+               diary.Days().size(), diary.Count("loses race"), diary.Count("starts a run"),
+               diary.Count("collects a foal"), diary.Days().back().mainTask);
+}
+
+class CareerTest : public testing::TestWithParam<Career> {
+    LogWatch mLog;
+    DialogRecorder mSeen;
+};
+
+TEST_P(CareerTest, StartsBrisklyGainsEveryDayAndEndsInOneToThreeMonths) {
+    const auto [habit, seed] = GetParam();
+    Log::SetConsoleLevel(Log::Level::Warning);
+    Farmer farmer(seed, habit);
+    EXPECT_TRUE(farmer.PlayCareer(kMostDays));
+
+    const Diary& diary = farmer.GetDiary();
+    Report(diary);
+    EXPECT_LE(diary.SecondOf(&Standing::level, 3), 10 * kMinute);
+    EXPECT_LE(diary.SecondOf(&Standing::chapter, 5), 30 * kMinute);
+    EXPECT_GE(std::ssize(diary.Days()), kFewestDays);
+    EXPECT_THAT(diary.IdleDays(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSeed, CareerTest, testing::Values(Career{Habit::Keen, 1}), NameOf);
+// For whoever changes the tables; docs/balance.md says how to run them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_AllSeeds, CareerTest,
+                         testing::Combine(testing::Values(Habit::Keen, Habit::Frugal), testing::Range(1, 21)), NameOf);
+
+} // namespace
+} // namespace paddock::career

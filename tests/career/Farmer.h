@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "career/Diary.h"
+#include "support/TestFarm.h"
+
+namespace paddock::career {
+
+using Tables = StaticDataInterface;
+
+/// The two ends between which real players lie.
+enum class Habit {
+    /// Takes every advert that helps, and plays while the lottery runs.
+    Keen,
+    /// Never watches an advert.
+    Frugal,
+};
+
+/// The seconds that a person takes over things, with the screens' own animations.
+namespace takes {
+inline constexpr int kTap = 1;
+/// Opening a screen, taking it in and closing it again.
+inline constexpr int kScreen = 3;
+/// A button and the rewards that it shows.
+inline constexpr int kClaim = 3;
+/// Adverts are simulated: a tap and a tip.
+inline constexpr int kAdvert = 2;
+inline constexpr int kTutorialStep = 3;
+/// Turning the horse, finding a mark and hearing the dealer out.
+inline constexpr int kMark = 7;
+inline constexpr int kEvent = 5;
+/// The horses leaving the ground, and the result.
+inline constexpr int kRunResult = 7;
+/// The match panel, both changes of scene, the walk to the gate and the settlement.
+inline constexpr int kAroundRace = 16;
+} // namespace takes
+
+/// A simulated player. It changes the farm only as the screens do, after the checks that they make, and everything it
+/// does takes time. Each chore does one thing if there is one to do, and says whether there was.
+class Farmer : private TestFarm {
+public:
+    Farmer(std::uint64_t seed, Habit habit);
+
+    /// Plays three quarter-hours a day until the last race is won at the last level, or the days run out. Throws if
+    /// the game refuses something that its screens would have offered.
+    bool PlayCareer(int mostDays);
+    const Diary& GetDiary() const { return mDiary; }
+
+private:
+    // The day (Farmer.cpp)
+    void PlayQuarterHour();
+    bool DoChore();
+    static bool HasFinished();
+    void Spend(int seconds);
+    void Did(int seconds, std::string deed);
+    bool IsKeen() const { return mHabit == Habit::Keen; }
+    void WatchAdvert(std::function<void()> reward = {});
+    /// A ticket, or else an advert while the day's are not used up.
+    bool CanPayWith(const char* ticketID, int advertsToday, const char* limitID) const;
+    /// Answers whether it took an advert.
+    bool PayWith(const char* ticketID);
+    /// The unfinished task of a type in the account level, or with `orMainLine` the main line; else null.
+    static const Static_Task_t* OpenTask(TaskType type, bool orMainLine = true);
+
+    // The tutorial (Lessons.cpp)
+    void LearnTheBasics();
+    bool TakeLesson();
+    void BuySecondHorse();
+    void BreedWithLentMate();
+
+    // Rewards (Claims.cpp)
+    bool LevelUp();
+    bool ClaimTasks();
+    bool ClaimChallenge();
+    bool ClaimCollections();
+    bool ClaimGifts();
+    bool ClaimIdleGold();
+    bool DrawLottery();
+
+    // The training ground (Ground.cpp)
+    bool StartRun();
+    bool HurryRun();
+    bool CollectRun();
+    bool AnswerEvent();
+    void WatchGround();
+    void TapBubble(std::int64_t horseUID);
+
+    // Chapters (Racing.cpp)
+    struct Entry {
+        const Static_Chapter_t* level = nullptr;
+        MyHorsePtr horse;
+        bool needsBoost = false;
+    };
+    /// A race worth trying now; its level is null when there is none.
+    Entry ChooseRace() const;
+    bool Race();
+    void RunRace(const Entry& entry, bool doublesPrize);
+
+    // Gold (Spending.cpp)
+    bool SpendGold();
+    /// Buys when the gold is there; otherwise saves up, with an advert's gold if one is on offer.
+    bool BuyOrSave(std::int64_t price, const std::function<void()>& buy);
+    bool StudyBook();
+    void Upgrade(BuildingType type);
+
+    // Horses (Horses.cpp)
+    static MyHorsePtr Champion();
+    /// Strongest first: the horses kept for their levels, which are never sold or used as deputies.
+    static HorseUIDs Regulars();
+    static HorseUIDs TrainingTeam();
+    static MyHorsePtr DeputyFor(const MyHorsePtr& main);
+    static bool CanBreed(const MyHorsePtr& main);
+    static std::int64_t BreedingCost(const MyHorsePtr& main, const MyHorsePtr& deputy);
+    void Breed(const MyHorsePtr& main, const MyHorsePtr& deputy);
+    bool CollectFoal();
+    bool MakeRoom();
+    void Shop(const std::string& courseID);
+    DealHorsePtr StartDeal(const std::string& courseID, std::int64_t horseUID);
+    void AskAboutMarks(const std::string& courseID, const DealHorsePtr& horse, int count);
+    void CloseDeal(const DealHorsePtr& horse, int guideIndex);
+
+    Habit mHabit;
+    Diary mDiary;
+    int mSecondsPlayed = 0;
+    int mQuarterHours = 0;
+    /// Seconds of watching that no bubble has paid for yet.
+    int mSecondsWatched = 0;
+    bool mHasSecondHorse = false;
+    bool mHasBred = false;
+    /// By race, the power with which it was last lost in this sitting.
+    std::map<int, float> mLostWith;
+    /// The last race that was lost.
+    int mHardRace = 0;
+};
+
+/// The callback for a command that must succeed.
+inline auto Must(const char* what) {
+    return [what](int code, const auto&...) {
+        if (code != ResultCode::kDone)
+            throw std::runtime_error(fmt::format("{} was refused with code {}", what, code));
+    };
+}
+
+} // namespace paddock::career
