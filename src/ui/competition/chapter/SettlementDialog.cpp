@@ -59,7 +59,7 @@ private:
             GameFunction::ShowPlaqueAd(DataConstant::AdPosition_PlaqueAd_LevelEnd);
     }
 
-    /// Only the first call pays: the dialog still hears taps and adverts while it closes.
+    /// Only the first call pays: a second tap or a late advert may still arrive before the dialog is gone.
     bool Leave(int rewardMultiple) {
         if (GetDestroy())
             return false;
