@@ -77,7 +77,7 @@ void GuideManager::FrameTick() {
         mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
     }
     mStalledSeconds = IsStalled() ? mStalledSeconds + DeltaTime() : 0;
-    if (mStalledSeconds > 0 && mIsShown && mCurGuide->mMayLapse)
+    if (mStalledSeconds > 0 && mCurGuide && mCurGuide->mMayLapse)
         CurGuideFinished();
     else if (mStalledSeconds > kPatienceSeconds)
         GiveUpGroup();
