@@ -1,0 +1,94 @@
+#include "ui/hub/rewards/TaskActivationReward.h"
+
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/EngineHelper.h"
+#include "framework/helpers/Utils.h"
+#include "model/UserModel.h"
+#include "model/horses/RewardHorses.h"
+#include "model/tasks/Tasks.h"
+#include "ui/hub/rewards/Payout.h"
+#include "ui/widgets/HorseDisplay.h"
+
+namespace paddock {
+namespace {
+
+GoodsInfo RewardOf(const Static_SevenDayTaskReward_t& milestone) {
+    return {static_cast<GoodsType>(Utils::IntParseByString(milestone.RewardType)), milestone.RewardId,
+            Utils::LongParseByString(milestone.RewardNum)};
+}
+
+} // namespace
+
+REGISTER_CLASS(TaskActivationReward)
+
+std::int64_t CountChallengePoints() {
+    std::int64_t points = 0;
+    for (const auto& [id, record] : UserModel::Instance().mAllChallengeTaskInfos) {
+        if (record->taskStatus == TaskStatus::Received)
+            points += StaticDataInterface::Task.ByIDGetTask7DayPoint(id);
+    }
+    return points;
+}
+
+void TaskActivationReward::Init(const std::string& rewardID) {
+    RewardID = rewardID;
+    mRow = StaticDataInterface::SevenDayTaskReward.GetSevenTaskReward(rewardID);
+    GetNode().SetActive(mRow != nullptr);
+    if (!mRow)
+        return;
+    RewardCount->SetText(mRow->RewardNum);
+    Activation->SetNumber(mRow->RequirePoint);
+    ShowReward();
+}
+
+void TaskActivationReward::ShowReward() {
+    const GoodsInfo reward = RewardOf(*mRow);
+    if (reward.type == GoodsType::Horse) {
+        const HorsePtr horse = GameFunction::GetRewardHorseInfo(reward.ID);
+        if (const Static_Horse_t* row = horse ? HorseRowOf(horse->ID) : nullptr) {
+            EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/HorseIcon/HeadSculpture/{}.png", row->HorseType),
+                                       RewardIcon);
+            ShowQualityFrame(RewardBG, horse->ID);
+        }
+    } else if (const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(reward.ID)) {
+        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Props/{}.png", prop->Icon), RewardIcon);
+        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/PropsQuality/{}.png", prop->Quality), RewardBG);
+    }
+}
+
+TaskActivationReward::Status TaskActivationReward::GetStatus() const {
+    if (!mRow || CountChallengePoints() < mRow->RequirePoint)
+        return Status::Open;
+    return UserModel::Instance().mChallengeTaskRoundRewards.Get(RewardID) ? Status::Claimed : Status::Claimable;
+}
+
+void TaskActivationReward::ShowMarks() {
+    const Status status = GetStatus();
+    Receive->SetActive(status == Status::Claimable);
+    AlreadyReceive->SetActive(status == Status::Claimed);
+}
+
+// The command pays as often as it is asked, so every tap looks at the player's record anew.
+void TaskActivationReward::Click() {
+    switch (GetStatus()) {
+    case Status::Open:
+        return PreviewReward(RewardOf(*mRow));
+    case Status::Claimed:
+        return DialogManager::AddTipDialog("已经领取过了");
+    case Status::Claimable:
+        return ApiHelper::ReceiveChallengeTaskRoundReward(RewardID, [this](int code, const GoodsList& goods) {
+            if (code != ResultCode::kDone)
+                return;
+            CelebratePayout(goods, mHost);
+            ShowMarks();
+        });
+    }
+}
+
+} // namespace paddock
