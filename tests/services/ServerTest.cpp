@@ -236,7 +236,7 @@ TEST_F(ServerTest, TheShippedStandInOpensTheLotteryKeepsFeedbackAndRefusesTheRes
                               "\n"));
 
     EXPECT_EQ(CommitAddress(), "failure");
-    EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+    EXPECT_THAT(mLog.TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

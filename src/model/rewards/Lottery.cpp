@@ -1,5 +1,6 @@
 #include "model/rewards/Lottery.h"
 
+#include "model/horses/RewardHorses.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
 #include "services/server/NetConfigManager.h"
@@ -7,6 +8,29 @@
 namespace paddock {
 
 using namespace rules;
+
+namespace {
+
+GoodsList GrantPrizeHorse() {
+    const HorsePtr horse = GameFunction::GetLettoryRewardHorse();
+    return horse ? GoodsList{{GoodsType::Horse, horse->ID, 1, Player().AddHorse(horse)}} : GoodsList();
+}
+
+/// No coins fly, which would give the prize away while the wheel still turns.
+GoodsList GrantPackage(const Static_LuckDraw_t& package) {
+    GoodsList granted;
+    for (const GoodsInfo& goods : GameFunction::GetGoodsInfos(package.PropTypes, package.PropIds, package.PropCount)) {
+        if (goods.type == GoodsType::Props) {
+            ApiHelper::UpdateProps(goods.ID, goods.count, {}, false);
+            granted.push_back(goods);
+        } else {
+            std::ranges::copy(ApiHelper::UpdateGoods(goods.type, goods.ID, goods.count), std::back_inserter(granted));
+        }
+    }
+    return granted;
+}
+
+} // namespace
 
 void UserModel::UpdateLotteryRollNumber(int number) {
     mLottryCount += number;
@@ -57,6 +81,13 @@ void StartLottery(const CodeCallback& callback) {
 
 void EndLottery(int rewardType) {
     Player().EndLottery(rewardType);
+}
+
+GoodsList GrantLotteryPrize() {
+    if (Player().mLotteryIndex >= std::ssize(Tables::Configs.GetIntArrayDataById("LotteryCostNumber")))
+        return GrantPrizeHorse();
+    const Static_LuckDraw_t* package = Tables::LuckDraw.GetRandomData();
+    return package ? GrantPackage(*package) : GoodsList();
 }
 
 void CommitLotteryRewardAddress(const CodeCallback& callback) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Command.h"
+#include "model/player/Goods.h"
 
 namespace paddock {
 
@@ -11,6 +11,9 @@ void UpdateLotteryRollNumber(int number);
 /// Only checks that a draw may be made. Gives no answer when too few steps were earned.
 void StartLottery(const CodeCallback& callback = {});
 void EndLottery(int rewardType);
+/// Grants the prize of the draw just recorded, without showing it: a horse for the last of the series, and a random
+/// package for any other.
+GoodsList GrantLotteryPrize();
 void CommitLotteryRewardAddress(const CodeCallback& callback = {});
 
 } // namespace ApiHelper

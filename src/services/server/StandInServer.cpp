@@ -24,6 +24,9 @@ HttpResponse Answer(const HttpRequest& request) {
         AppendToFile(folder / StandInServer::kFeedbackFile, *request.body + "\n");
         return {.status = kOk, .body = R"({"code":0})"};
     }
+    // Nobody here could post a prize, so the address is declined and kept nowhere.
+    if (path == "services/commitAddress")
+        return {.status = kOk, .body = R"({"code":1})"};
     return {.status = kNotFound, .error = "the embedded server does not offer this"};
 }
 

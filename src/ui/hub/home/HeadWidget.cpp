@@ -17,10 +17,12 @@ REGISTER_CLASS(HeadWidget)
 
 void HeadWidget::Start() {
     Listen(Constant::MSG_UPDATE_PROPS, [this] { UpdatePurses(); });
+    UpdatePurses();
+    if (!mAccountLevelObj)
+        return;
     Listen(Constant::MSG_NOTIFY_UPDATE_ACCOUNT_LEVEL, [this] { UpdateAccountLevel(); });
     Listen(Constant::MSG_NOTIFY_SHOW_HORSELEVEL, [this] { mAccountLevelObj->SetActive(true); });
     Listen(Constant::MSG_NOTIFY_HIDE_HORSELEVEL, [this] { mAccountLevelObj->SetActive(false); });
-    UpdatePurses();
     UpdateAccountLevel();
 }
 

@@ -9,7 +9,8 @@ namespace paddock {
 class Image;
 class Text;
 
-/// The hub's top bar: gold, book coins, the account level's flag and the way to the settings.
+/// The hub's top bar: gold, book coins, the account level's flag and the way to the settings. Another screen may
+/// have one with the purses alone.
 class HeadWidget final : public CustomBehaviour {
 public:
     void ButtonClick(std::string_view name);
