@@ -1,6 +1,6 @@
+#include "model/collections/Library.h"
 #include "HomeFixture.h"
 #include "engine/ui/Image.h"
-#include "model/collections/Library.h"
 
 namespace paddock {
 namespace {

@@ -198,9 +198,9 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
 
     DESCRIBE(HorseLibraryPavilionDialog, BaseDialog, mGroupTemplate, mGroupParent, mBookIcon, mBookName, mBookDes,
              mBookBlurb, mBookProgress, mBookProgressNum, mBookPrice, mBookLockStyle, mBookUnLockStyle,
-             mBookLevelDesStyle, mBookUnLockAccess, mBookUnLcokSprite, mClickButton, mJumpButton,
-             mMasteredMark, mNextLevelMark, mGoldValue, mTipBanner, mScroll, mInfoPanel, mCelebration, mTaskSlider,
-             mTaskSloderValue, ButtonClick, JumpButtonClick, CloseButtonClick, GMButtonClick)
+             mBookLevelDesStyle, mBookUnLockAccess, mBookUnLcokSprite, mClickButton, mJumpButton, mMasteredMark,
+             mNextLevelMark, mGoldValue, mTipBanner, mScroll, mInfoPanel, mCelebration, mTaskSlider, mTaskSloderValue,
+             ButtonClick, JumpButtonClick, CloseButtonClick, GMButtonClick)
 };
 
 REGISTER_CLASS(HorseLibraryPavilionDialog)

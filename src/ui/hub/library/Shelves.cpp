@@ -124,7 +124,8 @@ void HorseLibraryPavilionMezzanine::RefreshShelves() {
 }
 
 void HorseLibraryPavilionMezzanine::RefreshEmptyNote() {
-    mEmptyNote->SetActive(std::ranges::none_of(mAllBook, [](const auto& shelf) { return shelf->GetNode().IsActive(); }));
+    mEmptyNote->SetActive(
+        std::ranges::none_of(mAllBook, [](const auto& shelf) { return shelf->GetNode().IsActive(); }));
 }
 
 } // namespace paddock

@@ -33,8 +33,8 @@ private:
     int mBookID = 0;
     bool mIsInit = false;
 
-    DESCRIBE(HorseLibraryPavilionItem, Component, mBookIcon, mBookName, mBookLight, mBookProgress,
-             mBookProgressNum, mBookUnLock, mBookUnLockSprite, ButtonClick)
+    DESCRIBE(HorseLibraryPavilionItem, Component, mBookIcon, mBookName, mBookLight, mBookProgress, mBookProgressNum,
+             mBookUnLock, mBookUnLockSprite, ButtonClick)
 };
 
 /// A row of books. It starts hidden, and comes out with the first of them.
