@@ -18,7 +18,7 @@ TEST_F(TaskScreensTest, AMainTaskIsClaimedAndTheNextTakesItsPlace) {
     Drive("tap Receive");
     TakeReward();
     EXPECT_EQ(TestFarm::Gold(), gold + 100);
-    Drive("expect ThreadTaskDialog/赢得1场比赛\nexpect MainTaskBar/赢得1场比赛\nabsent Receive\nabsent MainTaskDot");
+    Drive("expect ThreadTaskDialog/再赢1场比赛\nexpect MainTaskBar/再赢1场比赛\nabsent Receive\nabsent MainTaskDot");
 }
 
 TEST_F(TaskScreensTest, TheBarAndItsDialogGoWithTheLastTask) {
