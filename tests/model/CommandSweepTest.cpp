@@ -52,10 +52,10 @@ protected:
         return Ask(command, horse ? horse->UID : 0, hasTalent ? mDice.Pick(horse->talentInfos)->talentID : "none");
     }
 
-    Reply BuyIfAffordable() {
+    Reply Buy() {
         const auto room = Player().mDealRoomInfos.Get(mCourse);
         const DealHorsePtr horse = room ? room->FindHorse(room->isDealingHorseUID) : nullptr;
-        return Ask(ApiHelper::EndDealHorse, horse && horse->dealPrice <= Gold() ? horse : nullptr, 0);
+        return Ask(ApiHelper::EndDealHorse, horse, 0);
     }
 
     std::vector<Command> Commands() {
@@ -84,7 +84,7 @@ protected:
             COMMAND(AssessmentHorseAll, mCourse, Between(0, 3)),
             COMMAND(StartDealHorse, mCourse, Between(1, 3)),
             COMMAND(CheckDealHorse, mCourse, Between(1, 3), mDice.Pick(Tables::HorseScar.GetRows()).Mod, false),
-            {"EndDealHorse", [&] { return BuyIfAffordable(); }},
+            {"EndDealHorse", [&] { return Buy(); }},
             COMMAND(AddHorseByBreed, player.FindHorse(AnyHorse())),
             COMMAND(StartBreed, Between(1, 2), AnyHorse(), AnyHorse(), Between(0, 3) == 0, false),
             COMMAND(QuicklyBreed, Between(1, 2)),

@@ -87,11 +87,13 @@ TEST_F(RaceTest, TheLadderScoreStaysAboveZeroAndARankPaysOnce) {
     Player().mPvpScore = 10;
     EXPECT_EQ(Ask(ApiHelper::ReceivePvpLevelReward, rank.Id, 1).code, 10);
     for (const auto& [place, multiple, score] : {std::tuple{4, 0, 10}, {5, 1, 10}, {4, 1, 0}, {1, 2, 40}}) {
+        Player().StartMatchPvp();
         ApiHelper::EndPvp(place, multiple);
         EXPECT_EQ(Player().mPvpScore, score);
     }
     const GoodsList single = GameFunction::GetGoodsInfos(rank.RewardType, rank.RewardId, rank.RewardNum);
     EXPECT_EQ(Ask(ApiHelper::ReceivePvpLevelReward, rank.Id, 2).goods.at(0).count, 2 * single.at(0).count);
+    Player().StartMatchPvp();
     ApiHelper::EndPvp(1, 1);
     EXPECT_EQ(Ask(ApiHelper::ReceivePvpLevelReward, rank.Id, 1).code, 10);
 }

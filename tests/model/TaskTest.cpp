@@ -142,6 +142,10 @@ TEST_F(TaskTest, AHandbookPageTakesTheBestHorseOfItsOwnKindAndPaysOnce) {
     EXPECT_EQ(book.times, 1);
     EXPECT_FALSE(Ask(ApiHelper::ReceiveSampleTaskReward, kind).goods.empty());
     EXPECT_EQ(Ask(ApiHelper::ReceiveSampleTaskReward, kind).code, Reply::kNoAnswer);
+
+    ApiHelper::SellHorse(best, false);
+    GiveHorse();
+    EXPECT_TRUE(GameFunction::HorseSampleBookTaskIsComplete(kind));
 }
 
 TEST_F(TaskTest, ABookOpensByItsTaskAndCostsCoinsThenGold) {

@@ -114,11 +114,10 @@ void ReceivePartLevelReward(const std::string& partID, const GoodsCallback& call
         return Refuse(callback, "首次达到S评分即可领取");
     if (!GameFunction::IsCanReceivePartReward(partID))
         return Refuse(callback, "奖励已经领取过了");
-    // Marked first, so that a game which has left the table stops calling for attention.
-    Player().ReceivePartLevelReward(partID);
     const Static_PartyData_t* game = Tables::PartyData.GetPartyDateByID(partID);
     if (!game)
         return Refuse(callback, "不存在的下游戏id：" + partID);
+    Player().ReceivePartLevelReward(partID);
     Succeed(callback, UpdateGoods(game->GoodsType, game->RewardIDs, game->RewardCount));
 }
 

@@ -84,7 +84,7 @@ void StartBreed(int breedHouseID, std::int64_t horseUID1, std::int64_t horseUID2
                 const CodeCallback& callback) {
     using namespace GameFunction;
     if (Player().mBreedInfos.Contains(breedHouseID))
-        return Refuse(callback, "已经在培育了");
+        return RefuseThenTip(callback, "已经在培育了");
     const MyHorsePtr main = Player().FindHorse(horseUID1);
     const MyHorsePtr deputy = Player().FindHorse(horseUID2);
     if (const char* objection = ObjectionTo(main, deputy))
@@ -104,7 +104,7 @@ void EndBreed(int houseID, const NumberCallback& callback) {
     using namespace GameFunction;
     const auto breeding = Player().mBreedInfos.Get(houseID);
     if (!breeding)
-        return Refuse(callback, kEmptyHouseTip);
+        return RefuseThenTip(callback, kEmptyHouseTip);
     if (breeding->downTime >= 1)
         return Refuse(callback, kStillWaitingTip);
     const MyHorsePtr main = Player().FindHorse(breeding->horseUID1);
@@ -129,7 +129,7 @@ void EndBreed(int houseID, const NumberCallback& callback) {
 
 void CancleBreed(int breedHouseID, const CodeCallback& callback) {
     if (!Player().mBreedInfos.Contains(breedHouseID))
-        return Refuse(callback, kEmptyHouseTip);
+        return RefuseThenTip(callback, kEmptyHouseTip);
     Player().CancleBreed(breedHouseID);
     Succeed(callback);
 }

@@ -51,7 +51,10 @@ void UserModel::UpdateSampleTaskInfo(TaskType taskType, const std::string& horse
 }
 
 void UserModel::UpdateSampleTaskInfoByCount(TaskType taskType, const std::string& horseType, int count) {
-    AdvancePage(*this, taskType, horseType, [count](int) { return count; });
+    // A page that has paid its reward stays complete, though the horse that completed it may be gone.
+    const auto page = mHorseSampleBookInfos.Get(horseType);
+    const bool mayFall = !page || !page->isReceived;
+    AdvancePage(*this, taskType, horseType, [=](int times) { return mayFall ? count : std::max(times, count); });
 }
 
 void UserModel::ReceiveSampleTaskReward(const std::string& horseType) {
@@ -69,7 +72,7 @@ bool GameFunction::HorseSampleBookTaskIsComplete(const std::string& horseTypeID)
 void ApiHelper::ReceiveSampleTaskReward(const std::string& horseTypeID, const GoodsCallback& callback) {
     const auto page = Player().mHorseSampleBookInfos.Get(horseTypeID);
     if (!page)
-        return Refuse(callback, "请先解锁该赛马");
+        return RefuseThenTip(callback, "请先解锁该赛马");
     if (page->isReceived)
         return Tip("只能领取一次");
     if (!AllTasksDone(page->sampleTaskInfos))

@@ -78,11 +78,8 @@ void SetMyHorseIsOld(std::int64_t horseUID) {
 void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCallback& callback) {
     if (!Player().FindHorse(horseUID))
         return Tip(kUnknownHorseTip);
-    if (name.empty()) {
-        // The reason follows whatever the caller says of a refusal.
-        Refuse(callback);
-        return Tip(kEmptyNameTip);
-    }
+    if (name.empty())
+        return RefuseThenTip(callback, kEmptyNameTip);
     SDKManager::Instance()->VerifySensitiveWords(name, [horseUID, name, callback](bool isAllowed) {
         if (!isAllowed)
             return Refuse(callback, "请不要包含敏感字");
@@ -129,7 +126,7 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
 
 void AddMyHorseSlotCount(const CodeCallback& callback) {
     if (Player().mMyHorseSlotCount >= ConfigInt("Ad_Field_Stable_Max"))
-        return Refuse(callback, "已达最大解锁上限");
+        return RefuseThenTip(callback, "已达最大解锁上限");
     Player().AddMyHorseSlotCount(1);
     Succeed(callback);
 }

@@ -55,6 +55,13 @@ void Refuse(const std::function<void(int, Results...)>& callback, const std::str
     Answer(callback, ResultCode::kRefused, std::remove_cvref_t<Results>{}...);
 }
 
+/// For a reason that must follow whatever the caller itself says of a refusal.
+template <class... Results>
+void RefuseThenTip(const std::function<void(int, Results...)>& callback, const std::string& tip) {
+    Refuse(callback);
+    Tip(tip);
+}
+
 /// False, after the shortage tip, when the player does not hold that much.
 bool Pay(const std::string& propID, std::int64_t amount);
 /// The items of three parallel ';' lists; nothing when their lengths differ.

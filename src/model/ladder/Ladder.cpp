@@ -117,6 +117,8 @@ void StartReayPvp(int palyerID, const FlagCallback& callback) {
 
 void EndPvp(int rank, int multiple, const CodeCallback& callback) {
     UserModel& player = Player();
+    if (!player.mIsStartPvp)
+        return Refuse(callback);
     const int change = multiple * GameFunction::GetPvpRaceResultScore(player.mPvpScore, rank);
     player.UpdatePvpScore(change);
     player.EndPvp();

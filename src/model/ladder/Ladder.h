@@ -16,7 +16,7 @@ void StartMatchPvp(const CodeCallback& callback = {});
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback = {});
 /// Answers whether everyone is now ready, at which point the opponents have their horses.
 void StartReayPvp(int palyerID, const FlagCallback& callback = {});
-/// A multiple of 0 forgives a loss.
+/// A multiple of 0 forgives a loss. Refuses, without a tip, while no match is open.
 void EndPvp(int rank, int multiple, const CodeCallback& callback = {});
 void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const GoodsCallback& callback = {});
 void AddPvpTicketByAds(const CodeCallback& callback = {});

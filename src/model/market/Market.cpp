@@ -19,6 +19,7 @@ using namespace rules;
 namespace {
 
 constexpr int kHorsesPerRoom = 3;
+constexpr char kUnknownRoomTip[] = "不存在的交易屋";
 
 void ResumeDeal(const DealRoomInfo& room) {
     const DealHorsePtr horse = room.FindHorse(room.isDealingHorseUID);
@@ -48,7 +49,7 @@ void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCa
     if (!GameFunction::StableSlotIsEnough(true))
         return Refuse(callback);
     if (!Tables::RaceCourse.GetSingleDataByID(racecourseID))
-        return Refuse(callback, "不存在的马场" + racecourseID);
+        return RefuseThenTip(callback, "不存在的马场" + racecourseID);
     RunningManager::Instance()->DealHouseID = racecourseID;
     if (!Player().mDealRoomInfos.Contains(racecourseID))
         Player().InitDealHorses(racecourseID, kHorsesPerRoom, guideIndx, false);
@@ -75,7 +76,7 @@ void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, c
 void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const CodeCallback& callback) {
     const auto room = Player().mDealRoomInfos.Get(roomID);
     if (!room)
-        return Refuse(callback, "不存在的交易屋");
+        return Refuse(callback, kUnknownRoomTip);
     const DealHorsePtr horse = room->FindHorse(horseUID);
     if (horse && !PropsIsEnough(Constant::Gold_ID, -horse->initPrice))
         return Answer(callback, ResultCode::kGoldShort);
@@ -95,7 +96,12 @@ void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback&
     if (!row)
         return Refuse(callback, kUnknownHorseTip);
     RunningManager& running = *RunningManager::Instance();
-    UpdateProps(Constant::Gold_ID, -horseInfo->dealPrice);
+    const auto room = Player().mDealRoomInfos.Get(running.DealHouseID);
+    if (!room || !Contains(room->dealHorseInfos, horseInfo))
+        return Refuse(callback, kUnknownRoomTip);
+    if (!Pay(Constant::Gold_ID, horseInfo->dealPrice))
+        return Answer(callback, ResultCode::kGoldShort, std::int64_t{0});
+
     horseInfo->talentInfos = GameFunction::GetHorseTalentInfosByXiangMa(horseInfo, guidexIndex);
     horseInfo->price = GameFunction::GetHorseRealPrice(horseInfo);
     for (const auto& [id, scar] : horseInfo->scarInfos)

@@ -22,7 +22,7 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
 /// Asks about a mark, which moves the price; answers whether it hides a talent.
 void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod,
                     bool isFixTalent = false, const FlagCallback& callback = {});
-/// Buys the horse and answers its UID in the stable. The caller has made sure of the gold.
+/// Buys a horse of the room last entered and answers its UID in the stable, or `kGoldShort`.
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback = {});
 
 } // namespace ApiHelper

@@ -1,5 +1,6 @@
 #include "model/meeting/Meeting.h"
 
+#include "engine/core/Facility.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/RunningManager.h"
 #include "model/internal/Commands.h"
@@ -22,6 +23,11 @@ constexpr float kAdvertWinFactor = 1.5f;
 /// A runner at these odds has just the meeting's power; each point less adds a twentieth.
 constexpr int kEvenOdds = 10;
 constexpr float kOddsPerWholePower = 20;
+
+/// Whether a stake has been paid on the runners last drawn and awaits its result.
+struct Bet {
+    bool isOpen = false;
+};
 
 /// Odds within the configured bounds that add up to the configured total, or as near as the bounds allow.
 std::array<int, kRunnerCount> DrawOdds() {
@@ -83,6 +89,7 @@ void UserModel::SkipHorseMeetingWait() {
 
 void RunningManager::StartHorseMeeting() {
     mMeetingHoseInfos.clear();
+    Single<Bet>().isOpen = false;
     HorseMeetingMulpitly = 1;
     HorseMeetingSelectHorseUID = 0;
     mHorseMeetingTrackID = Require(Tables::Track.GetRandomTrack(), "track").TrackId;
@@ -123,6 +130,7 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
     meeting.HorseMeetingSelectHorseUID = horseUID;
     meeting.HorseMeetingMulpitly = mulpitly;
     Pay(Constant::Gold_ID, stake);
+    Single<Bet>().isOpen = true;
     if (!isAds)
         Player().StartHorseMeeting();
     Succeed(callback);
@@ -130,6 +138,8 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 }
 
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback) {
+    if (!std::exchange(Single<Bet>().isOpen, false))
+        return Refuse(callback);
     const RunningManager& meeting = *RunningManager::Instance();
     const std::int64_t gold = isWin || isAds ? meeting.GetHorseMeetingResultGold(isWin) : 0;
     GrantGold(isWin && isAds ? ToLong(ToFloat(gold) * kAdvertWinFactor) : gold);

@@ -10,7 +10,7 @@ namespace paddock::ApiHelper {
 void StartHorseMeeting(const CodeCallback& callback = {});
 /// Places the bet; refuses without a tip when the gold is short. A meeting entered by advert is not counted.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
-/// An advert raises a win by half, or returns a lost stake.
+/// An advert raises a win by half, or returns a lost stake. Refuses, without a tip, while no bet is open.
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
 /// Counts a meeting advert and ends the wait for the next meeting.
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});

@@ -78,6 +78,7 @@ void UserModel::UpdateOffLineData(std::int64_t seconds) {
 void UserModel::OffLineAdsBoxDownTime(std::int64_t seconds) {
     if (mAdsBoxStatus == AdsBoxStatus::Appear && mAdsBoxDownTime < seconds) {
         mAdsBoxStatus = AdsBoxStatus::Hide;
+        mAdsBoxIsOpen = false;
         mAdsBoxDownTime += ConfigLong("AdsDownTime");
     }
     CountDown(mAdsBoxDownTime, seconds);

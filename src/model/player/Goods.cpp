@@ -15,11 +15,11 @@ using namespace rules;
 
 namespace {
 
-void PaintGain(const GoodsInfo& item) {
-    if (item.ID == Constant::Gold_ID)
-        ShowRewardComponent::ShowGoldGet(item.count);
-    else if (item.ID == Constant::Diamond_ID)
-        ShowRewardComponent::ShowDiamondGet(item.count);
+void PaintGain(const std::string& propID, std::int64_t count) {
+    if (propID == Constant::Gold_ID)
+        ShowRewardComponent::ShowGoldGet(count);
+    else if (propID == Constant::Diamond_ID)
+        ShowRewardComponent::ShowDiamondGet(count);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void ApiHelper::UpdateProps(const std::string& propID, std::int64_t change, cons
         return Refuse(callback);
     Player().UpdateProps(item->ID, item->count);
     if (isPaint && item->count > 0)
-        PaintGain(*item);
+        PaintGain(item->ID, change);
     if (item->ID == Constant::Gold_ID && item->count < 0)
         GameFunction::ExecTaskEvent(TaskType::CostGoldCount, -change);
     Emit(Constant::MSG_UPDATE_PROPS);

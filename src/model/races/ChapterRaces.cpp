@@ -103,9 +103,9 @@ void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& ca
     UserModel& player = Player();
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
     if (!level)
-        return Refuse(callback, "不存在的比赛场地");
+        return RefuseThenTip(callback, "不存在的比赛场地");
     if (player.IsLevelPassed(levelID))
-        return Refuse(callback, "已通关后不能重复挑战");
+        return RefuseThenTip(callback, "已通关后不能重复挑战");
     const MyHorsePtr horse = player.FindHorse(myHorseUID);
     if (!horse)
         return Refuse(callback, kUnknownRacerTip);
@@ -128,7 +128,7 @@ void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, c
         return Refuse(callback);
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(Player().mChapterID, levelID);
     if (!level || levelID != running.LevelID)
-        return Refuse(callback, "请先通关前面关卡");
+        return RefuseThenTip(callback, "请先通关前面关卡");
 
     DataAnalyticsLevel(running.RacingMyHorseID, levelID, kStepEnd, rankIndex);
     running.IsRacing = false;

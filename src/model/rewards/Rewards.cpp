@@ -47,6 +47,7 @@ void UserModel::SetAdsBoxOpen() {
 
 void UserModel::ReceiveAdsBox() {
     mAdsBoxStatus = AdsBoxStatus::Hide;
+    mAdsBoxIsOpen = true;
     mAdsBoxDownTime = ConfigLong("AdsDownTime");
     ++mAdsBoxNumber;
     ++mAdsBoxReceiveTimes;
@@ -107,6 +108,9 @@ void SetAdsBoxOpen() {
 }
 
 void ReceiveAdsBox(const GoodsCallback& callback) {
+    // A box that was claimed leaves open, and one that ran out leaves shut.
+    if (Player().mAdsBoxStatus == AdsBoxStatus::Hide && Player().mAdsBoxIsOpen)
+        return Refuse(callback, kRewardTakenTip);
     Player().ReceiveAdsBox();
     Succeed(callback, GrantGold(GameFunction::GetAdsGoldReward().count));
 }

@@ -14,7 +14,7 @@ void SignIn(const GoodsCallback& callback = {});
 /// Shows the advert box when its wait is over.
 void RefreshAdsBoxStatus();
 void SetAdsBoxOpen();
-/// The screen offers this only while the box is showing.
+/// Pays once for each appearance of the box, even when it has run out while its advert played.
 void ReceiveAdsBox(const GoodsCallback& callback = {});
 /// Collects idle gold. Too little idle time answers `kDone` with no goods.
 void RececiveOnHookReward(int multiple, const GoodsCallback& callback = {});

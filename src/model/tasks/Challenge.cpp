@@ -99,8 +99,11 @@ void ApiHelper::ReceiveChallengeTaskReward(const std::string& taskID, const Good
 
 void ApiHelper::ReceiveChallengeTaskRoundReward(const std::string& taskRewardID, const GoodsCallback& callback) {
     const Static_SevenDayTaskReward_t* milestone = Tables::SevenDayTaskReward.GetSevenTaskReward(taskRewardID);
-    if (!milestone)
+    const bool* isTaken = Player().mChallengeTaskRoundRewards.Find(taskRewardID);
+    if (!milestone || !isTaken)
         return Refuse(callback, "不存在的任务奖励" + taskRewardID);
+    if (*isTaken)
+        return Refuse(callback, kRewardTakenTip);
     if (Player().GetPropCount(Constant::ChallengeTaskRewardPoint) < milestone->RequirePoint)
         return Refuse(callback, "完成足够多的任务即可领取");
     Player().ReceiveChallengeTaskRoundReward(taskRewardID);

@@ -50,12 +50,14 @@ bool GameFunction::IsDailyChestOpened() {
 void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback) {
     const auto record = Player().mDailyTaskInfos.Get(taskID);
     if (!record)
-        return Refuse(callback, "该任务未完成");
+        return RefuseThenTip(callback, "该任务未完成");
     const Static_Task_t* task = Tables::Task.GetTask(taskID);
     if (!task)
         return Refuse(callback, "找不到任务id:" + taskID);
     if (record->times < task->CompleteNumber)
         return Refuse(callback, kTaskOpenTip);
+    if (record->taskStatus == TaskStatus::Received)
+        return Refuse(callback, kRewardTakenTip);
     Player().ReciveDailyTaskPoint(taskID);
     Succeed(callback, GrantTaskProps(*task));
     DataAnalyticsManager::TaskDaliy(task->ID, Tables::Task.GetDiscription(task->ID));
@@ -64,9 +66,9 @@ void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCall
 void ApiHelper::ReceiveDailyTaskReward(const GoodsCallback& callback) {
     const int needed = ConfigInt("DailyTaskTargetNum");
     if (GameFunction::CountClaimedDailyTasks() < needed)
-        return Refuse(callback, fmt::format("需完成{}个任务后领取", needed));
+        return RefuseThenTip(callback, fmt::format("需完成{}个任务后领取", needed));
     if (GameFunction::IsDailyChestOpened())
-        return Refuse(callback, kRewardTakenTip);
+        return RefuseThenTip(callback, kRewardTakenTip);
     Player().ReceiveDialyTaskReward(kDailyChest);
     Succeed(callback, GrantGold(ConfigLong("DailyTaskTargetReward")));
 }

@@ -17,16 +17,23 @@ const Static_Task_t* TaskAwaiting(const UserModel& player, TaskType type) {
     return task && player.mGuideTaskStatus != TaskStatus::Completed ? TaskOfType(task->ID, type) : nullptr;
 }
 
-void SetProgress(UserModel& player, const Static_Task_t& task, std::int64_t count, bool isDone) {
+void SetProgress(UserModel& player, std::int64_t count, bool isDone) {
     player.mGuideTaskTimes = count;
+    player.mGuideTaskStatus = isDone ? TaskStatus::Completed : TaskStatus::Pending;
     player.mDataIsChanged = true;
-    if (isDone) {
-        player.mGuideTaskStatus = TaskStatus::Completed;
-        const std::string text = Tables::Task.GetDiscription(task.ID);
-        ShowFinishedEffectComponent::ShowEffect(text);
-        DataAnalyticsManager::TaskMainThread(task.ID, text);
-    }
+}
+
+void Celebrate(const Static_Task_t& task) {
+    const std::string text = Tables::Task.GetDiscription(task.ID);
+    ShowFinishedEffectComponent::ShowEffect(text);
+    DataAnalyticsManager::TaskMainThread(task.ID, text);
+}
+
+/// For a task that is either met or not, with nothing to count.
+void Complete(UserModel& player, const Static_Task_t& task) {
+    SetProgress(player, 1, true);
     Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
+    Celebrate(task);
 }
 
 } // namespace
@@ -43,19 +50,25 @@ void UserModel::CheckGuideTaskByTimes(TaskType taskType, int condition, std::int
 }
 
 void UserModel::CheckGuideTaskByCount(TaskType taskType, int condition, std::int64_t number) {
-    if (const Static_Task_t* task = TaskAwaiting(*this, taskType); task && MeetsCondition(*task, condition))
-        SetProgress(*this, *task, number, number >= task->CompleteNumber);
+    const Static_Task_t* task = TaskAwaiting(*this, taskType);
+    if (!task || !MeetsCondition(*task, condition))
+        return;
+    const bool isDone = number >= task->CompleteNumber;
+    SetProgress(*this, number, isDone);
+    if (isDone)
+        Celebrate(*task);
+    Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
 }
 
 void UserModel::CheckGuideTaskByGamelevel(TaskType taskType, int gameLevel) {
     if (const Static_Task_t* task = TaskAwaiting(*this, taskType); task && task->FinishCondition < gameLevel)
-        SetProgress(*this, *task, 1, true);
+        Complete(*this, *task);
 }
 
 void UserModel::CheckGuideTaskByBuildLevel(TaskType taskType) {
     if (const Static_Task_t* task = TaskAwaiting(*this, taskType);
         task && AllOpenBuildingsReach(*this, task->FinishCondition))
-        SetProgress(*this, *task, 1, true);
+        Complete(*this, *task);
 }
 
 void UserModel::ReceiveGuideTaskReward() {

@@ -27,7 +27,7 @@ bool IsDailyChestOpened();
 
 namespace ApiHelper {
 
-/// Claims one daily task. The screen offers this only while the task is not `Received`.
+/// Claims one daily task.
 void ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback = {});
 /// Claims the day's chest.
 void ReceiveDailyTaskReward(const GoodsCallback& callback = {});
@@ -38,7 +38,7 @@ void ReceiveAccountTaskReward(const GoodsCallback& callback = {});
 
 /// The challenge points are granted, but left out of the answer.
 void ReceiveChallengeTaskReward(const std::string& taskID, const GoodsCallback& callback = {});
-/// Claims a milestone of the seven-day challenge. The screen offers this only for one not yet taken.
+/// Claims a milestone of the seven-day challenge's current round.
 void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID, const GoodsCallback& callback = {});
 
 } // namespace ApiHelper

@@ -22,7 +22,8 @@ HorsePtr NewTeamHorse(const MyHorsePtr& owned, std::int64_t place) {
     CopyLooks(*horse, *owned);
     horse->UID = place;
     horse->scarInfos = owned->scarInfos;
-    for (const AttributeType stat : kHorseStats)
+    using enum AttributeType;
+    for (const AttributeType stat : {Speed, Accelerate, Dexterous, Endurance})
         horse->attributes.Set(stat, GameFunction::GetHorseZiZhi(owned, stat));
     return horse;
 }
@@ -70,7 +71,6 @@ void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
 
 void RunningManager::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
     UserModel& player = Player();
-    mTolvaneRoundResults.clear();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(player.mTolvaneSaiMaLevelID);
     if (!level)
         return Refuse(callback, fmt::format("托尔凡赛马不存在的关卡id{}", player.mTolvaneSaiMaLevelID));
@@ -84,7 +84,10 @@ void RunningManager::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallbac
         team.push_back(NewTeamHorse(owned, std::ssize(team)));
     }
 
-    Pay(Constant::TolvaneSaiMa_Ticket_ID, 1);
+    if (!Pay(Constant::TolvaneSaiMa_Ticket_ID, 1))
+        return Refuse(callback);
+
+    mTolvaneRoundResults.clear();
     mTolvaneMyChangeMapTimes = 0;
     DrawTolvaneMap();
     mTolvaneMyHorses = std::move(team);

@@ -83,8 +83,8 @@ void ApiHelper::ExectTrainEvent(std::int64_t eventUID, int selectIndex, const Tr
     const auto event = player.mTrainEventInfos.Get(eventUID);
     const bool isAccepted = selectIndex == kAcceptTrainEvent;
     if (!event || (isAccepted && player.mTrainPointCount <= 0)) {
-        Tip(event ? "训练点数不足" : "当前没有训练事件");
-        return answer(ResultCode::kRefused, 0, {});
+        answer(ResultCode::kRefused, 0, {});
+        return Tip(event ? "训练点数不足" : "当前没有训练事件");
     }
 
     const Outcome outcome = GrantReward(*event, isAccepted);

@@ -110,7 +110,7 @@ namespace ApiHelper {
 
 void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCallback& callback) {
     if (horseUids.empty())
-        return Refuse(callback, "请选择需要训练的马");
+        return RefuseThenTip(callback, "请选择需要训练的马");
     if (Player().mTrainTimes <= 0)
         return Refuse(callback, "没有训练次数");
     Player().StartTrainHorse(horseUids, isHasGuide);
@@ -184,10 +184,10 @@ void UpLevelTrain(BuildingType buildType, const CodeCallback& callback) {
 
 void AddTrainAdsTimes(int times, const NumberCallback& callback) {
     UserModel& player = Player();
-    player.AddTrainAdsTimes(times);
     const Static_MainLevel_t* level = Tables::MainLevel.GetMainLevel(player.mAccountLevel);
-    if (!level)
+    if (!level || times <= 0)
         return Refuse(callback);
+    player.AddTrainAdsTimes(times);
     const HorsePtr prize = Tables::AdsCountReward.IsHasReward(player.mTrainAdsTimes)
                                ? GameFunction::GetTainAdsRewardHorse(level->AdCountHorseTalent)
                                : nullptr;
