@@ -202,7 +202,8 @@ bool UserModel::CheckDealHorse(const std::string& houseID, std::int64_t dealHors
     if (!scar)
         return false;
     scar->clickIndex = ++horse->checkTimes;
-    horse->dealPrice = std::max<std::int64_t>(0, horse->dealPrice + ToLong(scar->fallPrice * ToFloat(horse->initPrice)));
+    horse->dealPrice =
+        std::max<std::int64_t>(0, horse->dealPrice + ToLong(scar->fallPrice * ToFloat(horse->initPrice)));
     mDataIsChanged = true;
     return scar->scarType == ScarType::Talent;
 }
