@@ -93,6 +93,16 @@ TEST_F(DrawingTest, SpritesMirrorAndTile) {
     EXPECT_LT(Build().TriangleCount(), 200) << "only the tiles in view are drawn";
 }
 
+TEST_F(DrawingTest, TilesBendRoundTheirCentre) {
+    // Half a circle of radius 5, through the origin, that opens downwards.
+    Spawn(R"(<SpriteRenderer sprite="Test/Art/halves" tiled="15.7 1" bend="-5"/>)");
+    EXPECT_NE(Seen(10), kBlack);
+    EXPECT_NE(Seen(283, -117), kBlack);
+    EXPECT_NE(Seen(-283, -117), kBlack);
+    EXPECT_EQ(Seen(283), kBlack);
+    EXPECT_EQ(Seen(0, -400), kBlack);
+}
+
 TEST_F(DrawingTest, NineSliceKeepsItsBorders) {
     Spawn("<Canvas/>").Add<Sketch>().draw = [](Painter& painter) {
         painter.NineSlice(*Sprite::Load("Test/Art/frame"), Rect::Around({}, {800, 400}), {});
