@@ -23,7 +23,8 @@ void OpenLastLevel(PlayedGame& game) {
     RaceManager& race = RaceManager::Instance();
     race.mCurLevelID = LastLevel().LevelId;
     race.OpenRaceScene();
-    game.GetDriver().PlayUntil([&] { return race.mCurRaceState == RaceState::PRE_MATCH && race.Scene()->mIsInitFinish; });
+    game.GetDriver().PlayUntil(
+        [&] { return race.mCurRaceState == RaceState::PRE_MATCH && race.Scene()->mIsInitFinish; });
 }
 
 bool IsOver() {

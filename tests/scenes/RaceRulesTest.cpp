@@ -52,8 +52,9 @@ TEST_P(EveryTrackTest, SlowAndFastFieldsKeepTheirLanesAndFinishInTheOrderOfTheir
         RaceModeType mode;
     };
     // The last runs at three times the pace of any real race.
-    for (const auto [stat, fieldID, mode] : {Field{40, 11, RaceModeType::CHAPTER}, Field{200, 12, RaceModeType::ASSEMBLY},
-                                             Field{900, 13, RaceModeType::PVP}}) {
+    for (const auto [stat, fieldID, mode] :
+         {Field{40, 11, RaceModeType::CHAPTER}, Field{200, 12, RaceModeType::ASSEMBLY},
+          Field{900, 13, RaceModeType::PVP}}) {
         SCOPED_TRACE(stat);
         const RaceCard card = EvenField(Track().Res, stat, 5);
         for (const RaceCard::Entry& entry : card.entries)
@@ -67,7 +68,8 @@ TEST_P(EveryTrackTest, SlowAndFastFieldsKeepTheirLanesAndFinishInTheOrderOfTheir
         std::vector<float> headings(card.entries.size(), Runner::kStartHeading);
         const auto& records = race.Finish(QuickRace::Cheers::All, [&] {
             for (const auto& runner : Race().GetAllUnitList()) {
-                const float turn = runner->mCurFaceAngle - std::exchange(headings[runner->mRaceRowId - 1], runner->mCurFaceAngle);
+                const float turn =
+                    runner->mCurFaceAngle - std::exchange(headings[runner->mRaceRowId - 1], runner->mCurFaceAngle);
                 sharpestTurn = std::max(sharpestTurn, std::abs(std::remainder(turn, 360.0f)));
                 if (!runner->mIsNeedGotoTargetPos && !runner->mIsFinishRace)
                     widestStray = std::max(widestStray, Stray(*runner));
@@ -189,7 +191,8 @@ TEST_F(RaceRulesTest, TalentsHearTheTracksTurnsAndTheFirstRanking) {
     // Left, right, straight, left, right, straight; each of them in several pieces.
     QuickRace race(EvenField("short_winding", 200));
     std::vector<std::shared_ptr<BattleSkillData>> listeners;
-    for (const EventTriggerBaseType trigger : {BeginLeftCurveTrack, BeginRightCurveTrack, BeginLineTrack, RaceStart, RankDown}) {
+    for (const EventTriggerBaseType trigger :
+         {BeginLeftCurveTrack, BeginRightCurveTrack, BeginLineTrack, RaceStart, RankDown}) {
         // A talent without conditions or a limit.
         listeners.push_back(InLane(1).AddSkillById("1025", 1));
         listeners.back()->mTriggerType = trigger;

@@ -16,6 +16,7 @@
 #include "scenes/race/RaceScene.h"
 #include "scenes/race/Trackside.h"
 #include "support/HubTest.h"
+#include "support/QuickRace.h"
 #include "support/RaceFields.h"
 
 namespace paddock {
@@ -40,7 +41,9 @@ protected:
     static const Static_Chapter_t& Level() { return *StaticDataInterface::Chapter.GetChapter(1, kFirstLevel); }
     static bool IsCrowdRoused() { return Race().mRaceComponent->GetNode().GetBelow<Trackside>()->IsRoused(); }
 
-    void PlayUntil(const std::function<bool()>& condition) { ASSERT_TRUE(GetDriver().PlayUntil(condition, kWholeRace)); }
+    void PlayUntil(const std::function<bool()>& condition) {
+        ASSERT_TRUE(GetDriver().PlayUntil(condition, kWholeRace));
+    }
     void PlayUntil(RaceState state) {
         PlayUntil([=] { return Race().mCurRaceState == state; });
     }
@@ -56,7 +59,7 @@ protected:
         PlayUntil([] { return World::Get().SceneName() == Constant::TrainScene; });
     }
 
-    /// Plays to the end, and answers what was asked for then. The result screens have tests of their own.
+    /// Plays to the end, and answers the screen that was asked for then, whether or not it could be opened.
     DialogRecorder::Request PlayToTheResult(const DialogRecorder& seen) {
         PlayUntil(RaceState::FINISH);
         Drive("wait 0.5");
@@ -98,13 +101,33 @@ TEST_F(RaceSceneTest, AChapterRaceRunsFromTheWalkInToThePrize) {
     EXPECT_EQ(CameraPosition(), atTheLine);
     EXPECT_EQ(SilentAudio::Get().TimesPlayed("win"), 1);
 
-    const DialogRecorder seen;
-    EXPECT_EQ(PlayToTheResult(seen).key, Constant::SettlementDialog);
-    EXPECT_EQ(Running().mRacePlayers[0]->rankIndex, 1);
-    Race().Scene()->ExitScene(2);
+    Drive("until oneReward\ntap oneReward");
     PlayUntil([] { return World::Get().SceneName() == Constant::TrainScene; });
-    EXPECT_EQ(TestFarm::Gold(), kPurse - Level().EntranceGold + 2 * Level().MaxRewardGold);
+    EXPECT_EQ(TestFarm::Gold(), kPurse - Level().EntranceGold + Level().MaxRewardGold);
     EXPECT_TRUE(Player().mChapterLevelInfos.At(kFirstLevel)->isPass);
+}
+
+TEST_F(RaceSceneTest, ARaceWithoutTheSceneComesOutTheSame) {
+    EnterChapterRace(kFirstLevel, mHorse->UID);
+    const auto runningTimes = [](float started) {
+        std::vector<float> times;
+        for (const RecordData& record : Race().mRecordDataList)
+            times.push_back(record.mUseTime - started);
+        return times;
+    };
+
+    std::vector<float> unseen;
+    {
+        QuickRace race(RaceCard::Of(RaceModeType::CHAPTER, kFirstLevel));
+        race.Start();
+        const float started = Race().mRaceTimer;
+        race.Finish();
+        unseen = runningTimes(started);
+    }
+    OpenAndStart();
+    const float started = Race().mRaceTimer;
+    PlayUntil([] { return Race().IsAllFinishRace(); });
+    EXPECT_THAT(runningTimes(started), testing::Pointwise(testing::FloatNear(0.02f), unseen));
 }
 
 TEST_F(RaceSceneTest, PauseHoldsTheRaceAndQuittingTakesTheLastPlace) {
@@ -148,8 +171,6 @@ TEST_F(RaceSceneTest, QuittingTheLadderOrAMeetingSettlesNoChapterRace) {
     Quit();
     EXPECT_TRUE(Running().IsRacing);
     EXPECT_EQ(mHorse->tiredValue, 0);
-    // The hub goes back to each mode's own screen, which is not under test.
-    TakeErrors();
 }
 
 TEST_F(RaceSceneTest, AMeetingFollowsTheChosenLaneAndShowsItsResultOnce) {

@@ -5,6 +5,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Constant.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/RunningManager.h"
 #include "ui/widgets/HorseDisplay.h"
@@ -19,7 +20,10 @@ std::int64_t OwnUID(RaceModeType mode) {
     const RunningManager& running = *RunningManager::Instance();
     if (mode == RaceModeType::CHAPTER)
         return running.RacingMyHorseID;
-    return mode == RaceModeType::ASSEMBLY ? running.HorseMeetingSelectHorseUID : 0;
+    if (mode == RaceModeType::ASSEMBLY)
+        return running.HorseMeetingSelectHorseUID;
+    const auto seat = running.mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID);
+    return seat && seat->horseInfo ? seat->horseInfo->UID : 0;
 }
 
 } // namespace
