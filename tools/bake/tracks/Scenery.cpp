@@ -177,7 +177,7 @@ private:
     void LayFlags() {
         int count = 0;
         for (float distance = -kFlagGap; distance < End(); distance += kFlagGap / 2, ++count)
-            AddByRail({fmt::format("flag{}", count / 2 % 4)}, {0.7f, 2.2f}, distance, count % 2 == 0 ? 1 : -1);
+            AddByRail({fmt::format("flag{}", count / 2 % 4)}, {1.8f, 2.6f}, distance, count % 2 == 0 ? 1 : -1);
     }
 
     /// Knots of people at the rail, so that some are in sight wherever the player cheers.
