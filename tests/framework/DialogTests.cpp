@@ -1,5 +1,6 @@
 #include "FrameworkTest.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Hits.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
@@ -92,6 +93,17 @@ TEST_F(Dialogs, ADoubleTapOpensOne) {
         EXPECT_EQ(std::ranges::count(seen.requests, kWhole, &DialogRecorder::Request::key), 1) << load;
         DialogManager::DestroyAllDialog({kSmall});
         mDriver.Wait(0.5f);
+    }
+}
+
+TEST_F(Dialogs, OneThatIsClosingTakesNoMoreTaps) {
+    mDriver.Run("tap 打开\nwait 1");
+    const Ref<Node> dialog = Stacked("SmallDialog");
+    mDriver.Run("tap 540 200");
+    while (dialog) {
+        const Ref<Node> hit = FrontHitAt({540, 1720});
+        ASSERT_FALSE(hit && hit->IsWithin(*dialog));
+        mDriver.Frames(1);
     }
 }
 

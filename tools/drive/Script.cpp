@@ -105,6 +105,11 @@ void PrintPreference(Driver&, Arguments& arguments) {
     Print(fmt::format("{} = {}\n", key, value ? std::visit(print, *value) : "(none)"));
 }
 
+void Monkey(Driver& driver, Arguments& arguments) {
+    for (const auto& [screen, gestures] : RunMonkey(driver, ToInt(arguments.TakeNumber())))
+        Print(fmt::format("{:>6} {}\n", gestures, screen));
+}
+
 struct Step {
     std::string_view usage;
     std::string_view purpose;
@@ -126,8 +131,7 @@ constexpr Step kSteps[] = {
     {"absent TARGET", "fail if it is visible now", [](Driver& d, Arguments& a) { d.Absent(a.TakeText()); }},
     {"follow [SECONDS]", "do what the tutorial or a hint hand points at, until both are quiet for 4 s, or as given",
      [](Driver& d, Arguments& a) { Follow(d, a.Count() > 0 ? a.TakeFloat() : kUsualQuiet); }},
-    {"monkey COUNT", "random taps, holds and drags",
-     [](Driver& d, Arguments& a) { RunMonkey(d, ToInt(a.TakeNumber())); }},
+    {"monkey COUNT", "random gestures; prints how many fell on each screen", Monkey},
     {"away SECONDS", "move the clock on with the game in the background",
      [](Driver& d, Arguments& a) { d.Away(a.TakeNumber()); }},
     {"shot FILE.png", "save the screen", [](Driver& d, Arguments& a) { d.Shot(a.TakeText()); }},

@@ -18,6 +18,7 @@ public:
     Routine Start(const Object& owner, Task<> task);
     void StopAllOf(const Object& owner);
     void Resume(Wait::Phase phase);
+    int Count() const { return static_cast<int>(mRunning.size()); }
 
 private:
     static void Continue(RoutineState& routine);

@@ -10,14 +10,19 @@
 namespace paddock {
 namespace {
 
+constexpr size_t kUsualDepth = 12;
+
 struct RunningCanvases {
     std::vector<Canvas*> all;
 };
 
 /// The sibling indices from the root down, which sort as the tree does.
 std::vector<int> TreePosition(const Node& node) {
-    std::vector<int> position = node.Parent() ? TreePosition(*node.Parent()) : std::vector<int>();
-    position.push_back(node.SiblingIndex());
+    std::vector<int> position;
+    position.reserve(kUsualDepth);
+    for (const Node* above = &node; above; above = above->Parent().Get())
+        position.push_back(above->SiblingIndex());
+    std::ranges::reverse(position);
     return position;
 }
 
@@ -29,13 +34,13 @@ Ref<Canvas> Canvas::Of(const Node& node) {
     return node.GetAbove<Canvas>();
 }
 
-std::vector<Ref<Canvas>> Canvas::Layers() {
+std::vector<Ref<Canvas>> Canvas::Layers(std::optional<CanvasSpace> space) {
     const View view = View::Main();
     std::vector<std::tuple<bool, int, float, std::vector<int>, Canvas*>> ranked;
     for (Canvas* canvas : Single<RunningCanvases>().all) {
-        if (!canvas->IsLayer())
-            continue;
         const bool isOnScreen = canvas->IsOnScreen();
+        if ((space && isOnScreen != (space == CanvasSpace::Screen)) || !canvas->IsLayer())
+            continue;
         const float nearness = isOnScreen ? 0 : -view.Depth(canvas->GetNode().Position());
         ranked.emplace_back(isOnScreen, canvas->Order(), nearness, TreePosition(canvas->GetNode()), canvas);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -17,8 +18,8 @@ public:
     /// The canvas on a node or nearest above it.
     static Ref<Canvas> Of(const Node& node);
 
-    /// Every running canvas that is a layer, back to front: those in the world first.
-    static std::vector<Ref<Canvas>> Layers();
+    /// Every running canvas that is a layer, back to front: those in the world first. Of one space only, if given.
+    static std::vector<Ref<Canvas>> Layers(std::optional<CanvasSpace> space = {});
 
     /// Whether it is drawn by itself, and not where it stands in another canvas's tree.
     bool IsLayer() const;

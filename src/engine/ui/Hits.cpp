@@ -22,15 +22,26 @@ public:
     HitSearch(Vec2 point, size_t most) : mPoint(point), mMost(most) {}
 
     std::vector<Ref<Node>> Run() {
-        const std::vector<Ref<Canvas>> layers = Canvas::Layers();
-        for (auto layer = layers.rbegin(); layer != layers.rend() && kScreenRect.Contains(mPoint); ++layer) {
-            if (IsOpenFromAbove((*layer)->GetNode()))
-                Search((*layer)->GetNode());
+        if (!kScreenRect.Contains(mPoint))
+            return {};
+        // The world's canvases are many and lie behind the screen's, so they are ranked only when it comes to them.
+        for (const CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World}) {
+            if (!IsDone())
+                SearchLayers(Canvas::Layers(space));
         }
         return std::move(mHits);
     }
 
 private:
+    bool IsDone() const { return mHits.size() == mMost; }
+
+    void SearchLayers(const std::vector<Ref<Canvas>>& layers) {
+        for (auto layer = layers.rbegin(); layer != layers.rend() && !IsDone(); ++layer) {
+            if (IsOpenFromAbove((*layer)->GetNode()))
+                Search((*layer)->GetNode());
+        }
+    }
+
     bool PassesFilters(const Node& node, bool heedClips) const {
         return std::ranges::all_of(node.Components(), [&](const auto& component) {
             const auto* filter = component->IsRunning() ? dynamic_cast<const HitFilter*>(component.get()) : nullptr;
@@ -48,9 +59,9 @@ private:
     }
 
     void Search(Node& node) {
-        if (mHits.size() == mMost || !PassesFilters(node, true))
+        if (!PassesFilters(node, true))
             return;
-        for (int i = node.ChildCount() - 1; i >= 0; --i) {
+        for (int i = node.ChildCount() - 1; i >= 0 && !IsDone(); --i) {
             Node& child = node.Child(i);
             if (!child.IsShown())
                 continue;
@@ -58,7 +69,7 @@ private:
             if (!canvas || (canvas->IsRunning() && !canvas->IsLayer()))
                 Search(child);
         }
-        if (mHits.size() < mMost && TakesHits(node) && ContainsScreenPoint(node, mPoint))
+        if (!IsDone() && TakesHits(node) && ContainsScreenPoint(node, mPoint))
             mHits.emplace_back(&node);
     }
 

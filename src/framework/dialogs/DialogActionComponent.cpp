@@ -36,6 +36,7 @@ void DialogActionComponent::OnDestroy() {
 }
 
 void DialogActionComponent::DialogIn() {
+    mHasClosed = false;
     ClearTween();
     if (mIsBlocking)
         Unblock();

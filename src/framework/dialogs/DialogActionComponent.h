@@ -4,14 +4,15 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Pointer.h"
 
 namespace paddock {
 
 class Image;
 
 /// A dialog's way in and out: a dark backdrop that fades, and a panel that springs up and shrinks away. Either may be
-/// left out.
-class DialogActionComponent final : public Component {
+/// left out. On its way out the dialog takes no touches, so that none of its buttons acts a second time.
+class DialogActionComponent final : public Component, public HitFilter {
 public:
     void DialogIn();
 
@@ -23,6 +24,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    bool AcceptsHit(Vec2) const override { return !mHasClosed; }
     void Unblock();
 
     Ref<Image> mMaskImage;

@@ -1,0 +1,90 @@
+#include <malloc.h>
+
+#include "drive/Monkey.h"
+#include "engine/animation/Tween.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Routines.h"
+#include "engine/scene/World.h"
+#include "screens/ChapterFixture.h"
+
+// Only the address sanitizer defines it.
+extern "C" __attribute__((weak)) size_t __sanitizer_get_current_allocated_bytes();
+
+namespace paddock {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Key;
+
+constexpr int kShortRunGestures = 3000;
+
+/// Leaves out the silent device's record of what it has played, which a real one does not keep.
+size_t HeapBytes() {
+    const size_t all = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
+                                                               : mallinfo2().uordblks + mallinfo2().hblkhd;
+    return all - SilentAudio::Get().Played().size() * sizeof(SilentAudio::Playing);
+}
+
+TEST(RoamingTest, TheMonkeyGetsThroughTheTutorialOfANewFarmAndDoesNoHarm) {
+    const LogWatch log;
+    PlayedGame game(PlayedGame::Tutorial::On);
+    const drive::Tour tour = drive::RunMonkey(game.GetDriver(), kShortRunGestures);
+    EXPECT_THAT(tour, Contains(Key("SettlementDialog")));
+    EXPECT_GE(tour.size(), 15u);
+}
+
+class EnduranceTest : public ChapterFixture {
+protected:
+    /// What the game holds on to. Listeners, timers and caches that pile up show in the heap.
+    struct Holdings {
+        int nodes = World::Get().NodeCount();
+        int routines = Routines::Get().Count();
+        int tweens = Tweens::Get().Count();
+        size_t heapBytes = HeapBytes();
+    };
+
+    /// Wins the first race so many times, each from the match panel and back to it.
+    Holdings AfterTrips(int count, const MyHorsePtr& horse) {
+        for (; count > 0; --count) {
+            Drive("tap Level0\ntap Start\nuntil GateOpen\nwait 3\ntap ZhuWei\nwait 10\nuntil oneReward 60\ntap "
+                  "oneReward");
+            horse->tiredValue = 0;
+            Player().mChapterLevelInfos.At(1001)->isPass = false;
+            Drive("until BigMap\nwait 3");
+        }
+        return {};
+    }
+};
+
+TEST_F(EnduranceTest, TheMonkeyDoesNoHarmOnALateFarm) {
+    TestFarm::MakeLateGame();
+    Enter();
+    EXPECT_GE(drive::RunMonkey(GetDriver(), kShortRunGestures).size(), 15u);
+}
+
+TEST_F(EnduranceTest, TheMonkeyNoticesADebt) {
+    Enter();
+    TestFarm::SetGold(-1'000'000);
+    EXPECT_THAT([&] { Drive("monkey 1"); }, testing::ThrowsMessage<StepFailure>(HasSubstr("the player has -")));
+}
+
+TEST_F(EnduranceTest, FiftyTripsToTheRacesLeaveNothingBehind) {
+    // Rivals are drawn at random, so it takes some races until each breed and sound has been loaded.
+    constexpr int kWarmingTrips = 10;
+    constexpr int kPassingTweens = 2;
+    constexpr size_t kHeapSlack = 40 * 1024;
+    const MyHorsePtr horse = GiveHorseFor(1001, 1.3f);
+    OpenPanel();
+
+    const Holdings early = AfterTrips(kWarmingTrips, horse);
+    const Holdings late = AfterTrips(50 - kWarmingTrips, horse);
+    RecordProperty("heap", fmt::format("{} to {} bytes", early.heapBytes, late.heapBytes));
+    EXPECT_EQ(late.nodes, early.nodes);
+    EXPECT_EQ(late.routines, early.routines);
+    EXPECT_LE(late.tweens, early.tweens + kPassingTweens);
+    EXPECT_LE(late.heapBytes, early.heapBytes + kHeapSlack);
+}
+
+} // namespace
+} // namespace paddock
