@@ -11,6 +11,7 @@ namespace paddock::career {
 namespace {
 
 constexpr int kMinute = 60;
+constexpr int kSecondsPerDay = 45 * kMinute;
 constexpr int kFewestDays = 30;
 constexpr int kMostDays = 90;
 
@@ -21,14 +22,27 @@ std::string NameOf(const testing::TestParamInfo<Career>& info) {
     return fmt::format("{}{}", habit == Habit::Keen ? "Keen" : "Frugal", seed);
 }
 
+int DayOf(int second) {
+    return second / kSecondsPerDay + 1;
+}
+
+int LastChapterDay(const Diary& diary) {
+    return DayOf(diary.SecondOf(&Standing::chapter, Tables::Chapter.GetRows().back().ChapterId));
+}
+
+int LastLevelDay(const Diary& diary) {
+    return DayOf(diary.SecondOf(&Standing::level, Tables::MainLevel.GetMaxLevel()));
+}
+
 /// PADDOCK_DIARY asks for the deeds of so many minutes of play, and for the standing after each day.
 void Report(const Diary& diary) {
     if (const char* minutes = std::getenv("PADDOCK_DIARY"))
         fmt::print("{}\n{}\n", diary.DeedsUntil(std::atoi(minutes) * kMinute), diary.Curve());
-    fmt::print("level 3 at {}, chapter 5 at {}, {} days, {} races lost, {} runs, {} foals, main task {}\n",
+    fmt::print("level 3 at {}, chapter 5 at {}, last chapter on day {}, last level on day {}, {} days, {} races lost, "
+               "{} runs, {} foals, main task {}\n",
                ClockText(diary.SecondOf(&Standing::level, 3)), ClockText(diary.SecondOf(&Standing::chapter, 5)),
-               diary.Days().size(), diary.Count("loses race"), diary.Count("starts a run"),
-               diary.Count("collects a foal"), diary.Days().back().mainTask);
+               LastChapterDay(diary), LastLevelDay(diary), diary.Days().size(), diary.Count("loses race"),
+               diary.Count("starts a run"), diary.Count("collects a foal"), diary.Days().back().mainTask);
 }
 
 class CareerTest : public testing::TestWithParam<Career> {
@@ -46,7 +60,8 @@ TEST_P(CareerTest, StartsBrisklyGainsEveryDayAndEndsInOneToThreeMonths) {
     Report(diary);
     EXPECT_LE(diary.SecondOf(&Standing::level, 3), 10 * kMinute);
     EXPECT_LE(diary.SecondOf(&Standing::chapter, 5), 30 * kMinute);
-    EXPECT_GE(std::ssize(diary.Days()), kFewestDays);
+    EXPECT_GE(LastChapterDay(diary), kFewestDays);
+    EXPECT_GE(LastLevelDay(diary), kFewestDays);
     EXPECT_THAT(diary.IdleDays(), testing::IsEmpty());
 }
 

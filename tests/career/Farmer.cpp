@@ -57,7 +57,7 @@ void Farmer::PlayQuarterHour() {
 bool Farmer::DoChore() {
     return CollectRun() || TakeLesson() || LevelUp() || AnswerEvent() || CollectFoal() || ClaimTasks() ||
            ClaimChallenge() || ClaimCollections() || ClaimGifts() || ClaimIdleGold() || DrawLottery() || SpendGold() ||
-           StartRun() || HurryRun() || Race();
+           StartRun() || (OpenTask(TaskType::RaceID, false) && Race()) || HurryRun() || Race();
 }
 
 bool Farmer::HasFinished() {

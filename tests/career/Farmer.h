@@ -116,7 +116,8 @@ private:
     static HorseUIDs Regulars();
     static HorseUIDs TrainingTeam();
     static MyHorsePtr DeputyFor(const MyHorsePtr& main);
-    static bool CanBreed(const MyHorsePtr& main);
+    /// The champion, or with `anyHorse` the strongest that the level lets breed; null if none can be paired now.
+    static MyHorsePtr BreedingHorse(bool anyHorse);
     static std::int64_t BreedingCost(const MyHorsePtr& main, const MyHorsePtr& deputy);
     void Breed(const MyHorsePtr& main, const MyHorsePtr& deputy);
     bool CollectFoal();

@@ -1,10 +1,10 @@
-// Training runs. The ground itself is not played: its bubbles come at the rate measured there and pay as they do there.
+// Training runs. The ground itself is not played: its bubbles come at the rate measured there.
 #include "career/Farmer.h"
 #include "engine/core/Clock.h"
 #include "framework/Constant.h"
-#include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
+#include "model/training/Bubbles.h"
 #include "model/training/TrainEvents.h"
 #include "model/training/Training.h"
 
@@ -102,11 +102,8 @@ void Farmer::WatchGround() {
 }
 
 void Farmer::TapBubble(std::int64_t horseUID) {
-    const Static_TrainBubble_t& share = *Tables::TrainBubble.GetTrainBubble(1);
-    const auto gold = static_cast<float>(GameFunction::GetBuildingGoldReward()) * share.GoldRewardCoefficient;
     GameFunction::ExecTaskEvent(TaskType::TrainInteractionOnce);
-    ApiHelper::AddHorseExp(horseUID, GameFunction::GetTrainExpReward() * share.ExpRewardCoefficient);
-    ApiHelper::UpdateProps(Constant::Gold_ID, static_cast<std::int64_t>(gold));
+    GameFunction::PayTrainBubble(horseUID);
 }
 
 } // namespace paddock::career

@@ -80,14 +80,22 @@ MyHorsePtr Farmer::DeputyFor(const MyHorsePtr& main) {
         // A far better deputy passes on its lead; failing that, the humblest that will do is the one to part with.
         if (constexpr float kFarBetter = 1.12f; aptitude > kFarBetter * GameFunction::GetHorseAllZiZhi(main))
             return spare;
-        if (aptitude >= least)
+        if (aptitude >= least && spare != main)
             deputy = spare;
     }
     return deputy;
 }
 
-bool Farmer::CanBreed(const MyHorsePtr& main) {
-    return Player().mBreedInfos.empty() && GameFunction::IsCanAddMainBreed(Player().mAccountLevel, main->UID);
+MyHorsePtr Farmer::BreedingHorse(bool anyHorse) {
+    if (!Player().mBreedInfos.empty())
+        return nullptr;
+    for (const std::int64_t uid : ByPower()) {
+        if (GameFunction::IsCanAddMainBreed(Player().mAccountLevel, uid))
+            return Player().FindHorse(uid);
+        if (!anyHorse)
+            break;
+    }
+    return nullptr;
 }
 
 std::int64_t Farmer::BreedingCost(const MyHorsePtr& main, const MyHorsePtr& deputy) {

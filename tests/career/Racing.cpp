@@ -4,6 +4,7 @@
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
 #include "model/races/ChapterRaces.h"
+#include "model/races/Runners.h"
 #include "model/tasks/Tasks.h"
 #include "scenes/race/RaceManager.h"
 #include "support/QuickRace.h"
@@ -16,13 +17,9 @@ constexpr float kHopefulShare = 0.95f;
 /// A lost race is tried again in the same sitting only with this much more power.
 constexpr float kGainForRetry = 1.02f;
 
-TrackTags TagsOf(const Static_Chapter_t& level) {
-    const Static_Track_t& track = *Tables::Track.GetTrack(level.TrackId);
-    return std::vector{std::to_string(level.Field), std::to_string(track.DistanceTag), std::to_string(track.TrackTag)};
-}
-
 float PowerAt(const Static_Chapter_t& level, const MyHorsePtr& horse, bool isRested = false) {
-    return static_cast<float>(GameFunction::GetHorseFightPower(horse, isRested, TagsOf(level)));
+    return static_cast<float>(
+        GameFunction::GetHorseFightPower(horse, isRested, rules::TagsOf(level.Field, level.TrackId)));
 }
 
 } // namespace

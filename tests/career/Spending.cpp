@@ -58,14 +58,13 @@ bool Farmer::SpendGold() {
     const auto shop = [&] { return MakeRoom() || BuyOrSave(HorseBudget(course), [&] { Shop(course); }); };
     const bool isHeldBack = !ChooseRace().level && (OpenTask(TaskType::RaceID) || !LowestBuilding() ||
                                                     player.mAccountLevel == Tables::MainLevel.GetMaxLevel());
-    const MyHorsePtr champion = Champion();
-    if ((isHeldBack || OpenTask(TaskType::ZiZhiScoreCount) || OpenTask(TaskType::BreederOnce)) && mHasBred &&
-        CanBreed(champion)) {
-        const MyHorsePtr deputy = DeputyFor(champion);
+    const bool needsAnyFoal = OpenTask(TaskType::BreederOnce) != nullptr;
+    const bool needsFoal = mHasBred && (isHeldBack || needsAnyFoal || OpenTask(TaskType::ZiZhiScoreCount));
+    if (const MyHorsePtr main = needsFoal ? BreedingHorse(needsAnyFoal) : nullptr) {
+        const MyHorsePtr deputy = DeputyFor(main);
         if (!deputy)
             return shop();
-        return player.mTrainHorseInfos.empty() &&
-               BuyOrSave(BreedingCost(champion, deputy), [&] { Breed(champion, deputy); });
+        return player.mTrainHorseInfos.empty() && BuyOrSave(BreedingCost(main, deputy), [&] { Breed(main, deputy); });
     }
     if (mHasSecondHorse && (OpenTask(TaskType::XiangMaOnce) || OpenTask(TaskType::HorseQualityCount)))
         return shop();

@@ -1,24 +1,20 @@
 // The horse's side of a bubble: waiting for the tap, passing it on, and paying for it.
 
-#include "StaticData/StaticDataInterface.h"
 #include "battle/BattleManager.h"
 #include "battle/horses/BattleHorseObjectData.h"
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/units/BattleExecution.h"
-#include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/RandomHelper.h"
 #include "framework/overlays/ShowRewardComponent.h"
-#include "model/horses/Stable.h"
-#include "model/player/Goods.h"
 #include "model/tasks/Tasks.h"
+#include "model/training/Bubbles.h"
 #include "model/training/Training.h"
 
 namespace paddock {
 namespace {
 
-constexpr int kBubbleRow = 1;
 constexpr float kAutoClickDelay = 1;
 constexpr Vec2 kAboveHorse{0, 1};
 constexpr float kTapEffectTime = 3;
@@ -70,13 +66,8 @@ void BattleHorseObjectData::DeliverClick() {
 }
 
 void BattleHorseObjectData::InteractEffect() {
-    const auto gold = static_cast<float>(GameFunction::GetBuildingGoldReward());
-    const float exp = GameFunction::GetTrainExpReward();
-    if (const Static_TrainBubble_t* share = StaticDataInterface::TrainBubble.GetTrainBubble(kBubbleRow)) {
-        if (const auto& record = mTrainHorseInfo.second)
-            ApiHelper::AddHorseExp(record->horseUID, exp * share->ExpRewardCoefficient);
-        ApiHelper::UpdateProps(Constant::Gold_ID, ToInt<std::int64_t>(gold * share->GoldRewardCoefficient), {}, false);
-    }
+    const auto& record = mTrainHorseInfo.second;
+    GameFunction::PayTrainBubble(record ? record->horseUID : 0);
     AddGoldEffect();
     PlayEffectAbove(kExpEffect, kExpEffectTime);
 }
