@@ -1,6 +1,5 @@
 #include "model/breeding/Breeding.h"
 #include "BreedingFixture.h"
-#include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "framework/settings/GameSettings.h"
 #include "model/horses/Aptitude.h"

@@ -1,6 +1,4 @@
-#include <fmt/format.h>
-
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PushButton.h"
 #include "model/tasks/Tasks.h"
@@ -8,9 +6,7 @@
 namespace paddock {
 namespace {
 
-constexpr int kHour = 3600;
-
-class ChallengeTest : public HomeFixture {
+class ChallengeTest : public ScreenFixture {
 protected:
     ChallengeTest() { TestFarm::SetChapter(2); }
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "StaticData/StaticDataInterface.h"
+#include "StableFixture.h"
 #include "model/horses/Aptitude.h"
-#include "screens/StableFixture.h"
 
 namespace paddock {
 

@@ -1,7 +1,7 @@
 #include <ranges>
 
+#include "ChapterFixture.h"
 #include "engine/ui/Image.h"
-#include "screens/ChapterFixture.h"
 
 namespace paddock {
 namespace {
@@ -26,7 +26,7 @@ protected:
         const std::int64_t before = TestFarm::Gold();
         Drive(fmt::format("tap {}\nwait 1", box));
         if (Sees("ShowRewardDialog"))
-            Drive("tap ShowRewardDialog/close\nwait 1");
+            TakeReward();
         return TestFarm::Gold() - before;
     }
 };

@@ -1,8 +1,8 @@
+#include "ChapterFixture.h"
 #include "engine/ui/PushButton.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/settings/GameSettings.h"
 #include "model/races/ChapterRaces.h"
-#include "screens/ChapterFixture.h"
 #include "ui/widgets/RaceResults.h"
 
 namespace paddock {
@@ -75,9 +75,8 @@ TEST_F(ChapterRaceTest, AWeakHorseIsOfferedTheBoostAndThenRacesAtOnce) {
     const std::int64_t before = GameFunction::GetHorseFightPower(horse);
     OpenPanel();
     Drive("tap Start\nuntil AdsBtn");
-    const DialogRecorder seen;
     Drive("tap AdsBtn\nuntil Boosted/10%\nabsent upFightPower\nwait 1");
-    EXPECT_THAT(seen.LastTip(), testing::MatchesRegex("战力<color=green>\\+3[34]</color>"));
+    EXPECT_THAT(mSeen.LastTip(), testing::MatchesRegex("战力<color=green>\\+3[34]</color>"));
     EXPECT_NEAR(std::stod(TextOf("RaceHorse/Power")), 1.1 * static_cast<double>(before), 2);
     EXPECT_EQ(Gain(), 0);
 

@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "framework/settings/GameSettings.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Rewards.h"
@@ -8,9 +8,7 @@
 namespace paddock {
 namespace {
 
-constexpr int kHour = 3600;
-
-class DailyRewardsTest : public HomeFixture {
+class DailyRewardsTest : public ScreenFixture {
 protected:
     DailyRewardsTest() {
         TestFarm::SetAccountLevel(10);
@@ -100,11 +98,8 @@ TEST_F(DailyRewardsTest, IdleGoldWaitsAndPaysOnceSingleOrDoubled) {
     EXPECT_THAT(GoldFrom("tap MessageBox/cancel"), wasPaidFor(2 * kHour, 1));
 
     const std::int64_t gold = TestFarm::Gold();
-    for (const char* button : {"SingleBtn", "DoubleBtn"}) {
-        mSeen.tips.clear();
-        GetDriver().Tap(button);
-        EXPECT_EQ(mSeen.LastTip(), "至少3分钟后可领取");
-    }
+    for (const char* button : {"SingleBtn", "DoubleBtn"})
+        EXPECT_EQ(TipAfter(button), "至少3分钟后可领取");
     Drive("wait 1");
     EXPECT_EQ(TestFarm::Gold(), gold);
     EXPECT_THAT(TextOf("HangUpDialog/Time"), testing::StartsWith("00:00:0"));

@@ -1,11 +1,10 @@
-#include "StaticData/StaticDataInterface.h"
+#include "ScreenFixture.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "model/tasks/Tasks.h"
 #include "scenes/training/CameraMoveCtr.h"
 #include "scenes/training/TrainScene.h"
-#include "support/HubTest.h"
 
 namespace paddock {
 namespace {
@@ -14,7 +13,7 @@ using enum BuildingType;
 
 constexpr Vec3 kHome{1.2f, 0, BattleScene::kCameraZ};
 
-class FacilitiesTest : public HubTest {
+class FacilitiesTest : public ScreenFixture {
 protected:
     static int& Level(BuildingType type) { return Player().mTrainBuildInfos.At(type)->buildLevel; }
 
@@ -123,7 +122,7 @@ TEST_F(FacilitiesTest, AnAdvanceWaitsOnlyForBuildingsThatAreUnlockedAndBuilt) {
 TEST_F(FacilitiesTest, ShortGoldBringsTheOfferWhileOffersLastAndBuysNothing) {
     Open(0);
     Drive("tap upLvBtn\nuntil AddGoldCommonDialog\ntap AddGoldCommonDialog/close\nwait 1");
-    Player().mPropIsNotEnoughTimes = StaticDataInterface::Configs.GetIntDataById("AdsGoldMaxCount");
+    Player().mPropIsNotEnoughTimes = Config("AdsGoldMaxCount");
     Drive("tap upLvBtn\nuntil 金币不足\nabsent AddGoldCommonDialog");
     EXPECT_EQ(Level(Circle), 1);
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "framework/settings/GameSettings.h"
 #include "services/server/StandInServer.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kThanks[] = "提交成功，感谢您的宝贵意见~";
 
-class FeedbackTest : public HomeFixture {
+class FeedbackTest : public ScreenFixture {
 protected:
     /// Adds to the open form's text, submits it and answers what the player is told.
     std::string Submit(const std::string& text = {}) {
@@ -68,7 +68,7 @@ TEST_F(FeedbackTest, AReportThatDoesNotArriveSaysSoAndCanBeSentAgain) {
 
 TEST_F(FeedbackTest, TheRatingIsAskedForOnceADayUntilItIsGiven) {
     const auto askTomorrow = [this] {
-        GetDriver().Away(24 * 3600);
+        GetDriver().Away(kDay);
         Running().IsOpenFiveStar = true;
         Drive("wait 63");
     };

@@ -1,5 +1,4 @@
 #include "StableFixture.h"
-#include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"

@@ -125,13 +125,9 @@ TEST_F(HorseChooserTest, HoofCareListsTheTiredFirstAndIsHandedTheHorse) {
     herd[2]->tiredValue = 30;
     Ask("Maintain");
     Drive("expect Horse0/马2\nexpect Horse1/马0");
-    DialogRecorder seen;
     Choose(0, "Maintain");
-    ASSERT_EQ(seen.requests.size(), 1u);
-    EXPECT_EQ(seen.requests[0].key, Constant::MaintainDialog);
-    EXPECT_EQ(seen.requests[0].parameters.As<std::int64_t>("uid"), herd[2]->UID);
-    // What the hoof care makes of the horse is not the chooser's concern.
-    TakeErrors();
+    EXPECT_EQ(mSeen.requests.back().key, Constant::MaintainDialog);
+    EXPECT_EQ(mSeen.requests.back().parameters.As<std::int64_t>("uid"), herd[2]->UID);
 }
 
 TEST_F(HorseChooserTest, HorsesOnTheShelfAreLeftOut) {

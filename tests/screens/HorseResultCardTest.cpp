@@ -10,8 +10,8 @@ protected:
     HorseResultCardTest() : mHorse(TestFarm::GiveHorse("1007")) { Enter(); }
 
     void Open(Parameters parameters) {
-        DialogManager::CreateDialog(Constant::BuyHorseDialog, std::move(parameters));
-        Drive("until BuyHorseDialog\nwait 1.5");
+        ScreenFixture::Open(Constant::BuyHorseDialog, std::move(parameters));
+        Drive("wait 0.5");
     }
 
     MyHorsePtr mHorse;
@@ -39,7 +39,7 @@ TEST_F(HorseResultCardTest, CareShowsTheHoofLevelInPlaceOfTheTalents) {
     Open(visit);
     Drive("expect Prices/321\nexpect NewLevel/2\nexpect +7\nabsent Capped\nabsent Talents");
     EXPECT_EQ(TextOf("Care/Bar"), fmt::format("3/{}", StaticDataInterface::MaintenanceLevel.GetData(2)->BasicsExp));
-    EXPECT_EQ(LastTip(), "马儿已恢复状态");
+    EXPECT_EQ(mSeen.LastTip(), "马儿已恢复状态");
 
     Drive("tap BuyHorseDialog/CloseBtn\nwait 1");
     Player().mHorseHoofLevel = Running().mHorseHoofLevel = StaticDataInterface::MaintenanceLevel.GetLastData()->Level;

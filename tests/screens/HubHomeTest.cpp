@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
@@ -7,7 +7,7 @@
 namespace paddock {
 namespace {
 
-using HubHomeTest = HomeFixture;
+using HubHomeTest = ScreenFixture;
 
 void FinishTheFirstLevel() {
     GameFunction::ExecTaskEvent(TaskType::XiangMaOnce);
@@ -85,7 +85,7 @@ TEST_F(HubHomeTest, EachDotWaitsForItsOwnMoment) {
 
     const std::pair<RedType, std::function<void()>> cases[] = {
         {RedType::MainTask, [] { GameFunction::ExecTaskEvent(TaskType::XiangMaOnce); }},
-        {RedType::OnHookReward, [&] { player.mOnHookCumulativeTime = Config("TimeGoldMaxTime") * 3600; }},
+        {RedType::OnHookReward, [&] { player.mOnHookCumulativeTime = Config("TimeGoldMaxTime") * kHour; }},
         {RedType::RaceTrack, [&] { player.QuicklyBreed(0); }},
         {RedType::SellHorse, [&] { player.mOnShelfHorseInfos.Values().at(0)->downTime = 0; }},
         {RedType::BookTalent, [] { TestFarm::SetProp(Constant::BookCoin_ID, 10000); }},

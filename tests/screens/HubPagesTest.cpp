@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "model/GameHooks.h"
 #include "model/care/HoofCare.h"
 #include "ui/hub/home/DownWeight.h"
@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class HubPagesTest : public HomeFixture {
+class HubPagesTest : public ScreenFixture {
 protected:
     static Ref<Node> PageRoot() { return Running().DownWeightCtrl->GetNode().Find("Pages"); }
     static float PageX(std::string_view name) { return PageRoot()->Find(name)->LocalPosition().x; }

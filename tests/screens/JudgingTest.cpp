@@ -90,11 +90,11 @@ TEST_F(JudgingTest, EitherArrowLeadsThroughAllFourViews) {
 TEST_F(JudgingTest, AnswersMoveThePriceAndTheHorseIsBoughtForIt) {
     StartJudging();
     Drive("tap AskBtn");
-    EXPECT_EQ(LastTip(), "请选择要询问的位置");
+    EXPECT_EQ(mSeen.LastTip(), "请选择要询问的位置");
     AskAbout("signet4");
     EXPECT_THAT(VisibleSpots(), IsEmpty());
     Drive("expect QuestionsDue/1\ntap BuyBtn");
-    EXPECT_EQ(LastTip(), "未达到最少询问次数");
+    EXPECT_EQ(mSeen.LastTip(), "未达到最少询问次数");
 
     Turn();
     Drive("tap signet11/SpotButton\nuntil 腿上缠着绷带*\ntap AskBtn\nuntil 摔过一跤*\nwait 3\nabsent QuestionsDue");
@@ -143,7 +143,7 @@ TEST_F(JudgingTest, NothingInterruptsThePaidReveal) {
     EXPECT_EQ(mHorse->scarInfos.At("34")->clickIndex, 0);
     EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Mirrun), 1);
     Drive("tap AskBtn");
-    EXPECT_EQ(LastTip(), "已经发现所有痕迹");
+    EXPECT_EQ(mSeen.LastTip(), "已经发现所有痕迹");
 }
 
 TEST_F(JudgingTest, AnAdvertMakesUpMissingGold) {

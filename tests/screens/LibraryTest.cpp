@@ -1,11 +1,11 @@
 #include "model/collections/Library.h"
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "engine/ui/Image.h"
 
 namespace paddock {
 namespace {
 
-class LibraryTest : public HomeFixture {
+class LibraryTest : public ScreenFixture {
 protected:
     static BookTalentInfo& Book(int id) { return *Player().mBookTalentInfos.At(id); }
 
@@ -23,6 +23,8 @@ protected:
 
     void OpenLibrary() { Drive("tap HorseLibraryPavilion\nwait 1"); }
 
+    std::string BonusMarkup() { return GetDriver().Find("Bonus").Get<Text>()->GetText(); }
+
     float SpeedInTheStable() {
         Drive("tap Stable\nwait 1\ntap Horse0/clickItem\nwait 1");
         const float speed = std::stof(GetDriver().Find("Attributes/Speed").GetAllBelow<Text>().back()->GetText());
@@ -38,7 +40,7 @@ TEST_F(LibraryTest, StudyRevealsTheNextBookAndShowsInAHorsesFigures) {
     const float speed = SpeedInTheStable();
 
     OpenLibrary();
-    EXPECT_EQ(TextOf("Bonus"), "速度<color=#009055>+</color><color=#009055>2%</color>");
+    EXPECT_EQ(BonusMarkup(), "速度<color=#009055>+</color><color=#009055>2%</color>");
     Drive("expect Book1/Light\ntap Study\ntap Study\nabsent Book5\nexpect Type1/Empty");
     const float height = GetDriver().Find("Type1").Size().y;
     Drive("tap Study\nwait 1\nexpect Book5\nabsent Book6\nabsent Type1/Empty\nexpect Book1/3/5");
@@ -84,7 +86,7 @@ TEST_F(LibraryTest, AMasteredBookOffersNothingMore) {
     Drive("expect Mastered\nabsent Study\nabsent Requirement\nabsent Jump");
     EXPECT_EQ(TextOf("Desk/Level"), "5/5");
     Drive("drag 540 1300 540 600 0.5\nwait 2\ntap Book13");
-    EXPECT_EQ(TextOf("Bonus"), "繁育费用<color=#009055></color><color=#009055>-20%</color>");
+    EXPECT_EQ(BonusMarkup(), "繁育费用<color=#009055></color><color=#009055>-20%</color>");
 }
 
 TEST_F(LibraryTest, ALockedBookLeadsToItsTask) {

@@ -1,7 +1,6 @@
-#include <fmt/format.h>
 #include <thread>
 
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "framework/settings/GameSettings.h"
 #include "model/rewards/Lottery.h"
 #include "model/screens/Navigation.h"
@@ -13,9 +12,7 @@
 namespace paddock {
 namespace {
 
-constexpr int kDay = 24 * 60 * 60;
-
-class LotteryTest : public HomeFixture {
+class LotteryTest : public ScreenFixture {
 protected:
     static std::vector<int> Costs() { return StaticDataInterface::Configs.GetIntArrayDataById("LotteryCostNumber"); }
 
@@ -27,12 +24,6 @@ protected:
     }
 
     void OpenLottery() { Drive("tap Lottery\nuntil LotteryDialog"); }
-
-    std::string TipAfter(std::string_view target) {
-        mSeen.tips.clear();
-        GetDriver().Tap(target);
-        return mSeen.LastTip();
-    }
 
     void FillInTheForm() { Drive("tap Name\ntype 张三\ntap Phone\ntype 13800000000\ntap Address\ntype 青原路1号"); }
 

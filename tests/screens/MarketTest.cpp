@@ -10,7 +10,7 @@ using MarketTest = MarketFixture;
 TEST_F(MarketTest, ALockedCourseIsNotEntered) {
     OpenMarket(1);
     Drive("tap Course2\nwait 1\nabsent XiangMaChooseDialog");
-    EXPECT_EQ(LastTip(), "马场等级3解锁");
+    EXPECT_EQ(mSeen.LastTip(), "马场等级3解锁");
     EXPECT_FALSE(Player().mDealRoomInfos.Contains("2"));
 }
 
@@ -26,7 +26,7 @@ TEST_F(MarketTest, EvaluatingIsFreeAndThenTakesATicketOrAnAdvert) {
     EnterCourse("2");
     Player().mDealRoomInfos.At("2")->allAssementIndex = 1;
     Drive("tap LookBtn");
-    EXPECT_EQ(LastTip(), "请选择看中的马");
+    EXPECT_EQ(mSeen.LastTip(), "请选择看中的马");
 
     Drive("tap Horse0\nexpect HorsePanel/???\nexpect Free/1/*\ntap Evaluate\nabsent ???\nabsent Evaluate");
     EXPECT_EQ(TextOf("Speed"), std::to_string(FloorToInt(GameFunction::GetHorseZiZhi(Offered("2"), kHorseStats[0]))));
@@ -61,13 +61,13 @@ TEST_F(MarketTest, ANewBatchCostsOneTicketAndShowsNothingOfTheOldOne) {
 TEST_F(MarketTest, AdvertsBuyBatchesUntilTheDaysAreUsedUp) {
     OpenMarket();
     TestFarm::SetProp(Constant::Ticket_Huanyipi, 0);
-    Player().mXiangMaChangeAdsTimes = StaticDataInterface::Configs.GetIntDataById("XiangMaChangeAdsMaxTimes") - 1;
+    Player().mXiangMaChangeAdsTimes = Config("XiangMaChangeAdsMaxTimes") - 1;
     EnterCourse("2");
     const DealHorsePtr old = Offered("2");
     Drive("tap ChangeABatchBtn\nuntil 剩余次数:1\ntap ChangeHorse");
     ASSERT_TRUE(GetDriver().PlayUntil([&] { return Offered("2") != old; }, 60));
     Drive("wait 2\ntap ChangeABatchBtn\nuntil 剩余次数:0\ntap ChangeHorse");
-    EXPECT_EQ(LastTip(), "当日次数已用完");
+    EXPECT_EQ(mSeen.LastTip(), "当日次数已用完");
 }
 
 TEST_F(MarketTest, WithoutTheAskingPriceNoPurchaseStarts) {

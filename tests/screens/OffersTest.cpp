@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "framework/settings/GameSettings.h"
 #include "model/rewards/Rewards.h"
 #include "ui/widgets/Prices.h"
@@ -6,7 +6,7 @@
 namespace paddock {
 namespace {
 
-class OffersTest : public HomeFixture {
+class OffersTest : public ScreenFixture {
 protected:
     std::function<void()> Noting(char mark) {
         return [this, mark] { mDone += mark; };
@@ -35,7 +35,7 @@ TEST_F(OffersTest, TheGoldOfferKeepsToItsDailyCount) {
     Relaunch();
     OfferGold();
     Drive("wait 0.6\nabsent AddGoldCommonDialog");
-    Relaunch(24 * 60 * 60);
+    Relaunch(kDay);
     OfferGold();
     Drive("until AddGoldCommonDialog");
 }

@@ -1,14 +1,6 @@
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
-#include "StaticData/StaticDataInterface.h"
-#include "framework/Constant.h"
-#include "framework/dialogs/DialogManager.h"
-#include "framework/dialogs/DialogRecorder.h"
+#include "ScreenFixture.h"
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
-#include "support/HubTest.h"
-#include "support/TestFarm.h"
 #include "ui/competition/racetrack/Modes.h"
 
 namespace paddock {
@@ -16,7 +8,7 @@ namespace {
 
 constexpr char kNotReleased[] = "暂未开放，敬请期待";
 
-class Racetrack : public HubTest {
+class Racetrack : public ScreenFixture {
 protected:
     void EnterAtLevel(int level) {
         TestFarm::GiveHorse();
@@ -28,47 +20,37 @@ protected:
         for (const std::string& id : StaticDataInterface::MainLevel.GetAccountTaskIDs(Player().mAccountLevel))
             Player().mAccountTaskInfos.Set(id, StaticDataInterface::Task.GetTask(id)->CompleteNumber);
     }
-
-    std::string TipAfter(std::string_view steps) {
-        mSeen.tips.clear();
-        Drive(steps);
-        return mSeen.tips.empty() ? "" : mSeen.tips.back();
-    }
-
-    auto Announcements() const {
-        return std::ranges::count(mSeen.requests, Constant::UnLockFunctionTipDialog, &DialogRecorder::Request::key);
-    }
-
-    DialogRecorder mSeen;
 };
 
 TEST_F(Racetrack, TheLevelRisesOnceItsTasksAreDoneAndWhatItOpensIsRevealedOnce) {
     EnterAtLevel(1);
-    EXPECT_EQ(TipAfter("absent SignBtn\nabsent StartTrainBtn\ntap accountLevel\ntap Receive"), "请先完成所有任务");
+    Drive("absent SignBtn\nabsent StartTrainBtn\ntap accountLevel");
+    EXPECT_EQ(TipAfter("Receive"), "请先完成所有任务");
     Drive("tap Close\nwait 1");
 
     FinishLevelTasks();
     Drive("tap accountLevel\nuntil LevelTask1/Done\ntap Receive\nwait 0.5\nexpect Stage/2\nuntil LevelUp/开放训练");
     Drive("wait 4\ntap Continue\nwait 2\nexpect SignBtn\nexpect StartTrainBtn");
     EXPECT_EQ(Player().mAccountLevel, 2);
-    EXPECT_EQ(Announcements(), 1);
+    EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 1);
 
     Relaunch();
     Drive("wait 3\nexpect SignBtn");
-    EXPECT_EQ(Announcements(), 1);
+    EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 1);
 }
 
 TEST_F(Racetrack, ClosingStraightAfterALevelUpStillRevealsTheNewEntries) {
     EnterAtLevel(1);
     FinishLevelTasks();
     Drive("tap accountLevel\ntap Receive\ntap Close\nwait 4\nexpect SignBtn");
-    EXPECT_EQ(Announcements(), 1);
+    EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 1);
 }
 
 TEST_F(Racetrack, OtherLevelsCanBeBrowsedButOnlyThePresentOnesTasksLeadAnywhere) {
     EnterAtLevel(2);
     Drive("tap accountLevel\ntap Left\nexpect 1级\nabsent RacetrackInfoDialog/Left\nabsent Receive\nabsent Go");
-    EXPECT_EQ(TipAfter("tap Right\ntap Right\nexpect 3级\ntap LevelTask1/Go"), "请完成前一级任务");
+    Drive("tap Right\ntap Right\nexpect 3级");
+    EXPECT_EQ(TipAfter("LevelTask1/Go"), "请完成前一级任务");
     Drive("tap Left\ntap LevelTask0/Go\nwait 1\nabsent RacetrackInfoDialog");
 }
 
@@ -91,7 +73,8 @@ TEST_F(Racetrack, NoLevelPromisesWhatIsNotReleased) {
 
 TEST_F(Racetrack, APlaceOpensOrSaysWhatUnlocksIt) {
     EnterAtLevel(5);
-    EXPECT_THAT(TipAfter("tap Racetrack\nwait 1\ntap AllHorseLook"), testing::StartsWith("需要通关"));
+    Drive("tap Racetrack\nwait 1");
+    EXPECT_THAT(TipAfter("AllHorseLook"), testing::StartsWith("需要通关"));
     Drive("tap BreederRoom\nuntil BreederRoomDialog");
 }
 
@@ -101,13 +84,15 @@ TEST_F(Racetrack, WhatIsNotReleasedSaysSoAtEveryLevelAndBlocksNothing) {
         TestFarm::SetAccountLevel(level);
         Drive("tap Racetrack\nwait 1");
         for (const RacetrackMode& mode : RacetrackModes()) {
-            if (!DialogManager::IsReleased(mode.dialog))
-                EXPECT_EQ(TipAfter(fmt::format("expect {0}/Unreleased\ntap {0}", mode.button)), kNotReleased);
+            if (DialogManager::IsReleased(mode.dialog))
+                continue;
+            Drive(fmt::format("expect {}/Unreleased", mode.button));
+            EXPECT_EQ(TipAfter(mode.button), kNotReleased);
         }
         Drive("tap Train\nwait 1");
     }
     GameFunction::JumpScene(TaskType::PvpScore);
-    EXPECT_EQ(mSeen.tips.back(), kNotReleased);
+    EXPECT_EQ(mSeen.LastTip(), kNotReleased);
     EXPECT_FALSE(DialogManager::IsDialogExist());
 }
 

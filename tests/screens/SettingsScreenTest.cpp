@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "engine/platform/Desktop.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/settings/GameSettings.h"
@@ -7,7 +7,7 @@
 namespace paddock {
 namespace {
 
-using SettingsScreenTest = HomeFixture;
+using SettingsScreenTest = ScreenFixture;
 
 TEST_F(SettingsScreenTest, TheSoundSwitchesSurviveARestartAfterClosingOrQuitting) {
     Enter();

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
-#include "engine/ui/Text.h"
-#include "framework/Constant.h"
-#include "framework/dialogs/DialogManager.h"
-#include "framework/dialogs/DialogRecorder.h"
-#include "support/HubTest.h"
+#include "ScreenFixture.h"
 
 namespace paddock {
 
 /// The game with an empty stable, and ways to fill it with horses whose order in the grid is known.
-class StableFixture : public HubTest {
+class StableFixture : public ScreenFixture {
 protected:
     StableFixture() {
         for (const std::int64_t uid : Player().mMyHorseInfos.Keys())
@@ -41,21 +34,6 @@ protected:
 
     static void SendToBreeding(const MyHorsePtr& horse) {
         Player().mBreedInfos.Set(1, std::make_shared<BreedInfo>(BreedInfo{1, horse->UID, 0, 1000}));
-    }
-
-    void Open(const char* key, Parameters parameters = {}) {
-        DialogManager::CreateDialog(key, std::move(parameters));
-        Drive("wait 1");
-    }
-
-    bool Sees(std::string_view target) { return GetDriver().Sees(target); }
-    std::string TextOf(std::string_view target) { return GetDriver().Find(target).GetBelow<Text>()->GetText(); }
-
-    /// The tip that a tap brings, or "" when it brings none.
-    std::string TipAfter(std::string_view target) {
-        DialogRecorder seen;
-        GetDriver().Tap(target);
-        return seen.LastTip();
     }
 };
 

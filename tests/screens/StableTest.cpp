@@ -1,5 +1,4 @@
 #include "StableFixture.h"
-#include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/helpers/EngineHelper.h"
@@ -93,7 +92,7 @@ TEST_F(StableTest, AnEmptyStableAsksForAHorseInsteadOfActingOnNone) {
 
 TEST_F(StableTest, PlacesAreBoughtUpToTheLimitAndTheLockedOnesKeepTheirLevels) {
     GiveHerd(1);
-    const int limit = StaticDataInterface::Configs.GetIntDataById("Ad_Field_Stable_Max");
+    const int limit = Config("Ad_Field_Stable_Max");
     Player().mMyHorseSlotCount = limit - 2;
     const int places = GameFunction::GetStableSlotCount(1);
     OpenPage();

@@ -1,11 +1,11 @@
-#include "HomeFixture.h"
+#include "ScreenFixture.h"
 #include "model/tasks/Tasks.h"
 
 namespace paddock {
 namespace {
 
 using testing::Contains;
-using TaskScreensTest = HomeFixture;
+using TaskScreensTest = ScreenFixture;
 
 TEST_F(TaskScreensTest, AMainTaskIsClaimedAndTheNextTakesItsPlace) {
     Enter();

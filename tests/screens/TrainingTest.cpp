@@ -1,21 +1,12 @@
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
-#include "StaticData/StaticDataInterface.h"
+#include "model/training/Training.h"
+#include "ScreenFixture.h"
 #include "battle/BattleManager.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/Text.h"
-#include "framework/Constant.h"
-#include "framework/dialogs/DialogManager.h"
-#include "framework/dialogs/DialogRecorder.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/training/TrainEvents.h"
-#include "model/training/Training.h"
-#include "support/HubTest.h"
-#include "support/TestFarm.h"
 
 namespace paddock {
 namespace {
@@ -23,7 +14,7 @@ namespace {
 using testing::Contains;
 
 /// A farm with two of its three slots filled, and the skip unlocked.
-class Training : public HubTest {
+class Training : public ScreenFixture {
 protected:
     Training() {
         TestFarm::SetAccountLevel(4);
@@ -66,12 +57,11 @@ protected:
 
     MyHorsePtr mHorse = TestFarm::GiveHorse("1009");
     MyHorsePtr mOther = TestFarm::GiveHorse("1003");
-    DialogRecorder mSeen;
 };
 
 TEST_F(Training, TheChooserProposesHorsesAndTakesAnotherFromTheStable) {
     Drive("tap StartTrainBtn\nuntil Slot0/黄骠\nexpect Slot1/枣骝\nexpect Slot2/Empty\nexpect Chosen/2*\ntap Slot3");
-    EXPECT_EQ(mSeen.tips.back(), "需要马场等级8解锁");
+    EXPECT_EQ(mSeen.LastTip(), "需要马场等级8解锁");
 
     const MyHorsePtr third = TestFarm::GiveHorse("1001");
     Drive("tap Slot2\ntap StableDialog/棕花\ntap TrainChooseBtn\nuntil Slot2/棕花\nwait 1\nexpect Chosen/3*");
@@ -117,8 +107,7 @@ TEST_F(Training, TheResultOpensOnceAndPaysWhatItShowsRunAfterRun) {
         EXPECT_EQ(TestFarm::Gold(), goldBefore + gold * multiple);
         EXPECT_EQ(shownGain, fmt::format("+{}", mHorse->level - levelBefore));
     }
-    EXPECT_EQ(std::ranges::count(mSeen.requests, Constant::TrainingFinishHorseDialog, &DialogRecorder::Request::key),
-              2);
+    EXPECT_EQ(TimesOpened(Constant::TrainingFinishHorseDialog), 2);
 }
 
 TEST_F(Training, ARefusedDoublingDoesNotShowAsPaid) {
@@ -153,7 +142,7 @@ TEST_F(Training, ATicketIsSpentOnlyOnARunThatIsGranted) {
     Drive("until Recovery\ntap StartTrainBtn\nuntil AddTicket\nabsent Advert");
     Player().mTrainTimes = 5;
     Drive("tap AddTicket\nwait 1");
-    EXPECT_EQ(mSeen.tips.back(), "训练次数已满");
+    EXPECT_EQ(mSeen.LastTip(), "训练次数已满");
     EXPECT_EQ(Tickets(), 1);
 
     Player().mTrainTimes = 0;
@@ -168,7 +157,7 @@ TEST_F(Training, AdvertsGiveRunsUpToTheDaysLimit) {
         Drive("tap StartTrainBtn\ntap AddTicket\nwait 3");
         EXPECT_EQ(Player().mTrainTimes, granted);
     }
-    EXPECT_EQ(mSeen.tips.back(), "今日次数已用完");
+    EXPECT_EQ(mSeen.LastTip(), "今日次数已用完");
 }
 
 TEST_F(Training, ARunsEventPopsUpWaitsInItsBubbleAndPaysWhenAnswered) {
