@@ -120,10 +120,13 @@ TEST_F(HubHomeTest, ABuildingAtTheEndOfItsStageWaitsForTheOthersAndTheLowestGets
     setLevel(BuildingType::RestaurantDrink, kStageEnd);
     setLevel(BuildingType::RestaurantEat, kStageEnd + 1);
     setLevel(BuildingType::Circle, kStageEnd - 1);
-    // Enough for the trough, which is cheap, but not for the ring.
-    TestFarm::SetGold(
-        StaticDataInterface::BuildingLevel.GetBuild(static_cast<int>(BuildingType::RestaurantDrink), kStageEnd)
-            ->UpGradeGold);
+    // Enough for the trough but not for the ring, whatever the balance of the table.
+    const auto priceOf = [](BuildingType type, int level) -> std::int64_t& {
+        return const_cast<std::int64_t&>(
+            StaticDataInterface::BuildingLevel.GetBuild(static_cast<int>(type), level)->UpGradeGold);
+    };
+    TestFarm::SetGold(priceOf(BuildingType::RestaurantDrink, kStageEnd));
+    priceOf(BuildingType::Circle, kStageEnd - 1) = TestFarm::Gold() + 1;
     EXPECT_FALSE(IsSomethingWaiting(RedType::AllBuild));
 
     setLevel(BuildingType::Circle, kStageEnd + 1);
