@@ -146,6 +146,17 @@ TEST_F(JudgingTest, NothingInterruptsThePaidReveal) {
     EXPECT_EQ(mSeen.LastTip(), "已经发现所有痕迹");
 }
 
+TEST_F(JudgingTest, QuittingDuringThePaidRevealKeepsAllOfIt) {
+    StartJudging();
+    TestFarm::SetProp(Constant::Ticket_Mirrun, 1);
+    Drive("tap LookAll\ntap Mirrun\nwait 1.5");
+    Drive("expect BuyBtn/938");
+
+    Relaunch();
+    Drive("until 您上次买马未交易成功*\ntap 确定\nuntil AskBtn\nwait 1\nexpect BuyBtn/813");
+    EXPECT_THAT(Chart(), ElementsAre(1000, 938, 688, 813));
+}
+
 TEST_F(JudgingTest, AnAdvertMakesUpMissingGold) {
     StartJudging();
     Screen().StartGuideEvent("fixTalent");

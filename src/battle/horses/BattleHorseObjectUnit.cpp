@@ -79,7 +79,8 @@ void BattleHorseObjectUnit::BattleUpdate(float time) {
     BattleBaseObjectUnit::BattleUpdate(time);
     ChangeDirection(mBattleHorseObjectData->mCurFaceAngle);
     UpdateHorseClickObject();
-    UpdateEffectBatches(time);
+    UpdateExpEffect(time);
+    UpdateGoldEffect(time);
     if (mBattleHorseObjectData->mIsRcoket)
         ShowRocket();
     if (mBattleHorseObjectData->mIsRadish)
@@ -220,13 +221,14 @@ void BattleHorseObjectUnit::StartExpEffect(int count) {
     mBattleHorseObjectData->mExpEffects.Start(count);
 }
 
-void BattleHorseObjectUnit::UpdateEffectBatches(float time) {
-    BattleHorseObjectData& horse = *mBattleHorseObjectData;
-    const BattleConfigData& config = *BattleConfigData::Instance();
-    if (horse.mExpEffects.Advance(time, config.mExpEffectInterval))
-        horse.AddExpEffect();
-    if (horse.mGoldEffects.Advance(time, config.mGoldEffectInterval))
-        horse.AddGoldEffect();
+void BattleHorseObjectUnit::UpdateGoldEffect(float time) {
+    if (mBattleHorseObjectData->mGoldEffects.Advance(time, BattleConfigData::Instance()->mGoldEffectInterval))
+        mBattleHorseObjectData->AddGoldEffect();
+}
+
+void BattleHorseObjectUnit::UpdateExpEffect(float time) {
+    if (mBattleHorseObjectData->mExpEffects.Advance(time, BattleConfigData::Instance()->mExpEffectInterval))
+        mBattleHorseObjectData->AddExpEffect();
 }
 
 } // namespace paddock

@@ -75,6 +75,8 @@ public:
     void UpdateHorseClickObject();
     void StartGoldEffect(int count);
     void StartExpEffect(int count);
+    void UpdateGoldEffect(float time);
+    void UpdateExpEffect(float time);
 
     PerBody<Animator> mAnimatorBodyList;
     PerBody<HorseBoneComponent> mHorseBoneComponentList;
@@ -91,7 +93,6 @@ private:
     void SetBool(std::string_view name, bool on);
     void Wear(std::string_view slot, std::string_view attachment);
     float DashBonus() const;
-    void UpdateEffectBatches(float time);
 
     void RestartBubbleSequence();
     void PopBubble(HorseStatusType status, std::string_view clip, float scale);

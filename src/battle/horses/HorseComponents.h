@@ -24,6 +24,8 @@ public:
 /// What is drawn over a horse: its labels, its markers and the faces of its bubble.
 class HorseCanvasComponent final : public CustomBehaviour {
 public:
+    void Init() {}
+
     /// Shows that face in the bubble, and no other.
     void ShowExpression(HorseStatusType status);
 

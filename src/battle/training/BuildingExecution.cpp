@@ -18,10 +18,10 @@ void BuildingExecution::WaitUnderBubble(HorseStatusType status, BaseBuildingStat
     RaiseBubble(status);
 }
 
-void BuildingExecution::ChangeKey(std::string_view key) {
+void BuildingExecution::ClickBubble() {
     if (IsBubbleWaiting())
         mBaseBuildingState = mTappedState;
-    TrainingExecution::ChangeKey(key);
+    TrainingExecution::ClickBubble();
 }
 
 void BuildingExecution::WalkTo(BaseBuildingState state, const Ref<Node>& anchor, Step then) {

@@ -18,7 +18,7 @@ public:
     using Step = std::function<void()>;
 
     void Init() override;
-    void ChangeKey(std::string_view key) override;
+    void ClickBubble() override;
 
     BuildingType Building() const { return mBuilding; }
     BaseBuildingState State() const { return mBaseBuildingState; }

@@ -27,14 +27,14 @@ bool HorseStatusExecution_Sleep::IsCountingDown() const {
     return !BattleManager::Instance().mIsGuideTrain;
 }
 
-void HorseStatusExecution_Sleep::ChangeKey(std::string_view key) {
+void HorseStatusExecution_Sleep::ClickBubble() {
     BattleManager& manager = BattleManager::Instance();
     const bool isGuided = manager.mIsGuideTrain;
     if (isGuided && !std::exchange(manager.mIsGuideNeedClickBubble, false))
         return;
 
     // The tutorial ends its step by tapping every horse, so this bubble must be down before it is told.
-    HorseStatusExecution_Common::ChangeKey(key);
+    HorseStatusExecution_Common::ClickBubble();
     if (isGuided)
         Guide::Instance().FinishedCommand(GuideCommand::WaitClickBubble);
 }

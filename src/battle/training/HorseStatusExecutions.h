@@ -27,7 +27,7 @@ class HorseStatusExecution_Sleep final : public HorseStatusExecution_Common {
 public:
     HorseStatusExecution_Sleep() : HorseStatusExecution_Common(HorseStatusType::SLEEP) {}
 
-    void ChangeKey(std::string_view key) override;
+    void ClickBubble() override;
 
 private:
     void Tick(float time) override;

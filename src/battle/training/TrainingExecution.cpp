@@ -48,7 +48,7 @@ void TrainingExecution::RaiseBubble(HorseStatusType status) {
     mBubble = Bubble::Waiting;
 }
 
-void TrainingExecution::ChangeKey(std::string_view) {
+void TrainingExecution::ClickBubble() {
     if (!IsBubbleWaiting())
         return;
     Log::Debug("ChangeKey ClickBubble ClickBubble");

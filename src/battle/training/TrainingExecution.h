@@ -23,7 +23,8 @@ public:
     void BattleUpdate(float time) final;
 
     /// Any key counts as a tap on the waiting bubble.
-    void ChangeKey(std::string_view key) override;
+    void ChangeKey(std::string_view /*key*/) final { ClickBubble(); }
+    virtual void ClickBubble();
     void TimeOver() override;
 
 protected:

@@ -170,7 +170,7 @@ void BattleHorseObjectData::StartHorseStatus(HorseStatusType status) {
 }
 
 void BattleHorseObjectData::StartAction(std::shared_ptr<BattleExecution> execution, Parameters parameters) {
-    execution->parameters = std::move(parameters);
+    execution->SetParameter(std::move(parameters));
     execution->mCreater = this;
     execution->Init();
     StartNewAction(std::move(execution));

@@ -14,6 +14,24 @@ struct AttributeData {
     void Init(int code) { *this = {.mType = code}; }
     float Get() const { return ((mBaseValue + mFixedValue) * mPercentValue + mFinalFixedValue) * mFinalPercentValue; }
 
+    float GetBaseValue() const { return mBaseValue; }
+    float GetFixedValue() const { return mFixedValue; }
+    float GetPercentValue() const { return mPercentValue; }
+    float GetFinalFixedValue() const { return mFinalFixedValue; }
+    float GetFinalPercentValue() const { return mFinalPercentValue; }
+
+    void SetBaseValue(float value) { mBaseValue = value; }
+    void SetFixedValue(float value) { mFixedValue = value; }
+    void SetPercentValue(float value) { mPercentValue = value; }
+    void SetFinalFixedValue(float value) { mFinalFixedValue = value; }
+    void SetFinalPercentValue(float value) { mFinalPercentValue = value; }
+
+    void ChangeBaseValue(float change) { mBaseValue += change; }
+    void ChangeFixedValue(float change) { mFixedValue += change; }
+    void ChangePercentValue(float change) { mPercentValue += change; }
+    void ChangeFinalFixedValue(float change) { mFinalFixedValue += change; }
+    void ChangeFinalPercentValue(float change) { mFinalPercentValue += change; }
+
     int mType = 0;
     float mBaseValue = 10;
     float mFixedValue = 0;

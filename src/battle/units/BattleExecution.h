@@ -34,6 +34,8 @@ public:
 
     /// Empty when there is no such parameter.
     const Value& GetParameter(std::string_view key) const { return parameters[key]; }
+    const Parameters& GetParameter() const { return parameters; }
+    void SetParameter(Parameters values) { parameters = std::move(values); }
 
     bool mIsFinish = false;
     Ref<BattleBaseObjectData> mCreater;

@@ -90,6 +90,8 @@ public:
 
     // Talents and places
 
+    /// Fires the talents that act before the start, with no label or sound.
+    void DealRaceStartSkill();
     void UpdateAlwaysSkill();
     void UpdateRank(int rank);
     int CurRank() const override { return mCurRank; }
@@ -158,6 +160,7 @@ private:
 
     void BeginWalkIn();
     void UpdateRaceRun(float time);
+    void UpdateRaceFinish(float time) { Advance(GetCurWorldMoveSpeed() * time); }
     void RunToEntry(float step);
     void Advance(float distance);
     void RaisePieceEvents(const TrackComponent& piece);

@@ -56,6 +56,7 @@ public:
 
     // The displays
 
+    void InitUniqueSkillUI() {}
     void UpdatePlayerData(float time) override;
     void UpdateHorseRank(float time);
     void StartBeginZhuWeiAnim();

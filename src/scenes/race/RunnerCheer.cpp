@@ -21,6 +21,10 @@ void BattleRaceHorseObjectData::InitTalents() {
     Log::Debug("InitByRaceHorseInfo rInfo.talentInfos.Count === {}", mRaceHorseInfo->talentInfos.size());
     for (const TalentPtr& talent : mRaceHorseInfo->talentInfos)
         AddSkillById(talent->talentID, talent->talentLevel);
+    DealRaceStartSkill();
+}
+
+void BattleRaceHorseObjectData::DealRaceStartSkill() {
     mEventComponent.CheckTriggerSkillList(EventTriggerBaseType::RaceInit, false);
 }
 

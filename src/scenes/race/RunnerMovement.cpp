@@ -57,7 +57,7 @@ void BattleRaceHorseObjectData::UpdateAI(float time) {
         mBattleHorseObjectUnit->ChangeHorseHair();
 
     if (mRaceHorseUnitState == RaceHorseUnitState::FINISH) {
-        Advance(GetCurWorldMoveSpeed() * time);
+        UpdateRaceFinish(time);
     } else if (mRaceHorseUnitState == RaceHorseUnitState::RUN) {
         UpdateMoveSpeed(time);
         UpdateRaceRun(time);

@@ -119,14 +119,13 @@ Task<> XiangMaDialog::BringHorse() {
 }
 
 void XiangMaDialog::ReplayFoundMarks() {
-    float shares = 0;
+    std::int64_t price = dealHorseInfo->initPrice;
     for (int turn = 1; turn <= std::ssize(mInjuryItems); ++turn) {
         for (const auto& [id, mark] : dealHorseInfo->scarInfos) {
             if (mark->clickIndex != turn)
                 continue;
-            shares += mark->fallPrice;
-            mCurveWidgetCtrl->AddPoint((shares + 1) * static_cast<float>(dealHorseInfo->initPrice),
-                                       static_cast<int>(mark->scarType), 0,
+            price += ToInt<std::int64_t>(mark->fallPrice * static_cast<float>(dealHorseInfo->initPrice));
+            mCurveWidgetCtrl->AddPoint(static_cast<float>(price), static_cast<int>(mark->scarType), 0,
                                        [this, spot = SpotOf(*mark)] { RecordMark(spot, false); });
         }
     }
@@ -141,11 +140,6 @@ void XiangMaDialog::RefreshButtons() {
     mMinAskCountTxt->SetNumber(questionsDue);
     mRemainObj->SetActive(questionsDue > 0);
     mBuyBgImg->SetSprite(questionsDue > 0 ? mBgSprite.at(0) : mLightBuyBgSprite);
-}
-
-void XiangMaDialog::ShowDealPrice() {
-    ShowShortNumber(mPriceTxt, dealHorseInfo->dealPrice);
-    ShowShortNumber(mGoldTxt, dealHorseInfo->dealPrice);
 }
 
 void XiangMaDialog::SetBusy(bool isBusy) {
@@ -253,19 +247,20 @@ void XiangMaDialog::RecordMark(const std::string& spot, bool withEffects) {
     SetBusy(false);
     mIsAsking = false;
     lasterTime = Clock::Get().Time();
-    AddMarkRow(spot, withEffects);
+    AddMarkRow(spot, dealHorseInfo->dealPrice, withEffects);
     mXiangMaWidgetCtrl->GetShowHorse().HideMask(spot);
     RefreshButtons();
 }
 
-void XiangMaDialog::AddMarkRow(const std::string& spot, bool withEffects) {
+void XiangMaDialog::AddMarkRow(const std::string& spot, std::int64_t price, bool withEffects) {
     const ScarPtr mark = GameFunction::GetDealHorseAttributeByMode(spot, dealHorseInfo);
     if (!mark || mAttributeIndex >= mInjuryItems.size())
         return;
     const auto names = Split(StaticDataInterface::HorseScar.GetDataByMod(spot)->ScarName, ';');
     mInjuryItems[mAttributeIndex++]->Init(mark->scarType, names.at(static_cast<size_t>(mark->scarType)),
                                           mark->fallPrice, static_cast<float>(dealHorseInfo->initPrice), true);
-    ShowDealPrice();
+    ShowShortNumber(mPriceTxt, price);
+    ShowShortNumber(mGoldTxt, price);
     if (!withEffects)
         return;
 
@@ -291,12 +286,7 @@ void XiangMaDialog::OfferLookAll() {
 
 void XiangMaDialog::LookAllRefresh() {
     ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
-    std::vector<ScarPtr> hidden;
-    for (const auto& [id, mark] : dealHorseInfo->scarInfos) {
-        if (mark->clickIndex == 0 && mark->scarType != ScarType::UpPrice)
-            hidden.push_back(mark);
-    }
-    hidden.resize(std::min(hidden.size(), mInjuryItems.size() - mAttributeIndex));
+    std::vector<Finding> findings = FindHiddenMarks();
 
     mXiangMaWidgetCtrl->GetShowHorse().HideAllMask();
     mXiangMaWidgetCtrl->GetShowHorse().CancleChoose();
@@ -304,21 +294,31 @@ void XiangMaDialog::LookAllRefresh() {
     mIsFinished = true;
     mMinAskCount = dealHorseInfo->checkTimes;
     RefreshButtons();
-    Run(RevealMarks(std::move(hidden)));
+    Run(RevealMarks(std::move(findings)));
 }
 
-Task<> XiangMaDialog::RevealMarks(std::vector<ScarPtr> marks) {
+// All at once and ahead of the show, so that a player who quits during it keeps what was paid for.
+std::vector<XiangMaDialog::Finding> XiangMaDialog::FindHiddenMarks() {
+    const size_t freeRows = mInjuryItems.size() - mAttributeIndex;
+    std::vector<Finding> findings;
+    for (const ScarPtr& mark : dealHorseInfo->scarInfos.Values()) {
+        if (mark->clickIndex == 0 && mark->scarType != ScarType::UpPrice && findings.size() < freeRows) {
+            CheckMark(SpotOf(*mark));
+            findings.push_back({mark, dealHorseInfo->dealPrice});
+        }
+    }
+    return findings;
+}
+
+Task<> XiangMaDialog::RevealMarks(std::vector<Finding> findings) {
     SetBusy(true);
-    for (const ScarPtr& mark : marks) {
-        if (mark != marks.front())
+    for (const auto& [mark, price] : findings) {
+        if (mark != findings.front().mark)
             co_await Seconds(kRevealRestSeconds);
-        const std::string spot = SpotOf(*mark);
-        CheckMark(spot);
         mAskPanel->React(mark->scarType);
-        mCurveWidgetCtrl->AddPoint(static_cast<float>(dealHorseInfo->dealPrice), static_cast<int>(mark->scarType),
-                                   kRevealSpeed);
+        mCurveWidgetCtrl->AddPoint(static_cast<float>(price), static_cast<int>(mark->scarType), kRevealSpeed);
         co_await Seconds(kRevealDrawSeconds);
-        AddMarkRow(spot, true);
+        AddMarkRow(SpotOf(*mark), price, true);
     }
     SetBusy(false);
     co_await Seconds(kEffectSeconds);

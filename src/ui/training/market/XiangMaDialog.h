@@ -25,12 +25,17 @@ public:
     void StartGuideEvent(std::string_view event);
 
 private:
+    /// A mark that the reveal has found, and the price that it left.
+    struct Finding {
+        ScarPtr mark;
+        std::int64_t price = 0;
+    };
+
     void Start() override;
     void ShowHorseFigures();
     Task<> BringHorse();
     void ReplayFoundMarks();
     void RefreshButtons();
-    void ShowDealPrice();
     void SetBusy(bool isBusy);
 
     void Turn(bool toRight);
@@ -41,12 +46,13 @@ private:
     void Ask();
     void HearAnswer(const std::string& spot, ScarType type);
     void RecordMark(const std::string& spot, bool withEffects);
-    void AddMarkRow(const std::string& spot, bool withEffects);
+    void AddMarkRow(const std::string& spot, std::int64_t price, bool withEffects);
     void CheckMark(const std::string& spot);
 
     void OfferLookAll();
     void LookAllRefresh();
-    Task<> RevealMarks(std::vector<ScarPtr> marks);
+    std::vector<Finding> FindHiddenMarks();
+    Task<> RevealMarks(std::vector<Finding> findings);
 
     void Buy();
     void TopUpAndBuy();

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "drive/Driver.h"
+#include "engine/audio/SilentAudio.h"
+#include "framework/overlays/TransitionScene.h"
+#include "framework/settings/GameSettings.h"
+#include "support/EngineTest.h"
+
+namespace paddock {
+namespace {
+
+/// The whole game from its very first frame.
+class StartUpTest : public testing::Test, protected LogWatch {
+protected:
+    /// How much of the loading bar is filled on each frame that shows it.
+    std::vector<float> WatchTheBar() {
+        std::vector<float> widths;
+        mDriver.PlayUntil([&] {
+            if (mDriver.Sees("Progress"))
+                widths.push_back(mDriver.Find("Progress").FindBelow("Fill")->Size().x);
+            return mDriver.Sees("enterGame");
+        });
+        return widths;
+    }
+
+    static std::vector<std::string> LoopingSounds() {
+        std::vector<std::string> names;
+        for (const SilentAudio::Playing& sound : SilentAudio::Get().Played()) {
+            if (sound.loop && !sound.stopped && !sound.paused && sound.volume > 0)
+                names.push_back(sound.name);
+        }
+        return names;
+    }
+
+    Game mGame{{.virtualNowMs = kTestNowMs}};
+    Driver mDriver{mGame.GetEngine()};
+};
+
+TEST_F(StartUpTest, TheBarFillsAndTheCoverOpensOnTheFarmWithItsMusic) {
+    constexpr float kFullBar = 788;
+    const std::vector<float> widths = WatchTheBar();
+    ASSERT_FALSE(widths.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(widths)) << testing::PrintToString(widths);
+    EXPECT_LT(widths.front(), kFullBar / 10);
+    EXPECT_EQ(widths.back(), kFullBar);
+
+    GameSettings::Instance().GAME_GUIDE_OFF = true;
+    mDriver.Run("absent Progress\ntap enterGame");
+    EXPECT_TRUE(TransitionScene::Instance()->IsUp());
+    EXPECT_TRUE(mDriver.PlayUntil([] { return !TransitionScene::Instance()->IsUp(); }, 2));
+    mDriver.Run("absent enterGame\nexpect Ruin\nwait 1");
+    EXPECT_TRUE(mDriver.CanTap("Stable"));
+    EXPECT_THAT(LoopingSounds(), testing::ElementsAre("MainBgm"));
+}
+
+} // namespace
+} // namespace paddock
