@@ -13,7 +13,7 @@
 namespace paddock::career {
 namespace {
 
-/// The marks that are found can raise a horse's price by up to a half, though they seldom do at all.
+/// The marks that are found can raise a horse's price by about a half, though they seldom do at all.
 constexpr float kPriceMargin = 1.5f;
 
 const Static_TrainingBuildingLevel_t* RowOf(BuildingType type, int levelsAhead = 0) {
