@@ -40,17 +40,16 @@ public:
             throw StepFailure("the tutorial never came to " + step);
     }
 
-    /// Enters on a farm where it is that group's turn; the opening groups follow one another from a new one.
-    void EnterFor(int group) {
-        if (group >= kSecondHorseGroup) {
-            for (int earlier = 1; earlier < group; ++earlier)
-                Player().AddFinishedGuideGroupID(earlier);
-            TestFarm::GiveHorse();
-            TestFarm::GiveHorse();
-            TestFarm::SetAccountLevel(group == kBreedingGroup ? 5 : 3);
-            TestFarm::SetGold(5000);
-        }
-        Enter();
+    /// Makes it that group's turn; the opening groups follow one another from a new farm.
+    static void ArrangeFor(int group) {
+        if (group < kSecondHorseGroup)
+            return;
+        for (int earlier = 1; earlier < group; ++earlier)
+            Player().AddFinishedGuideGroupID(earlier);
+        TestFarm::GiveHorse();
+        TestFarm::GiveHorse();
+        TestFarm::SetAccountLevel(group == kBreedingGroup ? 5 : 3);
+        TestFarm::SetGold(5000);
     }
 
     /// A group that is given up also counts as finished, so that must be ruled out by itself.
@@ -78,7 +77,8 @@ class TutorialGroup : public testing::TestWithParam<int> {};
 
 TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
     Pupil pupil;
-    pupil.EnterFor(GetParam());
+    Pupil::ArrangeFor(GetParam());
+    pupil.Enter();
     const float played = kThorough ? 300 : 12;
     std::vector<std::string> seen;
     drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, [&] {
@@ -100,7 +100,8 @@ class TutorialStep : public testing::TestWithParam<std::string> {};
 TEST_P(TutorialStep, QuittingHereLocksNothingAndLosesNoHorse) {
     const int group = std::stoi(GetParam());
     Pupil pupil;
-    pupil.EnterFor(group);
+    Pupil::ArrangeFor(group);
+    pupil.Enter();
     pupil.FollowTo(GetParam());
     const HorseUIDs owned = Pupil::Player().mMyHorseInfos.Keys();
 
@@ -128,6 +129,16 @@ std::vector<std::string> StepsToQuitAt() {
 
 INSTANTIATE_TEST_SUITE_P(, TutorialStep, testing::ValuesIn(StepsToQuitAt()),
                          [](const auto& test) { return test.param; });
+
+TEST(Tutorial, TheBreedingLessonWaitsUntilTheHorsesAreBackFromTraining) {
+    Pupil pupil;
+    Pupil::ArrangeFor(kBreedingGroup);
+    Pupil::Player().StartTrainHorse(Pupil::Player().mMyHorseInfos.Keys(), true);
+    pupil.Enter();
+    EXPECT_EQ(Pupil::Step(), "");
+    pupil.Drive("until sigleRewardBtn 60\ntap sigleRewardBtn");
+    pupil.FollowTo("9_10");
+}
 
 TEST(Tutorial, AGroupWhoseButtonRefusesIsGivenUpAndSavingBegins) {
     Pupil pupil;

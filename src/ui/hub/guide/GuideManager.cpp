@@ -124,7 +124,7 @@ bool GuideManager::CheckGuide(const GuideItem& item) const {
     if (item.mTriggerCommand != GuideCommand::None && item.mTriggerCommand != mGuideTriggerCommand)
         return false;
     if (player.mGuideGroupID == 0 && player.mGuideIndexID == 0)
-        return row->Index == 1 || row->IsBegin;
+        return (row->Index == 1 || row->IsBegin) && (!item.mNeedsHorsesHome || player.mTrainHorseInfos.empty());
     return row->ID == player.mGuideGroupID && row->Index == player.mGuideIndexID;
 }
 
