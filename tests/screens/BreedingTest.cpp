@@ -133,6 +133,9 @@ TEST_F(BreedingTest, GoldIsOfferedForABreedingThatIsTooDear) {
 
 TEST_F(BreedingTest, ANewMainHorseSendsTheDeputyBack) {
     BringUnlikePair();
+    Drive("tap ChangeMan\nuntil Horse0/Unfit\nexpect Horse0/Chosen");
+    EXPECT_EQ(TipAfter("StableDialog/Breeder"), "该马已被选择");
+    Drive("tap Chooser/Close\nwait 0.5");
     Bring("ChangeMan", 1);
     Drive("expect Main/棕花\nexpect Deputy/选择副马\nabsent Breeder\nabsent Stability\nabsent WuManStand/Figure");
     EXPECT_EQ(TextOf("Forecast/speed/Gain"), "-");

@@ -38,6 +38,9 @@ protected:
         Drive("tap BigMap\nwait 0.5");
     }
 
+    /// Runs the race that the panel offers, and takes its prize home.
+    void RaceAndComeBack() { Drive("tap Start\nuntil oneReward 90\ntap oneReward\nuntil ChapterMapDialog"); }
+
     /// The shown city that the marker stands nearest to.
     int MarkedCity() {
         const Vec3 marker = GetDriver().Find("Marker").Position();

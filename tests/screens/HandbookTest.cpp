@@ -41,6 +41,7 @@ TEST_F(HandbookTest, PagesTurnThroughAllTabsAndStopAtBothEnds) {
 
 TEST_F(HandbookTest, ACompletePageIsRewardedOnce) {
     TestFarm::SetAccountLevel(5);
+    TestFarm::SetChapter(3);
     HorseSampleBookInfo& page = OwnFirstKind();
     page.sampleTaskInfos[0]->times = 9;
     OpenHandbook();
@@ -50,10 +51,13 @@ TEST_F(HandbookTest, ACompletePageIsRewardedOnce) {
 
     for (const auto& task : page.sampleTaskInfos)
         task->times = 9;
+    Emit(Constant::MSG_NOTIFY_EXEC_TASK);
+    Drive("until SampleRewardDot");
     const std::int64_t coins = Player().GetPropCount("BookCoin");
     Drive("tap Page/Right\ntap Page/Left\nexpect AllDone\ntap Claim\nuntil ShowRewardDialog\nexpect Claimed\nabsent "
           "Claim");
     EXPECT_EQ(Player().GetPropCount("BookCoin"), coins + 20);
+    Drive("wait 1.1\nabsent SampleRewardDot");
 
     Relaunch();
     Open(Constant::HorseHandbookDialog);

@@ -1,5 +1,4 @@
-#include "ScreenFixture.h"
-#include "framework/helpers/EngineHelper.h"
+#include "ChapterFixture.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
 #include "ui/widgets/RedDotRules.h"
@@ -7,7 +6,7 @@
 namespace paddock {
 namespace {
 
-using HubHomeTest = ScreenFixture;
+using HubHomeTest = ChapterFixture;
 
 void FinishTheFirstLevel() {
     GameFunction::ExecTaskEvent(TaskType::XiangMaOnce);
@@ -31,16 +30,16 @@ TEST_F(HubHomeTest, TheTopBarFollowsGoldBookCoinsAndTheLevel) {
 }
 
 TEST_F(HubHomeTest, WhatALevelUnlocksIsRevealedOnceAndNotAgainAfterARace) {
+    GiveHorseFor(1001, 1.3f);
     Enter();
     Drive("absent SignBtn");
     FinishTheFirstLevel();
     Drive("tap accountLevel\ntap RacetrackInfoDialog/Receive\nuntil UnLockFunctionTipDialog/开放签到\nabsent SignBtn");
     Drive("wait 2.5\nabsent UnLockFunctionTipDialog\nexpect SignBtn");
 
-    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
-    Drive("wait 1");
-    EngineHelper::LoadSceneAsync(Constant::TrainScene);
-    Drive("wait 3\nexpect SignBtn\nexpect MainTaskBar");
+    Drive("tap Continue\ntap Race\nuntil BigMap\nwait 1.5");
+    RaceAndComeBack();
+    Drive("tap Train\nwait 3\nexpect SignBtn\nexpect MainTaskBar");
     EXPECT_EQ(TimesOpened(Constant::UnLockFunctionTipDialog), 1);
 }
 
@@ -57,6 +56,27 @@ TEST_F(HubHomeTest, UnlocksInQuickSuccessionAreAnnouncedInTurnAndAllAppear) {
     Player().mActiveOnLineRewardIsReceived = true;
     Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
     Drive("absent OnlineRewards");
+}
+
+TEST_F(HubHomeTest, TheRatingIsAskedForAtHomeAfterTheFourthChapterIsWon) {
+    TestFarm::SetChapter(4);
+    const auto levels = StaticDataInterface::Chapter.GetChapter(4);
+    for (size_t i = 0; i + 1 < levels.size(); ++i)
+        Win(levels[i]->LevelId);
+    GiveHorseFor(levels.back()->LevelId, 1.5f);
+    OpenPanel();
+    RaceAndComeBack();
+    Drive("until ChapterPassed\nwait 6\nabsent FiveStarAppraiseDialog\ntap Train\nuntil FiveStarAppraiseDialog 3");
+}
+
+TEST_F(HubHomeTest, TheScreenThatAPlayerWasSentToOpensOnce) {
+    TestFarm::SetAccountLevel(5);
+    Enter();
+    for (const auto& [type, screen] : {std::pair{OpenDialogType::BookTalents, "HorseLibraryPavilionDialog"},
+                                       {OpenDialogType::Breed, "BreederRoomDialog"}}) {
+        Running().mOpenDialogType = type;
+        Drive(fmt::format("until {0}\ntap {0}/close\nwait 2\nabsent {0}", screen));
+    }
 }
 
 TEST_F(HubHomeTest, RedDotsAppearAndClear) {

@@ -17,27 +17,43 @@ protected:
 };
 
 TEST_F(OffersTest, TheGoldOfferKeepsToItsDailyCount) {
-    TestFarm::SetGold(0);
+    TestFarm::SetAccountLevel(2);
+    const auto buyWithNothing = [this] {
+        TestFarm::SetGold(0);
+        Drive("tap upArchBtn\nwait 0.6\ntap upLvBtn\nwait 0.6");
+    };
     Enter();
-    // As a purchase does that is still too dear after each advert.
-    std::function<void()> buy = [&] { OfferGold(buy); };
-    buy();
-    const int count = Config("AdsGoldMaxCount");
-    for (int left = count; left > 0; --left) {
-        Drive("wait 0.6");
+    for (int left = Config("AdsGoldMaxCount"); left > 0; --left) {
+        buyWithNothing();
         EXPECT_EQ(TextOf("AddGoldCommonDialog/Left"), std::to_string(left));
-        Drive("tap Add");
+        Drive("tap Add\nwait 0.6\ntap closeBtn\nwait 0.6");
+        EXPECT_EQ(TestFarm::Gold(), GameFunction::GetAdsGoldReward().count);
     }
-    Drive("wait 0.6\nabsent AddGoldCommonDialog");
-    EXPECT_EQ(mSeen.LastTip(), "金币不足");
-    EXPECT_EQ(TestFarm::Gold(), count * GameFunction::GetAdsGoldReward().count);
 
     Relaunch();
-    OfferGold();
-    Drive("wait 0.6\nabsent AddGoldCommonDialog");
+    buyWithNothing();
+    Drive("absent AddGoldCommonDialog");
+    EXPECT_EQ(mSeen.LastTip(), "金币不足");
     Relaunch(kDay);
-    OfferGold();
-    Drive("until AddGoldCommonDialog");
+    buyWithNothing();
+    Drive("expect AddGoldCommonDialog");
+}
+
+TEST_F(OffersTest, AnOffersActionMayMakeTheOfferAgain) {
+    Enter();
+    OfferGold([] { OfferGold(); });
+    Drive("tap Add\nwait 1");
+    EXPECT_EQ(TextOf("AddGoldCommonDialog/Left"), std::to_string(Config("AdsGoldMaxCount") - 1));
+}
+
+TEST_F(OffersTest, AShortCutToAPlaceThatIsNotReleasedClosesNothing) {
+    TestFarm::SetAccountLevel(30);
+    TestFarm::SetProp(Constant::Pvp_Ticket_ID, 1);
+    Enter();
+    Drive("tap HorseLibraryPavilion");
+    Open(Constant::BookCoinNotGnoughDialog);
+    EXPECT_EQ(TipAfter("Pvp"), "暂未开放，敬请期待");
+    Drive("wait 1\nexpect BookCoinNotGnoughDialog\nexpect HorseLibraryPavilionDialog");
 }
 
 TEST_F(OffersTest, AnAdvertThatDoesNotPlayGrantsNothing) {

@@ -11,6 +11,10 @@ using namespace rules;
 
 namespace {
 
+std::vector<int> DrawCosts() {
+    return Tables::Configs.GetIntArrayDataById("LotteryCostNumber");
+}
+
 GoodsList GrantPrizeHorse() {
     const HorsePtr horse = GameFunction::GetLettoryRewardHorse();
     return horse ? GoodsList{{GoodsType::Horse, horse->ID, 1, Player().AddHorse(horse)}} : GoodsList();
@@ -54,6 +58,16 @@ bool GameFunction::IsLotteryDuring() {
     return ConfigInt("IsHasLettory") > 0 && NetConfigManager::Instance()->mIsLotteryActiveOpen;
 }
 
+int GameFunction::GetLotteryDrawCount() {
+    return static_cast<int>(DrawCosts().size());
+}
+
+std::optional<int> GameFunction::GetNextLotteryCost() {
+    const std::vector<int> costs = DrawCosts();
+    const auto draw = static_cast<size_t>(Player().mLotteryIndex);
+    return draw < costs.size() ? std::optional(costs[draw]) : std::nullopt;
+}
+
 bool GameFunction::IsLetteryReward() {
     return std::ranges::any_of(Player().mLotteryRewardTypes, [](int type) { return type > 0; });
 }
@@ -70,11 +84,10 @@ void StartLottery(const CodeCallback& callback) {
         return Refuse(callback, "该功能需要联网，请检查网络状态");
     if (!GameFunction::IsLotteryDuring())
         return Refuse(callback, "该活动暂未开启");
-    const std::vector<int> costs = Tables::Configs.GetIntArrayDataById("LotteryCostNumber");
-    const auto draw = static_cast<size_t>(Player().mLotteryIndex);
-    if (draw >= costs.size())
+    const std::optional<int> cost = GameFunction::GetNextLotteryCost();
+    if (!cost)
         return Refuse(callback, "当前任务数据不存在");
-    if (Player().mLottryCount < costs[draw])
+    if (Player().mLottryCount < *cost)
         return Tip("请先完成抽奖任务");
     Succeed(callback);
 }
@@ -84,7 +97,7 @@ void EndLottery(int rewardType) {
 }
 
 GoodsList GrantLotteryPrize() {
-    if (Player().mLotteryIndex >= std::ssize(Tables::Configs.GetIntArrayDataById("LotteryCostNumber")))
+    if (!GameFunction::GetNextLotteryCost())
         return GrantPrizeHorse();
     const Static_LuckDraw_t* package = Tables::LuckDraw.GetRandomData();
     return package ? GrantPackage(*package) : GoodsList();

@@ -21,6 +21,10 @@ void CommitLotteryRewardAddress(const CodeCallback& callback = {});
 namespace GameFunction {
 
 bool IsLotteryDuring();
+/// How many draws the series has.
+int GetLotteryDrawCount();
+/// The adverts that the next draw takes; nothing once the series is over.
+std::optional<int> GetNextLotteryCost();
 /// Whether the player has won a prize that must be posted.
 bool IsLetteryReward();
 

@@ -22,7 +22,9 @@ void JumpToPage(UIName page, const std::string& dialogKey = {}) {
 }
 
 void JumpToDialog(const char* dialogKey, const Parameters& parameters = {}) {
-    DialogManager::DestroyAllDialog();
+    // A place that is not released only says so, and must not cost the player the screen that they are on.
+    if (DialogManager::IsReleased(dialogKey))
+        DialogManager::DestroyAllDialog();
     DialogManager::CreateDialog(dialogKey, parameters);
 }
 

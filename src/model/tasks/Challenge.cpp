@@ -11,18 +11,13 @@ namespace {
 
 constexpr int kDaysPerRound = 7;
 
-/// An id reads prefix_round_number, and the number's hundreds are the day.
-int DayOf(const Static_Task_t& task) {
-    return Utils::ParseList<int>(task.ID, '_').at(2) / 100;
-}
-
 /// Gives each unclaimed task of the type whose day has come the count that `newCount` makes of it.
 void Advance(UserModel& player, TaskType type, std::optional<int> condition, const std::function<int(int)>& newCount) {
     for (const auto& [id, record] : player.mAllChallengeTaskInfos) {
         const Static_Task_t* task = TaskOfType(id, type);
         if (!task || record->taskStatus == TaskStatus::Received || (condition && task->FinishCondition != *condition))
             continue;
-        if (task->CompleteType == 0 && DayOf(*task) > player.mChallengeTaskDayIndex)
+        if (task->CompleteType == 0 && GameFunction::GetChallengeTaskDay(id) > player.mChallengeTaskDayIndex)
             continue;
         if (!GameFunction::IsUnLockDailyTaskFunction())
             return;
@@ -34,6 +29,20 @@ void Advance(UserModel& player, TaskType type, std::optional<int> condition, con
 }
 
 } // namespace
+
+// An id reads prefix_round_number, and the number's hundreds are the day.
+int GameFunction::GetChallengeTaskDay(const std::string& taskID) {
+    return Utils::ParseList<int>(taskID, '_').at(2) / 100;
+}
+
+std::int64_t GameFunction::CountChallengePoints() {
+    std::int64_t points = 0;
+    for (const auto& [id, record] : Player().mAllChallengeTaskInfos) {
+        if (record->taskStatus == TaskStatus::Received)
+            points += Tables::Task.ByIDGetTask7DayPoint(id);
+    }
+    return points;
+}
 
 void UserModel::InitChallengeTaskData() {
     if (std::int64_t* points = mProps.Find(Constant::ChallengeTaskRewardPoint))

@@ -23,6 +23,11 @@ bool AccountLevelIsUp(int accountLevel);
 int CountClaimedDailyTasks();
 bool IsDailyChestOpened();
 
+/// The day of its round on which a task of the seven-day challenge opens.
+int GetChallengeTaskDay(const std::string& taskID);
+/// The points of every task that has been claimed in this round.
+std::int64_t CountChallengePoints();
+
 } // namespace GameFunction
 
 namespace ApiHelper {

@@ -1,14 +1,11 @@
 #include "ui/widgets/GoodsItem.h"
 
-#include <fmt/format.h>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "model/horses/RewardHorses.h"
 #include "model/screens/Navigation.h"
@@ -40,8 +37,8 @@ void GoodsItem::InitProps(const std::optional<GoodsInfo>& goods, Callback callba
     ShowLayout(row ? mPropsRoot : nullptr);
     if (!row)
         return;
-    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Props/{}.png", row->Icon), mPropIcon, true);
-    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/PropsQuality/{}.png", row->Quality), mFramgeBg, true);
+    ShowPropIcon(mPropIcon, *row);
+    ShowQualityFrame(mFramgeBg, row->Quality);
     ShowShortNumber(mPropCount, mGoodsInfo->count);
     mPropCount->GetNode().SetActive(mGoodsInfo->count > 0);
     mCallBack = std::move(callback);

@@ -10,6 +10,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
+#include "ui/widgets/Prices.h"
 
 namespace paddock {
 
@@ -35,16 +36,6 @@ std::vector<std::string> RoadTagsOf(std::string_view horseID) {
     return {tags.begin(), tags.end()};
 }
 
-void ShowQualityBadge(Ref<Image> badge, const std::string& horseID) {
-    const int quality = GameFunction::GetHorseQuality(horseID);
-    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Quality/txt_pin_{}.png", quality), badge, true);
-}
-
-void ShowQualityFrame(Ref<Image> frame, const std::string& horseID) {
-    const int quality = GameFunction::GetHorseQuality(horseID);
-    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/PropsQuality/{}.png", quality), frame);
-}
-
 void ShowGradeBadge(Ref<Image> badge, int grade, std::string_view path) {
     EngineHelper::UpdateSprite(fmt::format("{}{}.png", path, grade), badge, true);
 }
@@ -61,12 +52,17 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
     const int grade = GameFunction::GetHorseAttributeQuality(standard, real);
 
     ShowGradeBadge(row.grade, grade, gradePath);
-    row.bar->SetFillAmount(best > 0 ? real / best : 0);
+    row.bar->SetFillAmount(Share(real, best));
     row.number->SetNumber(FloorToInt(real));
     if (grade >= 1 && grade <= std::ssize(gradeColors)) {
         row.bar->SetColor(gradeColors[grade - 1]);
         row.number->SetColor(gradeColors[grade - 1]);
     }
+}
+
+void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath) {
+    ShowShortNumber(number, ToInt<std::int64_t>(GameFunction::GetAllAttributeIntelligence(horse)));
+    ShowGradeBadge(grade, GameFunction::GetIndexHorse(horse), gradePath);
 }
 
 void ShowCardTab(const CardTab& tab, std::string_view backgroundPath, std::string_view labelPath, bool isSelected) {

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "model/horses/HorseInfo.h"
+#include "ui/widgets/Pictures.h"
 
 /// The pieces from which every card and cell of a horse is made.
 namespace paddock {
@@ -38,10 +39,6 @@ std::string HorseKindName(std::string_view horseID);
 /// The grounds, distances and tracks that the horse favours; none unless its row lets them count.
 std::vector<std::string> RoadTagsOf(std::string_view horseID);
 
-void ShowQualityBadge(Ref<Image> badge, const std::string& horseID);
-
-/// The frame keeps its size, so it can back a cell of any shape.
-void ShowQualityFrame(Ref<Image> frame, const std::string& horseID);
 void ShowGradeBadge(Ref<Image> badge, int grade, std::string_view path = kGradeBadgePath);
 void ShowSkillIcon(Ref<Image> icon, std::string_view skillID);
 
@@ -55,6 +52,9 @@ struct AptitudeRow {
 /// Shows one of `kHorseStats` against the best that the horse could have been born with.
 void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& row,
                   std::span<const Color> gradeColors = kGradeColors, std::string_view gradePath = kGradeBadgePath);
+
+/// Shows the horse's race score and its overall grade.
+void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath);
 
 /// The parts of the kit's CardTab, and the page that it opens.
 struct CardTab {

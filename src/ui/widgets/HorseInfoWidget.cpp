@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseTalentWidget.h"
@@ -40,8 +39,7 @@ void HorseInfoWidget::ShowAptitudes(const HorsePtr& horse) {
         ShowAptitude(horse, kHorseStats[i], rows[i], Colors, mAttrQualityPath);
         figures[i]->SetText(rows[i].number->GetText());
     }
-    ShowShortNumber(mAllZhizhiText, FloorToInt(GameFunction::GetAllAttributeIntelligence(horse)));
-    ShowGradeBadge(mZhizhiQualityImg, GameFunction::GetIndexHorse(horse), mAttrQualityPath2);
+    ShowAptitudeTotal(horse, mAllZhizhiText, mZhizhiQualityImg, mAttrQualityPath2);
 }
 
 void HorseInfoWidget::SelectTab(bool isAptitudeTab) {

@@ -11,7 +11,6 @@
 namespace paddock {
 namespace {
 
-constexpr Color kAffordable = Color::Bytes(222, 203, 165);
 constexpr Color kTooDear = Color::Bytes(244, 69, 87);
 
 } // namespace
@@ -24,17 +23,13 @@ void ShowShortNumber(Ref<Text> text, std::int64_t number) {
     text->SetText(GameFunction::GetScienceNumber(number));
 }
 
-void TintPrice(Ref<Text> text, bool isAffordable) {
-    text->SetColor(isAffordable ? kAffordable : kTooDear);
+void TintPrice(Ref<Text> text, const std::string& propID, std::int64_t price, Color affordable) {
+    text->SetColor(UserModel::Instance().GetPropCount(propID) >= price ? affordable : kTooDear);
 }
 
-void TintGoldPrice(Ref<Text> text, std::int64_t price) {
-    TintPrice(text, PlayerGold() >= price);
-}
-
-void ShowPrice(Ref<Text> text, std::int64_t price) {
+void ShowPrice(Ref<Text> text, std::int64_t price, Color affordable) {
     ShowShortNumber(text, price);
-    TintGoldPrice(text, price);
+    TintPrice(text, Constant::Gold_ID, price, affordable);
 }
 
 void OfferGold(std::function<void()> confirm, std::function<void()> cancel, std::function<void()> resetPos) {

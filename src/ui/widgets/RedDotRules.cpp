@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
 #include "framework/Constant.h"
-#include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/collections/Handbook.h"
 #include "model/collections/Library.h"
@@ -19,8 +19,6 @@ namespace paddock {
 namespace {
 
 using Tables = StaticDataInterface;
-
-constexpr int kChallengeTasksPerDayID = 100;
 
 template <class Records, class Test>
 bool AnyRecord(const Records& records, Test test) {
@@ -91,18 +89,13 @@ bool HasHandbookReward(const UserModel& player) {
     });
 }
 
-int ChallengeDayOf(std::string_view taskID) {
-    return Utils::ParseList<int>(Split(taskID, '_').at(2)).at(0) / kChallengeTasksPerDayID;
-}
-
 bool HasChallengeReward(const UserModel& player) {
-    int points = 0;
     for (const auto& [id, task] : player.mAllChallengeTaskInfos) {
-        if (task->taskStatus == TaskStatus::Completed && ChallengeDayOf(id) <= player.mChallengeTaskDayIndex)
+        if (task->taskStatus == TaskStatus::Completed &&
+            GameFunction::GetChallengeTaskDay(id) <= player.mChallengeTaskDayIndex)
             return true;
-        if (task->taskStatus == TaskStatus::Received)
-            points += Tables::Task.ByIDGetTask7DayPoint(id);
     }
+    const std::int64_t points = GameFunction::CountChallengePoints();
     for (const auto& [id, isTaken] : player.mChallengeTaskRoundRewards) {
         const auto* milestone = Tables::SevenDayTaskReward.GetSevenTaskReward(id);
         if (!isTaken && milestone && milestone->RequirePoint <= points)
@@ -113,15 +106,14 @@ bool HasChallengeReward(const UserModel& player) {
 
 bool HasChapterBox(const UserModel& player) {
     return std::ranges::any_of(Tables::Chapter.GetAllData(), [&](const Static_Chapter_t& race) {
-        return player.IsChapterFinished(race.ChapterId) &&
-               std::ranges::count(player.mChapterRewards, race.ChapterId) == 0 &&
+        return player.IsChapterFinished(race.ChapterId) && !lists::Holds(player.mChapterRewards, race.ChapterId) &&
                Tables::ChapterReward.GetDataByChapterID(race.ChapterId);
     });
 }
 
 bool HasOnlineGift(const UserModel& player) {
     return std::ranges::any_of(Tables::DailyOnline.GetAllData(), [&](const Static_DailyOnline_t& gift) {
-        return gift.Time <= player.mDayOnLineTime && std::ranges::count(player.mDayOnLineRewardIds, gift.RewardID) == 0;
+        return gift.Time <= player.mDayOnLineTime && !lists::Holds(player.mDayOnLineRewardIds, gift.RewardID);
     });
 }
 
@@ -131,10 +123,8 @@ bool HasOnlineHorse(const UserModel& player) {
 }
 
 bool CanDrawLottery(const UserModel& player) {
-    if (!GameFunction::IsLotteryDuring() || player.mIsLotteryed)
-        return false;
-    const std::vector<int> costs = Tables::Configs.GetIntArrayDataById("LotteryCostNumber");
-    return player.mLotteryIndex < std::ssize(costs) && player.mLottryCount >= costs.at(player.mLotteryIndex);
+    const std::optional<int> cost = GameFunction::GetNextLotteryCost();
+    return GameFunction::IsLotteryDuring() && !player.mIsLotteryed && cost && player.mLottryCount >= *cost;
 }
 
 } // namespace

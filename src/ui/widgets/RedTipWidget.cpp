@@ -1,8 +1,8 @@
 #include "ui/widgets/RedTipWidget.h"
 
-#include <algorithm>
 #include <array>
 
+#include "StaticData/Lists.h"
 #include "framework/Constant.h"
 
 namespace paddock {
@@ -29,7 +29,7 @@ void RedTipWidget::Start() {
 void RedTipWidget::CheckRed() {
     const bool tasksChanged = std::exchange(mIsRefreshRed, false);
     const bool racesChanged = std::exchange(mIsRefreshRaceRed, false);
-    const bool isTaskDriven = std::ranges::count(kTaskDriven, mRedType) > 0;
+    const bool isTaskDriven = lists::Holds(kTaskDriven, mRedType);
     if (mRedType == RedType::Race ? racesChanged : tasksChanged || !isTaskDriven)
         Refresh();
 }

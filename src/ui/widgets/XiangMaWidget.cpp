@@ -1,6 +1,7 @@
 #include "ui/widgets/XiangMaWidget.h"
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/assets/Template.h"
 #include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {
@@ -46,6 +47,13 @@ void XiangMaWidget::ShowHorse(bool front) {
 void XiangMaWidget::ShowFacing(bool front) {
     mFontHorseCtrl->ShowHorse(front);
     mBackHorseCtrl->ShowHorse(!front);
+}
+
+XiangMaWidget& PlaceHorseModel(const Template& model, Ref<Node> parent, float scale) {
+    const Ref<Node> horse = Instantiate(model.Root(), parent);
+    horse->SetScale(scale);
+    horse->SetLocalPosition({});
+    return *horse->Get<XiangMaWidget>();
 }
 
 REGISTER_CLASS(XiangMaWidget)

@@ -4,6 +4,8 @@
 
 namespace paddock {
 
+class Template;
+
 /// The large horse of the market and of breeding: a front and a back facing, of which one is shown. Each horse gets a
 /// new instance of its kind's template. The inits take a few frames: `widget->Run(widget->InitHorse(...))`.
 class XiangMaWidget final : public CustomBehaviour {
@@ -31,5 +33,8 @@ private:
 
     DESCRIBE(XiangMaWidget, CustomBehaviour, mFontHorseCtrl, mBackHorseCtrl)
 };
+
+/// Puts a new, still undressed horse in the middle of `parent`.
+XiangMaWidget& PlaceHorseModel(const Template& model, Ref<Node> parent, float scale = 1);
 
 } // namespace paddock

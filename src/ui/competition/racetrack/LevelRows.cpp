@@ -13,6 +13,8 @@
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
 #include "ui/widgets/GoodsItem.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -37,7 +39,7 @@ void ShowUnlock(const Static_Unlock_t* unlock, const Ref<Text>& text, const Ref<
     if (!unlock)
         return Log::Info("数据为空");
     text->SetText(unlock->Describe);
-    EngineHelper::UpdateSprite("Common/ImageRes/AccountLevelIcon/" + unlock->Icon + ".png", icon, isNativeSize);
+    ShowUnlockIcon(icon, *unlock, isNativeSize);
 }
 
 } // namespace
@@ -54,7 +56,7 @@ void LevelTaskWidget::Init(const Static_Task_t& task, int level) {
     EngineHelper::UpdateSprite(fmt::format("{}{}.png", mBgPath, look.background), mBgImg);
     mTaskDescribe->SetText(StaticDataInterface::Task.GetDiscription(task.ID));
     mTaskDescribe->SetColor(look.description);
-    mFillAmountTxt->SetText(fmt::format("{}/{}", count, task.CompleteNumber));
+    ShowCount(mFillAmountTxt, count, task.CompleteNumber);
     mFillAmountTxt->SetColor(look.progress);
     mFillAmountTxt->SetAlpha(kProgressAlpha);
     GoToButton->Get<PushButton>()->SetInteractable(!isDone);

@@ -14,6 +14,7 @@
 #include "model/horses/Aptitude.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/Prices.h"
 
 namespace paddock {
@@ -65,7 +66,7 @@ void BreederDialog::Init() {
         ShowForecast(main, deputy);
     mCost = GameFunction::GetBreedCost(main);
     mBreederPirce->SetNumber(mCost);
-    TintGoldPrice(mBreederPirce, mCost);
+    TintCost();
     mAnimation->SetTrigger(mClack ? "TwoTrigger" : "OneTrigger");
 }
 
@@ -127,7 +128,7 @@ void BreederDialog::TakeChoice(std::int64_t uid) {
         SetHorseInfo(horse, Parent::Deputy);
         ShowForecast(main, horse);
         mCost = CostOf(main, horse);
-        ShowPrice(mBreederPirce, mCost);
+        ShowPrice(mBreederPirce, mCost, kPalePriceColor);
         mButton->SetActive(true);
     }
 }
@@ -149,7 +150,7 @@ void BreederDialog::AskToStart() {
 void BreederDialog::StartBreeding(bool useTicket) {
     ApiHelper::StartBreed(mBreedID, mFirstUID, mLastUID, useTicket, mIsHasGuide, [this](int code) {
         if (code == ResultCode::kGoldShort)
-            return OfferGold(WhileAlive([this] { TintGoldPrice(mBreederPirce, mCost); }));
+            return OfferGold(WhileAlive([this] { TintCost(); }));
         if (code != ResultCode::kDone)
             return;
         mIsBreeder = true;
@@ -201,10 +202,7 @@ void BreederDialog::Collect() {
         return;
     if (mIsBreeder)
         return DialogManager::AddTipDialog("培育时间未结束");
-    ApiHelper::EndBreed(mBreedID, [this](int code, std::int64_t foalUID) {
-        if (code == ResultCode::kDone)
-            Welcome(foalUID);
-    });
+    ApiHelper::EndBreed(mBreedID, IfDone([this](std::int64_t foalUID) { Welcome(foalUID); }));
 }
 
 void BreederDialog::Welcome(std::int64_t foalUID) {
@@ -228,13 +226,11 @@ void BreederDialog::StartGuideEvent(std::string_view name) {
         return;
     mIsHasGuide = true;
     mQuicklyAdsFlag->GetNode().SetActive(false);
-    ApiHelper::AddHorseByBreed(Horse(mFirstUID), [this](int code, std::int64_t mateUID) {
-        if (code != ResultCode::kDone)
-            return;
-        mFirstClick = false;
-        mLastClick = true;
-        MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_BREEDER, mateUID);
-    });
+    ApiHelper::AddHorseByBreed(Horse(mFirstUID), IfDone([this](std::int64_t mateUID) {
+                                   mFirstClick = false;
+                                   mLastClick = true;
+                                   MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_BREEDER, mateUID);
+                               }));
 }
 
 } // namespace paddock

@@ -63,6 +63,7 @@ private:
     /// Whether the pair breeds stably, and what its foal gains.
     void ShowForecast(const MyHorsePtr& main, const MyHorsePtr& deputy);
     void ClearForecast();
+    void TintCost();
     void ShowTickets();
     void ShowFoal(const MyHorsePtr& foal);
     void SetLove();

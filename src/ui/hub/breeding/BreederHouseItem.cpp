@@ -14,6 +14,7 @@
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -65,8 +66,8 @@ void BreederHouseItem::UpdatTime() {
     if (!breeding)
         return;
     BreederTime->SetText(Utils::GetTimeMS(breeding->downTime));
-    if (Data && Data->MatingTime > 0)
-        BredderBar->SetFillAmount(static_cast<float>(breeding->downTime) / static_cast<float>(Data->MatingTime));
+    if (Data)
+        ShowShare(BredderBar, breeding->downTime, Data->MatingTime);
     if (breeding->downTime <= 0)
         Init(RoomID, IsLock);
 }

@@ -27,7 +27,6 @@
 namespace paddock {
 namespace {
 
-constexpr char kSexBadge[] = "Common/ImageRes/HorseSex/pic_majiu_horse_sex_1.png";
 constexpr float kTalentScale = 0.8f;
 /// A foal is a small horse with a large head.
 constexpr float kFoalHeadScale = 1.3f;
@@ -52,8 +51,8 @@ void LeadOnto(Node& stand, const HorsePtr& horse, std::function<void(Node& figur
     ResourceManager::LoadResourceAsync(XiangMaWidget::TemplateOf(horse->ID), [=](auto model) {
         if (!model || !place || place->IsDoomed())
             return;
-        const Ref<XiangMaWidget> widget = Instantiate(model->Root(), place)->template Get<XiangMaWidget>();
-        widget->Run(widget->InitHorse(horse, false));
+        XiangMaWidget& widget = PlaceHorseModel(*model, place);
+        widget.Run(widget.InitHorse(horse, false));
         onShown(*place);
     });
 }
@@ -115,7 +114,7 @@ void BreederDialog::SetHorseInfo(const MyHorsePtr& horse, Parent parent) {
         return ClearCells(*side.talents);
 
     if (horse->sex != Sex::None)
-        EngineHelper::UpdateSprite(kSexBadge, side.badge);
+        EngineHelper::UpdateSprite(kPowerMark, side.badge);
     if (parent == Parent::Main)
         ShowMainAptitudes(horse);
     ShowAptitudes(horse, side.aptitudes);
@@ -159,6 +158,10 @@ void BreederDialog::ClearForecast() {
     for (const Ref<Text>& text :
          {mSpeedNum, mJiaSuNum, mNaiLINum, mLingQiaoNum, mPonySuDu, mPonyJiaSu, mPonyNaiLi, mPonyLingQiao})
         text->SetText("-");
+}
+
+void BreederDialog::TintCost() {
+    TintPrice(mBreederPirce, Constant::Gold_ID, mCost, kPalePriceColor);
 }
 
 void BreederDialog::ShowTickets() {

@@ -18,6 +18,7 @@
 #include "ui/widgets/HorseRoadTag.h"
 #include "ui/widgets/HorseTalentWidget.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -194,9 +195,7 @@ void BuyHorseDialog::ShowHoofLevel() {
         mProcessImg->SetFillAmount(1);
         mProcessTxt->SetNumber(player.mHorseHoofExp);
     } else if (const Static_MaintenanceLevel_t* level = levels.GetData(player.mHorseHoofLevel)) {
-        mProcessImg->SetFillAmount(
-            Share(static_cast<float>(player.mHorseHoofExp), static_cast<float>(level->BasicsExp)));
-        mProcessTxt->SetText(fmt::format("{}/{}", player.mHorseHoofExp, level->BasicsExp));
+        ShowProgress(mProcessTxt, mProcessImg, player.mHorseHoofExp, level->BasicsExp);
     }
 }
 
@@ -233,8 +232,7 @@ void BuyHorseDialog::CommonInit(const HorsePtr& horse) {
 }
 
 void BuyHorseDialog::ShowStats(const HorsePtr& horse) {
-    ShowShortNumber(mAllZhizhiText, ToInt<std::int64_t>(GameFunction::GetAllAttributeIntelligence(horse)));
-    ShowGradeBadge(mZHiZhiQuailtyImg, GameFunction::GetIndexHorse(horse), mAttrQualityPath);
+    ShowAptitudeTotal(horse, mAllZhizhiText, mZHiZhiQuailtyImg, mAttrQualityPath);
     const std::array numbers{mBaseSpeedTxt, mBaseAccelerateTxt, mBaseEnduranceTxt, mBaseDexterousTxt};
     const std::array<AptitudeRow, 4> rows{{{mSpeedSlider, mSpeedQualityImg, mSpeedZizhiTxt},
                                            {mAccelerateSlider, mAccelerateQualityImg, mAccelerateZiZhiTxt},

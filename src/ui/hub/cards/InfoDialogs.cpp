@@ -28,7 +28,7 @@ class GoodsItemInfoDialog final : public BaseDialog {
         const Static_Prop_t* row = StaticDataInterface::Props.GetProps(GetParameter<GoodsInfo>("goodsInfo", {}).ID);
         if (!row)
             return;
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Props/{}.png", row->Icon), mPropIcon, true);
+        ShowPropIcon(mPropIcon, *row);
         mPropIcon->GetNode().SetActive(true);
         mPropTittle->SetText(row->Name);
         mPropDes->SetText(row->Des);

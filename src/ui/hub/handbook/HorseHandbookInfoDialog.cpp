@@ -16,6 +16,7 @@
 #include "model/screens/Navigation.h"
 #include "ui/hub/handbook/HorseHandbookItem.h"
 #include "ui/hub/handbook/HorseHandbookTask.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseTalentWidget.h"
@@ -104,12 +105,10 @@ class HorseHandbookInfoDialog final : public BaseDialog {
     }
 
     void ButtonClick() {
-        ApiHelper::ReceiveSampleTaskReward(mHorseTypeID, [this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
-            GameFunction::OpenRewardDialog(goods);
-            ShowReward();
-        });
+        ApiHelper::ReceiveSampleTaskReward(mHorseTypeID, IfDone([this](const GoodsList& goods) {
+                                               GameFunction::OpenRewardDialog(goods);
+                                               ShowReward();
+                                           }));
     }
 
     /// For developers: the next foal is of this kind.

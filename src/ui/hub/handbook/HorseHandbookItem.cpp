@@ -17,11 +17,12 @@
 #include "model/UserModel.h"
 #include "model/collections/Handbook.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 namespace {
 
-constexpr char kResourcesPath[] = "Dialog/HorseHandbook/Res/";
+constexpr char ResorcesPath[] = "Dialog/HorseHandbook/Res/";
 constexpr float kUnownedAlpha = 0.5f;
 constexpr Vec3 kPlainNamePosition{-1, -158, 0};
 
@@ -71,7 +72,7 @@ void ShowKindBadge(Ref<Image> badge, const Static_HorseType_t& kind) {
     const bool isRare = kind.Heterogeneous > SpeciesKind::kOrdinary;
     badge->GetNode().SetActive(isRare);
     if (isRare)
-        EngineHelper::UpdateSprite(fmt::format("{}horseKind{}.png", kResourcesPath, kind.Heterogeneous), badge, true);
+        EngineHelper::UpdateSprite(fmt::format("{}horseKind{}.png", ResorcesPath, kind.Heterogeneous), badge, true);
 }
 
 void HorseHandbookItem::Init(const std::string& horseTypeID, ClickCallback onClick) {
@@ -117,12 +118,12 @@ void HorseHandbookItem::ShowQuality(const std::string& name, const HorseSampleBo
     mHorseName->SetText(fmt::format("<color={}>{}</color>", lettering.color, name));
     mHorseName->SetOutlineColor(Color::Hex(lettering.outline));
 
-    const auto show = [&](std::string_view folder, std::string_view family, Ref<Image> image) {
-        EngineHelper::UpdateSprite(fmt::format("{}{}{}.png", folder, family, lettering.quality), image, true);
+    const auto show = [&](std::string_view family, Ref<Image> image) {
+        EngineHelper::UpdateSprite(fmt::format("{}{}{}.png", ResorcesPath, family, lettering.quality), image, true);
     };
-    show(kResourcesPath, "tujian_horse_pin_", mHorseNameBG);
-    show(kResourcesPath, "tujian_horse_bar_", mQulityBGImage);
-    show("Common/ImageRes/Quality/", "txt_pin_", mHorseQulity);
+    show("tujian_horse_pin_", mHorseNameBG);
+    show("tujian_horse_bar_", mQulityBGImage);
+    ShowQualityBadge(mHorseQulity, lettering.quality);
     mHorseQulity->GetNode().SetActive(page != nullptr);
 }
 

@@ -1,12 +1,11 @@
 #include "ui/hub/handbook/HorseHandbookTask.h"
 
-#include <fmt/format.h>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -38,7 +37,7 @@ void HorseHandbookTask::Init(const std::string& taskID, const std::string& horse
     IsDraw = times >= task->CompleteNumber;
     mTaskDes->SetText(StaticDataInterface::Task.GetDiscription(taskID));
     mTaskDes->SetColor(IsDraw ? kDone : kOpenWords);
-    mTaskNum->SetText(fmt::format("{}/{}", std::min(times, task->CompleteNumber), task->CompleteNumber));
+    ShowCount(mTaskNum, std::min(times, task->CompleteNumber), task->CompleteNumber);
     mTaskNum->SetColor(IsDraw ? kDone : kOpenCount);
     mTaskBG->SetSprite(mTaskBGSprite.at(IsDraw ? 0 : 1));
     DoneButton->SetActive(IsDraw);

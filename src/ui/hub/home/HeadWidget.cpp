@@ -36,6 +36,10 @@ void HeadWidget::ButtonClick(std::string_view name) {
 
 void HeadWidget::UpdatePurses() {
     ShowShortNumber(mGoldTxt, PlayerGold());
+    UpdateBookCoin();
+}
+
+void HeadWidget::UpdateBookCoin() {
     mBookCoinTxt->SetNumber(UserModel::Instance().GetPropCount(Constant::BookCoin_ID));
 }
 

@@ -14,6 +14,7 @@ class Text;
 class HeadWidget final : public CustomBehaviour {
 public:
     void ButtonClick(std::string_view name);
+    void UpdateBookCoin();
 
 private:
     void Start() override;

@@ -1,6 +1,5 @@
 #include "ui/hub/home/MainDialog.h"
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/Constant.h"
@@ -58,11 +57,6 @@ struct UnlockableEntry {
     const char* unlockKey = nullptr;
 };
 
-bool HasLotteryDrawsLeft() {
-    const auto costs = StaticDataInterface::Configs.GetIntArrayDataById("LotteryCostNumber");
-    return UserModel::Instance().mLotteryIndex < std::ssize(costs) && GameFunction::IsLotteryDuring();
-}
-
 } // namespace
 
 void MainDialog::Wake() {
@@ -80,7 +74,7 @@ void MainDialog::Start() {
     ApiHelper::RefreshAdsBoxStatus();
     StartGame();
     AudioManager::PlayBgMusic("Sound/MainBgm.mp3");
-    mLettoryObj->SetActive(HasLotteryDrawsLeft());
+    mLettoryObj->SetActive(GameFunction::GetNextLotteryCost() && GameFunction::IsLotteryDuring());
 }
 
 void MainDialog::StartGame() {

@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "framework/helpers/EngineHelper.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 
@@ -17,7 +17,7 @@ class UnLockFunctionTipDialog final : public BaseDialog {
 
     void Start() override {
         if (const auto* unlock = StaticDataInterface::Unlock.ByIDGetData(GetParameter<std::string>("unlockKey"))) {
-            EngineHelper::UpdateSprite("Common/ImageRes/AccountLevelIcon/" + unlock->Icon + ".png", mIconImg);
+            ShowUnlockIcon(mIconImg, *unlock);
             mNameTxt->SetText(unlock->Describe);
         }
         Node& icon = mIconImg->GetNode();

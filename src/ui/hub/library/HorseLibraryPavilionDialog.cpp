@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Group.h"
@@ -14,9 +15,9 @@
 #include "model/screens/Navigation.h"
 #include "ui/hub/library/Books.h"
 #include "ui/hub/library/Shelves.h"
-#include "ui/hub/tasks/TaskProgress.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -49,12 +50,11 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
         for (const Static_BookTalent_t& row : Tables::BookTalent.GetAllBookTalent()) {
             if (!mBooks.Contains(row.Type))
                 mBooks.Set(row.Type, {});
-            if (std::vector<int>& ofType = mBooks.At(row.Type); std::ranges::count(ofType, row.Id) == 0)
+            if (std::vector<int>& ofType = mBooks.At(row.Type); !lists::Holds(ofType, row.Id))
                 ofType.push_back(row.Id);
         }
-        FillWithCells<HorseLibraryPavilionMezzanine>(
-            mGroupParent, mGroupTemplate, mBooks.Values(),
-            [](HorseLibraryPavilionMezzanine& group, const std::vector<int>& bookIDs) { group.Init(bookIDs); }, "Type");
+        FillWithCells<HorseLibraryPavilionMezzanine>(mGroupParent, mGroupTemplate, mBooks.Values(),
+                                                     std::mem_fn(&HorseLibraryPavilionMezzanine::Init), "Type");
     }
 
     void PlayOpening() {
@@ -95,7 +95,7 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
             const Static_Task_t* task = Tables::Task.GetTask(progress->taskID);
             if (!task)
                 continue;
-            ShowTaskProgress(mTaskSloderValue, mTaskSlider, progress->times, task->CompleteNumber);
+            ShowProgress(mTaskSloderValue, mTaskSlider, progress->times, task->CompleteNumber);
             if (progress->times < task->CompleteNumber)
                 mTask = task;
         }
@@ -111,7 +111,7 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
         mMasteredMark->SetActive(isMastered);
         mNextLevelMark->SetActive(!isMastered);
 
-        ShowTaskProgress(mBookProgressNum, mBookProgress, book.record->level, book.maxLevel);
+        ShowProgress(mBookProgressNum, mBookProgress, book.record->level, book.maxLevel);
         ShowShortNumber(mGoldValue, mBook->GoldPrice);
         mBookPrice->SetNumber(mBook->Price);
         TintPrices();
@@ -120,8 +120,8 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
     void TintPrices() {
         if (!mBook)
             return;
-        TintGoldPrice(mGoldValue, mBook->GoldPrice);
-        TintPrice(mBookPrice, UserModel::Instance().GetPropCount(Constant::BookCoin_ID) >= mBook->Price);
+        TintPrice(mGoldValue, Constant::Gold_ID, mBook->GoldPrice, kPalePriceColor);
+        TintPrice(mBookPrice, Constant::BookCoin_ID, mBook->Price, kPalePriceColor);
     }
 
     // The purses and the prices' tints follow every change of props by themselves, so the offers need no callbacks.

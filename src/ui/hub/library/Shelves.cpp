@@ -10,7 +10,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "ui/hub/library/Books.h"
-#include "ui/hub/tasks/TaskProgress.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -33,7 +33,7 @@ void HorseLibraryPavilionItem::Init(int bookID) {
     GetNode().SetName(fmt::format("Book{}", bookID));
     mBookUnLock->SetActive(book.isLocked);
     mBookProgress->GetNode().Parent()->SetActive(!book.isLocked);
-    ShowTaskProgress(mBookProgressNum, mBookProgress, book.record->level, book.maxLevel);
+    ShowProgress(mBookProgressNum, mBookProgress, book.record->level, book.maxLevel);
     ShowBookCover(book, mBookUnLockSprite, mBookIcon, mBookName);
 }
 

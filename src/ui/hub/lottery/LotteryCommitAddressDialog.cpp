@@ -27,7 +27,6 @@ void OnAddressRefused() {
 /// The form on which the winner of a real prize says where it is to be posted.
 class LotteryCommitAddressDialog final : public BaseDialog {
     void Submit() {
-        AudioManager::PlayDefaultClickSound();
         if (Trim(mNameInput->GetText()).empty())
             DialogManager::AddTipDialog("收件人不能为空");
         else if (Trim(mPhoneInput->GetText()).empty())

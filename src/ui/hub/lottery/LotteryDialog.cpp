@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,8 @@
 #include "model/rewards/Lottery.h"
 #include "model/screens/Navigation.h"
 #include "services/server/NetConfigManager.h"
+#include "ui/widgets/Answers.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -23,26 +24,15 @@ constexpr float kBurstSeconds = 0.7f;
 constexpr float kRealPrizeSeconds = 1;
 constexpr float kDimming = 0.5f;
 
-std::vector<int> DrawCosts() {
-    return StaticDataInterface::Configs.GetIntArrayDataById("LotteryCostNumber");
-}
-
-bool IsSeriesOver() {
-    return UserModel::Instance().mLotteryIndex >= std::ssize(DrawCosts());
-}
-
 /// The adverts that today's draw takes; none when there is no draw to be had today.
 std::optional<int> TodaysCost() {
-    const UserModel& player = UserModel::Instance();
-    if (player.mIsLotteryed || IsSeriesOver())
-        return std::nullopt;
-    return DrawCosts().at(player.mLotteryIndex);
+    return UserModel::Instance().mIsLotteryed ? std::nullopt : GameFunction::GetNextLotteryCost();
 }
 
 std::string WhyNoDraw() {
     if (const std::optional<int> cost = TodaysCost())
         return fmt::format("还要观看{}次广告", *cost - UserModel::Instance().mLottryCount);
-    return IsSeriesOver() ? "您的抽奖机会已用完" : "每天只能抽奖一次";
+    return GameFunction::GetNextLotteryCost() ? "每天只能抽奖一次" : "您的抽奖机会已用完";
 }
 
 void AskForAddressIfDue() {
@@ -65,12 +55,12 @@ void LotteryDialog::Refresh() {
     const UserModel& player = UserModel::Instance();
     const std::optional<int> cost = TodaysCost();
     const bool canDraw = cost && player.mLottryCount >= *cost;
-    mMaxLettoryTimes = static_cast<int>(DrawCosts().size());
+    mMaxLettoryTimes = GameFunction::GetLotteryDrawCount();
 
     mLunckDrawObj->SetActive(canDraw);
     mAdvertisementObj->SetActive(!canDraw);
-    mAdvertisementTxt->SetText(cost ? fmt::format("{}/{}", player.mLottryCount, *cost) : "0/0");
-    mLuckDrawCount->SetText(fmt::format("{}/{}", player.mLotteryIndex, mMaxLettoryTimes));
+    ShowCount(mAdvertisementTxt, cost ? player.mLottryCount : 0, cost.value_or(0));
+    ShowCount(mLuckDrawCount, player.mLotteryIndex, mMaxLettoryTimes);
     mHintTxt->SetText(canDraw ? "来试试今天的手气吧！" : WhyNoDraw());
     mActiveTime->SetText(NetConfigManager::Instance()->GetLotteryActiveTime());
 }
@@ -92,16 +82,14 @@ void LotteryDialog::ButtonClick(std::string_view name) {
 }
 
 void LotteryDialog::Draw() {
-    ApiHelper::StartLottery([this](int code) {
-        if (code != ResultCode::kDone)
-            return;
+    ApiHelper::StartLottery(IfDone([this] {
         // The prize is the player's from here on, whether or not they stay to see it.
         ApiHelper::EndLottery(kOrdinaryDraw);
         const GoodsList prize = ApiHelper::GrantLotteryPrize();
         Refresh();
         mHintTxt->SetText("转起来喽！");
         Run(ShowResult(kOrdinaryDraw, prize));
-    });
+    }));
 }
 
 Task<> LotteryDialog::ShowResult(int rewardType, GoodsList goods) {

@@ -1,4 +1,3 @@
-#include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/settings/GameSettings.h"
 #include "model/screens/Navigation.h"
@@ -8,12 +7,11 @@ namespace paddock {
 /// The lottery's rules in short, with a link to the page that has them in full.
 class LotteryTipDialog final : public BaseDialog {
     void Rule() {
-        AudioManager::PlayDefaultClickSound();
         if (const std::string& server = GameSettings::Instance().HttpUrl; !server.empty())
             GameFunction::OpenUrl(server + "rules.html");
     }
 
-    DESCRIBE(LotteryTipDialog, BaseDialog, Rule)
+    DESCRIBE(LotteryTipDialog, BaseDialog, Close, Rule)
 };
 
 REGISTER_CLASS(LotteryTipDialog)

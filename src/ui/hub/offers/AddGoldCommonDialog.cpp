@@ -2,10 +2,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
 #include "model/player/Unlocks.h"
-#include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/OfferDialog.h"
 #include "ui/widgets/GoodsItem.h"
@@ -43,23 +41,11 @@ class AddGoldCommonDialog final : public OfferDialog {
     void ButtonClick(std::string_view name) {
         AudioManager::PlayDefaultClickSound();
         if (name == "Train" && GameFunction::IsUnLockTrainFunction(true))
-            JumpUnlessUsedUp(TaskType::TrainOnce, *mTrainHideObj, "没有训练次数");
+            JumpUnlessCovered(*mTrainHideObj, TaskType::TrainOnce, "没有训练次数");
         else if (name == "MaoXian" && GameFunction::IsUnLockSmallGame(UserModel::Instance().mAccountLevel, true))
             Jump(TaskType::PartGameOnce);
         else if (name == "DaHui" && GameFunction::IsUnLockSaiMaDaHui(true))
-            JumpUnlessUsedUp(TaskType::HorseMeetingOnce, *mSaiMaDaHuiHideObj, "没有次数");
-    }
-
-    void JumpUnlessUsedUp(TaskType place, const Node& overlay, std::string_view tip) const {
-        if (overlay.IsActive())
-            DialogManager::AddTipDialog(tip);
-        else
-            Jump(place);
-    }
-
-    void Jump(TaskType place) const {
-        ActionOf("ResetPos")();
-        GameFunction::JumpScene(place);
+            JumpUnlessCovered(*mSaiMaDaHuiHideObj, TaskType::HorseMeetingOnce);
     }
 
     Ref<Node> mTrainHideObj;

@@ -8,6 +8,7 @@
 #include "services/ads/DataConstant.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/hub/offers/OfferDialog.h"
+#include "ui/widgets/Answers.h"
 
 namespace paddock {
 
@@ -35,12 +36,10 @@ class AdsRewardDialog final : public OfferDialog {
     }
 
     static void Receive() {
-        ApiHelper::ReceiveAdsBox([](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
+        ApiHelper::ReceiveAdsBox(IfDone([](const GoodsList& goods) {
             GameFunction::OpenRewardDialog(goods);
             MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_ADS_BUTTON_HIDE);
-        });
+        }));
     }
 
     Ref<Text> mGoldTxt;

@@ -1,5 +1,6 @@
 #include "ui/hub/offers/OfferDialog.h"
 
+#include "framework/dialogs/DialogManager.h"
 #include "model/screens/Navigation.h"
 
 namespace paddock {
@@ -23,6 +24,18 @@ void OfferDialog::CloseAfterAdvert(const std::string& position, Action reward) {
         else
             reward();
     });
+}
+
+void OfferDialog::JumpUnlessCovered(const Node& cover, TaskType place, std::string_view tip) const {
+    if (cover.IsActive())
+        DialogManager::AddTipDialog(tip);
+    else
+        Jump(place);
+}
+
+void OfferDialog::Jump(TaskType place) const {
+    ActionOf("ResetPos")();
+    GameFunction::JumpScene(place, 1);
 }
 
 } // namespace paddock

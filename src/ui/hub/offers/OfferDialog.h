@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/dialogs/BaseDialog.h"
+#include "model/tasks/TaskInfo.h"
 
 namespace paddock {
 
@@ -22,7 +23,12 @@ protected:
     /// it must not capture `this`.
     void CloseAfterAdvert(const std::string& position, Action reward);
 
-    DESCRIBE(OfferDialog, BaseDialog)
+    /// Takes one of the kit's ShortCuts to where that task is done, or tips why not while its cover is shown.
+    void JumpUnlessCovered(const Node& cover, TaskType place, std::string_view tip = "没有次数") const;
+    /// Runs the opener's "ResetPos" first.
+    void Jump(TaskType place) const;
+
+    DESCRIBE(OfferDialog, BaseDialog, Close)
 };
 
 } // namespace paddock

@@ -1,3 +1,4 @@
+#include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
@@ -10,8 +11,10 @@
 #include "model/rewards/Rewards.h"
 #include "ui/hub/rewards/OnlineTime.h"
 #include "ui/hub/rewards/Payout.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/GoodsItem.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -46,21 +49,19 @@ private:
             return;
         const UserModel& player = UserModel::Instance();
         const bool isReached = player.mDayOnLineTime >= _Data->Time;
-        const bool isTaken = std::ranges::count(player.mDayOnLineRewardIds, _Data->RewardID) > 0;
+        const bool isTaken = lists::Holds(player.mDayOnLineRewardIds, _Data->RewardID);
         _RewardSchedule->GetNode().Parent()->SetActive(!isReached);
-        _RewardSchedule->SetFillAmount(ShareOfWait(player.mDayOnLineTime, _Data->Time));
+        ShowShare(_RewardSchedule, player.mDayOnLineTime, _Data->Time);
         _ReceiveButton->SetActive(isReached && !isTaken);
         _AlreadyReceiveButton->SetActive(isTaken);
     }
 
     void ButtonClick() {
         AudioManager::PlayDefaultClickSound();
-        ApiHelper::ReceiveDayOnLineReward(_Data->RewardID, [this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
-            Refresh();
-            CelebratePayout(goods, mHost);
-        });
+        ApiHelper::ReceiveDayOnLineReward(_Data->RewardID, IfDone([this](const GoodsList& goods) {
+                                              Refresh();
+                                              CelebratePayout(goods, mHost);
+                                          }));
     }
 
     Ref<Image> _RewardSchedule;

@@ -11,9 +11,10 @@
 #include "model/rewards/Rewards.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/hub/rewards/OnlineTime.h"
 #include "ui/hub/rewards/Payout.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -52,7 +53,7 @@ class HangUpDialog final : public BaseDialog {
     void ShowTime(std::int64_t seconds) {
         mOffTime = std::min(seconds, mMaxOnHookTime);
         mTimeTxt->SetText(Utils::GetTimeHMS(mOffTime));
-        mFill->SetFillAmount(ShareOfWait(mOffTime, mMaxOnHookTime));
+        ShowShare(mFill, mOffTime, mMaxOnHookTime);
         ShowShortNumber(mGoldTxt, GameFunction::GetOnHookGoldReward(mOffTime).count);
     }
 
@@ -80,13 +81,12 @@ class HangUpDialog final : public BaseDialog {
 
     // A watched advert pays even if the dialog has gone meanwhile.
     static void Claim(Ref<HangUpDialog> dialog, int multiple) {
-        ApiHelper::RececiveOnHookReward(multiple, [dialog](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
-            if (dialog)
-                dialog->StartSchedulerOnce([dialog] { dialog->ShowTime(IdleTime()); }, 1);
-            CelebratePayout(goods, dialog ? dialog->mHost : nullptr);
-        });
+        ApiHelper::RececiveOnHookReward(multiple, IfDone([dialog](const GoodsList& goods) {
+                                            if (dialog)
+                                                dialog->StartSchedulerOnce([dialog] { dialog->ShowTime(IdleTime()); },
+                                                                           1);
+                                            CelebratePayout(goods, dialog ? dialog->mHost : nullptr);
+                                        }));
     }
 
     Ref<Text> mGoldTxt;

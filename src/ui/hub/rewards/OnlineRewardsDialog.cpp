@@ -8,10 +8,11 @@
 #include "model/UserModel.h"
 #include "model/horses/RewardHorses.h"
 #include "model/rewards/Rewards.h"
-#include "ui/hub/rewards/OnlineTime.h"
 #include "ui/hub/rewards/Payout.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -35,7 +36,7 @@ class OnlineRewardsDialog final : public BaseDialog {
         const UserModel& player = UserModel::Instance();
         const size_t look = player.mActiveOnLineTime >= _OnLineTime ? 1 : 0;
         _RewardCondition->SetText(Utils::GetTimeHMS(player.mActiveOnLineTime));
-        _RewardSchedule->SetFillAmount(ShareOfWait(player.mActiveOnLineTime, _OnLineTime));
+        ShowShare(_RewardSchedule, player.mActiveOnLineTime, _OnLineTime);
         _ReceiveButton->SetSprite(_ButtonSprites.at(look));
         _ReceiveButtonBG->SetSprite(_ButtonBGSprites.at(look));
         _ReceiveButtonBG->GetNode().Parent()->SetActive(!player.mActiveOnLineRewardIsReceived);
@@ -53,14 +54,12 @@ class OnlineRewardsDialog final : public BaseDialog {
     }
 
     void Receive() {
-        ApiHelper::ReceiveActiveOnLineReward([this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
+        ApiHelper::ReceiveActiveOnLineReward(IfDone([this](const GoodsList& goods) {
             CelebratePayout(goods);
             // The hub takes this screen's entry away.
             MessageManager::Instance().EmitMessage(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
             Close();
-        });
+        }));
     }
 
     Ref<HorseIconWidget> mHorseIcon;

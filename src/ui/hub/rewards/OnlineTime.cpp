@@ -25,8 +25,4 @@ std::string ConvertTimeFormat(std::int64_t seconds) {
     return minutes == 0 ? fmt::format("{}小时", hours) : fmt::format("{}小时{}分钟", hours, minutes);
 }
 
-float ShareOfWait(std::int64_t waited, std::int64_t target) {
-    return waited >= target ? 1 : static_cast<float>(waited) / static_cast<float>(target);
-}
-
 } // namespace paddock

@@ -9,9 +9,11 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/SevenDayTaskItem.h"
 #include "ui/hub/rewards/TaskActivationReward.h"
 #include "ui/widgets/Cells.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -78,10 +80,9 @@ class SevenDayTaskDialog final : public BaseDialog {
     }
 
     void RefreshActivation() {
-        mActivationNum = CountChallengePoints();
+        mActivationNum = GameFunction::CountChallengePoints();
         mActivation->SetNumber(mActivationNum);
-        mActivationFillAmount->SetFillAmount(static_cast<float>(mActivationNum) /
-                                             static_cast<float>(mAllActivationNum));
+        ShowShare(mActivationFillAmount, mActivationNum, mAllActivationNum);
         for (const Ref<TaskActivationReward>& milestone : mActivationItem)
             milestone->ShowMarks();
     }

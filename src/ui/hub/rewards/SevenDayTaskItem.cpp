@@ -10,9 +10,10 @@
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/hub/tasks/TaskProgress.h"
 #include "ui/hub/tasks/TaskRewards.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/GoodsItem.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -25,7 +26,7 @@ void SevenDayTaskItem::Init(const std::string& taskID, std::function<void()> aft
     mCallBack = std::move(afterClaim);
     mTaskDes->SetText(StaticDataInterface::Task.GetDiscription(taskID));
     ShowRewards();
-    ShowProgress();
+    ShowStatus();
 }
 
 void SevenDayTaskItem::ShowRewards() {
@@ -36,7 +37,7 @@ void SevenDayTaskItem::ShowRewards() {
         mRewardItem->InitProps(rewards[1]);
 }
 
-void SevenDayTaskItem::ShowProgress() {
+void SevenDayTaskItem::ShowStatus() {
     const auto record = UserModel::Instance().mAllChallengeTaskInfos.Get(mTask->ID);
     if (!record)
         return DialogManager::AddTipDialog("不存在的任务");
@@ -44,7 +45,7 @@ void SevenDayTaskItem::ShowProgress() {
     // A completed task stays so when its count falls again, as after selling a horse.
     const int target = mTask->CompleteNumber;
     const bool isUnfinished = record->taskStatus == TaskStatus::Pending && record->times < target;
-    ShowTaskProgress(mFillAmountSchedule, mFillAmount, isUnfinished ? record->times : target, target);
+    ShowProgress(mFillAmountSchedule, mFillAmount, isUnfinished ? record->times : target, target);
     mTaskIncompleteButton->SetActive(isUnfinished);
     mTaskReceiveButton->SetActive(!isUnfinished && record->taskStatus != TaskStatus::Received);
     mTaskReceived->SetActive(record->taskStatus == TaskStatus::Received);
@@ -58,14 +59,12 @@ void SevenDayTaskItem::ButtonClick(std::string_view name) {
 }
 
 void SevenDayTaskItem::Receive() {
-    ApiHelper::ReceiveChallengeTaskReward(mTask->ID, [this](int code, const GoodsList& goods) {
-        if (code != ResultCode::kDone)
-            return;
-        CelebratePayout(goods, mHost);
-        if (mCallBack)
-            mCallBack();
-        ShowProgress();
-    });
+    ApiHelper::ReceiveChallengeTaskReward(mTask->ID, IfDone([this](const GoodsList& goods) {
+                                              CelebratePayout(goods, mHost);
+                                              if (mCallBack)
+                                                  mCallBack();
+                                              ShowStatus();
+                                          }));
 }
 
 } // namespace paddock

@@ -21,7 +21,7 @@ public:
 
 private:
     void ShowRewards();
-    void ShowProgress();
+    void ShowStatus();
     void ButtonClick(std::string_view name);
     void Receive();
 

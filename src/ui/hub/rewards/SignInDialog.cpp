@@ -9,6 +9,7 @@
 #include "model/player/Unlocks.h"
 #include "model/rewards/Rewards.h"
 #include "ui/hub/rewards/Payout.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/GoodsItem.h"
 
 namespace paddock {
@@ -59,12 +60,10 @@ private:
             return PreviewReward(mCurrentInfo);
         if (mCurrentInfo.type == GoodsType::Horse && !GameFunction::StableSlotIsEnough(true))
             return;
-        ApiHelper::SignIn([this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
+        ApiHelper::SignIn(IfDone([this](const GoodsList& goods) {
             ShowMarks();
             CelebratePayout(goods, mHost);
-        });
+        }));
     }
 
     Ref<Text> mDayTxt;

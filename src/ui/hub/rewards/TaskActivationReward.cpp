@@ -13,6 +13,7 @@
 #include "model/horses/RewardHorses.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/Payout.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {
@@ -26,15 +27,6 @@ GoodsInfo RewardOf(const Static_SevenDayTaskReward_t& milestone) {
 } // namespace
 
 REGISTER_CLASS(TaskActivationReward)
-
-std::int64_t CountChallengePoints() {
-    std::int64_t points = 0;
-    for (const auto& [id, record] : UserModel::Instance().mAllChallengeTaskInfos) {
-        if (record->taskStatus == TaskStatus::Received)
-            points += StaticDataInterface::Task.ByIDGetTask7DayPoint(id);
-    }
-    return points;
-}
 
 void TaskActivationReward::Init(const std::string& rewardID) {
     RewardID = rewardID;
@@ -57,13 +49,13 @@ void TaskActivationReward::ShowReward() {
             ShowQualityFrame(RewardBG, horse->ID);
         }
     } else if (const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(reward.ID)) {
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Props/{}.png", prop->Icon), RewardIcon);
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/PropsQuality/{}.png", prop->Quality), RewardBG);
+        ShowPropIcon(RewardIcon, *prop, false);
+        ShowQualityFrame(RewardBG, prop->Quality);
     }
 }
 
 TaskActivationReward::Status TaskActivationReward::GetStatus() const {
-    if (!mRow || CountChallengePoints() < mRow->RequirePoint)
+    if (!mRow || GameFunction::CountChallengePoints() < mRow->RequirePoint)
         return Status::Open;
     return UserModel::Instance().mChallengeTaskRoundRewards.Get(RewardID) ? Status::Claimed : Status::Claimable;
 }
@@ -74,7 +66,6 @@ void TaskActivationReward::ShowMarks() {
     AlreadyReceive->SetActive(status == Status::Claimed);
 }
 
-// The command pays as often as it is asked, so every tap looks at the player's record anew.
 void TaskActivationReward::Click() {
     switch (GetStatus()) {
     case Status::Open:
@@ -82,12 +73,10 @@ void TaskActivationReward::Click() {
     case Status::Claimed:
         return DialogManager::AddTipDialog("已经领取过了");
     case Status::Claimable:
-        return ApiHelper::ReceiveChallengeTaskRoundReward(RewardID, [this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
-            CelebratePayout(goods, mHost);
-            ShowMarks();
-        });
+        return ApiHelper::ReceiveChallengeTaskRoundReward(RewardID, IfDone([this](const GoodsList& goods) {
+                                                              CelebratePayout(goods, mHost);
+                                                              ShowMarks();
+                                                          }));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -11,9 +10,6 @@ class Animator;
 class Image;
 class Text;
 struct Static_SevenDayTaskReward_t;
-
-/// The points of every task that has been claimed in this round of the challenge.
-std::int64_t CountChallengePoints();
 
 /// A milestone of the seven-day challenge. A tap previews its reward until the points suffice, and then claims it.
 class TaskActivationReward final : public Component {

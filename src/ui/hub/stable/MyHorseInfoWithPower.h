@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/horses/HorseInfo.h"
+#include "ui/hub/stable/HorseChoice.h"
 
 namespace paddock {
 
@@ -25,6 +26,7 @@ public:
     /// As tired as it is, with the bonus of only those tags that the race names.
     std::int64_t mMatchPower() const;
 
+    std::int64_t PowerFor(StableMode mode) const { return mode == StableMode::Match ? mMatchPower() : mCurPower(); }
     /// Its race score.
     float mAllAttribute() const;
 

@@ -3,6 +3,7 @@
 #include "model/UserModel.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Stable.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/Prices.h"
@@ -29,13 +30,11 @@ class SaleTipDialog final : public BaseDialog {
     }
 
     void Sell() {
-        ApiHelper::SellHorse(mUID, false, [this](int code) {
-            if (code != ResultCode::kDone)
-                return;
-            if (mOnSold)
-                mOnSold();
-            Close();
-        });
+        ApiHelper::SellHorse(mUID, false, IfDone([this] {
+                                 if (mOnSold)
+                                     mOnSold();
+                                 Close();
+                             }));
     }
 
     Ref<Text> mQuestionTxt;

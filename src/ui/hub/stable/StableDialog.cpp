@@ -11,6 +11,7 @@
 #include "model/player/Guide.h"
 #include "model/screens/Navigation.h"
 #include "ui/hub/stable/StableHorseCard.h"
+#include "ui/widgets/Answers.h"
 
 namespace paddock {
 namespace {
@@ -186,13 +187,11 @@ void StableDialog::OpenHoofCare(std::int64_t uid) {
 void StableDialog::PutOnShelf(const MyHorsePtr& horse) {
     if (const std::string_view refusal = WhyNotForSale(); !refusal.empty())
         return DialogManager::AddTipDialog(refusal);
-    ApiHelper::PutOnShelf(horse->UID, [&](int code) {
-        if (code != ResultCode::kDone)
-            return;
-        if (const auto onShelved = GetParameter<std::function<void(MyHorsePtr)>>("Sale"))
-            onShelved(horse);
-        Leave();
-    });
+    ApiHelper::PutOnShelf(horse->UID, IfDone([&] {
+                              if (const auto onShelved = GetParameter<std::function<void(MyHorsePtr)>>("Sale"))
+                                  onShelved(horse);
+                              Leave();
+                          }));
 }
 
 void StableDialog::StartCountdown() {

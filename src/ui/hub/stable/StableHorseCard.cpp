@@ -1,13 +1,10 @@
 #include "ui/hub/stable/StableHorseCard.h"
 
-#include <fmt/format.h>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"
-#include "model/horses/Appraisal.h"
 #include "model/horses/Stable.h"
 #include "model/screens/Display.h"
 #include "ui/widgets/Cells.h"
@@ -15,6 +12,7 @@
 #include "ui/widgets/HorseRoadTag.h"
 #include "ui/widgets/HorseTalentWidget.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 namespace {
@@ -74,8 +72,8 @@ void StableHorseCard::ShowPortrait(const MyHorsePtr& horse) {
 void StableHorseCard::ShowGrowth(const MyHorseInfo& horse) {
     const int levelCap = GameFunction::GetHorseMaxLevel(UserModel::Instance().mAccountLevel);
     const float needed = GameFunction::GetHorseUplevelExp(horse.ID, horse.level);
-    mLevelTxt->SetText(fmt::format("{}/{}", horse.level, levelCap));
-    mExpImg->SetFillAmount(needed > 0 ? horse.curExp / needed : 0);
+    ShowCount(mLevelTxt, horse.level, levelCap);
+    mExpImg->SetFillAmount(Share(horse.curExp, needed));
     mExpTxt->SetText(GetScienceNumber(ToInt<std::int64_t>(horse.curExp)) + "/" +
                      GetScienceNumber(ToInt<std::int64_t>(needed)));
 }
@@ -83,7 +81,7 @@ void StableHorseCard::ShowGrowth(const MyHorseInfo& horse) {
 void StableHorseCard::ShowAttributes(const MyHorseInfoWithPower& entry, StableMode mode) {
     for (size_t i = 0; i < kRaceStats.size(); ++i)
         mAttributeTxts.at(i)->SetNumber(ToInt(GameFunction::GetHorseAttribute(entry.horseInfo, kRaceStats[i], true)));
-    const std::int64_t power = mode == StableMode::Match ? entry.mMatchPower() : entry.mCurPower();
+    const std::int64_t power = entry.PowerFor(mode);
     mPowerTxt->SetText(GetScienceNumber(power) + " / " + GetScienceNumber(entry.mMaxPower()));
 }
 
@@ -92,8 +90,7 @@ void StableHorseCard::ShowAptitudes(const MyHorseInfoWithPower& entry) {
         ShowAptitude(entry.horseInfo, kHorseStats[i], {mZiZhiBars.at(i), mZiZhiGradeImgs.at(i), mZiZhiTxts.at(i)},
                      Colors, mGradePath);
     }
-    ShowShortNumber(mAllZiZhiTxt, FloorToInt(entry.mAllAttribute()));
-    ShowGradeBadge(mAllZiZhiGradeImg, GameFunction::GetIndexHorse(entry.horseInfo), mGradePath);
+    ShowAptitudeTotal(entry.horseInfo, mAllZiZhiTxt, mAllZiZhiGradeImg, mGradePath);
 }
 
 void StableHorseCard::ShowTalents(const MyHorseInfo& horse) {

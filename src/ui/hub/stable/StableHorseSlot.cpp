@@ -71,13 +71,8 @@ void StableHorseSlot::ShowHorseZiZhi(bool isAptitudeTab, StableMode mode) {
     if (!mInfo.horseInfoPower)
         return;
     const MyHorseInfoWithPower& entry = *mInfo.horseInfoPower;
-    if (isAptitudeTab)
-        ShowShortNumber(mPowerTxt, FloorToInt(entry.mAllAttribute()));
-    else
-        ShowShortNumber(mPowerTxt, mode == StableMode::Match ? entry.mMatchPower() : entry.mCurPower());
-    EngineHelper::UpdateSprite(isAptitudeTab ? "Common/ImageRes/HorseSex/pic_majiu_ZiZhi_sex_1.png"
-                                             : "Common/ImageRes/HorseSex/pic_majiu_horse_sex_1.png",
-                               mPowerLabelImg);
+    ShowShortNumber(mPowerTxt, isAptitudeTab ? FloorToInt(entry.mAllAttribute()) : entry.PowerFor(mode));
+    EngineHelper::UpdateSprite(isAptitudeTab ? kAptitudeMark : kPowerMark, mPowerLabelImg);
 }
 
 void StableHorseSlot::SetHorseMask(const HorseChoice& choice) {

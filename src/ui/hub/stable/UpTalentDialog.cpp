@@ -6,6 +6,7 @@
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/horses/Stable.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseTalentWidget.h"
@@ -71,12 +72,10 @@ class UpTalentDialog final : public BaseDialog {
     }
 
     CodeCallback CloseWith(const char* successTip) {
-        return [this, successTip](int code) {
-            if (code != ResultCode::kDone)
-                return;
+        return IfDone([this, successTip] {
             DialogManager::AddTipDialog(successTip);
             Close();
-        };
+        });
     }
 
     std::vector<Ref<HorseTalentWidget>> mHorseTalentWidgets;

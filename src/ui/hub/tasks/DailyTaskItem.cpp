@@ -9,10 +9,11 @@
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
-#include "ui/hub/tasks/TaskProgress.h"
 #include "ui/hub/tasks/TaskRewards.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/GoodsItem.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -29,8 +30,8 @@ void DailyTaskItem::Init(const Static_Task_t* task) {
     mTaskData = task;
     const auto record = UserModel::Instance().mDailyTaskInfos.Get(task->ID);
     _TaskDes->SetText(StaticDataInterface::Task.GetDiscription(task->ID));
-    ShowTaskProgress(_AmountDes, mProgress, record ? std::min(record->times, task->CompleteNumber) : 0,
-                     task->CompleteNumber);
+    ShowProgress(_AmountDes, mProgress, record ? std::min(record->times, task->CompleteNumber) : 0,
+                 task->CompleteNumber);
     ShowEach(mGoodItems, RewardsOfTask(*task), [](GoodsItem& cell, const GoodsInfo& reward) { cell.Init(reward); });
     ShowStatus();
 }
@@ -44,14 +45,13 @@ void DailyTaskItem::ShowStatus() {
 
 void DailyTaskItem::RecivePoint() {
     AudioManager::PlayDefaultClickSound();
-    ApiHelper::ReciveDailyTaskReward(mTaskData->ID, [this](int code, const GoodsList& goods) {
-        if (code != ResultCode::kDone)
-            return;
-        GameFunction::OpenRewardDialog(goods);
-        DialogManager::AddTipDialog("领取成功");
-        ShowStatus();
-        MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_UPDATE_DAILY_TASK_REWARD);
-    });
+    ApiHelper::ReciveDailyTaskReward(mTaskData->ID, IfDone([this](const GoodsList& goods) {
+                                         GameFunction::OpenRewardDialog(goods);
+                                         DialogManager::AddTipDialog("领取成功");
+                                         ShowStatus();
+                                         MessageManager::Instance().EmitMessage(
+                                             Constant::MSG_NOTIFY_UPDATE_DAILY_TASK_REWARD);
+                                     }));
 }
 
 } // namespace paddock

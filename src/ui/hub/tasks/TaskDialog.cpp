@@ -10,8 +10,8 @@
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/tasks/DailyTaskItem.h"
-#include "ui/hub/tasks/TaskProgress.h"
 #include "ui/widgets/Cells.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -30,7 +30,7 @@ class TaskDialog final : public BaseDialog {
     void ShowChest() {
         const bool isOpened = GameFunction::IsDailyChestOpened();
         LeftIndex = isOpened ? 0 : GameFunction::CountClaimedDailyTasks();
-        ShowTaskProgress(_AmountDesText, mFilledImg, LeftIndex, RightIndex);
+        ShowProgress(_AmountDesText, mFilledImg, LeftIndex, RightIndex);
         mLightObj->SetActive(LeftIndex >= RightIndex);
         mClosedChest->SetActive(!isOpened);
         mOpenedChest->SetActive(isOpened);

@@ -8,7 +8,7 @@
 #include "model/GameHooks.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
-#include "ui/hub/tasks/TaskProgress.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -26,7 +26,7 @@ class ThreadTask final : public BaseDialog {
         if (!task)
             return GetNode().SetActive(false);
         mTaskDes->SetText(StaticDataInterface::Task.GetDiscription(task->ID));
-        ShowTaskProgress(mTaskProgress, mProgress, player.mGuideTaskTimes, task->CompleteNumber);
+        ShowProgress(mTaskProgress, mProgress, player.mGuideTaskTimes, task->CompleteNumber);
         OK->SetActive(player.mGuideTaskStatus == TaskStatus::Completed);
         NoOK->SetActive(player.mGuideTaskStatus == TaskStatus::Pending);
     }
@@ -40,7 +40,7 @@ class ThreadTask final : public BaseDialog {
         const UserModel& player = UserModel::Instance();
         const bool isInReach = GameHooks::Instance().IsTrainPageShown() && !DialogManager::IsDialogExist();
         // Between two steps of a tutorial group the hint would only lead the player astray.
-        return isInReach && !Guide::Instance().IsGuiding() && UserModel::Instance().mGuideGroupID == 0 &&
+        return isInReach && !Guide::Instance().IsGuiding() && player.mGuideGroupID == 0 &&
                (player.mGuideTaskStatus == TaskStatus::Completed || player.mTrainHorseInfos.empty());
     }
 

@@ -5,9 +5,10 @@
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
-#include "ui/hub/tasks/TaskProgress.h"
 #include "ui/hub/tasks/TaskRewards.h"
+#include "ui/widgets/Answers.h"
 #include "ui/widgets/GoodsItem.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -32,8 +33,8 @@ class ThreadTaskDialog final : public BaseDialog {
         ShowGoods(mPropParent, rewards, kRewardSize);
         mPropParent->SetOffset(Pos.at(rewards.size() == kRewardsInSecondPlace ? 1 : 0));
 
-        ShowTaskProgress(mTaskProgress, mProgress,
-                         std::min<std::int64_t>(player.mGuideTaskTimes, mTask->CompleteNumber), mTask->CompleteNumber);
+        ShowProgress(mTaskProgress, mProgress, std::min<std::int64_t>(player.mGuideTaskTimes, mTask->CompleteNumber),
+                     mTask->CompleteNumber);
         mReceiveButton->SetActive(player.mGuideTaskStatus == TaskStatus::Completed);
         mGoButton->SetActive(player.mGuideTaskStatus == TaskStatus::Pending);
     }
@@ -47,12 +48,10 @@ class ThreadTaskDialog final : public BaseDialog {
     }
 
     void Receive() {
-        ApiHelper::ReceiveGuideTaskReward([this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return;
+        ApiHelper::ReceiveGuideTaskReward(IfDone([this](const GoodsList& goods) {
             GameFunction::OpenRewardDialog(goods);
             Refresh();
-        });
+        }));
     }
 
     /// Shows one of a prop as a reward would be shown, without granting it.

@@ -1,7 +1,6 @@
 #include "ui/training/market/HorseMsg.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "model/horses/Aptitude.h"
 #include "model/market/Market.h"
 #include "model/player/Unlocks.h"
+#include "ui/widgets/Progress.h"
 #include "ui/widgets/Tickets.h"
 
 namespace paddock {
@@ -58,7 +58,7 @@ void HorseMsg::Refresh() {
 }
 
 void HorseMsg::CtrAttribute(bool showAll) {
-    mAssessmentTxt->SetText(fmt::format("{}/{}", FreeEvaluations(), maxAssessmentCount));
+    ShowCount(mAssessmentTxt, FreeEvaluations(), maxAssessmentCount);
     const std::array numbers{mSpeedTxt, mAccelerationTxt, mEnduranceTxt, mDexterousTxt};
     const std::array plates{mSpeedBgImg, mAccelerationBgImg, mEnduranceBgImg, mDexterousBgImg};
     const std::array grades{mSpeedQualityImg, mAccelerationQualityImg, mEnduranceQualityImg, mDexterousQualityImg};

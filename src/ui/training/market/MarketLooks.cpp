@@ -3,15 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/XiangMaWidget.h"
 
 namespace paddock {
 
@@ -26,18 +22,6 @@ int ShowAptitudePlate(const HorsePtr& horse, AttributeType stat, Ref<Text> numbe
     number->SetNumber(FloorToInt(real));
     EngineHelper::UpdateSprite(fmt::format("{}{}.png", platePath, grade), plate);
     return grade;
-}
-
-void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath) {
-    ShowShortNumber(number, ToInt<std::int64_t>(GameFunction::GetAllAttributeIntelligence(horse)));
-    ShowGradeBadge(grade, GameFunction::GetIndexHorse(horse), gradePath);
-}
-
-XiangMaWidget& PlaceHorseModel(const Template& model, Ref<Node> parent, float scale) {
-    const Ref<Node> horse = Instantiate(model.Root(), parent);
-    horse->SetScale(scale);
-    horse->SetLocalPosition({});
-    return *horse->Get<XiangMaWidget>();
 }
 
 void PlayEffect(Ref<Animator> effect, std::string_view state, float seconds) {

@@ -10,10 +10,7 @@ namespace paddock {
 
 class Animator;
 class Image;
-class Node;
 class Text;
-class XiangMaWidget;
-class Template;
 
 inline constexpr char kGradeBarPath[] = "Common/ImageRes/AttributeQuality/ma_shuxing_num_bar_";
 
@@ -23,10 +20,6 @@ void ShowCourseScenery(Ref<Image> scenery, std::string_view courseID);
 /// Writes one of `kHorseStats` on a plate in the colour of its grade, and answers the grade.
 int ShowAptitudePlate(const HorsePtr& horse, AttributeType stat, Ref<Text> number, Ref<Image> plate,
                       std::string_view platePath);
-void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath);
-
-/// Puts a new, still undressed horse in the middle of `parent`.
-XiangMaWidget& PlaceHorseModel(const Template& model, Ref<Node> parent, float scale);
 
 /// Shows a hidden effect, plays one of its states, and hides it again after so many seconds.
 void PlayEffect(Ref<Animator> effect, std::string_view state, float seconds);

@@ -13,6 +13,7 @@
 #include "model/player/Unlocks.h"
 #include "ui/training/market/MarketLooks.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 
@@ -36,7 +37,7 @@ void RaceCourseItem::Init(const std::string& courseID, EnterCallback onEnter) {
     using EngineHelper::UpdateSprite;
     UpdateSprite(fmt::format("Common/ImageRes/Quality/machang_kind_bar_{}.png", course->MaxQuality), mRaceBgImg);
     UpdateSprite(fmt::format("Dialog/XiangMa/HorseCourseName/machang_name_{}.png", courseID), mRaceCourseNameImg, true);
-    UpdateSprite(fmt::format("Common/ImageRes/Quality/txt_pin_{}.png", course->MaxQuality), mQualityImg, true);
+    ShowQualityBadge(mQualityImg, course->MaxQuality);
     ShowCourseScenery(mSceneryImg, courseID);
     mGoldTxt->SetNumber(course->CostGold);
 

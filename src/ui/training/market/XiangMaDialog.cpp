@@ -1,7 +1,6 @@
 #include "ui/training/market/XiangMaDialog.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
@@ -24,6 +23,7 @@
 #include "ui/widgets/CurveWidget.h"
 #include "ui/widgets/GuideHand.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 #include "ui/widgets/Tickets.h"
 #include "ui/widgets/XiangMaWidget.h"
 
@@ -133,7 +133,7 @@ void XiangMaDialog::ReplayFoundMarks() {
 
 void XiangMaDialog::RefreshButtons() {
     const int questionsLeft = mIsFinished ? 0 : std::max(mAllAskCount - dealHorseInfo->checkTimes, 0);
-    mAskAllCountTxt->SetText(fmt::format("{}/{}", questionsLeft, mAllAskCount));
+    ShowCount(mAskAllCountTxt, questionsLeft, mAllAskCount);
     mAskBtnBgImg->SetSprite(mBgSprite.at(questionsLeft > 0 ? 1 : 0));
 
     const int questionsDue = mMinAskCount - dealHorseInfo->checkTimes;

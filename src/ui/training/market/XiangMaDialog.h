@@ -13,6 +13,7 @@ class CurveWidget;
 class GuideHand;
 class InjuryItem;
 class PushButton;
+class XiangMaWidget;
 
 /// The four views of the judged horse: its front facing and its back facing, each plain and mirrored.
 enum class DirectionType { None, Body, BodyImg, Reflexivity, ReflexiveMirrorImg };

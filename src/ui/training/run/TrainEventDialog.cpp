@@ -22,7 +22,9 @@
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseTalentWidget.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -197,7 +199,7 @@ private:
 
     void ShowPoints() {
         const int points = Player().mTrainPointCount;
-        mTrainPoint->SetText(fmt::format("{}/{}", points, mMaxTrainPoint));
+        ShowCount(mTrainPoint, points, mMaxTrainPoint);
         mTrainPointDown->SetText(points < mMaxTrainPoint ? Utils::GetTimeMS(Player().mTrainPointDownTime) + "后次数+1"
                                                          : "已达次数上限");
         mAdsIcon->SetActive(points <= 0);
@@ -212,8 +214,7 @@ private:
         mRemAdsCount->GetNode().Parent()->SetActive(advertsLeft > 0);
         if (const Static_MainLevel_t* level = StaticDataInterface::MainLevel.GetMainLevel(Player().mAccountLevel)) {
             const int quality = IsVariantOnMarket() ? static_cast<int>(QualityType::Q11) : level->AdCountHorseQuery;
-            EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Quality/txt_pin_{}.png", quality),
-                                       mAdsHorseQuality);
+            ShowQualityBadge(mAdsHorseQuality, quality);
         }
     }
 

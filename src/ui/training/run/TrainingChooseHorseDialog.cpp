@@ -10,6 +10,7 @@
 #include "model/training/Training.h"
 #include "ui/training/run/TrainHorseItem.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -57,7 +58,7 @@ private:
     }
 
     void ShowRewards() {
-        mChooseCountTxt->SetText(fmt::format("{}/{}", horseItems.size(), haveCount));
+        ShowCount(mChooseCountTxt, std::ssize(horseItems), haveCount);
         mAllAddTxt->SetText(fmt::format("{}%", GoldBonusPercent()));
         ShowShortNumber(mGoldAddTxt, GameFunction::GetTrainGoldReward(horseItems.Values()));
         ShowShortNumber(mExpAddTxt, ToInt<std::int64_t>(GameFunction::GetTrainExpReward()));

@@ -1,0 +1,36 @@
+#include "ui/widgets/Pictures.h"
+
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/ui/Image.h"
+#include "framework/helpers/EngineHelper.h"
+#include "model/horses/Appraisal.h"
+
+namespace paddock {
+
+void ShowQualityBadge(Ref<Image> badge, int quality) {
+    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Quality/txt_pin_{}.png", quality), badge, true);
+}
+
+void ShowQualityBadge(Ref<Image> badge, const std::string& horseID) {
+    ShowQualityBadge(badge, GameFunction::GetHorseQuality(horseID));
+}
+
+void ShowQualityFrame(Ref<Image> frame, int quality) {
+    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/PropsQuality/{}.png", quality), frame);
+}
+
+void ShowQualityFrame(Ref<Image> frame, const std::string& horseID) {
+    ShowQualityFrame(frame, GameFunction::GetHorseQuality(horseID));
+}
+
+void ShowPropIcon(Ref<Image> icon, const Static_Prop_t& prop, bool isNativeSize) {
+    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Props/{}.png", prop.Icon), icon, isNativeSize);
+}
+
+void ShowUnlockIcon(Ref<Image> icon, const Static_Unlock_t& unlock, bool isNativeSize) {
+    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/AccountLevelIcon/{}.png", unlock.Icon), icon, isNativeSize);
+}
+
+} // namespace paddock
