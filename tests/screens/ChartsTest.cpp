@@ -51,6 +51,11 @@ TEST_F(ChartsTest, PointsFollowOneAnotherEvenWhenTheyComeTooFast) {
     mDriver.Absent("Point#4");
 }
 
+TEST_F(ChartsTest, APriceAboveTheFirstRisesAboveIt) {
+    ShowCurve().AddPoint(75, 0, 0);
+    EXPECT_EQ(mDriver.Find("Point#2").LocalPosition(), Vec3(100, 300, 0));
+}
+
 TEST_F(ChartsTest, ARadarsCornersLieAtTheirRatiosInsideAMitredOutline) {
     RadarChart& radar = ShowRadar("m_SideCount='4' m_ShowOutline='true'");
     radar.SetRatioList({0.5f, 0, 1, 1, 0.1f});

@@ -130,7 +130,7 @@ TEST_F(StableTest, BusyHorsesAreBadgedAndNotSold) {
     SendToBreeding(herd[0]);
     EXPECT_EQ(TipAfter("SaleHorse"), "该马正在培育");
     Drive(
-        "tap Horse2\ntap SaleHorse\ntap SaleTipDialog/SaleHorse\nwait 1.5\nexpect Horse0/培育中\nabsent Horse1/培育中");
+        "tap Horse2\ntap SaleHorse\ntap SaleTipDialog/SaleHorse\nwait 1.5\nexpect Horse0/繁育中\nabsent Horse1/繁育中");
     Drive("tap Horse1");
     SendToTraining(herd[1]);
     EXPECT_EQ(TipAfter("SaleHorse"), "该马正在训练");

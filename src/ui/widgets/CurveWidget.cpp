@@ -30,7 +30,8 @@ void CurveWidget::AddPoint(float addValue, int index, float speed, std::function
     if (mPointIndex >= std::ssize(mPointObjs))
         return callBack();
 
-    const Vec2 position{mCurPointValue.x + Width, Share(addValue, mInitValue) * mStartPointValue.y};
+    const float ofFirstValue = mInitValue > 0 ? addValue / mInitValue : 0;
+    const Vec2 position{mCurPointValue.x + Width, ofFirstValue * mStartPointValue.y};
     Image& segment = AddSegment(position, index);
     Image& point = AddCopy(*mStartPoint, position, mPointSprite.at(index));
     const float plotHeight = PlotHeightToShow(position);
