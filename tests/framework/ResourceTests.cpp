@@ -1,5 +1,6 @@
 #include "FrameworkTest.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/platform/ScreenSetup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
@@ -132,6 +133,7 @@ TEST_F(Settings, InitChoosesTheTablesAndShowsTheFrameRate) {
     settings.DefaultABTestGroup = ABTestGroup::Test_3;
     settings.SHOW_FPS = true;
     settings.Init();
+    EXPECT_TRUE(ScreenSetup::Instance().staysAwake);
     ABTestManager& groups = ABTestManager::Instance();
     groups.SetTestGroup(ABTestGroup::Test_1);
     EXPECT_EQ(groups.GetStaticDataPath(), "CSV_Test_3");

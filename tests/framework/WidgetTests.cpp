@@ -186,7 +186,9 @@ TEST_F(Widgets, PanelsKeepClearOfANotchThatIsReportedLate) {
     EXPECT_EQ(panel->WorldRect(), kScreenRect);
     ScreenSetup::Instance().safeArea.max.y -= 80;
     mDriver.Wait(3);
-    EXPECT_EQ(panel->WorldRect(), (Rect{{0, 20}, {1080, 1820}}));
+    EXPECT_NEAR(panel->Size().y, 2020 - 20 - 100, 0.01);
+    EXPECT_NEAR(panel->WorldRect().min.y, 20 * 1920 / 2020.0, 0.01);
+    EXPECT_NEAR(panel->WorldRect().Size().x, 1080, 0.01);
 }
 
 TEST_F(Widgets, FramesThatDoNotLoopEndOnTheFirst) {

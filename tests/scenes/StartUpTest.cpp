@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "engine/audio/SilentAudio.h"
 #include "framework/overlays/TransitionScene.h"
+#include "framework/resources/ResourceManager.h"
 #include "framework/settings/GameSettings.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +53,15 @@ TEST_F(StartUpTest, TheBarFillsAndTheCoverOpensOnTheFarmWithItsMusic) {
     mDriver.Run("absent enterGame\nexpect Ruin\nwait 1");
     EXPECT_TRUE(mDriver.CanTap("Stable"));
     EXPECT_THAT(LoopingSounds(), testing::ElementsAre("MainBgm"));
+}
+
+// A label's entry that cannot be loaded is only a warning, so a misspelt one would go unnoticed.
+TEST_F(StartUpTest, WhatIsLabelledForPreloadIsThereWithTheEnterButton) {
+    ASSERT_TRUE(mDriver.PlayUntil([&] { return mDriver.Sees("enterGame"); }));
+    const std::vector<std::string> addresses = Assets::Get().Labelled("preload");
+    ASSERT_FALSE(addresses.empty());
+    for (const std::string& address : addresses)
+        EXPECT_TRUE(ResourceManager::LoadResourceFromCache<AnyAsset>(address)) << address;
 }
 
 } // namespace

@@ -87,8 +87,8 @@ TEST_F(HubPagesTest, ATabChosenWhileTheFacilitiesCloseStaysTheCurrentOne) {
 
 TEST_F(HubPagesTest, SwitchesDuringLoadingLeaveOnlyTheLastPage) {
     Enter();
-    GameFunction::OpenMainUI(UIName::BuyHorse, Constant::XiangMaStartDialog);
-    ASSERT_THAT(Pages(), IsEmpty());
+    GameFunction::OpenMainUI(UIName::Racetrack, Constant::RaceTrackDialog);
+    ASSERT_THAT(Pages(), IsEmpty()) << "this needs a page that is not preloaded";
     GameFunction::OpenMainUI(UIName::Race, Constant::ChapterMapDialog);
     GameFunction::OpenMainUI(UIName::Stable, Constant::StableDialog);
     Drive("wait 1.2");

@@ -15,6 +15,9 @@ struct ScreenSetup {
     /// The most pictures drawn in a second. The game steps at its own fixed rate whatever this is.
     int picturesPerSecond = Clock::kFrameRate;
 
+    /// The display does not go to sleep while the window is open.
+    bool staysAwake = false;
+
     /// The part that nothing covers: in a window, all of it.
     Rect safeArea = kScreenRect;
 };

@@ -72,6 +72,10 @@ void Window::Show() {
     SDL_ShowWindow(mWindow.get());
 }
 
+void Window::KeepAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Window::Present() {
     if (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_MINIMIZED) {
         return;

@@ -18,6 +18,8 @@ public:
     explicit Window(const std::string& title);
 
     void Show();
+    /// Whether the display is kept from going to sleep. Repeating the same answer costs nothing.
+    void KeepAwake(bool awake);
 
     /// Draws the scene as it stands.
     void Present();

@@ -20,6 +20,7 @@ void PlayInWindow(Engine& engine, Window& window) {
         events.Poll();
         for (int steps = pacer.TakeSteps(std::chrono::steady_clock::now()); steps > 0; --steps)
             engine.Step();
+        window.KeepAwake(ScreenSetup::Instance().staysAwake);
         const int rate = ScreenSetup::Instance().picturesPerSecond;
         const std::int64_t picture = Clock::Get().Frame() * rate / Clock::kFrameRate;
         if (rate <= 0 || std::exchange(lastPicture, picture) != picture)

@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/Facility.h"
@@ -66,6 +67,16 @@ void Canvas::SetSpace(CanvasSpace space) {
     CoverScreen();
 }
 
+void Canvas::SetReferenceResolution(Vec2 resolution) {
+    if (const Ref<Canvas> outer = Outer())
+        return outer->SetReferenceResolution(resolution);
+    if (mSpace != CanvasSpace::Screen)
+        return;
+    mUnit = std::min(kScreenSize.x / resolution.x, kScreenSize.y / resolution.y);
+    GetNode().SetScale(mUnit);
+    CoverScreen();
+}
+
 void Canvas::OnEnable() {
     Single<RunningCanvases>().all.push_back(this);
     CoverScreen();
@@ -83,7 +94,7 @@ Ref<Canvas> Canvas::Outer() const {
 void Canvas::CoverScreen() {
     if (Outer() || mSpace != CanvasSpace::Screen)
         return;
-    GetNode().SetSize(kScreenSize);
+    GetNode().SetSize(kScreenSize / mUnit);
     GetNode().SetPosition({kScreenSize * GetNode().Pivot(), 0});
 }
 

@@ -26,6 +26,9 @@ public:
     bool IsOnScreen() const;
 
     void SetSpace(CanvasSpace space);
+    /// Scales a screen canvas, or the outermost one that it lies in, to be at least this many of its own units wide and
+    /// high. It still covers the screen.
+    void SetReferenceResolution(Vec2 resolution);
     void SetOverrideOrder(bool overrideOrder) { mOverrideOrder = overrideOrder; }
 
 private:
@@ -37,6 +40,8 @@ private:
 
     CanvasSpace mSpace = CanvasSpace::Screen;
     bool mOverrideOrder = false;
+    /// Screen points to one unit of the canvas.
+    float mUnit = 1;
 
     DESCRIBE(Canvas, Sorted, mSpace, mOverrideOrder)
 };

@@ -240,31 +240,31 @@ bool DialogManager::IsExitFullScreenDialog() {
 void DialogManager::AddTipDialog(std::string_view content) {
     if (DialogRecorder::Exists())
         DialogRecorder::Get().tips.emplace_back(content);
-    if (const auto tips = TipComponent::Instance())
+    if (const auto tips = TipComponent::GetInstance())
         tips->AddTip(content);
 }
 
 void DialogManager::ShowTip(std::string_view content) {
     if (DialogRecorder::Exists())
         DialogRecorder::Get().tips.emplace_back(content);
-    if (const auto tips = TipComponent::Instance())
+    if (const auto tips = TipComponent::GetInstance())
         tips->ShowTip(content);
 }
 
 void DialogManager::AddPopDialog(std::string_view content, std::function<void()> cbOK, std::function<void()> cbCancel) {
     if (DialogRecorder::Exists())
         DialogRecorder::Get().boxes.push_back({std::string(content), cbOK, cbCancel});
-    if (const auto box = PopComponent::Instance())
+    if (const auto box = PopComponent::GetInstance())
         box->AddPopDialog(content, std::move(cbOK), std::move(cbCancel));
 }
 
 void DialogManager::AddLoadingCricle(float delay) {
-    if (const auto overlay = LoadingCricleComponent::Instance())
+    if (const auto overlay = LoadingCricleComponent::GetInstance())
         overlay->AddLoadingCricle(delay);
 }
 
 void DialogManager::RemoveLoadingCricle() {
-    if (const auto overlay = LoadingCricleComponent::Instance())
+    if (const auto overlay = LoadingCricleComponent::GetInstance())
         overlay->RemoveLoadingCricle();
 }
 

@@ -9,6 +9,8 @@ namespace paddock {
 /// `DialogManager`.
 class LoadingCricleComponent final : public Component, public SingleInstance<LoadingCricleComponent> {
 public:
+    static Ref<LoadingCricleComponent> GetInstance() { return Instance(); }
+
     /// Does nothing while the overlay is up, so the first request's timing stands.
     void AddLoadingCricle(float delay = 0);
     void RemoveLoadingCricle();

@@ -14,6 +14,8 @@ class Text;
 /// The one message box: a text, OK, and sometimes Cancel. Ask for it through `DialogManager`.
 class PopComponent final : public Component, public SingleInstance<PopComponent> {
 public:
+    static Ref<PopComponent> GetInstance() { return Instance(); }
+
     /// Given only a cancel callback, it is OK that runs it, and Cancel just closes the box.
     void AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel);
 

@@ -10,6 +10,8 @@ namespace paddock {
 /// Shows short texts over everything else. Ask for them through `DialogManager`.
 class TipComponent final : public Component, public SingleInstance<TipComponent> {
 public:
+    static Ref<TipComponent> GetInstance() { return Instance(); }
+
     /// A tip that floats up, pushing earlier ones ahead of it.
     void AddTip(std::string_view content);
 

@@ -162,10 +162,12 @@ Task<> ResourceManager::LoadResourcesByLabels(std::vector<std::string> labels, P
         completeCallback();
 }
 
-// Loading is done on the main thread, so it is spread over frames to keep the loading screen moving.
+// Loads by address all complete together, a frame after they were asked for. The others are spread over frames.
 Task<> ResourceManager::PreloadListed(std::vector<std::string> paths, bool byAddress, Progress progress) {
     const auto total = static_cast<float>(paths.size());
     const int budget = CeilToInt(total / kFramesForAListedPreload);
+    if (byAddress)
+        co_await NextFrame();
     auto frameBegan = std::chrono::steady_clock::now();
     for (int i = 0, counter = 0; i < std::ssize(paths); ++i, ++counter) {
         const std::string& path = paths[i];
@@ -178,7 +180,8 @@ Task<> ResourceManager::PreloadListed(std::vector<std::string> paths, bool byAdd
         Manager().SaveResourceItem(Key(GameRootPath(), path), std::move(item));
         if (progress)
             progress(static_cast<float>(i + 1) / total);
-        if (counter >= budget || std::chrono::steady_clock::now() - frameBegan >= kLongestPreloadFrame) {
+        if (!byAddress &&
+            (counter >= budget || std::chrono::steady_clock::now() - frameBegan >= kLongestPreloadFrame)) {
             co_await NextFrame();
             frameBegan = std::chrono::steady_clock::now();
             counter = 0;

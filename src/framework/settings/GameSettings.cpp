@@ -39,9 +39,10 @@ GameSettings& GameSettings::Instance() {
     return *settings;
 }
 
-// The engine has one pointer and keeps the display awake as it is, so neither needs switching here.
+// The engine follows one pointer only, so there is no multi-touch to switch off.
 void GameSettings::Init() const {
     ScreenSetup::Instance().picturesPerSecond = GAME_FRAME;
+    ScreenSetup::Instance().staysAwake = true;
     Log::SetLevel(LOG_ENALE ? LeastLevel(LOG_TYPE) : Log::Level::Off);
     if (DEBUGGER_ENALE)
         DebugConsole::Install();

@@ -1,6 +1,7 @@
 #include "framework/widgets/SafeAreaFitter.h"
 
 #include "engine/platform/ScreenSetup.h"
+#include "engine/render/Canvas.h"
 
 namespace paddock {
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float kBottomMargin = 20;
 constexpr float kTopMargin = 100;
+/// Higher than the screen, which wins back the room that the notch takes.
+constexpr Vec2 kNotchedResolution{960, 2020};
 constexpr float kSecondLookDelay = 1;
 
 } // namespace
@@ -30,8 +33,11 @@ void SafeAreaFitter::Start() {
 }
 
 void SafeAreaFitter::UpdateSafeArea() {
-    if (IsNotch())
-        MoveEdges(GetNode(), kBottomMargin, -kTopMargin);
+    if (!IsNotch())
+        return;
+    MoveEdges(GetNode(), kBottomMargin, -kTopMargin);
+    if (const Ref<Canvas> canvas = Canvas::Of(GetNode()))
+        canvas->SetReferenceResolution(kNotchedResolution);
 }
 
 } // namespace paddock

@@ -1,7 +1,7 @@
 #include "services/device/EmailManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/Mail.h"
+#include "framework/helpers/EngineHelper.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
 #include "services/device/DeviceDetails.h"
@@ -28,13 +28,7 @@ void SendEmail(const std::string& subject, const std::string& content) {
 
 void _sendEmail(const std::string& smtpAddress, int port, const std::string& subject, const std::string& toEmail,
                 const std::string& fromEmail, const std::string& password, const std::string& content) {
-    SendMail({.server = smtpAddress,
-              .port = port,
-              .from = fromEmail,
-              .password = password,
-              .to = toEmail,
-              .subject = subject,
-              .body = content});
+    EngineHelper::SendEmail(smtpAddress, port, subject, toEmail, fromEmail, password, content);
 }
 
 } // namespace paddock::EmailManager

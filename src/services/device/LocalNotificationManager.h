@@ -22,6 +22,8 @@ public:
 private:
     void Wake() override { BecomeLastingInstance(); }
     void OnFocus(bool focused) override;
+    /// Ends at once: there is nobody to ask.
+    static Task<> _RequestNotificationPermission();
 
     DESCRIBE(LocalNotificationManager, Component)
 };

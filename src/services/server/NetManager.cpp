@@ -37,13 +37,21 @@ Json ReadReply(const HttpResponse& response, bool mustBeObject) {
 REGISTER_CLASS(NetManager)
 
 void NetManager::Post(const std::string& address, const Json& body, Success success, Failure failure) {
-    Log::Info("请求地址:{}", address);
-    HttpRequest request{.url = address, .contentType = "application/json;charset=utf-8", .body = CompactText(body)};
-    Run(Exchange(std::move(request), std::move(success), std::move(failure)));
+    Run(_Post(address, body, std::move(success), std::move(failure)));
 }
 
 void NetManager::Get(const std::string& address, Success success, Failure failure) {
-    Run(Exchange({.url = address, .contentType = "application/json"}, std::move(success), std::move(failure)));
+    Run(_Get(address, std::move(success), std::move(failure)));
+}
+
+Task<> NetManager::_Post(const std::string& address, const Json& body, Success success, Failure failure) {
+    Log::Info("请求地址:{}", address);
+    HttpRequest request{.url = address, .contentType = "application/json;charset=utf-8", .body = CompactText(body)};
+    return Exchange(std::move(request), std::move(success), std::move(failure));
+}
+
+Task<> NetManager::_Get(const std::string& address, Success success, Failure failure) {
+    return Exchange({.url = address, .contentType = "application/json"}, std::move(success), std::move(failure));
 }
 
 Task<> NetManager::Exchange(HttpRequest request, Success success, Failure failure) {

@@ -25,6 +25,8 @@ public:
 
 private:
     void Wake() override { BecomeLastingInstance(); }
+    Task<> _Post(const std::string& address, const Json& body, Success success, Failure failure);
+    Task<> _Get(const std::string& address, Success success, Failure failure);
     Task<> Exchange(HttpRequest request, Success success, Failure failure);
 
     DESCRIBE(NetManager, CustomBehaviour)
