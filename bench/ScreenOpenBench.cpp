@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "support/PlayedGame.h"
@@ -11,41 +13,56 @@
 namespace paddock {
 namespace {
 
-/// Opening the stable on the last level's herd, from the request to the first frame's draw list. Its template and
+constexpr int kOpenings = 20;
+
+/// Opening a screen on the last level's farm, from the request to the first frame's draw list. Its template and
 /// pictures have been loaded by an opening before.
-void ScreenOpen(benchmark::State& state) {
+void ScreenOpen(benchmark::State& state, std::string_view key, const Parameters& parameters = {}) {
     Log::SetConsoleLevel(Log::Level::Warning);
     PlayedGame game;
     TestFarm::MakeLateGame();
     game.Enter();
     Driver& driver = game.GetDriver();
     DrawList drawList;
+    const std::string_view name = Assets::WithoutExtension(key.substr(key.rfind('/') + 1));
 
     const auto open = [&] {
-        DialogManager::CreateDialog(Constant::StableDialog, {{"Tille", "JumpScene"}});
+        DialogManager::CreateDialog(key, parameters);
         driver.Frames(1);
         BuildDrawList(drawList, RoundToInt(kScreenSize.x), RoundToInt(kScreenSize.y));
     };
     const auto close = [&] {
         DialogManager::DestroyAllDialog();
-        driver.Frames(1);
+        driver.PlayUntil([&] { return !World::Get().Find(name); });
     };
+    close();
     open();
-    driver.Until("Horse5");
+    driver.Wait(1);
     close();
 
     for ([[maybe_unused]] const auto opening : state) {
         open();
         state.PauseTiming();
-        if (!driver.Sees("StableDialog/Portrait") || !driver.Sees("Chooser"))
-            state.SkipWithError("the stable did not open within the frame");
+        if (!World::Get().Find(name))
+            state.SkipWithError("the screen did not open within the frame");
         close();
         state.ResumeTiming();
     }
-    state.counters["horses"] = static_cast<double>(PlayedGame::Player().mMyHorseInfos.size());
 }
 
-BENCHMARK(ScreenOpen)->Unit(benchmark::kMillisecond);
+void Openings(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
+}
+
+BENCHMARK_CAPTURE(ScreenOpen, Stable, Constant::StableDialog, {{"Tille", "JumpScene"}})->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Market, Constant::XiangMaStartDialog)->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Racetrack, Constant::RaceTrackDialog)->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Breeding, Constant::BreederDialog, {{"Room", 0}})->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Evolutions, Constant::RuleDescriptionDialog)->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Handbook, Constant::HorseHandbookDialog)->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Library, Constant::HorseLibraryPavilionDialog)->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, DailyTasks, Constant::TaskDialog)->Apply(Openings);
+BENCHMARK_CAPTURE(ScreenOpen, Challenge, Constant::SevenDayTaskDialog)->Apply(Openings);
 
 } // namespace
 } // namespace paddock

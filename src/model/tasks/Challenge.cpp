@@ -17,7 +17,7 @@ void Advance(UserModel& player, TaskType type, std::optional<int> condition, con
         const Static_Task_t* task = TaskOfType(id, type);
         if (!task || record->taskStatus == TaskStatus::Received || (condition && task->FinishCondition != *condition))
             continue;
-        if (task->CompleteType == 0 && GameFunction::GetChallengeTaskDay(id) > player.mChallengeTaskDayIndex)
+        if (task->CompleteType == 0 && GameFunction::GetChallengeTaskDay(task->ID) > player.mChallengeTaskDayIndex)
             continue;
         if (!GameFunction::IsUnLockDailyTaskFunction())
             return;

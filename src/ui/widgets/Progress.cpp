@@ -20,4 +20,8 @@ void ShowProgress(Ref<Text> text, Ref<Image> fill, std::int64_t count, std::int6
     ShowShare(fill, count, target);
 }
 
+std::string UnlockLevelText(int level) {
+    return fmt::format("马场{}级解锁", level);
+}
+
 } // namespace paddock

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 
@@ -17,5 +18,8 @@ void ShowShare(Ref<Image> fill, std::int64_t count, std::int64_t target);
 
 /// Both at once, for the kit's Bar.
 void ShowProgress(Ref<Text> text, Ref<Image> fill, std::int64_t count, std::int64_t target);
+
+/// What a lock says that opens at that account level.
+std::string UnlockLevelText(int level);
 
 } // namespace paddock

@@ -1,7 +1,5 @@
 #include "ui/hub/breeding/BreederHouseItem.h"
 
-#include <fmt/format.h>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -73,8 +71,7 @@ void BreederHouseItem::UpdatTime() {
 }
 
 std::string BreederHouseItem::LockText() const {
-    return fmt::format("马场{}级解锁",
-                       GameFunction::GetUnLockFunctionLevel(Constant::Key_Breed_Slot_Count, RoomID + 1));
+    return UnlockLevelText(GameFunction::GetUnLockFunctionLevel(Constant::Key_Breed_Slot_Count, RoomID + 1));
 }
 
 void BreederHouseItem::ButtonClick() {

@@ -20,6 +20,7 @@
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseTalentWidget.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -67,7 +68,7 @@ class HorseHandbookInfoDialog final : public BaseDialog {
 
     void ShowTasks() {
         const int level = GameFunction::GetUnLockFunctionLevel("Function_HorseManualTask");
-        mLockDes->SetText(fmt::format("马场{}级解锁", level));
+        mLockDes->SetText(UnlockLevelText(level));
         mLockDes->GetNode().Parent()->SetActive(UserModel::Instance().mAccountLevel < level);
         FillWithCells<HorseHandbookTask>(
             mTaskParent, mTaskTemplate, Utils::ParseList<std::string>(mKind->AtlasTask),

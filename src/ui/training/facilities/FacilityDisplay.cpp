@@ -13,6 +13,7 @@
 #include "scenes/training/CameraMoveCtr.h"
 #include "scenes/training/TrainScene.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/Progress.h"
 
 namespace paddock {
 
@@ -33,7 +34,7 @@ const Static_TrainingBuildingLevel_t* FacilityRow(BuildingType type, int levelsA
 
 std::string FacilityUnlockText(BuildingType type) {
     const int level = GameFunction::GetUnLockFunctionLevel(fmt::format("Train_{}", static_cast<int>(type)));
-    return fmt::format("马场{}级解锁", level);
+    return UnlockLevelText(level);
 }
 
 void ShowFacilitySprite(Ref<Image> image, std::string_view name) {

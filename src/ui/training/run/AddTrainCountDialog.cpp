@@ -8,6 +8,7 @@
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
+#include "ui/widgets/Tickets.h"
 
 namespace paddock {
 
@@ -24,22 +25,20 @@ public:
     }
 
 private:
-    static std::int64_t Tickets() { return UserModel::Instance().GetPropCount(Constant::Ticket_Xunlian); }
     /// Below 1 there is no limit.
     static int DailyAdverts() { return StaticDataInterface::Configs.GetIntDataById("AdsTrainCount"); }
     static int AdvertsLeft() { return DailyAdverts() - UserModel::Instance().mTrainAdsAddTimes; }
 
     void Start() override {
-        const bool hasTicket = Tickets() > 0;
+        const bool hasTicket = HoldsTicket(Constant::Ticket_Xunlian);
         mAdsObj->SetActive(!hasTicket);
-        mTicketCountTxt->SetNumber(Tickets());
-        mTicketCountTxt->GetNode().Parent()->SetActive(hasTicket);
+        ShowTickets(mTicketCountTxt, Constant::Ticket_Xunlian);
         mAdsTimes->SetText(fmt::format("剩余次数:{}", AdvertsLeft()));
         mAdsTimes->GetNode().Parent()->SetActive(!hasTicket && DailyAdverts() > 0);
     }
 
     void AddRun() {
-        if (Tickets() > 0)
+        if (HoldsTicket(Constant::Ticket_Xunlian))
             Finish(false);
         else if (DailyAdverts() < 1 || AdvertsLeft() > 0)
             GameFunction::ShowRewardAd(DataConstant::AdPosition_Add_Train_Times, WhileAlive([this] { Finish(true); }));
