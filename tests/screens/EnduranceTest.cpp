@@ -53,6 +53,8 @@ protected:
             Player().mChapterLevelInfos.At(1001)->isPass = false;
             Drive("until BigMap\nwait 3");
         }
+        // The fixture's notes of what was opened keep each race's runners alive.
+        DialogRecorder::Get().requests.clear();
         return {};
     }
 };
