@@ -97,15 +97,7 @@ TEST_F(DrivingTest, ALoggedErrorFailsTheStep) {
     Driver driver(mEngine, [&] { trap.Check(); });
     Show("").After(1.5f, [] { Log::Error("lame"); });
     EXPECT_EQ(FailureOf(driver, "wait 1\nwait 1"), "script:2: wait 1: an error was logged: lame");
-    EXPECT_THAT(FailureOf(driver, "try nothing"), HasSubstr("an error was logged: lame"));
     mLog.TakeErrors();
-}
-
-TEST_F(DrivingTest, TryTapsWhatIsThereAndPassesOverWhatIsNot) {
-    Show(R"(<PushButton name="here" size="99"/><PushButton name="gone" size="99" pos="0 400" active="false"/>)");
-    NoteTaps();
-    mDriver.Run("try gone\ntry here");
-    EXPECT_EQ(mTaps, "here ");
 }
 
 TEST_F(DrivingTest, AwayMovesTheCalendarButNotThePlay) {

@@ -70,14 +70,6 @@ void Tap(Driver& driver, Arguments& arguments) {
         driver.Tap(arguments.TakeText());
 }
 
-void TryTap(Driver& driver, Arguments& arguments) {
-    try {
-        driver.Tap(arguments.TakeText());
-    } catch (const StepFailure&) {
-        // Whether it is there is up to chance, and the script goes on either way.
-    }
-}
-
 void Hold(Driver& driver, Arguments& arguments) {
     const float seconds = arguments.TakeFloat();
     if (arguments.Count() == 2 && arguments.AreAllNumbers())
@@ -129,7 +121,6 @@ struct Step {
 constexpr Step kSteps[] = {
     {"look", "print the visible texts and tappable targets", [](Driver& d, Arguments&) { Print(d.Look()); }},
     {"tap TARGET | tap X Y", "tap, once the target is in reach (2 s at most)", Tap},
-    {"try TARGET", "tap it if it comes in reach within 2 s, and go on if not", TryTap},
     {"hold TARGET SECONDS", "press and keep still", Hold},
     {"drag X1 Y1 X2 Y2 SECONDS", "press, move evenly and let go", Drag},
     {"type TEXT", "type into the field that was tapped", [](Driver& d, Arguments& a) { d.Type(a.TakeText()); }},
