@@ -10,9 +10,6 @@
 namespace paddock::check {
 namespace {
 
-/// While this is false, a family of which nothing at all has been made is skipped. One that is begun must be complete.
-constexpr bool kEveryFamilyIsRequired = false;
-
 enum class Kind { Sprite, Template, Data };
 
 /// The assets that a table names, one for each row: in `address`, <Column> stands for that row's cell.
@@ -23,6 +20,7 @@ struct Family {
     Kind kind = Kind::Sprite;
 };
 
+/// The pictures of hoof care, Tolvane and the adventures join this list when those get their screens.
 const Family kFamilies[] = {
     {"FieldHorses", "HorseType", "Common/Prefab/TrainUnit/<Mod>", Kind::Template},
     {"MarketHorses", "HorseType", "Dialog/HorseUIItem/<Mod>", Kind::Template},
@@ -59,11 +57,6 @@ const Family kFamilies[] = {
     {"BookTitles", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_book_name_<BookIcon>_<Quality>"},
     {"LockedBookTitles", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_book_name_<BookIcon>"},
     {"BookShelves", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_txt_<Type>"},
-    {"HoofCareSteps", "Maintenance", "Dialog/MaintainDialog/Res/<Icon>"},
-    {"TolvaneMaps", "TolvaneMap", "Dialog/Tolvane/Map/<HorseFlair>"},
-    {"AdventureNames", "PartyData", "Dialog/Adventure/Res/gamecard_name_<Banner>"},
-    {"AdventureRules", "PartyData", "Dialog/Adventure/Res/<introduce>"},
-    {"AdventureTasks", "PartyTask", "Dialog/Adventure/Res/pic_xyx_renwudi<Quality>"},
 };
 
 /// Empty when a cell that the pattern needs is empty: that row names nothing.
@@ -89,7 +82,6 @@ TEST_P(FamilyTest, IsComplete) {
     const Workbook book(ReadShippedTables());
     std::set<std::string> seen = {""};
     Texts missing;
-    bool isBegun = false;
     for (const Line& line : book[family.table]) {
         const std::string address = AddressFor(line, family.address);
         if (!seen.insert(address).second)
@@ -98,14 +90,11 @@ TEST_P(FamilyTest, IsComplete) {
             missing.push_back(fmt::format("{}, row {}: there is no {}", family.table, line.Key(), address));
             continue;
         }
-        isBegun = true;
         if (family.kind == Kind::Template)
             Guarded(address, [&] { BuildTemplate(address); });
     }
 
     EXPECT_EQ(book.Findings(), Texts());
-    if (!missing.empty() && !isBegun && !kEveryFamilyIsRequired)
-        GTEST_SKIP() << "Nothing has been made of " << family.address;
     EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, "\n"));
 }
 

@@ -81,14 +81,15 @@ TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
     pupil.Enter();
     const float played = kThorough ? 300 : 12;
     std::vector<std::string> seen;
-    drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, [&] {
-        if (!Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0) {
-            seen.push_back(Pupil::Step());
-            pupil.GetDriver().Wait(played);
-            pupil.GetDriver().Away(300 - played);
-        }
-        return false;
-    });
+    const auto isAtNewStep = [&] { return !Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0; };
+    while (true) {
+        drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, isAtNewStep);
+        if (!isAtNewStep())
+            break;
+        seen.push_back(Pupil::Step());
+        pupil.GetDriver().Wait(played);
+        pupil.GetDriver().Away(300 - played);
+    }
     EXPECT_EQ(pupil.mGivenUp, 0);
     EXPECT_THAT(seen, Contains(GetParam() == 1 ? "5_3" : GetParam() == kBreedingGroup ? "9_10" : "6_11"));
 }
@@ -108,6 +109,9 @@ TEST_P(TutorialStep, QuittingHereLocksNothingAndLosesNoHorse) {
     pupil.Relaunch();
     if (group > 1)
         EXPECT_EQ(Pupil::Player().mMyHorseInfos.Keys(), owned);
+    // A run's result comes back by itself, without the lesson that pointed at it.
+    if (pupil.GetDriver().Sees("sigleRewardBtn"))
+        pupil.Drive("tap sigleRewardBtn");
     pupil.Follow();
     EXPECT_EQ(pupil.mGivenUp, 0);
     EXPECT_THAT(Pupil::Finished(), Contains(std::max(group, 5)));

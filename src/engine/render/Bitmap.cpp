@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -17,15 +18,17 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : mWidth(width), mHeight(height), mPixels(static_cast<std::size_t>(width) * height, fill) {}
 
+// Decoded in place: going through an SDL surface would touch a second 16 MB for each page of an atlas.
 Bitmap Bitmap::Load(const std::filesystem::path& file, int spareRows) {
-    const SdlPtr<SDL_Surface> decoded(IMG_Load(file.c_str()));
-    if (!decoded) {
-        ThrowSdlError(fmt::format("Cannot read {}", file.string()));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, &png_image_free);
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height) + spareRows);
+        if (png_image_finish_read(&image, nullptr, bitmap.Row(0), bitmap.Pitch(), nullptr))
+            return bitmap;
     }
-    Bitmap bitmap(decoded->w, decoded->h + spareRows);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr);
-    return bitmap;
+    throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), image.message));
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {

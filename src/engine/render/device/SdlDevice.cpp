@@ -54,6 +54,7 @@ void SdlDevice::Draw(const DrawList& list, int left, int top) {
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
+    mHasStalled = false;
 }
 
 SDL_Texture* SdlDevice::Upload(const Texture& texture) {
@@ -69,10 +70,17 @@ SDL_Texture* SdlDevice::Upload(const Texture& texture) {
         SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
         if (texture.IsDrawnReduced()) {
-            AddReducedCopies(copy.get());
+            mAwaitingReduction.insert(copy.get());
+            mHasStalled = true;
         }
     };
-    return mTextures.Get(texture, refresh).get();
+    SDL_Texture* const copy = mTextures.Get(texture, refresh).get();
+    // Reducing a page takes as long as loading it, so it waits for a frame that has done neither yet.
+    if (!mHasStalled && mAwaitingReduction.erase(copy) > 0) {
+        AddReducedCopies(copy);
+        mHasStalled = true;
+    }
+    return copy;
 }
 
 void SdlDevice::ForgetTextures() {

@@ -3,6 +3,8 @@
 #include "engine/render/device/Sdl.h"
 #include "engine/render/device/TextureCache.h"
 
+#include <unordered_set>
+
 namespace paddock {
 
 class DrawList;
@@ -27,6 +29,9 @@ private:
 
     SdlPtr<SDL_Renderer> mRenderer;
     TextureCache<SdlPtr<SDL_Texture>> mTextures{kTextureBudgetBytes};
+    /// Only compared, so it does no harm if the cache has dropped one meanwhile.
+    std::unordered_set<const SDL_Texture*> mAwaitingReduction;
+    bool mHasStalled = false;
 };
 
 } // namespace paddock
