@@ -163,6 +163,16 @@ TEST_F(TaskTest, ABookOpensByItsTaskAndCostsCoinsThenGold) {
     EXPECT_EQ(Player().mBookTalentInfos.At(1)->level, 1);
 }
 
+TEST_F(TaskTest, TheLastAccountLevelCannotBeClaimed) {
+    const int last = Tables::MainLevel.GetMaxLevel();
+    for (const std::string& id : Tables::MainLevel.GetAccountTaskIDs(last))
+        Redefine(id, SellOnce, -1, 1);
+    SetAccountLevel(last);
+    ExecTaskEvent(SellOnce);
+    EXPECT_EQ(Ask(ApiHelper::ReceiveAccountTaskReward).code, 10);
+    EXPECT_EQ(mSeen.LastTip(), "等级已满");
+}
+
 TEST_F(TaskTest, TheAccountRisesOnceAndItsNewTasksCountWhatIsAlreadyThere) {
     for (const std::string& id : Tables::MainLevel.GetAccountTaskIDs(1))
         Redefine(id, SellOnce, -1, 1);

@@ -78,7 +78,8 @@ bool GameFunction::AccountLevelIsUp(int accountLevel) {
 
 void ApiHelper::ReceiveAccountTaskReward(const GoodsCallback& callback) {
     UserModel& player = Player();
-    if (!Tables::MainLevel.GetMainLevel(player.mAccountLevel))
+    // The last level leads nowhere and no claim of it is recorded, so it would pay without end.
+    if (player.mAccountLevel >= Tables::MainLevel.GetMaxLevel())
         return Refuse(callback, "等级已满");
     if (!GameFunction::AccountLevelIsUp(player.mAccountLevel))
         return Refuse(callback, kTasksOpenTip);
