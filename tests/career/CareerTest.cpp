@@ -6,6 +6,7 @@
 #include "career/Farmer.h"
 #include "framework/dialogs/DialogRecorder.h"
 #include "support/LogWatch.h"
+#include "support/Thorough.h"
 
 namespace paddock::career {
 namespace {
@@ -65,10 +66,18 @@ TEST_P(CareerTest, StartsBrisklyGainsEveryDayAndEndsInOneToThreeMonths) {
     EXPECT_THAT(diary.IdleDays(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(OneSeed, CareerTest, testing::Values(Career{Habit::Keen, 1}), NameOf);
-// For whoever changes the tables; docs/balance.md says how to run them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_AllSeeds, CareerTest,
-                         testing::Combine(testing::Values(Habit::Keen, Habit::Frugal), testing::Range(1, 21)), NameOf);
+std::vector<Career> Careers() {
+    if (!IsThorough())
+        return {{Habit::Keen, 1}};
+    std::vector<Career> careers;
+    for (const Habit habit : {Habit::Keen, Habit::Frugal}) {
+        for (int seed = 1; seed <= 20; ++seed)
+            careers.emplace_back(habit, seed);
+    }
+    return careers;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CareerTest, testing::ValuesIn(Careers()), NameOf);
 
 } // namespace
 } // namespace paddock::career

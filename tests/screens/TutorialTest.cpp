@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "drive/Follow.h"
@@ -7,6 +5,7 @@
 #include "engine/assets/XmlElement.h"
 #include "engine/scene/World.h"
 #include "support/HubTest.h"
+#include "support/Thorough.h"
 #include "ui/hub/guide/GuideManager.h"
 
 namespace paddock {
@@ -17,9 +16,6 @@ using testing::IsSupersetOf;
 
 constexpr int kSecondHorseGroup = 6;
 constexpr int kBreedingGroup = 9;
-
-/// PADDOCK_THOROUGH=1 plays more seeds, and idles frame by frame.
-const bool kThorough = std::getenv("PADDOCK_THOROUGH") != nullptr;
 
 class Pupil : protected LogWatch, public PlayedGame {
 public:
@@ -60,7 +56,7 @@ private:
 };
 
 TEST(Tutorial, FollowingAloneBuysAHorseWinsARaceRepairsTrainsAndBuilds) {
-    for (std::uint64_t seed = 1; seed <= (kThorough ? 40 : 2); ++seed) {
+    for (std::uint64_t seed = 1; seed <= (IsThorough() ? 40 : 2); ++seed) {
         Pupil pupil(seed);
         pupil.Enter();
         pupil.Follow();
@@ -79,7 +75,7 @@ TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
     Pupil pupil;
     Pupil::ArrangeFor(GetParam());
     pupil.Enter();
-    const float played = kThorough ? 300 : 12;
+    const float played = IsThorough() ? 300 : 12;
     std::vector<std::string> seen;
     const auto isAtNewStep = [&] { return !Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0; };
     while (true) {
@@ -120,7 +116,7 @@ TEST_P(TutorialStep, QuittingHereLocksNothingAndLosesNoHorse) {
 
 /// Every step that waits for the player, or only those on either side of something that cannot be undone.
 std::vector<std::string> StepsToQuitAt() {
-    if (!kThorough)
+    if (!IsThorough())
         return {"1_9", "2_3", "2_4", "3_3", "4_2", "4_6", "5_3", "6_5", "6_10", "9_7", "9_9"};
     std::vector<std::string> steps;
     for (const auto& [group, count] : {std::pair{1, 9}, {2, 5}, {3, 3}, {4, 7}, {5, 3}, {6, 11}, {9, 10}}) {
