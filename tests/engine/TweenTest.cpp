@@ -72,5 +72,52 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensButNotTheSequenceAroundThem) {
     EXPECT_EQ(mCalls, "went on");
 }
 
+TEST(Easing, FollowsEachCurve) {
+    const float back = 1.70158f;
+    const std::pair<Ease, float (*)(float)> curves[] = {
+        {Ease::Linear, [](float t) { return t; }},
+        {Ease::OutQuad, [](float t) { return t * (2 - t); }},
+        {Ease::InSine, [](float t) { return 1 - std::cos(t * kPi / 2); }},
+        {Ease::OutSine, [](float t) { return std::sin(t * kPi / 2); }},
+        {Ease::OutCubic, [](float t) { return 1 - std::pow(1 - t, 3.0f); }},
+        {Ease::InQuint, [](float t) { return std::pow(t, 5.0f); }},
+        {Ease::InBack, [](float t) { return t * t * (2.70158f * t - 1.70158f); }},
+        {Ease::OutBack, [](float t) { return 1 + std::pow(t - 1, 2.0f) * (2.70158f * (t - 1) + 1.70158f); }},
+    };
+    for (const auto& [ease, curve] : curves) {
+        for (const float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f})
+            EXPECT_NEAR(Eased(ease, t), curve(t), 1e-5f) << static_cast<int>(ease) << " at " << t;
+    }
+    // That constant is the one that takes a back ease a tenth beyond its ends.
+    const float deepest = 2 * back / (3 * (back + 1));
+    EXPECT_NEAR(Eased(Ease::InBack, deepest), -0.1f, 1e-4f);
+    EXPECT_NEAR(Eased(Ease::OutBack, 1 - deepest), 1.1f, 1e-4f);
+}
+
+TEST_F(TweenTest, ASpringSettlesWithoutOvershootAndAShakeComesHome) {
+    // Critically damped: from rest, 1 - (1 + wt) e^-wt of the way, with w = 2 / smoothTime.
+    float place = 0, speed = 0, highest = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+        place = SmoothDamp(place, 1.0f, speed, 0.5f, 1 / 60.0f);
+        highest = std::max(highest, place);
+        if (frame == 30)
+            EXPECT_NEAR(place, 1 - 3 * std::exp(-2.0f), 1e-4f);
+    }
+    EXPECT_LE(highest, 1.0f);
+    EXPECT_NEAR(place, 1 - 9 * std::exp(-8.0f), 1e-4f);
+
+    mNode.SetOffset({5, 5});
+    float farthest = 0;
+    TweenShake(mNode, 0.5f, 10);
+    for (int frame = 0; frame < 29; ++frame) {
+        mEngine.Step();
+        farthest = std::max(farthest, glm::distance(mNode.Offset(), Vec2(5, 5)));
+    }
+    EXPECT_GT(farthest, 2);
+    EXPECT_LE(farthest, 10);
+    mEngine.Play(0.1f);
+    EXPECT_EQ(mNode.Offset(), Vec2(5, 5));
+}
+
 } // namespace
 } // namespace paddock
