@@ -10,6 +10,7 @@
 #include "support/FarmTest.h"
 #include "support/QuickRace.h"
 #include "support/RaceFields.h"
+#include "support/Thorough.h"
 #include "ui/widgets/PlayRanking.h"
 
 namespace paddock {
@@ -46,40 +47,46 @@ protected:
 };
 
 TEST_P(EveryTrackTest, SlowAndFastFieldsKeepTheirLanesAndFinishInTheOrderOfTheirTimes) {
-    struct Field {
+    struct Pace {
         float stat;
-        int fieldID;
         RaceModeType mode;
     };
     // The last runs at three times the pace of any real race.
-    for (const auto [stat, fieldID, mode] :
-         {Field{40, 11, RaceModeType::CHAPTER}, Field{200, 12, RaceModeType::ASSEMBLY},
-          Field{900, 13, RaceModeType::PVP}}) {
-        SCOPED_TRACE(stat);
-        const RaceCard card = EvenField(Track().Res, stat, 5);
-        for (const RaceCard::Entry& entry : card.entries)
-            rules::ScaleStats(*entry.horse, Random::Get().Range(0.7f, 1.3f));
-        QuickRace race(card, mode);
-        Race().mRaceComponent->Dress(fieldID);
-        EXPECT_NEAR(Race().mTotalRaceLength, Track().TotalLength, 1);
+    constexpr Pace kPaces[] = {{40, RaceModeType::CHAPTER}, {200, RaceModeType::ASSEMBLY}, {900, RaceModeType::PVP}};
+    constexpr int kGrounds[] = {11, 12, 13};
+    const std::uint64_t seeds = IsThorough() ? 40 : 3;
 
-        float widestStray = 0;
-        float sharpestTurn = 0;
-        std::vector<float> headings(card.entries.size(), Runner::kStartHeading);
-        const auto& records = race.Finish(QuickRace::Cheers::All, [&] {
-            for (const auto& runner : Race().GetAllUnitList()) {
-                const float turn =
-                    runner->mCurFaceAngle - std::exchange(headings[runner->mRaceRowId - 1], runner->mCurFaceAngle);
-                sharpestTurn = std::max(sharpestTurn, std::abs(std::remainder(turn, 360.0f)));
-                if (!runner->mIsNeedGotoTargetPos && !runner->mIsFinishRace)
-                    widestStray = std::max(widestStray, Stray(*runner));
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        Random::Get().Seed(seed);
+        for (const int fieldID : kGrounds) {
+            for (const auto [stat, mode] : kPaces) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ", ground " << fieldID << ", stat " << stat);
+                const RaceCard card = EvenField(Track().Res, stat, 5);
+                for (const RaceCard::Entry& entry : card.entries)
+                    rules::ScaleStats(*entry.horse, Random::Get().Range(0.7f, 1.3f));
+                QuickRace race(card, mode);
+                Race().mRaceComponent->Dress(fieldID);
+                EXPECT_NEAR(Race().mTotalRaceLength, Track().TotalLength, 1);
+
+                float widestStray = 0;
+                float sharpestTurn = 0;
+                std::vector<float> headings(card.entries.size(), Runner::kStartHeading);
+                const auto& records = race.Finish(QuickRace::Cheers::All, [&] {
+                    for (const auto& runner : Race().GetAllUnitList()) {
+                        const float turn = runner->mCurFaceAngle -
+                                           std::exchange(headings[runner->mRaceRowId - 1], runner->mCurFaceAngle);
+                        sharpestTurn = std::max(sharpestTurn, std::abs(std::remainder(turn, 360.0f)));
+                        if (!runner->mIsNeedGotoTargetPos && !runner->mIsFinishRace)
+                            widestStray = std::max(widestStray, Stray(*runner));
+                    }
+                });
+
+                EXPECT_LT(widestStray, 0.4f);
+                EXPECT_LT(sharpestTurn, 45);
+                ASSERT_EQ(records.size(), 5u);
+                EXPECT_TRUE(std::ranges::is_sorted(records, {}, &RecordData::mUseTime));
             }
-        });
-
-        EXPECT_LT(widestStray, 0.4f);
-        EXPECT_LT(sharpestTurn, 45);
-        ASSERT_EQ(records.size(), 5u);
-        EXPECT_TRUE(std::ranges::is_sorted(records, {}, &RecordData::mUseTime));
+        }
     }
 }
 
