@@ -126,6 +126,7 @@ TEST_F(RaceSceneTest, ARaceWithoutTheSceneComesOutTheSame) {
     }
     OpenAndStart();
     const float started = Race().mRaceTimer;
+    EXPECT_GT(started, 4) << "the recorded times count the walk to the gate and the countdown";
     PlayUntil([] { return Race().IsAllFinishRace(); });
     EXPECT_THAT(runningTimes(started), testing::Pointwise(testing::FloatNear(0.02f), unseen));
 }
