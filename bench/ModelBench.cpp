@@ -33,6 +33,9 @@ void CatchUp(benchmark::State& state) {
             horse->tiredValue = 50;
         player.UpdateOffLineData(state.range(0));
     }
+    // A catch-up that did nothing would be fast for the wrong reason.
+    if (player.mTrainTimes == 0 || player.mTrainPointCount == 0)
+        state.SkipWithError("the time away was not applied");
 }
 BENCHMARK(CatchUp)->ArgName("seconds")->Arg(3600)->Arg(365 * 24 * 3600)->Unit(benchmark::kMicrosecond);
 

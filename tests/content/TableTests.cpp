@@ -61,6 +61,7 @@ const Breakage kBreakages[] = {
      "Chapter, row 1 (line 4), column OpponentPower"},
     {"ListItemThatRounds", "Racecourse", "1", "HorsePrice", "1;123456789", "does not read as int"},
     {"CharacterThatTheFontLacks", "Horse", "1001", "Name", "\U0001F40E", "U+1F40E, which the font lacks"},
+    {"DroppedRow", "Task", "MainTask50", "", "", "\"MainTask50\" names MainTask50, which is no row of Task"},
     {"RepeatedKey", "Horse", "1002", "Id", "1001", "Horse, row 2: an earlier row has the same key"},
     {"ReferenceToNowhere", "Horse", "1001", "HorseType", "donkey", "names donkey, which is no row of HorseType"},
     {"PropPaidAsAHorse", "SignIn", "1", "GoodsType", "2", "no row of HorseReward"},
