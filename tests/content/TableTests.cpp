@@ -1,6 +1,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <set>
+#include <span>
+
 #include "StaticData/NicknameUtil.h"
 #include "content/tables/TableCheck.h"
 #include "engine/render/text/Font.h"
@@ -22,6 +25,21 @@ TEST_F(TableTest, EveryNicknameCanBeDrawn) {
                                           fmt::join(NicknameUtil::WOMAN_SECOND_NiCK_NAME, ""));
     for (const char32_t character : DecodeUtf8(names))
         EXPECT_TRUE(Font::Instance().HasGlyph(character)) << EncodeUtf8({&character, 1});
+}
+
+TEST_F(TableTest, EveryNicknameIsAPlainNameOfItsOwn) {
+    const auto check = [](std::span<const std::string_view> names) {
+        std::set<std::string_view> seen;
+        for (const std::string_view name : names) {
+            EXPECT_TRUE(seen.insert(name).second) << name << " is there twice";
+            const std::u32string characters = DecodeUtf8(name);
+            EXPECT_TRUE(characters.size() == 1 || characters.size() == 2) << name;
+            EXPECT_EQ(characters.find_first_of(U" \u3000\t"), std::u32string::npos) << name;
+        }
+    };
+    check(NicknameUtil::FIRST_NiCK_NAME);
+    check(NicknameUtil::MAN_SECOND_NiCK_NAME);
+    check(NicknameUtil::WOMAN_SECOND_NiCK_NAME);
 }
 
 /// One slip of the pen, and what the check must say about it.
