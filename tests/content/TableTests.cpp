@@ -91,6 +91,8 @@ const Breakage kBreakages[] = {
     {"ShortTalentList", "Talent", "1001", "Duration", "0", "column Duration: \"0\" must have 5 items"},
     {"LosingPays", "Chapter", "1", "EntranceGold", "0", "makes losing pay"},
     {"OddsThatNeverSettle", "Config", "MeetingRewardRatio", "Value", "4;5", "at least 2 apart"},
+    {"LadderCountdownTooShort", "Config", "PvpWaitTime", "Value", "6", "outlast the opponents' longest wait"},
+    {"PoolWithoutMonkey", "Config", "TrainBubblesProbabilityCoefficient", "Value", "3", "the monkey never comes"},
     {"ToolThatRunsTwice", "Maintenance", "1", "ForcedArticulation", "9", "must be a step of stage 2"},
 };
 

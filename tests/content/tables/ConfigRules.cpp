@@ -119,6 +119,15 @@ void CheckConfigValues(const Workbook& book) {
     trainTime.Require(trainTime.Float() > 60, "must be above 60, or events have no time to happen");
     const Cell threshold = book.Config("FightPowerThreshold");
     threshold.Require(threshold.Float() >= 1, "refuses a horse of the recommended power");
+
+    // The ladder's countdown must outlast the slowest opponent's wait to be ready (the upper bound is excluded).
+    const Cell countdown = book.Config("PvpWaitTime");
+    const std::vector<float> waits = book.Config("PvpWaitTimePerformer").Numbers();
+    countdown.Require(countdown.Float() > 10 && (waits.size() < 2 || countdown.Float() >= waits[1]),
+                      "must be above 10 and outlast the opponents' longest wait");
+    // A pool visit finds the toy bubble when 35 times this reaches 99, and then the monkey never comes.
+    const Cell bubbles = book.Config("TrainBubblesProbabilityCoefficient");
+    bubbles.Require(bubbles.Float() * 35 < 99, "must stay below 2.8, or the monkey never comes to the pool");
 }
 
 } // namespace paddock::check
