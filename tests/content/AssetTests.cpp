@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -75,13 +78,11 @@ bool Exists(const std::string& address, Kind kind) {
     return kind == Kind::Sprite ? Sprite::Find(address) != nullptr : Assets::Get().Find(address, ".xml").has_value();
 }
 
-class FamilyTest : public EngineTest, public testing::WithParamInterface<Family> {};
-
-TEST_P(FamilyTest, IsComplete) {
-    const Family& family = GetParam();
-    const Workbook book(ReadShippedTables());
+/// What a family's rows name that no file holds, each as "Table, row KEY: there is no ADDRESS".
+Texts MissingAssets(const TableTexts& texts, const Family& family) {
+    const Workbook book(texts);
     std::set<std::string> seen = {""};
-    Texts missing;
+    Texts missing = book.Findings();
     for (const Line& line : book[family.table]) {
         const std::string address = AddressFor(line, family.address);
         if (!seen.insert(address).second)
@@ -93,13 +94,60 @@ TEST_P(FamilyTest, IsComplete) {
         if (family.kind == Kind::Template)
             Guarded(address, [&] { BuildTemplate(address); });
     }
+    return missing;
+}
 
-    EXPECT_EQ(book.Findings(), Texts());
+const Family& FamilyNamed(std::string_view name) {
+    return *std::ranges::find(kFamilies, name, &Family::name);
+}
+
+class FamilyTest : public EngineTest, public testing::WithParamInterface<Family> {};
+
+TEST_P(FamilyTest, IsComplete) {
+    const Texts missing = MissingAssets(ReadShippedTables(), GetParam());
     EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, FamilyTest, testing::ValuesIn(kFamilies),
                          [](const auto& test) { return test.param.name; });
+
+/// A cell renamed to something that no file holds, and the family that must miss it.
+struct Misnaming {
+    std::string family;
+    std::string row;
+    std::string column;
+};
+
+/// The same text with one cell of the first line that starts with `row` replaced.
+std::string WithCell(const std::string& text, const std::string& row, const std::string& column,
+                     const std::string& value) {
+    const std::vector<std::string_view> columns = Split(Split(text, '\n').at(1), ',');
+    const size_t start = text.find('\n' + row + ',') + 1;
+    const size_t length = text.find('\n', start) - start;
+    std::vector<std::string_view> cells = Split(std::string_view(text).substr(start, length), ',');
+    cells.at(static_cast<size_t>(std::ranges::find(columns, column) - columns.begin())) = value;
+    return std::string(text).replace(start, length, fmt::format("{}", fmt::join(cells, ",")));
+}
+
+using AssetCheckTest = EngineTest;
+
+TEST_F(AssetCheckTest, NamesTheRowOfAnAssetThatNoFileHolds) {
+    const Misnaming misnamings[] = {
+        {"Props", "Gold", "Icon"},
+        {"FieldHorses", "zonghua", "Mod"},
+        {"Buildings", "5", "Res"},
+    };
+    for (const Misnaming& misnaming : misnamings) {
+        const Family& family = FamilyNamed(misnaming.family);
+        TableTexts texts = ReadShippedTables();
+        std::string& text = texts.at(family.table);
+        text = WithCell(text, misnaming.row, misnaming.column, "nowhere");
+        const std::string address = family.address.substr(0, family.address.find('<')) + "nowhere";
+        EXPECT_THAT(MissingAssets(texts, family),
+                    testing::Contains(fmt::format("{}, row {}: there is no {}", family.table, misnaming.row, address)))
+            << misnaming.family;
+    }
+}
 
 /// A file whose root is `Template` takes parameters and is checked through the files that use it.
 void BuildFile(const std::string& address) {
