@@ -188,6 +188,11 @@ TEST_F(JudgingTest, AHorseShownWithoutSpotsKeepsThemHidden) {
     plain.Run(plain.InitHorse(mHorse, false));
     Drive("wait 0.5\nexpect Front/Body");
     EXPECT_THAT(VisibleSpots(), IsEmpty());
+    // Turning it round redraws the marks of each side.
+    for (const bool front : {false, true}) {
+        plain.ShowHorse(front);
+        EXPECT_THAT(VisibleSpots(), IsEmpty()) << front;
+    }
 }
 
 } // namespace
