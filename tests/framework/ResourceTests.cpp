@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "FrameworkTest.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/platform/ScreenSetup.h"
@@ -9,6 +11,7 @@
 #include "framework/settings/CustomSerializedScriptableObject.h"
 #include "framework/settings/DebugInfo.h"
 #include "framework/settings/GameSettings.h"
+#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {
@@ -126,6 +129,17 @@ TEST_F(Settings, TheShippedOnesNeedNoNetwork) {
     EXPECT_EQ(settings.AdShowType, AD_SHOW_TYPE::Simulation);
     EXPECT_TRUE(settings.NetEnable && settings.HttpUrl.starts_with("embedded:"));
     EXPECT_EQ(GameSettings().QQKey, "") << "the join key is a setting";
+}
+
+TEST_F(Settings, ABrokenOneNamesItsFileAndLine) {
+    const TemporaryFolder folder;
+    const Assets assets({folder.Path()});
+    for (const char* fault : {R"(SHOW_FPS="maybe")", R"(GAME_FRAME="fast")", R"(NoSuch="1")", "<broken"}) {
+        std::ofstream(folder.Path() / "Broken.xml") << "<!-- Read as shipped. -->\n<GameSettings " << fault << "/>\n";
+        EXPECT_THAT([] { LoadData<GameSettings>("Broken"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("Broken.xml:2:")))
+            << fault;
+    }
 }
 
 TEST_F(Settings, InitChoosesTheTablesAndShowsTheFrameRate) {
