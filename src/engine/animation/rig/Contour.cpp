@@ -54,8 +54,8 @@ glm::vec2 TangentNormal(const Contour::Ball& from, const Contour::Ball& to) {
 } // namespace
 
 int Contour::PointsFor(float radiusInPixels) {
-    // Keeps the flats within about a third of a pixel of the true circle.
-    const float half = std::min(static_cast<float>(kMostPoints) / 2, 1.9f * std::sqrt(radiusInPixels) + 0.5f);
+    // Keeps the flats within about half a pixel of the true circle, which the soft edge hides.
+    const float half = std::min(static_cast<float>(kMostPoints) / 2, 1.7f * std::sqrt(radiusInPixels) + 0.5f);
     return std::max(2 * static_cast<int>(half), kFewestPoints);
 }
 
