@@ -163,6 +163,19 @@ TEST(Tutorial, AStepWhoseTargetHasGoneStopsBlockingTheScreen) {
     EXPECT_NE(Pupil::Step(), "1_2");
 }
 
+TEST(Tutorial, AStepWaitsForTheAnswerToTheQuestionThatCoversIt) {
+    Pupil pupil;
+    pupil.Enter();
+    pupil.FollowTo("1_2");
+    pupil.Drive("key back\nuntil MessageBox/cancel\nwait 30\ntap MessageBox/cancel");
+    EXPECT_EQ(pupil.mGivenUp, 0);
+    EXPECT_EQ(Pupil::Step(), "1_2");
+
+    pupil.Follow();
+    EXPECT_THAT(Pupil::Finished(), Contains(1));
+    EXPECT_EQ(Pupil::Player().mMyHorseInfos.size(), 1u);
+}
+
 TEST(Tutorial, ADragStepWaitsForItsTriggerAndForANearEnoughDrag) {
     Pupil pupil;
     World::Get().Adopt(BuildTemplate(XmlElement::Parse(R"(

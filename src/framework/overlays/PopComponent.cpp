@@ -8,6 +8,11 @@ namespace paddock {
 
 REGISTER_CLASS(PopComponent)
 
+bool PopComponent::IsAsking() {
+    const Ref<PopComponent> box = Instance();
+    return box && box->rootNode && box->rootNode->IsActive();
+}
+
 void PopComponent::AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);

@@ -16,6 +16,9 @@ class PopComponent final : public Component, public SingleInstance<PopComponent>
 public:
     static Ref<PopComponent> GetInstance() { return Instance(); }
 
+    /// Whether the box is up, waiting for the player's answer.
+    static bool IsAsking();
+
     /// Given only a cancel callback, it is OK that runs it, and Cancel just closes the box.
     void AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel);
 

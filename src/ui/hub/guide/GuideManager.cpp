@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Hits.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/overlays/PopComponent.h"
 #include "framework/widgets/EventTriggerListener.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
@@ -312,7 +313,10 @@ bool GuideManager::IsTargetInReach() const {
 }
 
 // Either no screen offers the step whose turn it is, or the running step asks for something that cannot be done.
+// A question put to the player, such as whether to quit, covers the step only until it is answered.
 bool GuideManager::IsStalled() const {
+    if (PopComponent::IsAsking())
+        return false;
     if (!mCurGuide)
         return !mIsFreePlay && RunningManager::Instance()->mIsInited && UserModel::Instance().mGuideGroupID != 0;
     return !IsTargetInReach() || (mCurGuide->mHoldsTraining && UserModel::Instance().mTrainDownTime <= 0);
