@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+
 namespace paddock {
 namespace {
 
@@ -32,7 +34,42 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
     if (indices.empty())
         return;
 
-    const Cells cells = CellsUnder(vertices);
+    Batch& batch = Open(texture, clip, CellsUnder(vertices), vertices.size(), indices);
+    const std::size_t firstVertex = batch.vertices.size() - vertices.size();
+    std::ranges::copy(vertices, batch.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+    if (!texture && batch.texture)
+        Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
+}
+
+void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+                         const PixelRect& clip) {
+    if (indices.empty())
+        return;
+
+    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
+    glm::vec2 low = vertices.front().position;
+    glm::vec2 high = low;
+    for (const PixelVertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const std::array corners{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})};
+    glm::vec2 least = corners[0];
+    glm::vec2 most = least;
+    for (const glm::vec2 corner : corners) {
+        least = glm::min(least, corner);
+        most = glm::max(most, corner);
+    }
+
+    Batch& batch = Open(nullptr, clip, CellsBetween(least, most), vertices.size(), indices);
+    const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
+    PixelVertex* out = batch.vertices.data() + batch.vertices.size() - vertices.size();
+    for (const PixelVertex& vertex : vertices)
+        *out++ = {map(vertex.position), vertex.color, uv};
+}
+
+DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells,
+                                std::size_t vertexCount, std::span<const int> indices) {
     const std::size_t chosen = BatchFor(texture, clip, cells);
     mCoverage[chosen].Include(cells);
 
@@ -41,14 +78,13 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
         batch.texture = texture;
         Whiten(batch.vertices, *texture);
     }
-    const std::size_t firstVertex = batch.vertices.size();
+    const int firstVertex = static_cast<int>(batch.vertices.size());
     const std::size_t firstIndex = batch.indices.size();
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
-    for (int& index : std::span(batch.indices).subspan(firstIndex))
-        index += static_cast<int>(firstVertex);
-    if (!texture && batch.texture)
-        Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
+    batch.vertices.resize(batch.vertices.size() + vertexCount);
+    batch.indices.resize(firstIndex + indices.size());
+    std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [firstVertex](int index) { return index + firstVertex; });
+    return batch;
 }
 
 int DrawList::TriangleCount() const {
@@ -65,7 +101,10 @@ DrawList::Cells DrawList::CellsUnder(std::span<const PixelVertex> vertices) cons
         least = glm::min(least, vertex.position);
         most = glm::max(most, vertex.position);
     }
+    return CellsBetween(least, most);
+}
 
+DrawList::Cells DrawList::CellsBetween(glm::vec2 least, glm::vec2 most) const {
     constexpr std::uint64_t kWholeRow = ~std::uint64_t{0};
     const int firstColumn = CellAt(least.x, mBounds.right, kGridColumns);
     const int lastColumn = CellAt(most.x, mBounds.right, kGridColumns);

@@ -20,6 +20,15 @@ struct PixelVertex {
     glm::vec2 uv;
 };
 
+/// Carries a point to `origin + axisX * x + axisY * y`.
+struct AffineMap {
+    glm::vec2 origin;
+    glm::vec2 axisX;
+    glm::vec2 axisY;
+
+    glm::vec2 operator()(glm::vec2 point) const { return origin + axisX * point.x + axisY * point.y; }
+};
+
 /// One frame as plain triangles, back to front, gathered into few draw calls: triangles may join an earlier call if
 /// they touch nothing that is drawn after it. It names its textures without owning them, so it is good only until the
 /// game runs on.
@@ -39,6 +48,9 @@ public:
     /// Adds triangles. Without a texture they can join a batch whatever it draws from.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip);
+    /// Adds untextured triangles whose positions an affine map carries to pixels on the way in.
+    void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+                   const PixelRect& clip);
 
     const PixelRect& Bounds() const { return mBounds; }
     Pixel Background() const { return mBackground; }
@@ -67,6 +79,10 @@ private:
     };
 
     Cells CellsUnder(std::span<const PixelVertex> vertices) const;
+    Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
+    /// Appends the indices to a batch that will do, and makes room for their vertices at the end of its list.
+    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::size_t vertexCount,
+                std::span<const int> indices);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     std::size_t BeginBatch(const PixelRect& clip);
 

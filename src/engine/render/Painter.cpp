@@ -74,10 +74,7 @@ void Painter::PlainTriangles(std::span<PixelVertex> vertices, std::span<const in
         mVertices.assign(vertices.begin(), vertices.end());
         return Submit(indices, nullptr);
     }
-    const Vec2 origin(mOrigin), axisX(mAxisX), axisY(mAxisY);
-    for (PixelVertex& vertex : vertices)
-        vertex.position = origin + axisX * vertex.position.x + axisY * vertex.position.y;
-    mList.Add(vertices, indices, nullptr, mSetting.clip);
+    mList.AddPlaced(vertices, indices, {Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)}, mSetting.clip);
 }
 
 void Painter::Fill(const Rect& rect, const Color& color) {

@@ -66,5 +66,23 @@ TEST_F(DrawListTest, WhatOverlapsKeepsItsOrder) {
     EXPECT_EQ(mList.Batches()[0].vertices[0].uv, mGlyphs.WhiteUv());
 }
 
+TEST_F(DrawListTest, PlacedTrianglesLandWhereTheMapCarriesThemAndJoinWhatTheyMay) {
+    Draw('A', &mGlyphs, {500, 500});
+    const Pixel mark{'-', 0, 0, 255};
+    const std::array<PixelVertex, 3> corners{{{{0, 0}, mark, {}}, {{1, 0}, mark, {}}, {{0, 1}, mark, {}}}};
+    // Half a turn and a hundredfold, onto the triangle already drawn; then the same, far from it.
+    mList.AddPlaced(corners, std::array{0, 1, 2}, {{550, 550}, {-100, 0}, {0, -100}}, mList.Bounds());
+    Draw('B', &mArt, {500, 500});
+    mList.AddPlaced(corners, std::array{0, 1, 2}, {{100, 1800}, {100, 0}, {0, 100}}, mList.Bounds());
+    EXPECT_THAT(Calls(), ElementsAre("A--", "B"));
+
+    const DrawList::Batch& batch = mList.Batches()[0];
+    EXPECT_THAT(batch.indices, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(batch.vertices[4].position, glm::vec2(450, 550));
+    EXPECT_EQ(batch.vertices[5].position, glm::vec2(550, 450));
+    EXPECT_EQ(batch.vertices[7].position, glm::vec2(200, 1800));
+    EXPECT_EQ(batch.vertices[8].uv, mGlyphs.WhiteUv());
+}
+
 } // namespace
 } // namespace paddock
