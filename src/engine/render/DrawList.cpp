@@ -5,6 +5,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace paddock {
 namespace {
@@ -19,6 +21,18 @@ void Whiten(std::span<PixelVertex> vertices, const Texture& texture) {
 int CellAt(float coordinate, int length, int count) {
     const float cell = coordinate * static_cast<float>(count) / static_cast<float>(length);
     return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(count - 1))) : 0;
+}
+
+/// The corners of the smallest upright box around some points.
+template <class Points, class Position = std::identity>
+std::pair<glm::vec2, glm::vec2> BoxAround(const Points& points, Position position = {}) {
+    glm::vec2 least(std::numeric_limits<float>::max());
+    glm::vec2 most = -least;
+    for (const auto& point : points) {
+        least = glm::min(least, glm::vec2(std::invoke(position, point)));
+        most = glm::max(most, glm::vec2(std::invoke(position, point)));
+    }
+    return {least, most};
 }
 
 } // namespace
@@ -47,20 +61,8 @@ void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const 
         return;
 
     // The corners of the bounds before the map hold every point after it, which is all that batching asks.
-    glm::vec2 low = vertices.front().position;
-    glm::vec2 high = low;
-    for (const PixelVertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    const std::array corners{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})};
-    glm::vec2 least = corners[0];
-    glm::vec2 most = least;
-    for (const glm::vec2 corner : corners) {
-        least = glm::min(least, corner);
-        most = glm::max(most, corner);
-    }
-
+    const auto [low, high] = BoxAround(vertices, &PixelVertex::position);
+    const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
     Batch& batch = Open(nullptr, clip, CellsBetween(least, most), vertices.size(), indices);
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     PixelVertex* out = batch.vertices.data() + batch.vertices.size() - vertices.size();
@@ -95,12 +97,7 @@ int DrawList::TriangleCount() const {
 }
 
 DrawList::Cells DrawList::CellsUnder(std::span<const PixelVertex> vertices) const {
-    glm::vec2 least = vertices.front().position;
-    glm::vec2 most = least;
-    for (const PixelVertex& vertex : vertices) {
-        least = glm::min(least, vertex.position);
-        most = glm::max(most, vertex.position);
-    }
+    const auto [least, most] = BoxAround(vertices, &PixelVertex::position);
     return CellsBetween(least, most);
 }
 
