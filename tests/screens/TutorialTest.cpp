@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "drive/Follow.h"
+#include "drive/Sight.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
 #include "support/HubTest.h"
 #include "support/Thorough.h"
 #include "ui/hub/guide/GuideManager.h"
@@ -174,6 +178,22 @@ TEST(Tutorial, AStepWaitsForTheAnswerToTheQuestionThatCoversIt) {
     pupil.Follow();
     EXPECT_THAT(Pupil::Finished(), Contains(1));
     EXPECT_EQ(Pupil::Player().mMyHorseInfos.size(), 1u);
+}
+
+TEST(Tutorial, AButtonOnTheTargetOpensNothingOverTheStep) {
+    Pupil pupil;
+    pupil.Enter();
+    pupil.FollowTo("1_3");
+    pupil.Drive("wait 1");
+    const Node& kinds = *pupil.GetDriver().Find("Course1").FindBelow("Kinds");
+    pupil.GetDriver().TapAt(drive::FlipY(ScreenRectOf(kinds).Centre()));
+    pupil.Drive("wait 15");
+    EXPECT_FALSE(DialogManager::IsDialogExist(Constant::HorseFramDialog));
+    EXPECT_EQ(Pupil::Step(), "1_3");
+
+    pupil.Follow();
+    EXPECT_EQ(pupil.mGivenUp, 0);
+    EXPECT_THAT(Pupil::Finished(), Contains(1));
 }
 
 TEST(Tutorial, ADragStepWaitsForItsTriggerAndForANearEnoughDrag) {

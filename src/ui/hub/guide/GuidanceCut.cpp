@@ -1,6 +1,7 @@
 #include "ui/hub/guide/GuidanceCut.h"
 
 #include "engine/core/Clock.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Hits.h"
@@ -17,7 +18,23 @@ REGISTER_CLASS(GuidanceEventPenetrate)
 REGISTER_CLASS(GuidanceCut)
 
 bool GuidanceEventPenetrate::AcceptsHit(Vec2 screenPoint) const {
-    return !targetImage || !ContainsScreenPoint(*targetImage, screenPoint);
+    if (mIsLookingThrough)
+        return false;
+    return !targetImage || !ContainsScreenPoint(*targetImage, screenPoint) || !ReachesTarget(screenPoint);
+}
+
+bool GuidanceEventPenetrate::ReachesTarget(Vec2 screenPoint) const {
+    const Ref<Canvas> layer = GetNode().GetAbove<Canvas>();
+    mIsLookingThrough = true;
+    const std::vector<Ref<Node>> hits = HitsAt(screenPoint);
+    mIsLookingThrough = false;
+    for (const Ref<Node>& hit : hits) {
+        if (layer && hit->IsWithin(layer->GetNode()))
+            continue;
+        const Ref<Node> handler = HandlerNode<ClickHandler>(hit);
+        return !handler || !handler->IsWithin(*targetImage) || handler == targetImage;
+    }
+    return true;
 }
 
 void GuidanceCut::Init(Ref<Node> target, GuideShape shape, bool darken) {
