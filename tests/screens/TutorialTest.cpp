@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
+#include "model/market/Market.h"
 #include "support/HubTest.h"
 #include "support/Thorough.h"
 #include "ui/hub/guide/GuideManager.h"
@@ -142,6 +143,25 @@ TEST(Tutorial, TheBreedingLessonWaitsUntilTheHorsesAreBackFromTraining) {
     EXPECT_EQ(Pupil::Step(), "");
     pupil.Drive("until sigleRewardBtn 60\ntap sigleRewardBtn");
     pupil.FollowTo("9_10");
+}
+
+// Every course leads to an unfinished deal, so the lesson could not get into the market.
+TEST(Tutorial, TheSecondHorsesLessonWaitsUntilTheDealInHandIsDone) {
+    Pupil pupil;
+    Pupil::ArrangeFor(kSecondHorseGroup);
+    TestFarm::SetAccountLevel(2);
+    pupil.Enter();
+    ApiHelper::EntryDealHouse("1", 0);
+    Pupil::Player().StartDealHorse("1", Pupil::Player().mDealRoomInfos.At("1")->dealHorseInfos.at(0)->UID);
+    TestFarm::SetAccountLevel(3);
+    pupil.Drive("wait 15");
+    EXPECT_EQ(Pupil::Step(), "");
+
+    Pupil::Player().StartDealHorse("1", 0);
+    pupil.Drive("wait 1");
+    pupil.Follow();
+    EXPECT_EQ(pupil.mGivenUp, 0);
+    EXPECT_THAT(Pupil::Finished(), Contains(kSecondHorseGroup));
 }
 
 TEST(Tutorial, AGroupWhoseButtonRefusesIsGivenUpAndSavingBegins) {

@@ -82,6 +82,9 @@ struct GuideItem {
     /// The step does not open its group while horses are out training, since the lesson needs them.
     bool mNeedsHorsesHome = false;
 
+    /// The step does not open its group while a deal is unfinished, since that keeps the lesson out of the market.
+    bool mNeedsMarketFree = false;
+
     /// The game may do by itself what the step asks for; the step then ends as its target goes.
     bool mMayLapse = false;
 
@@ -94,8 +97,8 @@ struct GuideItem {
     DESCRIBE(GuideItem, void, mGuideID, mGuideGroupID, mGuideInx, mTriggerCommand, mFinishedCommand, mDelayTime,
              mMaskTouchDelayTime, mGuideType, mGuideShape, mGuideTipsPosition, mIsMaskBlack, mClickImage, mClickName,
              mIsTempArea, mSceneFixSpriteRenderer, mEnablePass, mClickGuideContineType, mIsShowHand, mHandAngle,
-             mIsNotCheckDrawLen, mDrawStart, mDrawEnd, mHoldsTraining, mNeedsHorsesHome, mMayLapse, mFreePlayFollows,
-             mOnGuideStart, mOnGuideEnd)
+             mIsNotCheckDrawLen, mDrawStart, mDrawEnd, mHoldsTraining, mNeedsHorsesHome, mNeedsMarketFree, mMayLapse,
+             mFreePlayFollows, mOnGuideStart, mOnGuideEnd)
 };
 
 } // namespace paddock
