@@ -129,6 +129,8 @@ public:
     void AssessmentHorse(const std::string& houseID, std::int64_t dealHorseUID);
     void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID);
     void StartDealHorse(const std::string& roomID, std::int64_t horseUID);
+    /// Whether a deal waits to be finished, which sends every course to it.
+    bool HasUnfinishedDeal() const;
     /// Whether the mark hides a talent.
     bool CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod);
     void EndDealHorse(const std::string& roomID);

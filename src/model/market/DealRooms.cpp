@@ -195,6 +195,14 @@ void UserModel::StartDealHorse(const std::string& roomID, std::int64_t horseUID)
     }
 }
 
+bool UserModel::HasUnfinishedDeal() const {
+    for (const auto& [id, room] : mDealRoomInfos) {
+        if (room->isDealingHorseUID != 0)
+            return true;
+    }
+    return false;
+}
+
 bool UserModel::CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod) {
     const DealHorsePtr horse = FindDealHorse(*this, houseID, dealHorseUID);
     const Static_HorseScar_t* mark = horse ? Tables::HorseScar.GetDataByMod(markMod) : nullptr;

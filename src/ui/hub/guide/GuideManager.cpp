@@ -56,15 +56,6 @@ void FitTempArea(const GuideItem& item) {
     item.mClickImage->SetSize(onScreen.Size());
 }
 
-/// Whether a deal is waiting to be finished, which sends every course to it.
-bool IsDealing(const UserModel& player) {
-    for (const auto& [id, room] : player.mDealRoomInfos) {
-        if (room->isDealingHorseUID != 0)
-            return true;
-    }
-    return false;
-}
-
 /// Whether the step is about one of the screen's own buttons.
 bool HasRealTarget(const GuideItem& item) {
     return item.mGuideType == GuideType::Click && !item.mIsTempArea;
@@ -135,7 +126,7 @@ bool GuideManager::CheckGuide(const GuideItem& item) const {
         return false;
     if (player.mGuideGroupID == 0 && player.mGuideIndexID == 0)
         return (row->Index == 1 || row->IsBegin) && (!item.mNeedsHorsesHome || player.mTrainHorseInfos.empty()) &&
-               (!item.mNeedsMarketFree || !IsDealing(player));
+               (!item.mNeedsMarketFree || !player.HasUnfinishedDeal());
     return row->ID == player.mGuideGroupID && row->Index == player.mGuideIndexID;
 }
 
