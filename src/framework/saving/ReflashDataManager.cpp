@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/helpers/Utils.h"
@@ -30,16 +31,32 @@ REGISTER_CLASS(ReflashDataManager)
 
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kSecondsBetweenChecks);
-    const auto stored = PlayerPrefsEx::GetObject<StoredFlags>(REFLASH_DATA_KEY, nullptr);
-    datas = stored ? *stored : StoredFlags();
+    datas = StoredFlags();
+    if (!PlayerPrefsEx::GetString(REFLASH_DATA_KEY).empty()) {
+        if (const auto stored = PlayerPrefsEx::GetObject<StoredFlags>(REFLASH_DATA_KEY, nullptr))
+            datas = *stored;
+        else
+            TakeDamagedFlagsAsUsed();
+    }
     CkeckReflash();
+}
+
+void ReflashDataManager::TakeDamagedFlagsAsUsed() {
+    // Fresh flags would let the day's sign-in and rewards be claimed again, so the day counts as spent instead.
+    Log::Error("每日记录无法读取，今天的次数按已用计");
+    if (PreferenceStore& store = PreferenceStore::Get(); !store.SetAside())
+        Log::Error("原每日记录无法保留：{}", store.Failure());
+    SetBool(DAY_TAKEN_AS_USED_KEY, true);
 }
 
 void ReflashDataManager::CkeckReflash() {
     if (!mTime->IsWorldTimeSafe())
         return;
     const int64_t now = mTime->TimestampNow();
-    if (const auto last = LastCheckTime(); last && Utils::GetLocalDaysInterval(now, *last) >= 1)
+    const auto last = LastCheckTime();
+    if (last && now < *last)
+        return;
+    if (last && Utils::GetLocalDaysInterval(now, *last) >= 1)
         ResetData();
     PlayerPrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
 }
@@ -56,7 +73,8 @@ void ReflashDataManager::SaveData() const {
 }
 
 bool ReflashDataManager::GetBool(std::string_view key) const {
-    return GetString(key) == "1";
+    const std::string* value = datas.Find(key);
+    return value ? *value == "1" : datas.Find(std::string_view(DAY_TAKEN_AS_USED_KEY)) != nullptr;
 }
 
 void ReflashDataManager::SetBool(std::string_view key, bool value) {

@@ -131,16 +131,60 @@ TEST_F(SavingTest, FlagsAreStoredInTheFormOfTheSample) {
     EXPECT_FALSE(Flags().GetBool("KEY_A"));
 }
 
-TEST_F(SavingTest, BadFlagsAndABadCheckTimeCountAsAbsent) {
+TEST_F(SavingTest, ABadCheckTimeCountsAsAbsent) {
     for (const char* badTime : {"yesterday", "-9223372036854775808"}) {
         Relaunch();
-        PlayerPrefsEx::SetString(ReflashDataManager::REFLASH_DATA_KEY, "abc");
         PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, badTime);
         StartGame(1);
-        EXPECT_EQ(mLog.TakeErrors().size(), 1u);
         EXPECT_EQ(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE),
                   std::to_string(Clock::Get().NowMs()));
     }
+}
+
+TEST_F(SavingTest, AClockSetBackAndForwardAgainBeginsNoSecondDay) {
+    constexpr std::int64_t kDayMs = 24 * kHourMs;
+    StartGame(1);
+    Flags().SetBool("signed", true);
+    int newDays = 0;
+    const auto launchAt = [&](std::int64_t nowMs) {
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+        Relaunch(nowMs);
+        World::Get().CreateNode("CommonEvent").Add<CommonEvent>();
+        StartServices();
+        Listen(CommonEventType::COMMON_EVENT_REFLASH_DATA, [&] { ++newDays; });
+        Flags().Init();
+    };
+    for (const std::int64_t away : {-kDayMs, 0L, -365 * kDayMs, 0L, -kHourMs}) {
+        launchAt(kTestNowMs + away);
+        EXPECT_TRUE(Flags().GetBool("signed")) << away;
+    }
+    EXPECT_EQ(newDays, 0);
+    launchAt(kTestNowMs + kDayMs);
+    EXPECT_EQ(newDays, 1);
+    EXPECT_FALSE(Flags().GetBool("signed"));
+}
+
+TEST_F(SavingTest, DamagedFlagsAreSetAsideAndTheDayIsTakenAsUsed) {
+    PlayerPrefsEx::SetString(kFarmKey, "kept");
+    ASSERT_TRUE(PlayerPrefsEx::SetObject(ReflashDataManager::REFLASH_DATA_KEY, Farm{.level = 4}));
+    ASSERT_TRUE(PlayerPrefsEx::Save());
+    const std::string damaged = ReadFile(StoreFile());
+    Relaunch();
+    StartGame(1);
+    EXPECT_EQ(mLog.TakeErrors().size(), 2u);
+    EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN));
+    Flags().SetBool("refused", false);
+    EXPECT_FALSE(Flags().GetBool("refused"));
+    ASSERT_TRUE(PlayerPrefsEx::Save());
+    EXPECT_TRUE(ReadFile(mData.Path() / "preferences.damaged-1.db") == damaged);
+
+    Relaunch(kTestNowMs + kHourMs);
+    StartGame(1);
+    EXPECT_EQ(PlayerPrefsEx::GetString(kFarmKey), "kept");
+    EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN)) << "a restart on the same day keeps the day used";
+    Relaunch(kTestNowMs + 24 * kHourMs);
+    StartGame(1);
+    EXPECT_FALSE(Flags().GetBool(Constant::KEY_SIGN_IN));
 }
 
 /// Whether it is the store's file that is damaged, or only the save inside it.
