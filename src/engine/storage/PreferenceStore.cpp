@@ -84,6 +84,22 @@ bool HasTables(Database& database) {
     return database.Step(database.Prepare("SELECT 1 FROM sqlite_master"));
 }
 
+/// SQLite's report on the file, every line of it: "ok", or a header followed by what is wrong. A file damaged badly
+/// enough may cut the report short with an error of its own, which ends it.
+std::string IntegrityReport(Database& database) {
+    std::string report;
+    const auto add = [&report](std::string_view line) { report.append(report.empty() ? "" : "\n").append(line); };
+    try {
+        for (const Statement lines = database.Prepare("PRAGMA integrity_check"); database.Step(lines);)
+            add(ColumnText(lines, 0));
+    } catch (const std::runtime_error& error) {
+        if (report.empty())
+            throw;
+        add(error.what());
+    }
+    return report;
+}
+
 fs::path JournalOf(fs::path file) {
     return file += "-journal";
 }
@@ -114,9 +130,8 @@ void PreferenceStore::Load() {
         return;
     // Opened for writing where the disk allows, so that a flush that was cut short is rolled back.
     Database database(mFile, SQLITE_OPEN_READWRITE);
-    const Statement check = database.Prepare("PRAGMA integrity_check(1)");
-    if (!database.Step(check) || ColumnText(check, 0) != "ok")
-        throw std::runtime_error(ColumnText(check, 0));
+    if (const std::string report = IntegrityReport(database); report != "ok")
+        throw std::runtime_error(report);
     if (!HasTables(database))
         return;
     for (const Statement rows = database.Prepare("SELECT key, value FROM preferences"); database.Step(rows);)

@@ -3,7 +3,7 @@
 #include "engine/storage/Files.h"
 #include "support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,6 +196,25 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsLeftAloneUntilItIsSetAside) {
         EXPECT_TRUE(ReadFile(Folder() / fmt::format("preferences.damaged-{}.db", ++number)) == damaged);
         EXPECT_EQ(StoredFarm(), "new");
     }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileIsReportedInFull) {
+    {
+        PreferenceStore store(Folder());
+        for (int i = 0; i < 300; ++i)
+            store.Set(fmt::format("key{}", i), std::string(200, 'x'));
+        ASSERT_TRUE(store.Flush());
+    }
+    // Garbles where three cells of a page of the table begin: the report goes on past each.
+    constexpr size_t kPage = 4096;
+    std::string damaged = ReadFile(File());
+    damaged.replace(5 * kPage + 10, 6, 6, '\xEE');
+    WriteFile(File(), damaged);
+
+    const PreferenceStore store(Folder());
+    ASSERT_TRUE(store.IsDamaged());
+    EXPECT_THAT(store.Failure(), testing::HasSubstr("*** in database main ***\nOn tree page"));
+    EXPECT_GE(std::ranges::count(store.Failure(), '\n'), 2) << store.Failure();
 }
 
 } // namespace
