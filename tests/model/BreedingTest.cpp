@@ -100,6 +100,27 @@ TEST_F(BreedingTest, TheFoalTakesItsKindsTalentThenTheMainsThenTheDeputysUpToSix
                 testing::ElementsAre(ids[0], ids[1], ids[2], ids[3], fromDeputy, fromDeputy));
 }
 
+TEST_F(BreedingTest, TheTutorialsMateIsABareCopyOfTheOtherSex) {
+    mMain->talentInfos.push_back(rules::NewTalent(Tables::Talent.GetRows().front().ID, 1));
+    mMain->scarInfos.Set("1", std::make_shared<HorseScarInfo>(HorseScarInfo{.injury = 5}));
+    mMain->level = 3;
+    mMain->price = 4321;
+    for (const auto& [sex, mateSex] :
+         {std::pair(Sex::Male, Sex::Female), {Sex::Female, Sex::Male}, {Sex::None, Sex::Male}}) {
+        mMain->sex = sex;
+        const MyHorsePtr mate = Twin(mMain);
+        ASSERT_TRUE(mate);
+        EXPECT_NE(mate->UID, mMain->UID);
+        EXPECT_EQ(mate->sex, mateSex);
+        EXPECT_EQ(std::tie(mate->ID, mate->level, mate->price, mate->name),
+                  std::tie(mMain->ID, mMain->level, mMain->price, mMain->name));
+        EXPECT_TRUE(mate->talentInfos.empty());
+        EXPECT_TRUE(mate->scarInfos.empty());
+    }
+    const auto nobody = Ask(ApiHelper::AddHorseByBreed, MyHorsePtr());
+    EXPECT_EQ(std::pair(nobody.code, nobody.number), std::pair(ResultCode::kRefused, std::int64_t{0}));
+}
+
 TEST_F(BreedingTest, AnUnfitPairIsToldWhy) {
     const auto objection = [&](std::int64_t main, std::int64_t deputy) {
         EXPECT_EQ(Ask(ApiHelper::StartBreed, 1, main, deputy, false, false).code, 10);

@@ -135,6 +135,25 @@ TEST_F(HorseTest, AHorseOnTheShelfFreesItsPlaceAndCannotBeTakenBackOnceSold) {
     EXPECT_TRUE(Player().mOnShelfHorseInfos.empty());
 }
 
+TEST_F(HorseTest, OnlyAnIdleHorseGoesOnTheShelf) {
+    const auto refusal = [&](std::int64_t uid) {
+        EXPECT_EQ(Ask(ApiHelper::PutOnShelf, uid).code, ResultCode::kRefused);
+        return mSeen.LastTip();
+    };
+    const MyHorsePtr trainee = GiveHorse(), mate = GiveHorse(), idle = GiveHorse();
+    Player().StartTrainHorse({trainee->UID}, true);
+    Player().StartBreed(1, mUID, mate->UID, false);
+    ASSERT_EQ(Ask(ApiHelper::PutOnShelf, idle->UID).code, ResultCode::kDone);
+
+    EXPECT_EQ(refusal(5), "不存在的马");
+    EXPECT_EQ(refusal(idle->UID), "已经上架了");
+    EXPECT_EQ(refusal(mUID), "不能上架正在繁育的赛马");
+    EXPECT_EQ(refusal(mate->UID), "不能上架正在繁育的赛马");
+    EXPECT_EQ(refusal(trainee->UID), "不能上架正在训练的赛马");
+    EXPECT_EQ(Player().mOnShelfHorseInfos.size(), 1);
+    EXPECT_TRUE(HorseIsOnShelf(idle->UID));
+}
+
 TEST_F(HorseTest, CareTurnsInjuriesIntoValueThatNeverOverflows) {
     SetConfig("MaintainRandomCoefficient", "0.5;0.5");
     SetConfig("HorseLevelPriceCoefficient", "1");

@@ -154,9 +154,9 @@ TEST_F(TaskTest, ABookOpensByItsTaskAndCostsCoinsThenGold) {
     SetGold(0);
     EXPECT_EQ(Ask(ApiHelper::BookTalentUpLevel, 1).code, 10);
     ExecTaskEvent(TrainOnce);
-    EXPECT_EQ(Ask(ApiHelper::BookTalentUpLevel, 1).code, 11);
+    EXPECT_EQ(Ask(ApiHelper::BookTalentUpLevel, 1).code, ResultCode::kBookCoinsShort);
     SetProp(Constant::BookCoin_ID, first.Price);
-    EXPECT_EQ(Ask(ApiHelper::BookTalentUpLevel, 1).code, 12);
+    EXPECT_EQ(Ask(ApiHelper::BookTalentUpLevel, 1).code, ResultCode::kBookGoldShort);
     SetGold(first.GoldPrice);
     EXPECT_EQ(Ask(ApiHelper::BookTalentUpLevel, 1).code, 0);
     EXPECT_EQ(Gold() + Player().GetPropCount(Constant::BookCoin_ID), 0);

@@ -67,6 +67,19 @@ TEST_F(TolvaneTest, TheEnemyTeamStaysUntilItsLevelIsWonWhichPaysOnce) {
     EXPECT_NE(Running().mTolvaneEnemyHorses.at(4)->attributes, rival);
 }
 
+TEST_F(TolvaneTest, ALineUpWithAHorseGoneOrALevelMissingDoesNotStart) {
+    const auto tickets = [] { return Player().GetPropCount(Constant::TolvaneSaiMa_Ticket_ID); };
+    SetProp(Constant::TolvaneSaiMa_Ticket_ID, 1);
+    const HorseUIDs lineUp = GameFunction::GetHightQualityHorses();
+    const HorseUIDs gone{lineUp.front(), 999};
+    EXPECT_EQ(Ask(&RunningManager::StartTolvane, &Running(), gone).code, ResultCode::kTeamHorseMissing);
+    EXPECT_EQ(mSeen.LastTip(), "不存在自己的赛马");
+
+    Player().mTolvaneSaiMaLevelID = -1;
+    EXPECT_EQ(Ask(&RunningManager::StartTolvane, &Running(), lineUp).code, ResultCode::kRefused);
+    EXPECT_EQ(tickets(), 1);
+}
+
 TEST_F(TolvaneTest, TheEnemySpendsNoBetterHorseThanItNeeds) {
     RunningManager& match = Running();
     SetTeam(match.mTolvaneEnemyHorses, {{50, 90}, {40, 60}, {10, 10}});

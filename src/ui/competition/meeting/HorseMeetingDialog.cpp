@@ -1,0 +1,146 @@
+#include "StaticData/StaticDataInterface.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/Utils.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/meeting/Meeting.h"
+#include "model/screens/Navigation.h"
+#include "services/ads/DataConstant.h"
+#include "services/time/WorldTimeManager.h"
+#include "ui/widgets/Answers.h"
+
+namespace paddock {
+
+namespace {
+
+std::int64_t Config(std::string_view id) {
+    return StaticDataInterface::Configs.GetLongDataById(id);
+}
+
+} // namespace
+
+/// The gate of the horse meeting: how many meetings are left today, the wait for the next, and the way in, by the
+/// day's count or by an advert once that is spent.
+class HorseMeetingDialog final : public BaseDialog {
+public:
+    void Init() {
+        mGuessCount = Config("MeetingDayTimes");
+        mAdsCount = Config("MeetingAdsCountRestore");
+        UpdateTime();
+        StartScheduler([this] { UpdateTime(); }, 1);
+        ShowMeetingsLeft();
+        PlayEntrance();
+    }
+
+    /// Which of the way in, the wait and the day's end shows; the wait reads as minutes and seconds.
+    void UpdateTime() {
+        const UserModel& player = UserModel::Instance();
+        const bool isTimeKnown = WorldTimeManager::Instance()->IsWorldTimeSafe();
+        const bool isDayOver = player.mHorseMeetingAdsTimes >= mAdsCount && player.mHorseMeetingTimes >= mGuessCount;
+        const bool isWaiting = player.mHorseMeetingDownTime > 0;
+        mGuessTime->SetText(Utils::GetTimeMS(player.mHorseMeetingDownTime));
+        mNoTimeObj->SetActive(!isTimeKnown);
+        mNumberCount->SetActive(isTimeKnown && isDayOver);
+        mWaitObj->SetActive(isTimeKnown && !isDayOver && isWaiting);
+        mMeetingAdsButton->SetActive(isTimeKnown && !isDayOver && isWaiting);
+        mMeetingStartButton->SetActive(isTimeKnown && !isDayOver && !isWaiting);
+        mHintObj->SetActive(isTimeKnown && !isDayOver && !isWaiting);
+    }
+
+    void ButtonClick(std::string_view name) {
+        AudioManager::PlayDefaultClickSound();
+        if (name == "Close")
+            Close();
+        else if (name == "AdsStart")
+            SkipTheWait();
+        else if (name == "Start")
+            StartMeeting();
+    }
+
+private:
+    static constexpr float kGrowSeconds = 0.3f;
+    static constexpr float kFadeSeconds = 1.5f;
+    static constexpr float kFadeDelay = 0.6f;
+
+    void Start() override { Init(); }
+
+    void PlayEntrance() {
+        TweenScaleY(*mBoardRect, 1, kGrowSeconds);
+        TweenScale(*mTipRect, 1, kGrowSeconds).SetDelay(kGrowSeconds);
+        TweenScaleY(*mFlagRect, 1, kGrowSeconds).SetDelay(kGrowSeconds);
+        TweenFade(*mFadeGroup, 1, kFadeSeconds).SetDelay(kFadeDelay);
+    }
+
+    void ShowMeetingsLeft() {
+        mGuessNumber->SetText(
+            fmt::format("{}/{}", mGuessCount - UserModel::Instance().mHorseMeetingTimes, mGuessCount));
+    }
+
+    void SkipTheWait() {
+        if (UserModel::Instance().mHorseMeetingAdsTimes >= Config("MeetingAdsCount"))
+            return DialogManager::AddTipDialog("今日恢复次数已达上限");
+        GameFunction::ShowRewardAd(DataConstant::AdPosition_Guessing_Skip_Wait, WhileAlive([this] {
+                                       ApiHelper::HorseMeetingSkipDownTime(IfDone([this] { UpdateTime(); }));
+                                   }));
+    }
+
+    void StartMeeting() {
+        const UserModel& player = UserModel::Instance();
+        if (player.mHorseMeetingTimes < mGuessCount) {
+            ApiHelper::StartHorseMeeting(IfDone([this] { OpenBet({}); }));
+        } else if (player.mHorseMeetingAdsTimes >= Config("MeetingAdsCountRestore")) {
+            DialogManager::AddTipDialog("已达最大广告次数,请等待时间");
+        } else {
+            DialogManager::AddPopDialog("参与次数不足,是否观看广告获一次参与次数?",
+                                        WhileAlive([this] { StartByAdvert(); }), [] {});
+        }
+    }
+
+    /// The advert's meeting skips the day's count and the wait, and is not counted when its bet is placed.
+    void StartByAdvert() {
+        GameFunction::ShowRewardAd(DataConstant::AdPosition_Guessing_Skip_Wait, WhileAlive([this] {
+                                       ApiHelper::HorseMeetingSkipDownTime(IfDone([this] {
+                                           RunningManager::Instance()->StartHorseMeeting();
+                                           OpenBet({{"isAdsEntry", true}});
+                                       }));
+                                   }));
+    }
+
+    void OpenBet(Parameters parameters) {
+        DialogManager::CreateDialog(Constant::HorseMeetingInfoDialog, std::move(parameters));
+        ShowMeetingsLeft();
+        UpdateTime();
+    }
+
+    Ref<Node> mMeetingStartButton;
+    Ref<Node> mMeetingAdsButton;
+    Ref<Text> mGuessTime;
+    /// The wait, with its advert.
+    Ref<Node> mWaitObj;
+    Ref<Node> mHintObj;
+    Ref<Text> mGuessNumber;
+    Ref<Node> mNumberCount;
+    /// Shown while the world's time is not yet known, when no meeting can begin.
+    Ref<Node> mNoTimeObj;
+    Ref<Node> mTipRect;
+    Ref<Node> mBoardRect;
+    Ref<Node> mFlagRect;
+    Ref<Group> mFadeGroup;
+
+    std::int64_t mGuessCount = 0;
+    std::int64_t mAdsCount = 0;
+
+    DESCRIBE(HorseMeetingDialog, BaseDialog, mMeetingStartButton, mMeetingAdsButton, mGuessTime, mWaitObj, mHintObj,
+             mGuessNumber, mNumberCount, mNoTimeObj, mTipRect, mBoardRect, mFlagRect, mFadeGroup, ButtonClick)
+};
+
+REGISTER_CLASS(HorseMeetingDialog)
+
+} // namespace paddock

@@ -1,0 +1,194 @@
+#include <charconv>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/horses/Aptitude.h"
+#include "model/meeting/Meeting.h"
+#include "model/screens/Navigation.h"
+#include "scenes/race/RaceManager.h"
+#include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/HorseRoadTag.h"
+#include "ui/widgets/HorseTalentWidget.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Prices.h"
+#include "ui/widgets/RoadView.h"
+
+namespace paddock {
+
+/// One runner's place on the bet screen: its portrait and odds, behind its starting gate until it is chosen.
+class MeetingInfo final : public Component {
+public:
+    void Show(const MeetingHorsePtr& runner) {
+        mHorseIcon->InitHorseIcon(runner);
+        mMulpitly->SetText(fmt::format("×{}", runner->mulpitly));
+        ShowQualityBadge(mHorseQulity, runner->ID);
+    }
+
+    void SetChosen(bool isChosen) {
+        mHorseLight->SetActive(isChosen);
+        mHorseDoorsill->SetActive(!isChosen);
+    }
+
+private:
+    Ref<HorseIconWidget> mHorseIcon;
+    Ref<Image> mHorseQulity;
+    Ref<Node> mHorseDoorsill;
+    Ref<Text> mMulpitly;
+    Ref<Node> mHorseLight;
+
+    DESCRIBE(MeetingInfo, Component, mHorseIcon, mHorseQulity, mHorseDoorsill, mMulpitly, mHorseLight)
+};
+
+/// The bet on a meeting: five strange horses with their odds on the meeting's road, one to back and a stake of one,
+/// three, five or ten times the base. "isAdsEntry": bool, present for a meeting that an advert gave.
+class HorseMeetingInfoDialog final : public BaseDialog {
+public:
+    /// The stakes on offer, as multiples of the base, in the order of their lights.
+    static constexpr std::array kStakes{1, 3, 5, 10};
+
+    void SetMapUI(int field, std::string_view trackID) { mRoadView->Show(field, trackID); }
+
+    void SetHorseUI() {
+        for (const auto& [uid, slot] : mHorseList)
+            slot->Show(Running().mMeetingHoseInfos.At(uid));
+    }
+
+    void ChooseHorse(std::int64_t uid) {
+        RunningManager& running = Running();
+        running.HorseMeetingSelectHorseUID = uid;
+        if (!mHorseList.Contains(uid))
+            return;
+        for (const auto& [other, slot] : mHorseList)
+            slot->SetChosen(other == uid);
+        ShowGold();
+
+        const MeetingHorsePtr runner = running.mMeetingHoseInfos.At(uid);
+        mChooseHorseIcon->InitHorseIcon(runner->ID, 1, 1);
+        mChooseHoseName->SetText(HorseName(runner->ID));
+        ShowQualityBadge(mChooseHorseQulity, runner->ID);
+        ShowShortNumber(mChooseHorsePower, GameFunction::GetHorseFightPower(runner, false, {}, true));
+        ShowTalents(mHorseTalentList, runner->talentInfos);
+        mChooseHorseMulpitly->SetText(fmt::format("×{}", running.HorseMeetingMulpitly));
+        ShowRoadTags(mHorseTag, runner->ID);
+    }
+
+    /// A tap, even on the runner chosen already, is what lets the bet be placed.
+    void ClickHorse(int slot) {
+        mChooseTip->SetActive(false);
+        const OrderedMap<std::int64_t, MeetingHorsePtr>& runners = Running().mMeetingHoseInfos;
+        if (slot >= 0 && slot < std::ssize(runners))
+            ChooseHorse(std::next(runners.begin(), slot)->first);
+    }
+
+    void ButtonClick(std::string_view name) {
+        if (name.starts_with("Horse"))
+            ClickHorse(ToInt(name.substr(5)) - 1);
+        else if (name.starts_with("Mulpitly"))
+            ChooseStake(ToInt(name.substr(8)));
+        else if (name == "MeetingTip")
+            DialogManager::CreateDialog(Constant::MeetingTipDialog);
+        else if (name == "StartGame")
+            StartGame();
+        else if (name == "Close")
+            Close();
+        ShowGold();
+    }
+
+private:
+    static RunningManager& Running() { return *RunningManager::Instance(); }
+
+    static std::string HorseName(const std::string& horseID) {
+        const Static_Horse_t* row = StaticDataInterface::Horse.GetSingleDataByID(horseID);
+        return row ? row->Name : std::string();
+    }
+
+    static int ToInt(std::string_view digits) {
+        int number = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        return number;
+    }
+
+    void Start() override {
+        const RunningManager& running = Running();
+        size_t slot = 0;
+        for (const auto& [uid, runner] : running.mMeetingHoseInfos)
+            if (slot < infos.size())
+                mHorseList.Set(uid, infos[slot++]);
+        SetMapUI(running.mHorseMeetingFiledID, running.mHorseMeetingTrackID);
+        SetHorseUI();
+        if (!running.mMeetingHoseInfos.empty())
+            ChooseHorse(running.mMeetingHoseInfos.begin()->first);
+        const std::int64_t perDay = StaticDataInterface::Configs.GetLongDataById("MeetingDayTimes");
+        mMeetingNumber->SetText(fmt::format("{}/{}", perDay - UserModel::Instance().mHorseMeetingTimes, perDay));
+        ButtonClick("Mulpitly1");
+    }
+
+    void ChooseStake(int multiple) {
+        const auto stake = std::ranges::find(kStakes, multiple);
+        if (stake == kStakes.end())
+            return;
+        Running().HorseMeetingMulpitly = multiple;
+        mChooseHorseMulpitly->SetText(fmt::format("×{}", multiple));
+        for (size_t i = 0; i < mMulpitly.size(); ++i)
+            mMulpitly[i]->SetActive(kStakes.begin() + i == stake);
+    }
+
+    /// In 64 bits: ten times the stake of a late chapter at long odds is past what 32 hold.
+    void ShowGold() {
+        const RunningManager& running = Running();
+        const std::int64_t stake = running.GetHorseMeetingCostGold() * running.HorseMeetingMulpitly;
+        const MeetingHorsePtr runner = running.mMeetingHoseInfos.Get(running.HorseMeetingSelectHorseUID);
+        ShowShortNumber(mMeetingGold, stake);
+        ShowShortNumber(mChampionGold, stake * (runner ? runner->mulpitly : 0));
+    }
+
+    void StartGame() {
+        if (mChooseTip->IsActive())
+            return DialogManager::AddTipDialog("请至少选择一次赛马");
+        const RunningManager& running = Running();
+        ApiHelper::SelentHorseMeetingMulpitly(running.HorseMeetingSelectHorseUID, running.HorseMeetingMulpitly,
+                                              GetParameter("isAdsEntry").HasValue(), [](int code) {
+                                                  if (code == ResultCode::kDone) {
+                                                      DialogManager::DestroyAllDialog();
+                                                      AudioManager::StopBgMusic();
+                                                      RaceManager::Instance().mRaceModeType = RaceModeType::ASSEMBLY;
+                                                      RaceManager::Instance().OpenRaceScene();
+                                                  } else if (code == ResultCode::kRefused) {
+                                                      OfferGold();
+                                                  }
+                                              });
+    }
+
+    Ref<RoadView> mRoadView;
+    std::vector<Ref<MeetingInfo>> infos;
+    Ref<HorseIconWidget> mChooseHorseIcon;
+    Ref<Image> mChooseHorseQulity;
+    Ref<Text> mChooseHorsePower;
+    Ref<Text> mChooseHoseName;
+    Ref<Text> mChooseHorseMulpitly;
+    std::vector<Ref<HorseTalentWidget>> mHorseTalentList;
+    Ref<Text> mMeetingNumber;
+    std::vector<Ref<Node>> mMulpitly;
+    Ref<Text> mMeetingGold;
+    Ref<Text> mChampionGold;
+    Ref<Node> mChooseTip;
+    std::vector<Ref<HorseRoadTag>> mHorseTag;
+
+    OrderedMap<std::int64_t, Ref<MeetingInfo>> mHorseList;
+
+    DESCRIBE(HorseMeetingInfoDialog, BaseDialog, mRoadView, infos, mChooseHorseIcon, mChooseHorseQulity,
+             mChooseHorsePower, mChooseHoseName, mChooseHorseMulpitly, mHorseTalentList, mMeetingNumber, mMulpitly,
+             mMeetingGold, mChampionGold, mChooseTip, mHorseTag, ButtonClick)
+};
+
+REGISTER_CLASS(MeetingInfo)
+REGISTER_CLASS(HorseMeetingInfoDialog)
+
+} // namespace paddock
