@@ -72,6 +72,26 @@ TEST_F(DrivingTest, FindsTargetsByNamePathAndText) {
     EXPECT_EQ(mTaps, "a b b c c half backdrop a ");
 }
 
+TEST_F(DrivingTest, ANamedBlockRunsItsStepsWhereverItIsUsed) {
+    Show(R"(<PushButton name="a" size="200" pos="-300 0"/><PushButton name="b" size="200" pos="300 0"/>)");
+    NoteTaps();
+    mDriver.Run("define twice\ntap a\n# a note\ntap b\nend\ntwice\ndefine more\ntwice\ntap a\nend\nmore\ntap b");
+    EXPECT_EQ(mTaps, "a b a b a b ");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"define bad\ntap a\ntap gone\nend\ntap a\nbad", "script:3: tap gone: nothing is named or reads"},
+        {"define bad\ntap gone\nend\nbad", "in the block used at script:4"},
+        {"define tap\nend", "tap is already a step or a block"},
+        {"define x\nend\ndefine x\nend", "x is already a step or a block"},
+        {"define loop\nloop\nend\nloop", "script:2: loop: there is no such step or block"},
+        {"define x\nend\nx 2", "a block takes no arguments"},
+        {"define\nend", "write define NAME"},
+        {"define open\ntap a", "script:1: define open: the block has no end"},
+    };
+    for (const auto& [script, reason] : cases)
+        EXPECT_THAT(FailureOf(mDriver, script), HasSubstr(reason)) << script;
+}
+
 TEST_F(DrivingTest, ATapWaitsForItsTargetToArrive) {
     Node& canvas = Show(R"(<PushButton name="late" size="99" pos="0 -1400"/>)");
     NoteTaps();

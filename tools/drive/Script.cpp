@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <istream>
+#include <map>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "drive/Follow.h"
@@ -98,11 +100,18 @@ void Until(Driver& driver, Arguments& arguments) {
     driver.Until(arguments.TakeText(), seconds);
 }
 
-void PrintPreference(Driver&, Arguments& arguments) {
-    const std::string_view key = arguments.TakeText();
+/// Prints a preference, or with a value after the key fails unless it reads so; "(none)" stands for no value.
+void Preference(Driver&, Arguments& arguments) {
+    const std::string_view line = arguments.TakeText();
+    const std::string_view key = Words(line).front();
+    const std::string_view wanted = Trim(line.substr(key.size()));
     const PreferenceStore::Value* value = PreferenceStore::Get().Find(key);
     const auto print = [](const auto& held) { return fmt::to_string(held); };
-    Print(fmt::format("{} = {}\n", key, value ? std::visit(print, *value) : "(none)"));
+    const std::string stored = value ? std::visit(print, *value) : "(none)";
+    if (wanted.empty())
+        Print(fmt::format("{} = {}\n", key, stored));
+    else if (stored != wanted)
+        throw StepFailure(fmt::format("{} is {}", key, stored));
 }
 
 void Monkey(Driver& driver, Arguments& arguments) {
@@ -135,14 +144,14 @@ constexpr Step kSteps[] = {
     {"away SECONDS", "move the clock on with the game in the background",
      [](Driver& d, Arguments& a) { d.Away(a.TakeNumber()); }},
     {"shot FILE.png", "save the screen", [](Driver& d, Arguments& a) { d.Shot(a.TakeText()); }},
-    {"pref KEY", "print a stored preference", PrintPreference},
+    {"pref KEY [VALUE]", "print a stored preference, or fail unless it reads VALUE", Preference},
 };
 
 void RunStep(Driver& driver, std::string_view line) {
     const std::string_view name = Words(line).front();
     const Step* step = std::ranges::find(kSteps, name, &Step::Name);
     if (step == std::end(kSteps))
-        throw StepFailure("there is no such step");
+        throw StepFailure("there is no such step or block");
     try {
         Arguments arguments(line.substr(name.size()));
         step->run(driver, arguments);
@@ -154,25 +163,102 @@ void RunStep(Driver& driver, std::string_view line) {
     driver.Check();
 }
 
+/// A line of a script, where it stands, and the block that it uses, if it names one.
+struct Line {
+    int number = 0;
+    std::string text;
+    const std::vector<Line>* block = nullptr;
+};
+
+/// Runs a script's lines as they come, and keeps the blocks that it names for later lines.
+class Runner {
+public:
+    Runner(Driver& driver, std::string_view name) : mDriver(driver), mName(name) {}
+
+    void Run(std::istream& steps) {
+        std::string text;
+        for (int number = 1; std::getline(steps, text); ++number) {
+            const std::string_view line = Trim(text);
+            if (line.empty() || line.starts_with('#'))
+                continue;
+            if (Words(line).front() == "define")
+                Define(line, number, steps);
+            else
+                RunLine(Read(number, line));
+        }
+    }
+
+private:
+    /// A block is known only to the lines after its own, so none can use itself.
+    Line Read(int number, std::string_view text) const {
+        const auto block = mBlocks.find(std::string(Words(text).front()));
+        return {number, std::string(text), block == mBlocks.end() ? nullptr : &block->second};
+    }
+
+    /// Keeps the lines up to `end` under the block's name, which then stands for them as a step.
+    void Define(std::string_view line, int& number, std::istream& steps) {
+        const Line header{number, std::string(line)};
+        const std::vector<std::string_view> words = Words(line);
+        if (words.size() != 2)
+            Fail(header, "write define NAME, then its steps, then end");
+        const std::string name(words[1]);
+        if (std::ranges::find(kSteps, name, &Step::Name) != std::end(kSteps) || mBlocks.contains(name) ||
+            name == "define" || name == "end")
+            Fail(header, fmt::format("{} is already a step or a block", name));
+        std::vector<Line> body;
+        for (std::string text; std::getline(steps, text);) {
+            const std::string_view step = Trim(text);
+            ++number;
+            if (step == "end") {
+                mBlocks.emplace(name, std::move(body));
+                return;
+            }
+            if (!step.empty() && !step.starts_with('#'))
+                body.push_back(Read(number, step));
+        }
+        Fail(header, "the block has no end");
+    }
+
+    void RunLine(const Line& line) {
+        if (!line.block) {
+            try {
+                RunStep(mDriver, line.text);
+            } catch (const std::exception& error) {
+                Fail(line, error.what());
+            }
+            return;
+        }
+        if (Words(line.text).size() > 1)
+            Fail(line, "a block takes no arguments");
+        // The failure names the block's own line, and then the one that used it.
+        try {
+            for (const Line& step : *line.block)
+                RunLine(step);
+        } catch (const StepFailure& failure) {
+            throw StepFailure(fmt::format("{}\n  in the block used at {}:{}", failure.what(), mName, line.number));
+        }
+    }
+
+    [[noreturn]] void Fail(const Line& line, std::string_view why) const {
+        throw StepFailure(fmt::format("{}:{}: {}: {}", mName, line.number, line.text, why));
+    }
+
+    Driver& mDriver;
+    std::string_view mName;
+    std::map<std::string, std::vector<Line>> mBlocks;
+};
+
 } // namespace
 
 void RunScript(Driver& driver, std::istream& steps, std::string_view name) {
-    std::string text;
-    for (int number = 1; std::getline(steps, text); ++number) {
-        const std::string_view line = Trim(text);
-        try {
-            if (!line.empty() && !line.starts_with('#'))
-                RunStep(driver, line);
-        } catch (const std::exception& error) {
-            throw StepFailure(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
-        }
-    }
+    Runner(driver, name).Run(steps);
 }
 
 std::string StepsHelp() {
     std::string help = "Steps, one a line:\n";
     for (const Step& step : kSteps)
         help += fmt::format("  {:<27} {}\n", step.usage, step.purpose);
+    help += "  define NAME ... end          name the steps between, to be used as a step by that name\n";
     return help +
            "\nTARGET is a node's name, a visible text, or a path of names that may skip levels and end in a text.\n"
            "A '*' at either end stands for anything, and TARGET#2 is the second match.\n"
