@@ -2,8 +2,8 @@
 
 #include "StaticData/NicknameUtil.h"
 #include "StaticData/TablesTest.h"
+#include "drive/TemporaryFolder.h"
 #include "framework/settings/ABTestManager.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Group.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Clock.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/EnumHelper.h"
@@ -15,7 +16,6 @@
 #include "framework/helpers/Utils.h"
 #include "framework/settings/GameSettings.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {

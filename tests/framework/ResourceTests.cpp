@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "FrameworkTest.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/platform/ScreenSetup.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "framework/settings/CustomSerializedScriptableObject.h"
 #include "framework/settings/DebugInfo.h"
 #include "framework/settings/GameSettings.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/Game.h"
 #include "drive/Driver.h"
-#include "support/TemporaryFolder.h"
+#include "drive/TemporaryFolder.h"
 #include "support/TestFarm.h"
 
 namespace paddock {

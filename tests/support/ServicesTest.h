@@ -1,9 +1,9 @@
 #pragma once
 
+#include "drive/TemporaryFolder.h"
 #include "framework/dialogs/DialogRecorder.h"
 #include "framework/settings/GameSettings.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 

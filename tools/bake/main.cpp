@@ -5,6 +5,7 @@
 #include "bake/Atlas.h"
 #include "bake/Files.h"
 #include "bake/Oven.h"
+#include "bake/Parallel.h"
 #include "bake/Sheet.h"
 
 namespace {
@@ -14,6 +15,7 @@ using namespace paddock::bake;
 constexpr std::string_view kUsage = R"(Usage: paddock-bake CONTENT_DIR BAKED_DIR     bake what has changed
        paddock-bake --sheet SHEET.svg... OUT.png   draw sheets' sprites side by side
 PADDOCK_BAKE_CACHE may name a folder in which several builds share their results.
+It runs as many threads as the -j of the make or ninja that runs it, else CMAKE_BUILD_PARALLEL_LEVEL, else one a core.
 )";
 
 /// Each file's name, size and time. While these stay the same there is no need even to read the content.
@@ -39,6 +41,8 @@ int BakeContent(const Path& content, const Path& baked) {
     if (exists(stamp) && ReadFile(stamp) == surveyAll())
         return EXIT_SUCCESS;
 
+    // The baker is one of the build's jobs, so it spends no more threads than the build was given.
+    LimitJobs(BuildJobCount());
     const char* cache = std::getenv("PADDOCK_BAKE_CACHE");
     const Outcome outcome = Bake(MakePlan(content), baked, cache != nullptr ? cache : "");
     for (const std::string& error : outcome.errors) {

@@ -9,7 +9,7 @@
 #include "drive/Driver.h"
 #include "drive/ErrorTrap.h"
 #include "drive/Script.h"
-#include "support/TemporaryFolder.h"
+#include "drive/TemporaryFolder.h"
 
 namespace paddock::drive {
 namespace {

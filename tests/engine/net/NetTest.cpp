@@ -1,10 +1,10 @@
+#include "drive/TemporaryFolder.h"
 #include "engine/net/Http.h"
 #include "engine/net/Mail.h"
 #include "engine/net/Udp.h"
 #include "engine/storage/Base64.h"
 #include "support/LocalServer.h"
 #include "support/MailServer.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

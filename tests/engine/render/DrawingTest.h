@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 

@@ -1,7 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include "drive/TemporaryFolder.h"
 #include "engine/storage/Files.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>

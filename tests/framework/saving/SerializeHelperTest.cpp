@@ -1,5 +1,6 @@
 #include "framework/saving/SerializeHelper.h"
 
+#include "drive/TemporaryFolder.h"
 #include "engine/storage/Files.h"
 #include "framework/helpers/MD5Helper.h"
 #include "framework/helpers/MethodInfoHelper.h"
@@ -8,7 +9,6 @@
 #include "framework/saving/SerializableDictionary.h"
 #include "support/LogWatch.h"
 #include "support/SampleFarm.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
