@@ -30,6 +30,35 @@ bool IsTrainingPageInView() {
 
 REGISTER_CLASS(RunningManager)
 
+// Each part is one side of the one manager.
+HubVisit& HubVisit::Current() {
+    return *RunningManager::Instance();
+}
+ChapterRace& ChapterRace::Current() {
+    return *RunningManager::Instance();
+}
+MarketVisit& MarketVisit::Current() {
+    return *RunningManager::Instance();
+}
+HoofCareVisit& HoofCareVisit::Current() {
+    return *RunningManager::Instance();
+}
+TrainingPace& TrainingPace::Current() {
+    return *RunningManager::Instance();
+}
+LadderMatch& LadderMatch::Current() {
+    return *RunningManager::Instance();
+}
+TolvaneMatch& TolvaneMatch::Current() {
+    return *RunningManager::Instance();
+}
+MeetingRace& MeetingRace::Current() {
+    return *RunningManager::Instance();
+}
+AdventureChoice& AdventureChoice::Current() {
+    return *RunningManager::Instance();
+}
+
 Ref<RunningManager> RunningManager::Instance() {
     static Ref<RunningManager> instance;
     if (!instance) {
@@ -45,14 +74,8 @@ void RunningManager::Wake() {
 }
 
 void RunningManager::InitStaticData() {
-    mTrainMaxEnergy = ConfigFloat("SpeedTrainMaxEnergy");
-    mTrainEnergyRecovery = ConfigFloat("SpeedTrainResumeEnergy") / Clock::kFrameRate;
-    mTrainEnergyConsume = ConfigFloat("SpeedTrainConsumeEnergy") / Clock::kFrameRate;
-    mTrainTime = ConfigFloat("TrainTime");
-    mTrainMaxPoint = ConfigInt("EventPointMax");
-    mTrainPointRecoverDownTime = ConfigInt("EventPointCD");
+    ReadPace();
     ChapterID = Player().mChapterID;
-    RecoverTiredValue = ConfigFloat("TiredTimeResume") / -kSecondsPerMinute;
     mMaxMaintenanceCount = ConfigLong("MaintenanceCount");
 }
 

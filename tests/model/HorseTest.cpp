@@ -1,4 +1,5 @@
 #include "model/care/HoofCare.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/RewardHorses.h"
@@ -185,6 +186,26 @@ TEST_F(HorseTest, HoofExperienceWaitsAtALockedLevel) {
     EXPECT_EQ(gain(500), std::pair(3, 100));
     SetAccountLevel(2);
     EXPECT_EQ(gain(1'000'000), std::pair(Tables::MaintenanceLevel.GetLastData()->Level, 0));
+}
+
+TEST_F(HorseTest, ATreatmentCountsOnlyItsOwnExperienceAndPlaysItsStepsInOrder) {
+    using enum MaintainType;
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    visit.BeginTreatment(mUID, 1, {Knife, Hammer, Finially});
+    ApiHelper::AddHorseHoofExp(7);
+    EXPECT_EQ(visit.mHorseHoofAddExp, 7);
+
+    visit.FinishStep();
+    EXPECT_EQ(visit.mMaintainNeedExcutes, (std::vector{Hammer, Finially}));
+    visit.FinishStep();
+    visit.FinishStep();
+    visit.FinishStep();
+    EXPECT_TRUE(visit.mMaintainNeedExcutes.empty());
+
+    visit.BeginTreatment(mUID, Player().mHorseHoofLevel, {PolishingHorseShoe, Finially});
+    EXPECT_EQ(visit.mHorseHoofAddExp, 0);
+    EXPECT_EQ(visit.mHorseHoofLevel, Player().mHorseHoofLevel);
+    EXPECT_EQ(visit.mMaintainNeedExcutes.front(), PolishingHorseShoe);
 }
 
 TEST_F(HorseTest, PrizeHorsesMatchThePlayersProgressAndRepeatNoTalent) {

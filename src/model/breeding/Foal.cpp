@@ -21,7 +21,7 @@ const Static_Horse_t* DrawInheritedBreed(const HorseBaseInfo& main, const Static
     const Static_Horse_t* row = mainRow;
     if (!isStable && RandomHelper::RandomRange(0.0f, 1.0f) >= ConfigFloat("BreedChangeProbability"))
         row = OrElse(Tables::Horse.GetRandomHorseID(main.quality, main.quality), row);
-    const std::string forcedID = std::exchange(RunningManager::Instance()->NextGainHorseID, {});
+    const std::string forcedID = RunningManager::Instance()->TakeForcedHorseID();
     return forcedID.empty() ? row : OrElse(Tables::Horse.GetSingleDataByID(forcedID), row);
 }
 

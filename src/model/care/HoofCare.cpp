@@ -2,12 +2,13 @@
 
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/races/ChapterRace.h"
 #include "model/tasks/Tasks.h"
 
 namespace paddock {
@@ -45,6 +46,18 @@ void UserModel::AddHorseMainTainValue(std::int64_t horseUID, int amount) {
 void UserModel::UpdateMaintainTimes() {
     ++mMainTainTimes;
     MarkUsedToday(Constant::KEY_MAINTAIN_TIMES);
+}
+
+void HoofCareVisit::BeginTreatment(std::int64_t horseUID, int hoofLevel, std::vector<MaintainType> steps) {
+    mChooseMaintainHorseUid = horseUID;
+    mHorseHoofLevel = hoofLevel;
+    mHorseHoofAddExp = 0;
+    mMaintainNeedExcutes = std::move(steps);
+}
+
+void HoofCareVisit::FinishStep() {
+    if (!mMaintainNeedExcutes.empty())
+        mMaintainNeedExcutes.erase(mMaintainNeedExcutes.begin());
 }
 
 void UserModel::AddHorseHoofExp(std::int64_t exp) {
@@ -88,7 +101,7 @@ void MaintainHorse(std::int64_t horseUID, bool isAds, const NumberCallback& call
 }
 
 void AddHorseHoofExp(std::int64_t exp, const CodeCallback& callback) {
-    RunningManager::Instance()->mHorseHoofAddExp += exp;
+    HoofCareVisit::Current().mHorseHoofAddExp += exp;
     Player().AddHorseHoofExp(exp);
     Succeed(callback);
 }
@@ -104,7 +117,7 @@ void UpHorseMorale(std::int64_t horseUID) {
     if (!Player().FindHorse(horseUID))
         return Tip(kUnknownRacerTip);
     Player().UpHorseMorale(horseUID);
-    RunningManager::Instance()->UpHorseMorale = ConfigFloat("AdMatchPower");
+    ChapterRace::Current().UpHorseMorale = ConfigFloat("AdMatchPower");
 }
 
 } // namespace ApiHelper

@@ -1,11 +1,11 @@
 #include "model/horses/Aptitude.h"
 
-#include "model/RunningManager.h"
 #include "model/care/HoofCare.h"
 #include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
+#include "model/races/ChapterRace.h"
 
 namespace paddock {
 
@@ -132,7 +132,7 @@ float GetHorseAttribute(const HorsePtr& horse, AttributeType attributeType, bool
     const float aptitude = GetHorseZiZhi(horse, kHorseStats.at(static_cast<size_t>(raceStat - kRaceStats.begin())));
     const AttributeType percent = PartOf(attributeType, AttributePart::Pct);
     const float bonus = 1 + GetAddPercentByBookTalent(percent) + GetAddPercentByHorsetHoof(percent);
-    const float value = (bonus + RunningManager::Instance()->UpHorseMorale) * aptitude *
+    const float value = (bonus + ChapterRace::Current().UpHorseMorale) * aptitude *
                         (1 + ConfigFloat("HorseLevelAttributeCoefficient") * ToFloat(horse->level - 1));
     return isMaxAttribute ? value : value * (1 - horse->tiredValue * ConfigFloat("TiredAttribute"));
 }

@@ -1,10 +1,10 @@
 #include "model/ladder/Ladder.h"
 
-#include "model/RunningManager.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/ladder/LadderMatch.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -19,7 +19,7 @@ constexpr int kDaysPerWeek = 7;
 constexpr std::int64_t kMillisecondsPerDay = 24 * kSecondsPerHour * kMillisecondsPerSecond;
 
 std::shared_ptr<PvpPlayerInfo> MySeat() {
-    return RunningManager::Instance()->mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID);
+    return LadderMatch::Current().mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID);
 }
 
 void ReportRace(int rank, int change) {
@@ -89,14 +89,14 @@ void StartMatchPvp(const CodeCallback& callback) {
     if (!Pay(Constant::Pvp_Ticket_ID, 1))
         return Refuse(callback, "挑战票不足");
     Player().StartMatchPvp();
-    RunningManager::Instance()->InitPvpPlayerInfo();
+    LadderMatch::Current().InitPvpPlayerInfo();
     Succeed(callback);
 }
 
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback) {
     if (!Player().FindHorse(horseUID))
         return Refuse(callback, kUnknownRacerTip);
-    RunningManager::Instance()->PvpOnWarMyHorse(horseUID);
+    LadderMatch::Current().PvpOnWarMyHorse(horseUID);
     Succeed(callback);
 }
 
@@ -107,11 +107,11 @@ void StartReayPvp(int palyerID, const FlagCallback& callback) {
         if (!MySeat()->horseInfo)
             return Refuse(callback, "请选择比赛的赛马");
     }
-    RunningManager& running = *RunningManager::Instance();
-    running.StartReayPvp(palyerID);
-    const bool isAllReady = running.PvpIsAllReay();
+    LadderMatch& match = LadderMatch::Current();
+    match.StartReayPvp(palyerID);
+    const bool isAllReady = match.PvpIsAllReay();
     if (isAllReady)
-        running.AddPvpOtherPlayerHorse(Tables::PvpRank.GetPvpRankLevelID(Player().mPvpScore));
+        match.AddPvpOtherPlayerHorse(Tables::PvpRank.GetPvpRankLevelID(Player().mPvpScore));
     Succeed(callback, isAllReady);
 }
 

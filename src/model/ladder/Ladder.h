@@ -11,7 +11,7 @@ namespace paddock {
 namespace ApiHelper {
 
 void SetNickName(const std::string& nickName, const CodeCallback& callback = {});
-/// Spends a ticket and seats the five players in `RunningManager::mPvpPlayerInfos`.
+/// Spends a ticket and seats the five players in `LadderMatch::mPvpPlayerInfos`.
 void StartMatchPvp(const CodeCallback& callback = {});
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback = {});
 /// Answers whether everyone is now ready, at which point the opponents have their horses.

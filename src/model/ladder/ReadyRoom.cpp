@@ -1,9 +1,10 @@
 #include "StaticData/NicknameUtil.h"
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
+#include "model/ladder/LadderMatch.h"
+#include "model/races/ChapterRace.h"
 #include "model/races/Runners.h"
 
 namespace paddock {
@@ -40,7 +41,7 @@ void DrawIntoBand(const RaceHorsePtr& runner, const Static_Rank_t& rank, const T
 
 } // namespace
 
-void RunningManager::InitPvpPlayerInfo() {
+void LadderMatch::InitPvpPlayerInfo() {
     mPvpPlayerInfos.clear();
     const std::vector<int> scoreSpread = Tables::Configs.GetIntArrayDataById("PvpMatchEnemyScore");
     for (const int id : RandomData::RandomNum(kSeatCount, kSeatCount, false)) {
@@ -53,21 +54,21 @@ void RunningManager::InitPvpPlayerInfo() {
     }
 }
 
-void RunningManager::PvpOnWarMyHorse(std::int64_t horseUID) {
+void LadderMatch::PvpOnWarMyHorse(std::int64_t horseUID) {
     if (const auto seat = mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID))
-        seat->horseInfo = GetMyRaceHorseInfo(horseUID);
+        seat->horseInfo = ChapterRace::GetMyRaceHorseInfo(horseUID);
 }
 
-void RunningManager::StartReayPvp(int playerId) {
+void LadderMatch::StartReayPvp(int playerId) {
     if (const auto seat = mPvpPlayerInfos.Get(playerId))
         seat->isReady = true;
 }
 
-bool RunningManager::PvpIsAllReay() const {
+bool LadderMatch::PvpIsAllReay() const {
     return !mPvpPlayerInfos.empty() && std::ranges::all_of(mPvpPlayerInfos.Values(), &PvpPlayerInfo::isReady);
 }
 
-void RunningManager::AddPvpOtherPlayerHorse(const std::string& rankLevelID) {
+void LadderMatch::AddPvpOtherPlayerHorse(const std::string& rankLevelID) {
     const Static_Rank_t* rank = Tables::PvpRank.GetPvpRankLevel(rankLevelID);
     if (!rank)
         return;
@@ -82,7 +83,7 @@ void RunningManager::AddPvpOtherPlayerHorse(const std::string& rankLevelID) {
         DrawIntoBand(seat->horseInfo, *rank, TagsOf(mHorsePvpFiledID, mHorsePvpTrackID));
 }
 
-float RunningManager::PvpRoadDistanceMultiple() const {
+float LadderMatch::PvpRoadDistanceMultiple() const {
     const Static_Rank_t* rank = Tables::PvpRank.GetPvpRankLevel(Player().mPvpScore);
     return rank ? rank->DistanceMultiple : 0;
 }

@@ -49,7 +49,7 @@ public:
         const bool isGuideHorse = mIsChange ? isFavoured && mGuideIndex == kSecondGuide : mGuideIndex == kFirstGuide;
         const std::string horseID = isGuideHorse ? GuideHorseID() : Require(DrawBreed(slot), "market horse").Id;
 
-        const std::string forcedID = std::exchange(RunningManager::Instance()->NextGainHorseID, {});
+        const std::string forcedID = RunningManager::Instance()->TakeForcedHorseID();
         const HorseRows rows(forcedID.empty() ? horseID : forcedID);
         DealHorsePtr horse = NewHorse<DealHorseInfo>(rows);
         horse->UID = slot + 1;

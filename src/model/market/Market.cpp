@@ -2,13 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/horses/Appraisal.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
 #include "model/market/HorseGeneration.h"
+#include "model/market/MarketVisit.h"
 #include "model/player/Unlocks.h"
+#include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -25,14 +26,14 @@ void ResumeDeal(const DealRoomInfo& room) {
     const DealHorsePtr horse = room.FindHorse(room.isDealingHorseUID);
     if (!horse)
         return;
-    RunningManager::Instance()->DealHouseID = room.houseID;
+    MarketVisit::Current().DealHouseID = room.houseID;
     GameFunction::OpenMainUI(UIName::BuyHorse, Constant::XiangMaStartDialog);
     DialogManager::CreateDialog(Constant::XiangMaDialog, {{"horseMsg", horse}, {"horseRoomId", room.houseID}});
 }
 
 } // namespace
 
-bool RunningManager::CheckIsDealingHorse() {
+bool MarketVisit::CheckIsDealingHorse() {
     bool isDealing = false;
     for (const auto& [id, room] : Player().mDealRoomInfos) {
         if (room->isDealingHorseUID != 0) {
@@ -50,14 +51,14 @@ void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCa
         return Refuse(callback);
     if (!Tables::RaceCourse.GetSingleDataByID(racecourseID))
         return RefuseThenTip(callback, "不存在的马场" + racecourseID);
-    RunningManager::Instance()->DealHouseID = racecourseID;
+    MarketVisit::Current().DealHouseID = racecourseID;
     if (!Player().mDealRoomInfos.Contains(racecourseID))
         Player().InitDealHorses(racecourseID, kHorsesPerRoom, guideIndx, false);
     Succeed(callback);
 }
 
 void ChangeDealHorse(int guidex, bool isAds, const CodeCallback& callback) {
-    const std::string& houseID = RunningManager::Instance()->DealHouseID;
+    const std::string& houseID = MarketVisit::Current().DealHouseID;
     Player().XiangMaChangeTimes(houseID, isAds);
     Player().InitDealHorses(houseID, kHorsesPerRoom, guidex, true);
     Succeed(callback);
@@ -95,8 +96,8 @@ void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback&
     const Static_Horse_t* row = horseInfo ? Tables::Horse.GetSingleDataByID(horseInfo->ID) : nullptr;
     if (!row)
         return Refuse(callback, kUnknownHorseTip);
-    RunningManager& running = *RunningManager::Instance();
-    const auto room = Player().mDealRoomInfos.Get(running.DealHouseID);
+    const MarketVisit& visit = MarketVisit::Current();
+    const auto room = Player().mDealRoomInfos.Get(visit.DealHouseID);
     if (!room || !Contains(room->dealHorseInfos, horseInfo))
         return Refuse(callback, kUnknownRoomTip);
     if (!Pay(Constant::Gold_ID, horseInfo->dealPrice))
@@ -106,13 +107,13 @@ void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback&
     horseInfo->price = GameFunction::GetHorseRealPrice(horseInfo);
     for (const auto& [id, scar] : horseInfo->scarInfos)
         scar->injury = 0;
-    DataAnalyticsManager::BuyHorse(running.DealHouseID, horseInfo->ID);
+    DataAnalyticsManager::BuyHorse(visit.DealHouseID, horseInfo->ID);
     const std::int64_t uid = Player().AddHorse(horseInfo);
-    Player().EndDealHorse(running.DealHouseID);
+    Player().EndDealHorse(visit.DealHouseID);
 
-    const Static_Racecourse_t* course = Tables::RaceCourse.GetSingleDataByID(running.DealHouseID);
+    const Static_Racecourse_t* course = Tables::RaceCourse.GetSingleDataByID(visit.DealHouseID);
     if (course && course->MaxQuality == row->Quality)
-        running.IsOpenFiveStar = true;
+        HubVisit::Current().OfferFiveStar();
     GameFunction::ExecTaskEvent(TaskType::HorseLevelCount);
     GameFunction::ExecSpeciesTaskEvent(TaskType::XiangMaOnceByHorseID, horseInfo->ID);
     Succeed(callback, uid);

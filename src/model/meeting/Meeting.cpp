@@ -1,11 +1,10 @@
 #include "model/meeting/Meeting.h"
 
-#include "engine/core/Facility.h"
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
+#include "model/meeting/MeetingRace.h"
 #include "model/races/ChapterRaces.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
@@ -23,11 +22,6 @@ constexpr float kAdvertWinFactor = 1.5f;
 /// A runner at these odds has just the meeting's power; each point less adds a twentieth.
 constexpr int kEvenOdds = 10;
 constexpr float kOddsPerWholePower = 20;
-
-/// Whether a stake has been paid on the runners last drawn and awaits its result.
-struct Bet {
-    bool isOpen = false;
-};
 
 /// Odds within the configured bounds that add up to the configured total, or as near as the bounds allow.
 std::array<int, kRunnerCount> DrawOdds() {
@@ -64,11 +58,6 @@ MeetingHorsePtr DrawRunner(std::int64_t uid, int odds, int meetingPower) {
     return runner;
 }
 
-int BackedOdds(const RunningManager& meeting) {
-    const MeetingHorsePtr backed = meeting.mMeetingHoseInfos.Get(meeting.HorseMeetingSelectHorseUID);
-    return backed ? backed->mulpitly : 0;
-}
-
 } // namespace
 
 void UserModel::StartHorseMeeting() {
@@ -87,9 +76,9 @@ void UserModel::SkipHorseMeetingWait() {
     mDataIsChanged = true;
 }
 
-void RunningManager::StartHorseMeeting() {
+void MeetingRace::StartHorseMeeting() {
     mMeetingHoseInfos.clear();
-    Single<Bet>().isOpen = false;
+    mIsBetOpen = false;
     HorseMeetingMulpitly = 1;
     HorseMeetingSelectHorseUID = 0;
     mHorseMeetingTrackID = Require(Tables::Track.GetRandomTrack(), "track").TrackId;
@@ -103,12 +92,23 @@ void RunningManager::StartHorseMeeting() {
     }
 }
 
-std::int64_t RunningManager::GetHorseMeetingCostGold() const {
+std::int64_t MeetingRace::GetHorseMeetingCostGold() const {
     return GameFunction::GetOnHookGoldReward(Times(ConfigInt("MeetingPriceTimeGold"), kSecondsPerMinute)).count;
 }
 
-std::int64_t RunningManager::GetHorseMeetingResultGold(bool isWin) const {
-    return Times(Times(GetHorseMeetingCostGold(), HorseMeetingMulpitly), isWin ? BackedOdds(*this) : 1);
+std::int64_t MeetingRace::GetHorseMeetingResultGold(bool isWin) const {
+    return Times(Times(GetHorseMeetingCostGold(), HorseMeetingMulpitly), isWin ? BackedOdds() : 1);
+}
+
+int MeetingRace::BackedOdds() const {
+    const MeetingHorsePtr backed = mMeetingHoseInfos.Get(HorseMeetingSelectHorseUID);
+    return backed ? backed->mulpitly : 0;
+}
+
+void MeetingRace::PlaceBet(std::int64_t horseUID, int mulpitly) {
+    HorseMeetingSelectHorseUID = horseUID;
+    HorseMeetingMulpitly = mulpitly;
+    mIsBetOpen = true;
 }
 
 namespace ApiHelper {
@@ -118,19 +118,17 @@ void StartHorseMeeting(const CodeCallback& callback) {
         return Refuse(callback, "请等到赛马大会开始");
     if (Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes"))
         return Refuse(callback, "今日赛马大会已结束");
-    RunningManager::Instance()->StartHorseMeeting();
+    MeetingRace::Current().StartHorseMeeting();
     Succeed(callback);
 }
 
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback) {
-    RunningManager& meeting = *RunningManager::Instance();
+    MeetingRace& meeting = MeetingRace::Current();
     const std::int64_t stake = Times(meeting.GetHorseMeetingCostGold(), mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
         return Refuse(callback);
-    meeting.HorseMeetingSelectHorseUID = horseUID;
-    meeting.HorseMeetingMulpitly = mulpitly;
+    meeting.PlaceBet(horseUID, mulpitly);
     Pay(Constant::Gold_ID, stake);
-    Single<Bet>().isOpen = true;
     if (!isAds)
         Player().StartHorseMeeting();
     Succeed(callback);
@@ -138,12 +136,12 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 }
 
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback) {
-    if (!std::exchange(Single<Bet>().isOpen, false))
+    MeetingRace& meeting = MeetingRace::Current();
+    if (!meeting.SettleBet())
         return Refuse(callback);
-    const RunningManager& meeting = *RunningManager::Instance();
     const std::int64_t gold = isWin || isAds ? meeting.GetHorseMeetingResultGold(isWin) : 0;
     GrantGold(isWin && isAds ? ToLong(ToFloat(gold) * kAdvertWinFactor) : gold);
-    DataAnalyticsManager::SaiMaDaHui(isWin, ToFloat(BackedOdds(meeting)), ToFloat(meeting.HorseMeetingMulpitly));
+    DataAnalyticsManager::SaiMaDaHui(isWin, ToFloat(meeting.BackedOdds()), ToFloat(meeting.HorseMeetingMulpitly));
     Succeed(callback);
 }
 

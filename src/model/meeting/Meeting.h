@@ -6,7 +6,7 @@
 
 namespace paddock::ApiHelper {
 
-/// Draws the runners into `RunningManager::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
+/// Draws the runners into `MeetingRace::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
 void StartHorseMeeting(const CodeCallback& callback = {});
 /// Places the bet; refuses without a tip when the gold is short. A meeting entered by advert is not counted.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});

@@ -1,5 +1,4 @@
 // A second of play is, for most countdowns, the same as a second away, so both go through one calculation.
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
@@ -7,6 +6,7 @@
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
 #include "model/training/Training.h"
+#include "model/training/TrainingPace.h"
 
 namespace paddock {
 
@@ -42,7 +42,7 @@ void RefillTrainTimes(UserModel& player, std::int64_t seconds) {
 }
 
 void RefillTrainPoints(UserModel& player, std::int64_t seconds) {
-    const int missing = RunningManager::Instance()->mTrainMaxPoint - player.mTrainPointCount;
+    const int missing = TrainingPace::Current().mTrainMaxPoint - player.mTrainPointCount;
     const std::int64_t gained = Refill(player.mTrainPointDownTime, missing, ConfigInt("EventPointCD"), seconds);
     player.UpdateTrainPoint(static_cast<int>(gained));
 }
@@ -117,7 +117,7 @@ void UserModel::UpdateOffLineOnHookCumulativeTime(std::int64_t seconds) {
 }
 
 void UserModel::UpdateOffLineHorseRecoveryTired(std::int64_t seconds) {
-    const float change = RunningManager::Instance()->RecoverTiredValue * ToFloat(seconds);
+    const float change = TrainingPace::Current().RecoverTiredValue * ToFloat(seconds);
     for (const auto& [uid, horse] : mMyHorseInfos)
         if (horse->tiredValue != 0)
             AddHorseTiredValue(uid, change);
@@ -221,23 +221,23 @@ void UserModel::UpdateReflashTime() {
 }
 
 void UserModel::TrainEnergyRecoery() {
-    const RunningManager& running = *RunningManager::Instance();
-    if (!running.TrainIsPressSpeedUp && mTrainEnergy < running.mTrainMaxEnergy) {
-        mTrainEnergy = std::min(running.mTrainMaxEnergy, mTrainEnergy + running.mTrainEnergyRecovery);
+    const TrainingPace& pace = TrainingPace::Current();
+    if (!pace.TrainIsPressSpeedUp && mTrainEnergy < pace.mTrainMaxEnergy) {
+        mTrainEnergy = std::min(pace.mTrainMaxEnergy, mTrainEnergy + pace.mTrainEnergyRecovery);
         mDataIsChanged = true;
     }
 }
 
 void UserModel::TrainEnergyConsume() {
-    RunningManager& running = *RunningManager::Instance();
-    if (!running.TrainIsPressSpeedUp)
+    TrainingPace& pace = TrainingPace::Current();
+    if (!pace.TrainIsPressSpeedUp)
         return;
     if (mTrainEnergy <= 0) {
-        running.TrainIsPressSpeedUp = false;
+        pace.HoldSpeedUp(false);
         ApiHelper::TrainAddSpeed(1);
         return;
     }
-    mTrainEnergy = std::max(0.0f, mTrainEnergy - running.mTrainEnergyConsume);
+    mTrainEnergy = std::max(0.0f, mTrainEnergy - pace.mTrainEnergyConsume);
     mDataIsChanged = true;
 }
 

@@ -2,9 +2,9 @@
 
 #include "framework/helpers/RandomHelper.h"
 #include "model/GameHooks.h"
-#include "model/RunningManager.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
+#include "model/races/ChapterRace.h"
 #include "model/races/Runners.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
@@ -81,7 +81,7 @@ void UserModel::ReceiveChapterBoxReward(int chapterID) {
     }
 }
 
-bool RunningManager::IsPassLevel() const {
+bool ChapterRace::IsPassLevel() const {
     return ChapterID < Player().mChapterID;
 }
 
@@ -115,25 +115,25 @@ void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& ca
         return Answer(callback, ResultCode::kGoldShort);
 
     GameHooks::Instance().SetRaceLevel(levelID);
-    RunningManager& running = *RunningManager::Instance();
-    running.InitRacingPlayers(player.mChapterID, levelID, myHorseUID);
-    running.UpHorseMorale = 0;
+    ChapterRace& race = ChapterRace::Current();
+    race.InitRacingPlayers(player.mChapterID, levelID, myHorseUID);
+    race.DropMorale();
     DataAnalyticsLevel(myHorseUID, levelID, kStepBegin, 0);
     Succeed(callback);
 }
 
 void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, const CodeCallback& callback) {
-    RunningManager& running = *RunningManager::Instance();
-    if (!running.IsRacing)
+    ChapterRace& race = ChapterRace::Current();
+    if (!race.IsRacing)
         return Refuse(callback);
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(Player().mChapterID, levelID);
-    if (!level || levelID != running.LevelID)
+    if (!level || levelID != race.LevelID)
         return RefuseThenTip(callback, "请先通关前面关卡");
 
-    DataAnalyticsLevel(running.RacingMyHorseID, levelID, kStepEnd, rankIndex);
-    running.IsRacing = false;
+    DataAnalyticsLevel(race.RacingMyHorseID, levelID, kStepEnd, rankIndex);
+    race.IsRacing = false;
     if (rankIndex != kNoResult)
-        Settle(*level, running.RacingMyHorseID, rankIndex, useTime, rewardMultiple);
+        Settle(*level, race.RacingMyHorseID, rankIndex, useTime, rewardMultiple);
     Succeed(callback);
 }
 
@@ -156,8 +156,7 @@ void UpdateRaceHorseUID(std::int64_t myHorseUID) {
 
 void DataAnalyticsLevel(std::int64_t myHorseUID, int levelID, int setp, int rank) {
     const MyHorsePtr horse = Player().FindHorse(myHorseUID);
-    const Static_Chapter_t* level =
-        Tables::Chapter.GetChapter(Player().mChapterID, RunningManager::Instance()->LevelID);
+    const Static_Chapter_t* level = Tables::Chapter.GetChapter(Player().mChapterID, ChapterRace::Current().LevelID);
     if (!horse || !level)
         return;
     const auto tags = TagsOf(level->Field, level->TrackId).value_or(std::vector{std::to_string(level->Field)});

@@ -8,7 +8,7 @@ namespace paddock {
 
 namespace ApiHelper {
 
-/// Takes the entrance fee and builds the runners in `RunningManager::mRacePlayers`.
+/// Takes the entrance fee and builds the runners in `ChapterRace::mRacePlayers`.
 void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback = {});
 /// Ranks count from 1, and -1 ends the race with no result. While no chapter race is running this refuses without a
 /// tip, so it is safe to call on leaving a race of any mode.

@@ -1,11 +1,11 @@
 #include "model/races/Runners.h"
 
 #include "framework/helpers/IdGenerater.h"
-#include "model/RunningManager.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/player/Unlocks.h"
+#include "model/races/ChapterRace.h"
 
 namespace paddock {
 
@@ -60,7 +60,7 @@ void rules::ScaleStats(RaceHorseInfo& runner, float factor) {
         runner.attributes.At(PartOf(stat, AttributePart::Base)) *= factor;
 }
 
-RaceHorsePtr RunningManager::GetMyRaceHorseInfo(std::int64_t myHorseUID) const {
+RaceHorsePtr ChapterRace::GetMyRaceHorseInfo(std::int64_t myHorseUID) {
     const MyHorsePtr horse = Player().FindHorse(myHorseUID);
     if (!horse)
         return nullptr;
@@ -79,7 +79,7 @@ RaceHorsePtr RunningManager::GetMyRaceHorseInfo(std::int64_t myHorseUID) const {
     return runner;
 }
 
-void RunningManager::InitRacingPlayers(int chapterID, int levelID, std::int64_t horseUID) {
+void ChapterRace::InitRacingPlayers(int chapterID, int levelID, std::int64_t horseUID) {
     ChapterID = chapterID;
     LevelID = levelID;
     IsRacing = true;

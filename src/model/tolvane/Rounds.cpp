@@ -1,8 +1,8 @@
 #include "engine/core/StableSort.h"
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
+#include "model/tolvane/TolvaneMatch.h"
 
 namespace paddock {
 
@@ -28,9 +28,9 @@ struct Plan {
 /// The enemy's reading of a match as it stands.
 class Tactician {
 public:
-    explicit Tactician(const RunningManager& match)
+    explicit Tactician(const TolvaneMatch& match)
         : mMatch(match),
-          mUnraced(RunningManager::GetTolvaneSortZiZhiHorse(match.GetTolvaneNoBattleHorses(false))),
+          mUnraced(TolvaneMatch::GetTolvaneSortZiZhiHorse(match.GetTolvaneNoBattleHorses(false))),
           mOtherMaps(Tables::TolvaneMap.GetTolvaneMapOther(match.mInitTolvaneMapID)) {}
 
     /// The player's weakest horse that no unraced enemy can match on the map.
@@ -75,18 +75,18 @@ private:
         return found == mUnraced.end() ? nullptr : *found;
     }
 
-    const RunningManager& mMatch;
+    const TolvaneMatch& mMatch;
     std::vector<HorsePtr> mUnraced;
     std::vector<int> mOtherMaps;
 };
 
 } // namespace
 
-void RunningManager::DrawTolvaneMap() {
+void TolvaneMatch::DrawTolvaneMap() {
     mInitTolvaneMapID = mTolvaneMySelectMapID = mTolvaneEnemySelectMapId = Tables::TolvaneMap.GetRandomMap();
 }
 
-void RunningManager::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
+void TolvaneMatch::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
     if (!Tables::TolvaneMap.GetTolvaneMap(mapID))
         return Refuse(callback, fmt::format("不存在的地图{}", mapID));
     if (mTolvaneMyChangeMapTimes >= kMapChangesPerMatch)
@@ -95,7 +95,7 @@ void RunningManager::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
     Succeed(callback);
 }
 
-void RunningManager::StartTolvaneRound(std::int64_t myHorseUID) {
+void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID) {
     const Tactician enemy(*this);
     std::optional<Plan> plan;
     if (const HorsePtr threat = enemy.ThreatOn(mInitTolvaneMapID))
@@ -118,7 +118,7 @@ void RunningManager::StartTolvaneRound(std::int64_t myHorseUID) {
         ++mTolvaneMyChangeMapTimes;
 }
 
-void RunningManager::EndTolvaneRound(bool win, const CodeCallback& callback) {
+void TolvaneMatch::EndTolvaneRound(bool win, const CodeCallback& callback) {
     if (!mTolvaneRoundResults.empty())
         mTolvaneRoundResults.back().isWin = win ? 1 : -1;
     DrawTolvaneMap();
@@ -126,15 +126,15 @@ void RunningManager::EndTolvaneRound(bool win, const CodeCallback& callback) {
     Answer(callback, isDecided ? ResultCode::kDone : ResultCode::kRefused);
 }
 
-int RunningManager::GetTolvaneMyWinTimes() const {
+int TolvaneMatch::GetTolvaneMyWinTimes() const {
     return static_cast<int>(std::ranges::count(mTolvaneRoundResults, 1, &TolvaneBattleInfo::isWin));
 }
 
-int RunningManager::GetTolvaneEnemyWinTimes() const {
+int TolvaneMatch::GetTolvaneEnemyWinTimes() const {
     return static_cast<int>(std::ranges::count(mTolvaneRoundResults, -1, &TolvaneBattleInfo::isWin));
 }
 
-std::vector<HorsePtr> RunningManager::GetTolvaneNoBattleHorses(bool isMySelf) const {
+std::vector<HorsePtr> TolvaneMatch::GetTolvaneNoBattleHorses(bool isMySelf) const {
     std::vector<HorsePtr> horses = isMySelf ? mTolvaneMyHorses : mTolvaneEnemyHorses;
     const auto side = isMySelf ? &TolvaneBattleInfo::myHorseUID : &TolvaneBattleInfo::enemyHorseUID;
     std::erase_if(
@@ -142,16 +142,16 @@ std::vector<HorsePtr> RunningManager::GetTolvaneNoBattleHorses(bool isMySelf) co
     return horses;
 }
 
-std::int64_t RunningManager::FindMyWinHorseByMapId(int mapId) const {
+std::int64_t TolvaneMatch::FindMyWinHorseByMapId(int mapId) const {
     const HorsePtr horse = Tactician(*this).ThreatOn(mapId);
     return horse ? horse->UID : -1;
 }
 
-HorsePtr RunningManager::GetTolvaneMinZiZhiHorse(const std::vector<HorsePtr>& horses) {
+HorsePtr TolvaneMatch::GetTolvaneMinZiZhiHorse(const std::vector<HorsePtr>& horses) {
     return horses.empty() ? nullptr : *std::ranges::min_element(horses, {}, SumOfAttributes);
 }
 
-std::vector<HorsePtr> RunningManager::GetTolvaneSortZiZhiHorse(std::vector<HorsePtr> horses) {
+std::vector<HorsePtr> TolvaneMatch::GetTolvaneSortZiZhiHorse(std::vector<HorsePtr> horses) {
     StableSort(horses, {}, SumOfAttributes);
     return horses;
 }

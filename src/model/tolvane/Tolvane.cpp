@@ -1,12 +1,12 @@
 #include "model/tolvane/Tolvane.h"
 
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/tasks/Tasks.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
 namespace paddock {
@@ -69,7 +69,7 @@ void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
     MarkUsedToday(Constant::KEY_TOLVANE_ADS_RECEIVE_TICKET_TIMES);
 }
 
-void RunningManager::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
     UserModel& player = Player();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(player.mTolvaneSaiMaLevelID);
     if (!level)
@@ -115,7 +115,7 @@ void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
     Succeed(callback, UpdateGoods(level->RewardType, level->RewardID, level->RewardNum));
 
     float teamAptitude = 0;
-    for (const HorsePtr& horse : RunningManager::Instance()->mTolvaneMyHorses)
+    for (const HorsePtr& horse : TolvaneMatch::Current().mTolvaneMyHorses)
         teamAptitude += SumOfAttributes(horse);
     DataAnalyticsManager::TolvaneSaiMa(std::to_string(levelID), ToLong(teamAptitude), true);
     GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);

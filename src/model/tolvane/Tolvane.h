@@ -5,7 +5,7 @@
 
 #include <vector>
 
-/// The match itself is played on `RunningManager`.
+/// The match itself is played on `TolvaneMatch`.
 namespace paddock::ApiHelper {
 
 /// Keeps an enemy team until its level is passed.

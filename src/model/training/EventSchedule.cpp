@@ -1,10 +1,10 @@
 #include "framework/helpers/IdGenerater.h"
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/training/TrainEvents.h"
+#include "model/training/TrainingPace.h"
 
 namespace paddock {
 
@@ -107,7 +107,7 @@ void UserModel::AddTrainEvent(const HorseUIDs& horseUIDs, float downTime) {
 }
 
 void UserModel::UpdateTrainEventInfo() {
-    const float elapsed = RunningManager::Instance()->mTrainTime - mTrainDownTime;
+    const float elapsed = TrainingPace::Current().mTrainTime - mTrainDownTime;
     for (const auto& [uid, event] : mTrainEventInfos) {
         if (!event->isActive && event->triggerTime <= elapsed) {
             event->isActive = true;

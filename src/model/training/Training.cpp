@@ -1,8 +1,8 @@
 #include "model/training/Training.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "model/GameHooks.h"
-#include "model/RunningManager.h"
 #include "model/horses/RewardHorses.h"
 #include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
@@ -10,6 +10,7 @@
 #include "model/internal/Ranking.h"
 #include "model/internal/Tables.h"
 #include "model/tasks/Tasks.h"
+#include "model/training/TrainingPace.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
 namespace paddock {
@@ -30,6 +31,16 @@ void PayRun(UserModel& player, int multiple) {
 
 } // namespace
 
+void TrainingPace::ReadPace() {
+    mTrainMaxEnergy = ConfigFloat("SpeedTrainMaxEnergy");
+    mTrainEnergyRecovery = ConfigFloat("SpeedTrainResumeEnergy") / Clock::kFrameRate;
+    mTrainEnergyConsume = ConfigFloat("SpeedTrainConsumeEnergy") / Clock::kFrameRate;
+    mTrainTime = ConfigFloat("TrainTime");
+    mTrainMaxPoint = ConfigInt("EventPointMax");
+    mTrainPointRecoverDownTime = ConfigInt("EventPointCD");
+    RecoverTiredValue = ConfigFloat("TiredTimeResume") / -kSecondsPerMinute;
+}
+
 void UserModel::StartTrainHorse(HorseUIDs horseIDs, bool isHasGuide) {
     if (horseIDs.empty())
         return;
@@ -39,7 +50,7 @@ void UserModel::StartTrainHorse(HorseUIDs horseIDs, bool isHasGuide) {
     --mTrainTimes;
     mTrainSpeed = 1;
     mIsSuperSpeedTrain = false;
-    mTrainDownTime = isHasGuide ? ConfigFloat("FirstTrainTime") : RunningManager::Instance()->mTrainTime;
+    mTrainDownTime = isHasGuide ? ConfigFloat("FirstTrainTime") : TrainingPace::Current().mTrainTime;
     mDataIsChanged = true;
     if (!isHasGuide)
         AddTrainEvent(mLastTrainHorseUIDs, mTrainDownTime);

@@ -12,10 +12,12 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/TransitionScene.h"
-#include "model/RunningManager.h"
 #include "model/ladder/Ladder.h"
+#include "model/meeting/MeetingRace.h"
 #include "model/player/Guide.h"
+#include "model/races/ChapterRace.h"
 #include "model/races/ChapterRaces.h"
+#include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/BattleRaceHorseObjectUnit.h"
@@ -66,7 +68,7 @@ void RaceScene::Start() {
     AudioManager::StopBgMusic();
     mButtonTest->SetAlpha(0);
     mButtonTest->GetNode().SetActive(false);
-    RunningManager::Instance()->IsActiveGuide = true;
+    HubVisit::Current().MarkGuideActive();
 }
 
 void RaceScene::InitBattle() {
@@ -114,7 +116,7 @@ Task<> RaceScene::InitRaceHorse(RaceCard card) {
 }
 
 void RaceScene::InitMeetingButtons(const RaceCard& card) {
-    const std::int64_t backed = RunningManager::Instance()->HorseMeetingSelectHorseUID;
+    const std::int64_t backed = MeetingRace::Current().HorseMeetingSelectHorseUID;
     Log::Debug("RunningManager.Instance.HorseMeetingSelectHorseUID === {}", backed);
     for (int lane = 0; lane < std::ssize(card.entries); ++lane) {
         HorseSelectComponent& button = *mHorseSelectComponentList.at(lane);
@@ -208,17 +210,16 @@ void RaceScene::AskToQuit() {
 }
 
 void RaceScene::Quit() {
-    RunningManager& running = *RunningManager::Instance();
     switch (Race().mRaceModeType) {
     case RaceModeType::CHAPTER:
-        ApiHelper::EndHorseRace(running.LevelID, kLastPlace, 0, 1);
+        ApiHelper::EndHorseRace(ChapterRace::Current().LevelID, kLastPlace, 0, 1);
         break;
     case RaceModeType::PVP:
-        running.mOpenDialogType = OpenDialogType::Pvp;
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::Pvp);
         ApiHelper::EndPvp(kLastPlace, 1);
         break;
     case RaceModeType::ASSEMBLY:
-        running.mOpenDialogType = OpenDialogType::SaiMaDaHui;
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::SaiMaDaHui);
         break;
     }
     EngineHelper::LoadSceneAsync(Constant::TrainScene);
@@ -226,8 +227,7 @@ void RaceScene::Quit() {
 
 void RaceScene::ExitScene(int rewardMultiple) {
     if (const RecordData* record = Race().GetPlayerRecordData())
-        ApiHelper::EndHorseRace(RunningManager::Instance()->LevelID, record->mRank, ToInt(record->mUseTime),
-                                rewardMultiple);
+        ApiHelper::EndHorseRace(ChapterRace::Current().LevelID, record->mRank, ToInt(record->mUseTime), rewardMultiple);
     EngineHelper::LoadSceneAsync(Constant::TrainScene);
 }
 

@@ -12,6 +12,7 @@
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
+#include "model/screens/HubVisit.h"
 #include "scenes/training/TrainBuildingComponent.h"
 
 namespace paddock {
@@ -50,7 +51,7 @@ void TrainScene::Start() {
     InitBattle();
     AudioManager::PlayBgMusic("Sound/MainBgm.mp3");
     mIsInitFinish = true;
-    RunningManager::Instance()->IsActiveGuide = true;
+    HubVisit::Current().MarkGuideActive();
 }
 
 void TrainScene::InitBattle() {

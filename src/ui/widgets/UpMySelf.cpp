@@ -1,8 +1,8 @@
 #include "ui/widgets/UpMySelf.h"
 
 #include "framework/audio/AudioManager.h"
-#include "model/RunningManager.h"
 #include "model/player/Unlocks.h"
+#include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 
 namespace paddock {
@@ -45,7 +45,7 @@ void UpMySelf::ButtonClick(std::string_view name) {
     const auto link = std::ranges::find(kLinks, name, &Link::name);
     if (link == std::end(kLinks) || !link->isUnlocked(true))
         return;
-    RunningManager::Instance()->mOpenDialogType = link->screen;
+    HubVisit::Current().ReopenOnReturn(link->screen);
     for (const std::function<void()>& action : {mAction1, mAction2}) {
         if (action)
             action();

@@ -9,9 +9,9 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
+#include "model/races/ChapterRace.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/Prices.h"
@@ -56,7 +56,7 @@ void ChapterChooseHorseItem::SetPower(std::int64_t power) {
 }
 
 void ChapterChooseHorseItem::ShowCondition(float tiredness) {
-    const float boost = RunningManager::Instance()->UpHorseMorale;
+    const float boost = ChapterRace::Current().UpHorseMorale;
     mPiLaoObj->SetActive(tiredness != 0 && boost == 0);
     mPiLaoTxt->SetText(fmt::format("{}%", std::ceil(tiredness)));
     mGuWuObj->SetActive(boost != 0);

@@ -10,9 +10,9 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
+#include "model/races/ChapterRace.h"
 #include "model/races/ChapterRaces.h"
 #include "model/screens/Display.h"
 #include "scenes/race/RaceManager.h"
@@ -153,7 +153,7 @@ void MatchDialog::ShowHorse() {
     mHorseItem1->InitChooseMacth(HorseUID, signStrs, [this](std::int64_t uid) { ChooseHorse(uid); });
     const MyHorsePtr horse = UserModel::Instance().FindHorse(HorseUID);
     mAllTalents->SetActive(horse != nullptr);
-    mUpFightPowerObj->SetActive(horse && RunningManager::Instance()->UpHorseMorale == 0);
+    mUpFightPowerObj->SetActive(horse && ChapterRace::Current().UpHorseMorale == 0);
     if (!horse)
         return;
 
@@ -196,7 +196,7 @@ void MatchDialog::CheckAndStart() {
     const float threshold = StaticDataInterface::Configs.GetFloatDataById("FightPowerThreshold");
     if (threshold * static_cast<float>(HorsePower(true)) < static_cast<float>(level->RecommendPower))
         DialogManager::AddTipDialog("赛马的跑力过低,无法参加本场比赛");
-    else if (RunningManager::Instance()->UpHorseMorale != 0 || HorsePower(false) >= level->RecommendPower)
+    else if (ChapterRace::Current().UpHorseMorale != 0 || HorsePower(false) >= level->RecommendPower)
         ToRace();
     else
         OfferBoost();
@@ -214,7 +214,7 @@ void MatchDialog::RefreshHorseItem() {
     if (!UserModel::Instance().FindHorse(HorseUID))
         return;
     const auto power = static_cast<float>(HorsePower(false));
-    const float gain = power - power / (1 + RunningManager::Instance()->UpHorseMorale);
+    const float gain = power - power / (1 + ChapterRace::Current().UpHorseMorale);
     DialogManager::AddTipDialog(fmt::format("战力<color=green>+{}</color>", static_cast<std::int64_t>(gain)));
 }
 

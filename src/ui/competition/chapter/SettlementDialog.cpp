@@ -1,9 +1,10 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/races/ChapterRace.h"
 #include "model/races/ChapterRaces.h"
+#include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "scenes/race/RaceManager.h"
 #include "scenes/race/RaceScene.h"
@@ -20,10 +21,10 @@ namespace paddock {
 class SettlementDialog final : public BaseDialog {
 public:
     void Init() {
-        const RunningManager& running = *RunningManager::Instance();
+        const ChapterRace& race = ChapterRace::Current();
         ShowResultRows(RankingParent, PlayRanking, SortList(), RaceModeType::CHAPTER);
         for (const RaceHorsePtr& runner : HorseRanks) {
-            if (runner->UID != running.RacingMyHorseID)
+            if (runner->UID != race.RacingMyHorseID)
                 continue;
             RankIndex = runner->rankIndex;
             mHorseIcon->InitHorseIcon(runner);
@@ -34,7 +35,7 @@ public:
         mLoseObj->SetActive(!isWon);
         mUpMySelf->RegistMethod([this] { TakeSinglePrize(); });
         ShowShortNumber(GoldText,
-                        GameFunction::GetRacingPrize(UserModel::Instance().mChapterID, running.LevelID, RankIndex));
+                        GameFunction::GetRacingPrize(UserModel::Instance().mChapterID, race.LevelID, RankIndex));
     }
 
     std::vector<RaceHorsePtr> SortList() const { return InFinishingOrder(HorseRanks); }
@@ -63,9 +64,9 @@ private:
     bool Leave(int rewardMultiple) {
         if (GetDestroy())
             return false;
-        OpenDialogType& screenAtHome = RunningManager::Instance()->mOpenDialogType;
-        if (screenAtHome == OpenDialogType::None)
-            screenAtHome = OpenDialogType::Chapter;
+        HubVisit& hub = HubVisit::Current();
+        if (hub.mOpenDialogType == OpenDialogType::None)
+            hub.ReopenOnReturn(OpenDialogType::Chapter);
         Close();
         RaceManager::Instance().Scene()->ExitScene(rewardMultiple);
         return true;

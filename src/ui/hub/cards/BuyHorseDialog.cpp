@@ -10,8 +10,8 @@
 #include "framework/MessageManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
@@ -182,7 +182,7 @@ void BuyHorseDialog::ShowCare() {
 
 void BuyHorseDialog::ShowHoofLevel() {
     const UserModel& player = UserModel::Instance();
-    const RunningManager& visit = *RunningManager::Instance();
+    const HoofCareVisit& visit = HoofCareVisit::Current();
     mHorseHoofOldLvTxt->SetNumber(visit.mHorseHoofLevel);
     mHorseHoofNewLvTxt->SetNumber(player.mHorseHoofLevel);
     mHorseHoofNewLvTxt->GetNode().Parent()->SetActive(player.mHorseHoofLevel > visit.mHorseHoofLevel);

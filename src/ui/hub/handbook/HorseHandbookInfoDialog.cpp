@@ -116,7 +116,7 @@ class HorseHandbookInfoDialog final : public BaseDialog {
     void GMButtonClick() {
         for (const Static_Horse_t& horse : StaticDataInterface::Horse.GetAllHorse()) {
             if (horse.HorseType == mHorseTypeID) {
-                RunningManager::Instance()->NextGainHorseID = horse.Id;
+                RunningManager::Instance()->ForceNextHorseID(horse.Id);
                 return DialogManager::AddTipDialog("下次必定获得" + horse.Name);
             }
         }

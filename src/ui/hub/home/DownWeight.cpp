@@ -10,8 +10,8 @@
 #include "framework/MessageManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/resources/ResourceManager.h"
-#include "model/RunningManager.h"
 #include "model/player/Unlocks.h"
+#include "model/races/ChapterRace.h"
 
 namespace paddock {
 
@@ -102,7 +102,7 @@ Task<> DownWeight::ServeRequests() {
 }
 
 Task<> DownWeight::SwitchTo(Request request) {
-    RunningManager::Instance()->UpHorseMorale = 0;
+    ChapterRace::Current().DropMorale();
     const UIName previous = mCurUIName;
     const float direction = previous < request.page ? 1 : -1;
     SetCurrent(request.page);

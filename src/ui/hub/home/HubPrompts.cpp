@@ -4,8 +4,11 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/market/MarketVisit.h"
 #include "model/player/Guide.h"
+#include "model/races/ChapterRace.h"
 #include "model/rewards/Rewards.h"
+#include "model/screens/HubVisit.h"
 #include "ui/hub/home/DownWeight.h"
 
 namespace paddock::HubPrompts {
@@ -21,23 +24,23 @@ bool IsPlayerIdleAtHome() {
 }
 
 void ReturnToChapterMap(Object& hub) {
-    RunningManager& running = *RunningManager::Instance();
-    if (running.IsRacing || running.LevelID <= 0)
+    ChapterRace& race = ChapterRace::Current();
+    if (race.IsRacing || race.LevelID <= 0)
         return;
-    if (running.IsPassLevel()) {
-        running.ChapterID = UserModel::Instance().mChapterID;
+    if (race.IsPassLevel()) {
+        race.MoveOnToChapter(UserModel::Instance().mChapterID);
         hub.After(kPassLevelDelay, [] { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PASS_LEVEL); });
-        if (running.ChapterID > kChaptersBeforeRating)
-            running.IsOpenFiveStar = true;
+        if (race.ChapterID > kChaptersBeforeRating)
+            HubVisit::Current().OfferFiveStar();
     }
     GameFunction::OpenMainUI(UIName::Race, Constant::ChapterMapDialog);
-    running.LevelID = 0;
+    race.LeaveLevel();
 }
 
 } // namespace
 
 void OpenNormalUI(Object& hub) {
-    switch (std::exchange(RunningManager::Instance()->mOpenDialogType, OpenDialogType::None)) {
+    switch (HubVisit::Current().TakeScreenToReopen()) {
     case OpenDialogType::None:
     case OpenDialogType::Train:
         return;
@@ -62,7 +65,7 @@ void OpenFiveStar() {
     const UserModel& player = UserModel::Instance();
     if (player.mIsCompleteFiveStar || player.mIsShowFiveStar || !IsPlayerIdleAtHome())
         return;
-    if (std::exchange(RunningManager::Instance()->IsOpenFiveStar, false))
+    if (HubVisit::Current().TakeFiveStarOffer())
         DialogManager::CreateDialog(Constant::FiveStarAppraiseDialog);
 }
 
@@ -88,7 +91,7 @@ void OpenAdsBox() {
 
 void CheckIsHasDealingXiangMa() {
     if (IsPlayerIdleAtHome())
-        RunningManager::Instance()->CheckIsDealingHorse();
+        MarketVisit::Current().CheckIsDealingHorse();
 }
 
 } // namespace paddock::HubPrompts

@@ -11,6 +11,7 @@
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
+#include "model/screens/HubVisit.h"
 #include "ui/hub/home/DownWeight.h"
 #include "ui/hub/home/HubPrompts.h"
 
@@ -78,7 +79,7 @@ void MainDialog::Start() {
 }
 
 void MainDialog::StartGame() {
-    RunningManager::Instance()->IsActiveGuide = true;
+    HubVisit::Current().MarkGuideActive();
     StartSchedulerOnce(
         [this] {
             Poll();
@@ -108,7 +109,7 @@ Task<> MainDialog::OpenCover() {
     Node& training = mTrainRoot->GetNode();
     const Vec2 trainingHome = training.Offset();
     const Vec2 taskHome = mTaskRoot->Offset();
-    if (RunningManager::Instance()->FitstEntryGame) {
+    if (HubVisit::Current().FitstEntryGame) {
         mTaskRoot->SetOffset(taskHome - Vec2(kEntranceDistance, 0));
         training.SetOffset(trainingHome - Vec2(0, kEntranceDistance));
         mTrainRoot->SetAlpha(0);
@@ -117,7 +118,7 @@ Task<> MainDialog::OpenCover() {
     // The cover drops a callback when someone else opens it too, so it is watched instead.
     TransitionScene::Instance()->DoMaskOut();
     co_await Until([] { return !TransitionScene::Instance()->IsUp(); });
-    if (std::exchange(RunningManager::Instance()->FitstEntryGame, false))
+    if (HubVisit::Current().TakeFirstEntry())
         Sequence(*this)
             .Append(TweenOffset(training, trainingHome, kEntranceSeconds).SetEase(Ease::Linear))
             .Insert(kEntranceFadeDelay, TweenFade(*mTrainRoot, 1, kEntranceFadeSeconds))

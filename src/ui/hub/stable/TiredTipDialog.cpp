@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/Utils.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/training/TrainingPace.h"
 
 namespace paddock {
 
@@ -25,7 +25,7 @@ class TiredTipDialog final : public BaseDialog {
         mTiredTxt->SetText(fmt::format("{}%", tiredness));
         mBarImg->SetFillAmount((limit - static_cast<float>(tiredness)) * 0.01f);
 
-        const float recoveryASecond = -RunningManager::Instance()->RecoverTiredValue;
+        const float recoveryASecond = -TrainingPace::Current().RecoverTiredValue;
         const float seconds = recoveryASecond > 0 ? mHorse->tiredValue / recoveryASecond : 0;
         mRecoveryRow->SetActive(seconds > 0);
         mRecoveryTxt->SetText(Utils::GetTimeMS(ToInt(seconds)));

@@ -7,10 +7,10 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/market/Market.h"
+#include "model/market/MarketVisit.h"
 #include "model/player/Unlocks.h"
 #include "ui/widgets/Progress.h"
 #include "ui/widgets/Tickets.h"
@@ -86,7 +86,7 @@ void HorseMsg::ButtonClick() {
 }
 
 void HorseMsg::EndPingGu() {
-    ApiHelper::AssessmentHorseAll(RunningManager::Instance()->DealHouseID, mDealHorseInfo->UID);
+    ApiHelper::AssessmentHorseAll(MarketVisit::Current().DealHouseID, mDealHorseInfo->UID);
     Refresh();
 }
 

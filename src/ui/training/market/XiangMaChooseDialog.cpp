@@ -10,9 +10,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/resources/ResourceManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/market/Market.h"
+#include "model/market/MarketVisit.h"
 #include "ui/training/market/HorseItemUI.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/Prices.h"
@@ -147,7 +147,7 @@ void XiangMaChooseDialog::AskForBatch() {
 
 void XiangMaChooseDialog::ChangeBatch(int tutorialBatch, bool isAds) {
     ApiHelper::ChangeDealHorse(tutorialBatch, isAds);
-    const RoomPtr room = UserModel::Instance().mDealRoomInfos.At(RunningManager::Instance()->DealHouseID);
+    const RoomPtr room = UserModel::Instance().mDealRoomInfos.At(MarketVisit::Current().DealHouseID);
     ShowRoom(room);
     HeraldBatch(*room);
 }

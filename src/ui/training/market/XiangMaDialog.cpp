@@ -13,9 +13,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/resources/ResourceManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/market/Market.h"
+#include "model/market/MarketVisit.h"
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
 #include "ui/training/market/AskPanel.h"
@@ -240,7 +240,7 @@ void XiangMaDialog::HearAnswer(const std::string& spot, ScarType type) {
 }
 
 void XiangMaDialog::CheckMark(const std::string& spot) {
-    ApiHelper::CheckDealHorse(RunningManager::Instance()->DealHouseID, dealHorseInfo->UID, spot);
+    ApiHelper::CheckDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID, spot);
 }
 
 void XiangMaDialog::RecordMark(const std::string& spot, bool withEffects) {

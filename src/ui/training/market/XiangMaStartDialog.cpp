@@ -2,9 +2,9 @@
 #include "engine/animation/Tween.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/market/Market.h"
+#include "model/market/MarketVisit.h"
 #include "model/player/Unlocks.h"
 #include "ui/training/market/RaceCourseItem.h"
 
@@ -66,7 +66,7 @@ void XiangMaStartDialog::StartGuideEvent(std::string_view event) {
 void XiangMaStartDialog::ItemClickEvent(const std::string& courseID) {
     if (!GameFunction::IsUnLockRacetrackFunction(courseID))
         return DialogManager::AddTipDialog(RaceCourseItem::UnlockHint(courseID));
-    if (RunningManager::Instance()->CheckIsDealingHorse())
+    if (MarketVisit::Current().CheckIsDealingHorse())
         return;
     ApiHelper::EntryDealHouse(courseID, mGuidexIndex, [this, courseID](int code) {
         if (code != ResultCode::kDone)

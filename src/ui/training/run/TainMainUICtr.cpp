@@ -13,6 +13,7 @@
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
 #include "model/training/Training.h"
+#include "model/training/TrainingPace.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/home/DownWeight.h"
 
@@ -33,7 +34,7 @@ bool IsCountingDown() {
 }
 
 void HoldSpeedUp(bool isHeld) {
-    RunningManager::Instance()->TrainIsPressSpeedUp = isHeld;
+    TrainingPace::Current().HoldSpeedUp(isHeld);
     ApiHelper::TrainAddSpeed(isHeld ? kHeldSpeed : 1);
 }
 
@@ -137,7 +138,7 @@ private:
     }
 
     void ShowSpeed(const UserModel& player) {
-        const bool isHeld = RunningManager::Instance()->TrainIsPressSpeedUp;
+        const bool isHeld = TrainingPace::Current().TrainIsPressSpeedUp;
         mTrainEnergy->SetFillAmount(player.mTrainEnergy / mTrainMaxEnergy);
         mSpeedUpLight->SetActive(isHeld);
         mSpeedUpButtonEffect->SetActive(isHeld);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "model/horses/HorseInfo.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace paddock {
+
+/// The horse meeting being run: its runners, their odds and the player's bet. Nothing of it is saved.
+class MeetingRace {
+public:
+    /// The one of the run.
+    static MeetingRace& Current();
+
+    /// Draws the track, the runners and their odds, and closes any bet.
+    void StartHorseMeeting();
+    /// The base stake.
+    std::int64_t GetHorseMeetingCostGold() const;
+    /// What a win pays, or the stake that a loss costs.
+    std::int64_t GetHorseMeetingResultGold(bool isWin) const;
+    /// The odds of the runner backed, or 0.
+    int BackedOdds() const;
+    /// Backs a runner at a multiple of the base stake; the bet stays open until it is settled.
+    void PlaceBet(std::int64_t horseUID, int mulpitly);
+    /// Whether a bet was open, which it no longer is.
+    bool SettleBet() { return std::exchange(mIsBetOpen, false); }
+
+    int HorseMeetingMulpitly = 0;
+    std::int64_t HorseMeetingSelectHorseUID = 0;
+    OrderedMap<std::int64_t, MeetingHorsePtr> mMeetingHoseInfos;
+    std::string mHorseMeetingTrackID;
+    int mHorseMeetingFiledID = 0;
+
+private:
+    /// A stake is settled once, whatever the screens ask.
+    bool mIsBetOpen = false;
+};
+
+} // namespace paddock
