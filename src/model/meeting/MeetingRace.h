@@ -23,6 +23,9 @@ public:
     std::int64_t GetHorseMeetingResultGold(bool isWin) const;
     /// The odds of the runner backed, or 0.
     int BackedOdds() const;
+    /// The runner and the multiple that the player has in mind; nothing is staked until the bet is placed.
+    void PickRunner(std::int64_t horseUID) { HorseMeetingSelectHorseUID = horseUID; }
+    void PickStake(int mulpitly) { HorseMeetingMulpitly = mulpitly; }
     /// Backs a runner at a multiple of the base stake; the bet stays open until it is settled.
     void PlaceBet(std::int64_t horseUID, int mulpitly);
     /// Whether a bet was open, which it no longer is.

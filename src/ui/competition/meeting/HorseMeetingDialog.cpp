@@ -8,9 +8,9 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/meeting/Meeting.h"
+#include "model/meeting/MeetingRace.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "services/time/WorldTimeManager.h"
@@ -107,7 +107,7 @@ private:
     void StartByAdvert() {
         GameFunction::ShowRewardAd(DataConstant::AdPosition_Guessing_Skip_Wait, WhileAlive([this] {
                                        ApiHelper::HorseMeetingSkipDownTime(IfDone([this] {
-                                           RunningManager::Instance()->StartHorseMeeting();
+                                           MeetingRace::Current().StartHorseMeeting();
                                            OpenBet({{"isAdsEntry", true}});
                                        }));
                                    }));

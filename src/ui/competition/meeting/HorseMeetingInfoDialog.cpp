@@ -7,10 +7,10 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/meeting/Meeting.h"
+#include "model/meeting/MeetingRace.h"
 #include "model/screens/Navigation.h"
 #include "scenes/race/RaceManager.h"
 #include "ui/widgets/HorseIconWidget.h"
@@ -57,32 +57,32 @@ public:
 
     void SetHorseUI() {
         for (const auto& [uid, slot] : mHorseList)
-            slot->Show(Running().mMeetingHoseInfos.At(uid));
+            slot->Show(Meeting().mMeetingHoseInfos.At(uid));
     }
 
     void ChooseHorse(std::int64_t uid) {
-        RunningManager& running = Running();
-        running.HorseMeetingSelectHorseUID = uid;
+        MeetingRace& meeting = Meeting();
+        meeting.PickRunner(uid);
         if (!mHorseList.Contains(uid))
             return;
         for (const auto& [other, slot] : mHorseList)
             slot->SetChosen(other == uid);
         ShowGold();
 
-        const MeetingHorsePtr runner = running.mMeetingHoseInfos.At(uid);
+        const MeetingHorsePtr runner = meeting.mMeetingHoseInfos.At(uid);
         mChooseHorseIcon->InitHorseIcon(runner->ID, 1, 1);
         mChooseHoseName->SetText(HorseName(runner->ID));
         ShowQualityBadge(mChooseHorseQulity, runner->ID);
         ShowShortNumber(mChooseHorsePower, GameFunction::GetHorseFightPower(runner, false, {}, true));
         ShowTalents(mHorseTalentList, runner->talentInfos);
-        mChooseHorseMulpitly->SetText(fmt::format("×{}", running.HorseMeetingMulpitly));
+        mChooseHorseMulpitly->SetText(fmt::format("×{}", meeting.HorseMeetingMulpitly));
         ShowRoadTags(mHorseTag, runner->ID);
     }
 
     /// A tap, even on the runner chosen already, is what lets the bet be placed.
     void ClickHorse(int slot) {
         mChooseTip->SetActive(false);
-        const OrderedMap<std::int64_t, MeetingHorsePtr>& runners = Running().mMeetingHoseInfos;
+        const OrderedMap<std::int64_t, MeetingHorsePtr>& runners = Meeting().mMeetingHoseInfos;
         if (slot >= 0 && slot < std::ssize(runners))
             ChooseHorse(std::next(runners.begin(), slot)->first);
     }
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    static RunningManager& Running() { return *RunningManager::Instance(); }
+    static MeetingRace& Meeting() { return MeetingRace::Current(); }
 
     static std::string HorseName(const std::string& horseID) {
         const Static_Horse_t* row = StaticDataInterface::Horse.GetSingleDataByID(horseID);
@@ -116,15 +116,15 @@ private:
     }
 
     void Start() override {
-        const RunningManager& running = Running();
+        const MeetingRace& meeting = Meeting();
         size_t slot = 0;
-        for (const auto& [uid, runner] : running.mMeetingHoseInfos)
+        for (const auto& [uid, runner] : meeting.mMeetingHoseInfos)
             if (slot < infos.size())
                 mHorseList.Set(uid, infos[slot++]);
-        SetMapUI(running.mHorseMeetingFiledID, running.mHorseMeetingTrackID);
+        SetMapUI(meeting.mHorseMeetingFiledID, meeting.mHorseMeetingTrackID);
         SetHorseUI();
-        if (!running.mMeetingHoseInfos.empty())
-            ChooseHorse(running.mMeetingHoseInfos.begin()->first);
+        if (!meeting.mMeetingHoseInfos.empty())
+            ChooseHorse(meeting.mMeetingHoseInfos.begin()->first);
         const std::int64_t perDay = StaticDataInterface::Configs.GetLongDataById("MeetingDayTimes");
         mMeetingNumber->SetText(fmt::format("{}/{}", perDay - UserModel::Instance().mHorseMeetingTimes, perDay));
         ButtonClick("Mulpitly1");
@@ -134,7 +134,7 @@ private:
         const auto stake = std::ranges::find(kStakes, multiple);
         if (stake == kStakes.end())
             return;
-        Running().HorseMeetingMulpitly = multiple;
+        Meeting().PickStake(multiple);
         mChooseHorseMulpitly->SetText(fmt::format("×{}", multiple));
         for (size_t i = 0; i < mMulpitly.size(); ++i)
             mMulpitly[i]->SetActive(kStakes.begin() + i == stake);
@@ -142,9 +142,9 @@ private:
 
     /// In 64 bits: ten times the stake of a late chapter at long odds is past what 32 hold.
     void ShowGold() {
-        const RunningManager& running = Running();
-        const std::int64_t stake = running.GetHorseMeetingCostGold() * running.HorseMeetingMulpitly;
-        const MeetingHorsePtr runner = running.mMeetingHoseInfos.Get(running.HorseMeetingSelectHorseUID);
+        const MeetingRace& meeting = Meeting();
+        const std::int64_t stake = meeting.GetHorseMeetingCostGold() * meeting.HorseMeetingMulpitly;
+        const MeetingHorsePtr runner = meeting.mMeetingHoseInfos.Get(meeting.HorseMeetingSelectHorseUID);
         ShowShortNumber(mMeetingGold, stake);
         ShowShortNumber(mChampionGold, stake * (runner ? runner->mulpitly : 0));
     }
@@ -152,8 +152,8 @@ private:
     void StartGame() {
         if (mChooseTip->IsActive())
             return DialogManager::AddTipDialog("请至少选择一次赛马");
-        const RunningManager& running = Running();
-        ApiHelper::SelentHorseMeetingMulpitly(running.HorseMeetingSelectHorseUID, running.HorseMeetingMulpitly,
+        const MeetingRace& meeting = Meeting();
+        ApiHelper::SelentHorseMeetingMulpitly(meeting.HorseMeetingSelectHorseUID, meeting.HorseMeetingMulpitly,
                                               GetParameter("isAdsEntry").HasValue(), [](int code) {
                                                   if (code == ResultCode::kDone) {
                                                       DialogManager::DestroyAllDialog();

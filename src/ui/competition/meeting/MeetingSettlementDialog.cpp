@@ -3,9 +3,10 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/EngineHelper.h"
-#include "model/RunningManager.h"
 #include "model/meeting/Meeting.h"
+#include "model/meeting/MeetingRace.h"
 #include "model/screens/Display.h"
+#include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/widgets/Prices.h"
@@ -19,7 +20,7 @@ class MeetingSettlementDialog final : public BaseDialog {
 public:
     std::vector<RaceHorsePtr> SortList() const {
         std::vector<RaceHorsePtr> runners;
-        for (const auto& [uid, runner] : RunningManager::Instance()->mMeetingHoseInfos)
+        for (const auto& [uid, runner] : MeetingRace::Current().mMeetingHoseInfos)
             runners.push_back(runner);
         return InFinishingOrder(std::move(runners));
     }
@@ -40,11 +41,11 @@ public:
     void GameOver(bool isAds) {
         if (GetDestroy())
             return;
-        RunningManager& running = *RunningManager::Instance();
-        const MeetingHorsePtr backed = running.mMeetingHoseInfos.Get(running.HorseMeetingSelectHorseUID);
+        const MeetingRace& meeting = MeetingRace::Current();
+        const MeetingHorsePtr backed = meeting.mMeetingHoseInfos.Get(meeting.HorseMeetingSelectHorseUID);
         ApiHelper::EndHorseMeeting(backed && backed->rankIndex == 1, isAds, [](int) {});
         Close();
-        running.mOpenDialogType = OpenDialogType::SaiMaDaHui;
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::SaiMaDaHui);
         EngineHelper::LoadSceneAsync(Constant::TrainScene);
     }
 
@@ -54,9 +55,9 @@ private:
     void Start() override {
         const std::vector<RaceHorsePtr> ranked = SortList();
         ShowResultRows(RankingParent, PlayRanking, ranked, RaceModeType::ASSEMBLY);
-        const RunningManager& running = *RunningManager::Instance();
-        const bool isWon = !ranked.empty() && ranked.front()->UID == running.HorseMeetingSelectHorseUID;
-        const std::int64_t gold = running.GetHorseMeetingResultGold(isWon);
+        const MeetingRace& meeting = MeetingRace::Current();
+        const bool isWon = !ranked.empty() && ranked.front()->UID == meeting.HorseMeetingSelectHorseUID;
+        const std::int64_t gold = meeting.GetHorseMeetingResultGold(isWon);
         GoldText->SetText(isWon ? GameFunction::GetScienceNumber(gold) : "-" + GameFunction::GetScienceNumber(gold));
         if (!isWon)
             GoldText->SetColor(kLossColor);
