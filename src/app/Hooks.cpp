@@ -1,6 +1,5 @@
 #include "app/Hooks.h"
 
-#include "model/RunningManager.h"
 #include "scenes/race/RaceManager.h"
 #include "ui/hub/home/DownWeight.h"
 
@@ -11,7 +10,7 @@ void Hooks::SetRaceLevel(int levelID) {
 }
 
 bool Hooks::IsTrainPageShown() const {
-    const Ref<DownWeight> bar = RunningManager::Instance()->DownWeightCtrl;
+    const Ref<DownWeight> bar = DownWeight::Instance();
     return bar && bar->IsTrainUI();
 }
 

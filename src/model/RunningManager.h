@@ -16,8 +16,6 @@
 
 namespace paddock {
 
-class DownWeight;
-
 /// The state of the run that is not saved, one part for each mode in that mode's folder, and the screen to come back
 /// to. It also makes time pass, with one tick a second and one a frame. It outlives every scene.
 ///
@@ -57,7 +55,6 @@ public:
 
     bool mIsInited = false;
     std::string CurScene;
-    Ref<DownWeight> DownWeightCtrl;
     /// A developer's override: the horse id that the next foal or market horse takes.
     std::string NextGainHorseID;
 

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 
 class HubPagesTest : public ScreenFixture {
 protected:
-    static Ref<Node> PageRoot() { return Running().DownWeightCtrl->GetNode().Find("Pages"); }
+    static Ref<Node> PageRoot() { return DownWeight::Instance()->GetNode().Find("Pages"); }
     static float PageX(std::string_view name) { return PageRoot()->Find(name)->LocalPosition().x; }
     static bool IsAtHome() { return GameHooks::Instance().IsTrainPageShown(); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/CustomBehaviour.h"
+#include "framework/SingleInstance.h"
 #include "model/screens/Navigation.h"
 
 namespace paddock {
@@ -13,8 +14,8 @@ namespace paddock {
 class Image;
 
 /// The hub's bottom bar. It makes the page of the chosen tab and slides it in as the old one slides out; the training
-/// page is no page at all, but the ground behind them.
-class DownWeight final : public CustomBehaviour {
+/// page is no page at all, but the ground behind them. `Instance()` is the hub's while the hub exists.
+class DownWeight final : public CustomBehaviour, public SingleInstance<DownWeight> {
 public:
     bool IsTrainUI() const { return mCurUIName == UIName::Train; }
 
@@ -29,6 +30,7 @@ private:
         std::string path;
     };
 
+    void Wake() override { BecomeInstance(); }
     void Start() override;
     void SetCurrent(UIName page);
     void RefreshLock();

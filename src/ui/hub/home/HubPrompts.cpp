@@ -2,7 +2,6 @@
 
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/market/MarketVisit.h"
 #include "model/player/Guide.h"
@@ -19,7 +18,7 @@ constexpr float kPassLevelDelay = 0.1f;
 constexpr int kChaptersBeforeRating = 3;
 
 bool IsPlayerIdleAtHome() {
-    const Ref<DownWeight> bar = RunningManager::Instance()->DownWeightCtrl;
+    const Ref<DownWeight> bar = DownWeight::Instance();
     return bar && bar->IsTrainUI() && !Guide::Instance().IsGuiding() && !DialogManager::IsDialogExist();
 }
 

@@ -6,13 +6,11 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TransitionScene.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
 #include "model/screens/HubVisit.h"
-#include "ui/hub/home/DownWeight.h"
 #include "ui/hub/home/HubPrompts.h"
 
 namespace paddock {
@@ -59,10 +57,6 @@ struct UnlockableEntry {
 };
 
 } // namespace
-
-void MainDialog::Wake() {
-    RunningManager::Instance()->DownWeightCtrl = mDownWeightCtrl;
-}
 
 void MainDialog::Start() {
     Listen(Constant::MSG_MOTIFY_REFRESH_UNLOCK, [this] { Run(ControlIsShow()); });

@@ -4,7 +4,6 @@
 
 namespace paddock {
 
-class DownWeight;
 class Group;
 
 /// The home screen, which is part of the training ground's scene. It holds the entries to the side functions, reveals
@@ -14,7 +13,6 @@ public:
     void ButtonClick(std::string_view name);
 
 private:
-    void Wake() override;
     void Start() override;
     void StartGame();
     void Poll();
@@ -35,11 +33,10 @@ private:
     Ref<Group> mTrainRoot;
     Ref<Node> mTaskRoot;
     Ref<Node> mActionButtonRoot;
-    Ref<DownWeight> mDownWeightCtrl;
 
     DESCRIBE(MainDialog, BaseDialog, mSignObj, mHuangUpObj, mOwnerBookObj, mLookAllHorseObj, mSevenChallengeObj,
              mLettoryObj, mDayOnlineObj, mGoldOnLineObj, mGMPassLevelButton, mGMHorseListButton, mGMPropsListButton,
-             mTrainRoot, mTaskRoot, mActionButtonRoot, mDownWeightCtrl, ButtonClick)
+             mTrainRoot, mTaskRoot, mActionButtonRoot, ButtonClick)
 };
 
 } // namespace paddock

@@ -7,7 +7,6 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
@@ -102,7 +101,7 @@ private:
     }
 
     void Tick() {
-        const Ref<DownWeight> bar = RunningManager::Instance()->DownWeightCtrl;
+        const Ref<DownWeight> bar = DownWeight::Instance();
         if ((bar && !bar->IsTrainUI()) || DialogManager::IsDialogExist())
             HoldSpeedUp(false);
         Redraw();
