@@ -2,7 +2,6 @@
 
 #include "framework/helpers/RandomHelper.h"
 #include "framework/resources/ResourceManager.h"
-#include "framework/text/CSVReader.h"
 
 namespace paddock {
 
@@ -15,10 +14,8 @@ const Static_LuckDraw_t* StaticLuckDraw::GetRandomData() const {
     return RandomHelper::RandomItem(All());
 }
 
-CSVReader StaticLuckDraw::OpenResource() const {
-    CSVReader reader;
-    reader.LoadCSVFile(ResourceManager::LoadResourceEditText("CSV/LuckDraw.csv"));
-    return reader;
+TableSource StaticLuckDraw::ReadResource() const {
+    return {"CSV/LuckDraw.csv", ResourceManager::LoadResourceEditText("CSV/LuckDraw.csv")};
 }
 
 } // namespace paddock

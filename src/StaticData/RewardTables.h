@@ -77,9 +77,7 @@ public:
 
     const Static_LuckDraw_t* GetRandomData() const;
     const Static_LuckDraw_t* GetData(std::string_view id) const { return Find(id); }
-
-private:
-    CSVReader OpenResource() const override;
+    TableSource ReadResource() const override;
 };
 
 } // namespace paddock

@@ -1,6 +1,7 @@
 #include "StaticData/StaticDataInterface.h"
 
 #include "StaticData/TableLoading.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/ABTestManager.h"
@@ -10,6 +11,7 @@ namespace paddock {
 namespace {
 
 constexpr std::string_view kDefaultFolder = "CSV";
+constexpr std::string_view kExtension = ".csv";
 
 std::string ReadTable(std::string_view folder, std::string_view name) {
     return ResourceManager::LoadResourceEditText(fmt::format("{}/{}", folder, name));
@@ -113,14 +115,25 @@ void StaticDataInterface::Init() {
 }
 
 CSVReader StaticDataInterface::LoadCSV(std::string_view name) {
-    Log::Info("csvName === {}", name);
-    const std::string folder(ABTestManager::Instance().GetStaticDataPath());
-    std::string text = ReadTable(folder, name);
-    if (text.empty() && folder != kDefaultFolder)
-        text = ReadTable(kDefaultFolder, name);
+    return ReadCSV(FindCSV(name));
+}
 
-    CSVReader reader;
-    reader.LoadCSVFile(text);
+TableSource StaticDataInterface::FindCSV(std::string_view name) {
+    Log::Info("csvName === {}", name);
+    std::string folder(ABTestManager::Instance().GetStaticDataPath());
+    std::string text = ReadTable(folder, name);
+    if (text.empty() && folder != kDefaultFolder) {
+        folder = kDefaultFolder;
+        text = ReadTable(kDefaultFolder, name);
+    }
+    return {fmt::format("{}/{}.csv", folder, name), std::move(text)};
+}
+
+CSVReader StaticDataInterface::ReadCSV(const TableSource& source) {
+    CSVReader reader(source.file);
+    const std::string_view address = std::string_view(source.file).substr(0, source.file.size() - kExtension.size());
+    if (!reader.LoadCSVFile(source.text) && Assets::Get().Find(address, kExtension))
+        Log::Error("{}: the table is empty", source.file);
     return reader;
 }
 

@@ -28,6 +28,10 @@ public:
     static void Init();
     /// Reads a table from the test group's folder, or from the default one when the group has no table of that name.
     static CSVReader LoadCSV(std::string_view name);
+    /// The file that `LoadCSV` reads, and its text.
+    static TableSource FindCSV(std::string_view name);
+    /// Reads the rows of a table's text. Rows that are left out, and a table with none, are named in the log.
+    static CSVReader ReadCSV(const TableSource& source);
     /// In the order in which they load.
     static std::span<Table* const> GetTables();
 

@@ -8,23 +8,26 @@
 namespace paddock {
 
 bool Table::Init() {
-    Load(OpenResource());
+    Load(StaticDataInterface::ReadCSV(ReadResource()));
     return true;
 }
 
 void Table::Load(const CSVReader& reader) {
     DeInit();
     for (int i = 0; i < reader.GetRowCount(); ++i) {
+        const CSVRow& row = reader.GetRow(i);
         try {
-            AddRow(reader.GetRow(i));
+            AddRow(row);
         } catch (const TableError& error) {
-            throw TableError(fmt::format("{}, row {}: {}", mResourceName, i + 1, error.what()));
+            const std::string where =
+                reader.GetFile().empty() ? "" : fmt::format("{}:{}: ", reader.GetFile(), row.GetLine());
+            throw TableError(fmt::format("{}{}, row {}: {}", where, mResourceName, i + 1, error.what()));
         }
     }
 }
 
-CSVReader Table::OpenResource() const {
-    return StaticDataInterface::LoadCSV(mResourceName);
+TableSource Table::ReadResource() const {
+    return StaticDataInterface::FindCSV(mResourceName);
 }
 
 } // namespace paddock

@@ -14,6 +14,12 @@ namespace paddock {
 
 class CSVReader;
 
+/// A table's file, such as "CSV/Horse.csv", and what it holds.
+struct TableSource {
+    std::string file;
+    std::string text;
+};
+
 /// What the registry needs of any table: its name, and a way to fill and empty it.
 class Table {
 public:
@@ -27,12 +33,13 @@ public:
     virtual void DeInit() = 0;
 
     std::string_view GetResourceName() const { return mResourceName; }
+    /// The file that the table reads in the current test group.
+    virtual TableSource ReadResource() const;
 
 protected:
     explicit Table(std::string_view resourceName) : mResourceName(resourceName) {}
     ~Table() = default;
 
-    virtual CSVReader OpenResource() const;
     virtual void AddRow(const CSVRow& row) = 0;
 
 private:

@@ -11,19 +11,29 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace paddock {
 namespace {
 
-void Play(const std::string& dataFolder) {
+/// Answers the status to exit with.
+int Play(const std::string& dataFolder) {
     // The window comes first, so that without a display the farm is not touched.
     Window window("青原马场");
-    Game game({.dataFolder = dataFolder.empty() ? UserDataFolder("paddock") : std::filesystem::absolute(dataFolder),
-               .seed = std::random_device()(),
-               .useDevices = true});
+    std::optional<Game> game;
+    try {
+        game.emplace(EngineOptions{.dataFolder = dataFolder.empty() ? UserDataFolder("paddock")
+                                                                    : std::filesystem::absolute(dataFolder),
+                                   .seed = std::random_device()(),
+                                   .useDevices = true});
+    } catch (const DataFolderInUse& error) {
+        window.ShowFailure(error.what());
+        throw;
+    }
     // Only now is the folder ours: a second copy of the game must not write to the first one's log.
-    Log::OpenFile(game.GetEngine().Options().dataFolder / "paddock.log");
-    PlayInWindow(game.GetEngine(), window);
+    Log::OpenFile(game->GetEngine().Options().dataFolder / "paddock.log");
+    PlayInWindow(game->GetEngine(), window);
+    return game->GetEngine().ExitStatus();
 }
 
 } // namespace
@@ -37,8 +47,7 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     CLI11_PARSE(options, argc, argv);
 
-    paddock::Play(dataFolder);
-    return EXIT_SUCCESS;
+    return paddock::Play(dataFolder);
 } catch (const std::exception& error) {
     fmt::print(stderr, "paddock: {}\n", error.what());
     return EXIT_FAILURE;

@@ -44,9 +44,14 @@ public:
     bool HasFocus() const { return mFocused; }
     void SetFocus(bool focused);
 
-    /// Asks whoever runs the loop to stop after this frame and call `Quit`.
-    void RequestQuit() { mQuitRequested = true; }
+    /// Asks whoever runs the loop to stop after this frame and call `Quit`. A game that cannot go on gives the status
+    /// for the process to exit with.
+    void RequestQuit(int exitStatus = 0) {
+        mQuitRequested = true;
+        mExitStatus = exitStatus != 0 ? exitStatus : mExitStatus;
+    }
     bool IsQuitRequested() const { return mQuitRequested; }
+    int ExitStatus() const { return mExitStatus; }
 
     /// Tells the components, once, that the game is closing.
     void Quit();
@@ -59,6 +64,7 @@ private:
     bool mFocused = true;
     bool mQuitRequested = false;
     bool mHasQuit = false;
+    int mExitStatus = 0;
 };
 
 } // namespace paddock

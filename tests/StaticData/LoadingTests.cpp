@@ -29,6 +29,21 @@ TEST(CSVReaderTest, KeepsCellsAsWrittenAndDropsLinesOfTheWrongLength) {
     EXPECT_THROW(CSVReader().LoadCSVFile("notes\nA,A"), std::invalid_argument);
 }
 
+TEST_F(TablesTest, EveryFaultOfATableNamesItsFileAndLine) {
+    CSVReader reader("CSV/MainLevel.csv");
+    testing::internal::CaptureStdout();
+    reader.LoadCSVFile("notes\r\nLevel,Gold\r\ntypes\r\n\r\n1,2\r\n3\r1,4\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "load csv file error\n");
+    EXPECT_EQ(reader.GetRow(1).GetLine(), 7);
+    EXPECT_THAT([&] { Tables::MainLevel.Load(reader); },
+                ThrowsMessage<TableError>(HasSubstr("CSV/MainLevel.csv:5: MainLevel, row 1: column")));
+
+    CSVReader("CSV/Track.csv").LoadCSVFile("notes\nID\ntypes\n");
+    EXPECT_THAT(mLog.TakeErrors(),
+                ElementsAre("load csv file error: CSV/MainLevel.csv:6: 1 cells for 2 columns, so the row is left out",
+                            "CSV/Track.csv: the table has no rows"));
+}
+
 TEST_F(TablesTest, EachFieldTypeReadsItsCellByItsOwnRule) {
     Fill(Tables::MainLevel, "Level,Gold,GoldUpValue", {" +2 ,1.5e1,2.7", ",,9007199254740993"});
     const auto& rows = Tables::MainLevel.GetRows();

@@ -5,7 +5,7 @@
 
 #include <fmt/ranges.h>
 
-#include "content/tables/Workbook.h"
+#include "StaticData/check/Workbook.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "StaticData/NicknameUtil.h"
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 #include "engine/render/text/Font.h"
 #include "support/EngineTest.h"
 
@@ -71,16 +71,17 @@ std::string Broken(const std::string& text, const Breakage& breakage) {
 }
 
 const Breakage kBreakages[] = {
-    {"MissingFile", "Track", "", "", "", "Track: the file is missing"},
-    {"MissingSetting", "Config", "TrainTime", "", "", "Config, row TrainTime, column Value: \"\" is missing"},
+    {"MissingFile", "Track", "", "", "", "CSV/Track.csv: Track: the file is missing"},
+    {"MissingSetting", "Config", "TrainTime", "", "",
+     "CSV/Config.csv: Config, row TrainTime, column Value: \"\" is missing"},
     {"SettingOfTheWrongType", "Config", "TimeGoldMaxTime", "Value", "2.5", "is not a long"},
-    {"CommaInACell", "Prop", "Gold", "Des", "a,b", "Prop, row Gold (line 4): has 10 cells"},
+    {"CommaInACell", "Prop", "Gold", "Des", "a,b", "CSV/Prop.csv:4: Prop, row Gold: has 10 cells"},
     {"MalformedListItem", "Chapter", "1", "OpponentPower", "1;0.9x;1;1",
-     "Chapter, row 1 (line 4), column OpponentPower"},
+     "CSV/Chapter.csv:4: Chapter, row 1, column OpponentPower"},
     {"ListItemThatRounds", "Racecourse", "1", "HorsePrice", "1;123456789", "does not read as int"},
     {"CharacterThatTheFontLacks", "Horse", "1001", "Name", "\U0001F40E", "U+1F40E, which the font lacks"},
     {"DroppedRow", "Task", "MainTask50", "", "", "\"MainTask50\" names MainTask50, which is no row of Task"},
-    {"RepeatedKey", "Horse", "1002", "Id", "1001", "Horse, row 2: an earlier row has the same key"},
+    {"RepeatedKey", "Horse", "1002", "Id", "1001", "CSV/Horse.csv:5: Horse, row 2: an earlier row has the same key"},
     {"ReferenceToNowhere", "Horse", "1001", "HorseType", "donkey", "names donkey, which is no row of HorseType"},
     {"PropPaidAsAHorse", "SignIn", "1", "GoodsType", "2", "no row of HorseReward"},
     {"UnknownUnlockKey", "ChapterReward", "1", "Unlock", "Function_Daily", "Function_Daily, which is no unlock key"},
@@ -107,6 +108,19 @@ TEST_P(BreakageTest, IsFound) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, BreakageTest, testing::ValuesIn(kBreakages),
                          [](const auto& test) { return test.param.name; });
+
+TEST_F(TableTest, ATableCutShortIsFound) {
+    const std::pair<size_t, const char*> kCuts[] = {
+        {10, "CSV/HorseScar.csv:14: HorseScar, row 11: has 2 cells"},
+        {0, "CSV/HorseScar.csv: HorseScar, column ID: needs a row 11"},
+    };
+    for (const auto& [into, finding] : kCuts) {
+        TableTexts texts = ReadShippedTables();
+        std::string& text = texts.at("HorseScar");
+        text.resize(text.find("\n11,") + 1 + into);
+        EXPECT_THAT(CheckTables(texts), testing::Contains(testing::HasSubstr(finding))) << into;
+    }
+}
 
 } // namespace
 } // namespace paddock::check

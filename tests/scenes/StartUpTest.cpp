@@ -3,10 +3,12 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/storage/Files.h"
 #include "framework/overlays/TransitionScene.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/GameSettings.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {
@@ -62,6 +64,40 @@ TEST_F(StartUpTest, WhatIsLabelledForPreloadIsThereWithTheEnterButton) {
     ASSERT_FALSE(addresses.empty());
     for (const std::string& address : addresses)
         EXPECT_TRUE(ResourceManager::LoadResourceFromCache<AnyAsset>(address)) << address;
+}
+
+/// A file of the content as a slip of the pen leaves it, and where the player must be told the fault lies.
+struct BrokenFile {
+    /// Under content/.
+    std::string root;
+    std::string address;
+    std::function<std::string(std::string)> breakIt;
+    std::string where;
+};
+
+TEST(StartUpWithBrokenContent, SaysWhatAndWhereAndLeaves) {
+    const BrokenFile kFiles[] = {
+        {"tables", "CSV/HorseScar.csv", [](std::string text) { return text.substr(0, text.find("\n11,") + 10); },
+         "CSV/HorseScar.csv:14: HorseScar, row 11"},
+        {"tables", "CSV/Prop.csv", [](std::string) { return std::string(); },
+         "CSV/Prop.csv: Prop: the file is missing"},
+        {"settings", "GameSetingsObjectAndroid.xml",
+         [](std::string text) { return text.replace(text.find("<GameSettings") + 13, 0, " NOPE=\"1\""); },
+         "GameSetingsObjectAndroid.xml:"},
+    };
+    for (const BrokenFile& file : kFiles) {
+        const TemporaryFolder folder;
+        std::filesystem::create_directories((folder.Path() / file.address).parent_path());
+        const std::filesystem::path shipped = std::filesystem::path("../content") / file.root / file.address;
+        WriteFile(folder.Path() / file.address, file.breakIt(ReadFile(shipped)));
+        LogWatch log;
+        Game game({.extraContent = {folder.Path()}, .virtualNowMs = kTestNowMs});
+        Driver driver(game.GetEngine());
+        driver.Run(fmt::format("until \"*{}*\" 20\nabsent enterGame\ntap MessageBox/ok\nwait 0.1", file.where));
+        EXPECT_TRUE(game.GetEngine().IsQuitRequested()) << file.address;
+        EXPECT_EQ(game.GetEngine().ExitStatus(), EXIT_FAILURE);
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(file.where)));
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "services/sdk/SDKManager.h"
@@ -7,6 +8,7 @@
 #include "services/server/StandInServer.h"
 #include "support/LocalServer.h"
 #include "support/ServicesTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -237,6 +239,20 @@ TEST_F(ServerTest, TheShippedStandInOpensTheLotteryKeepsFeedbackAndRefusesTheRes
 
     EXPECT_EQ(CommitAddress(), "failure");
     EXPECT_THAT(mLog.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, AMalformedStandInConfigurationIsNamedWithItsFileAndLine) {
+    Relaunch();
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "ServerConfig.json", "{\n  \"lotteryEnable\": true,\n  oops\n}\n");
+    std::vector<std::filesystem::path> roots = Assets::InstalledRoots();
+    roots.insert(roots.begin(), folder.Path());
+    const Assets assets(roots);
+    StartServices();
+    NetConfigManager::Instance()->Init();
+    mEngine->Play(3);
+    EXPECT_THAT(mLog.TakeErrors(),
+                testing::Contains(HasSubstr((folder.Path() / "ServerConfig.json:3: the text is not JSON").string())));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 
@@ -48,6 +49,11 @@ Window::Display::Display() {
 
 Window::Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ShowFailure(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(mWindow.get()), text.c_str(), nullptr) != 0)
+        Log::Warning("Cannot show a message box: {}", SDL_GetError());
 }
 
 Window::Window(const std::string& title) {

@@ -18,6 +18,9 @@ public:
     explicit Window(const std::string& title);
 
     void Show();
+    /// Tells the player, in a box of the window system's own, why the game cannot start, and waits for the OK. For
+    /// when the game has not come far enough to show its own.
+    void ShowFailure(const std::string& text);
     /// Whether the display is kept from going to sleep. Repeating the same answer costs nothing.
     void KeepAwake(bool awake);
 

@@ -2,7 +2,10 @@
 
 #include "engine/storage/StoredForm.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace paddock {
 
@@ -15,6 +18,23 @@ Json ParseJson(std::string_view text) {
     if (value.is_discarded())
         throw SerializationError("the text is not JSON");
     return value;
+}
+
+Json ParseJson(std::string_view text, std::string_view file) {
+    try {
+        return ParseJson(text);
+    } catch (const SerializationError& error) {
+        // Parsed once more, for the place: nlohmann reports the byte that stopped it.
+        size_t stop = text.size();
+        try {
+            static_cast<void>(Json::parse(text));
+        } catch (const Json::parse_error& fault) {
+            stop = std::min(text.size(), fault.byte > 0 ? fault.byte - 1 : 0);
+        } catch (const std::exception&) {
+        }
+        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(stop), '\n') + 1;
+        throw SerializationError(fmt::format("{}:{}: {}", file, line, error.what()));
+    }
 }
 
 std::string CompactText(const Json& value) {

@@ -12,6 +12,8 @@ using Json = nlohmann::ordered_json;
 
 /// For text that is not trusted. Throws SerializationError, quoting none of it, unless it is JSON of a sane depth.
 Json ParseJson(std::string_view text);
+/// For the text of a file of our own: what it throws names the file and the line of the fault.
+Json ParseJson(std::string_view text, std::string_view file);
 
 /// On one line; bytes that are not UTF-8 are replaced.
 std::string CompactText(const Json& value);

@@ -2,8 +2,10 @@
 
 #include "engine/platform/FolderLock.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -104,6 +106,11 @@ fs::path JournalOf(fs::path file) {
     return file += "-journal";
 }
 
+/// For the user the game runs as, whatever its real user.
+bool IsWritable(const fs::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(const fs::path& folder) {
@@ -119,7 +126,11 @@ PreferenceStore::PreferenceStore(const fs::path& folder) {
         Load();
     } catch (const std::exception& error) {
         mValues.clear();
-        MarkDamaged(error.what());
+        mUnwritable = fs::exists(JournalOf(mFile)) && !(IsWritable(mFile) && IsWritable(mFile.parent_path()));
+        MarkDamaged(mUnwritable ? fmt::format("the folder cannot be written, and the last save must be finished there "
+                                              "first ({})",
+                                              error.what())
+                                : error.what());
     }
 }
 
@@ -221,6 +232,7 @@ bool PreferenceStore::SetAside() {
     for (const auto& entry : mValues)
         mPendingKeys.insert(entry.first);
     mDamaged = false;
+    mUnwritable = false;
     return true;
 }
 

@@ -53,6 +53,9 @@ public:
 
     /// True while what is on disk cannot be used. Every flush then fails, until SetAside succeeds.
     bool IsDamaged() const { return mDamaged; }
+    /// Damaged only in that a flush was cut short, in a folder that cannot be written: the file is whole, and rolls
+    /// back as soon as the folder can be written again. It must not be set aside.
+    bool IsUnwritable() const { return mUnwritable; }
     /// For an owner that finds its own value undecodable.
     void MarkDamaged(std::string reason);
     /// Moves the file to a name of its own beside it, "preferences.damaged-N.db". The values in memory stay, and
@@ -71,6 +74,7 @@ private:
     std::map<std::string, Value, std::less<>> mValues;
     std::set<std::string, std::less<>> mPendingKeys;
     bool mDamaged = false;
+    bool mUnwritable = false;
     std::string mFailure;
 };
 

@@ -1,6 +1,9 @@
 #include "framework/dialogs/AwaitedAnswer.h"
 
+#include "engine/Engine.h"
 #include "framework/dialogs/DialogManager.h"
+
+#include <cstdlib>
 
 namespace paddock {
 
@@ -15,6 +18,12 @@ Task<bool> AskPlayer(std::string question, BoxButtons buttons) {
         }
     }
     co_return **answer;
+}
+
+Task<> LeaveWithMessage(std::string message) {
+    co_await AskPlayer(std::move(message), BoxButtons::Ok);
+    Engine::Get().RequestQuit(EXIT_FAILURE);
+    co_await Until([] { return false; });
 }
 
 } // namespace paddock

@@ -14,6 +14,13 @@ bool IsStoreReadable() {
 
 Task<> AskToReplaceDamagedSave(std::string key) {
     PreferenceStore& store = PreferenceStore::Get();
+    if (store.IsUnwritable()) {
+        Log::Error("存档文件夹无法写入：{}", store.Failure());
+        co_await LeaveWithMessage(
+            fmt::format("存档所在的文件夹无法写入：\n{}\n上次保存还没有写完，存档本身完好，没有改动。\n"
+                        "请让这个文件夹可以写入，再打开游戏。",
+                        Engine::Get().Options().dataFolder.string()));
+    }
     if (!store.IsDamaged())
         store.MarkDamaged(key + " cannot be decoded");
     Log::Error("存档无法读取：{}", store.Failure());

@@ -1,5 +1,7 @@
 #include "framework/text/CSVReader.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -22,8 +24,8 @@ std::vector<std::string> SplitCells(std::string_view line) {
 
 } // namespace
 
-CSVRow::CSVRow(std::shared_ptr<const std::vector<std::string>> names, std::vector<std::string> cells)
-    : mNames(std::move(names)), mCells(std::move(cells)) {}
+CSVRow::CSVRow(std::shared_ptr<const std::vector<std::string>> names, std::vector<std::string> cells, int line)
+    : mNames(std::move(names)), mCells(std::move(cells)), mLine(line) {}
 
 const std::string* CSVRow::Find(std::string_view column) const {
     const auto name = std::find(mNames->begin(), mNames->end(), column);
@@ -37,17 +39,25 @@ bool CSVReader::LoadCSVFile(std::string_view text) {
         return false;
 
     int lineNumber = 0;
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line.empty())
+    mLine = 1;
+    size_t start = 0;
+    for (size_t end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && text[end] != '\r' && text[end] != '\n')
             continue;
-        ++lineNumber;
-        if (lineNumber == kNameLine)
-            ParseColumnName(line);
-        else if (lineNumber >= kFirstDataLine)
-            ParseRowData(line);
+        if (const std::string_view line = text.substr(start, end - start); !line.empty()) {
+            ++lineNumber;
+            if (lineNumber == kNameLine)
+                ParseColumnName(line);
+            else if (lineNumber >= kFirstDataLine)
+                ParseRowData(line);
+        }
+        // A CR ends a line of the file only when no LF follows it.
+        if (end < text.size() && (text[end] == '\n' || end + 1 == text.size() || text[end + 1] != '\n'))
+            ++mLine;
+        start = end + 1;
     }
+    if (mDataArr.empty())
+        Log::Error("{}: the table has no rows", mFile.empty() ? "a table" : mFile);
     return true;
 }
 
@@ -65,9 +75,11 @@ void CSVReader::ParseRowData(std::string_view line) {
     std::vector<std::string> cells = SplitCells(line);
     if (static_cast<int>(cells.size()) != mCloumn) {
         std::puts("load csv file error");
+        Log::Error("load csv file error: {}:{}: {} cells for {} columns, so the row is left out",
+                   mFile.empty() ? "a table" : mFile, mLine, cells.size(), mCloumn);
         return;
     }
-    mDataArr.emplace_back(mNameStr, std::move(cells));
+    mDataArr.emplace_back(mNameStr, std::move(cells), mLine);
 }
 
 } // namespace paddock

@@ -1,8 +1,13 @@
 #include "scenes/start/StartScene.h"
 
 #include "StaticData/StaticDataInterface.h"
+#include "StaticData/check/TableCheck.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
+#include "framework/dialogs/AwaitedAnswer.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/LoadingComponent.h"
 #include "framework/resources/ResourceManager.h"
@@ -15,6 +20,7 @@
 #include "services/device/PlatformHelper.h"
 #include "services/sdk/SDKManager.h"
 #include "services/server/NetConfigManager.h"
+#include <fmt/ranges.h>
 
 namespace paddock {
 namespace {
@@ -22,6 +28,8 @@ namespace {
 constexpr float kStepPause = 0.01f;
 constexpr float kPreloadBegins = 0.1f;
 constexpr size_t kIdleHorsesPreloaded = 5;
+/// Of what is wrong with the tables, the box shows this much, and the log all.
+constexpr size_t kFindingsShown = 4;
 
 struct Launch {
     /// Entered in place of the training ground.
@@ -64,6 +72,19 @@ void StartScene::Start() {
 }
 
 Task<> StartScene::StartInit() {
+    std::string failure;
+    try {
+        co_await StartSteps();
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // Broken content or settings stop the start for good: better to say what and where than to stand still.
+    Log::Error("游戏无法启动：{}", failure);
+    co_await LeaveWithMessage("游戏无法启动：\n" + failure);
+}
+
+Task<> StartScene::StartSteps() {
     const Ref<LoadingComponent> loading = LoadingComponent::Instance();
     loading->SetProgress(0.03f);
     co_await Seconds(kStepPause);
@@ -80,6 +101,7 @@ Task<> StartScene::StartInit() {
     DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadRes);
     co_await PreloadRes();
 
+    CheckTables();
     StaticDataInterface::Init();
     DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadData);
     loading->SetProgress(1);
@@ -89,6 +111,22 @@ Task<> StartScene::StartInit() {
     co_await LoadPlayer();
     loading->LoadFinish(EntryGame);
     PlatformHelper::OnAfterGameInited();
+}
+
+void StartScene::CheckTables() {
+    const auto [texts, files] = check::ReadGameTables();
+    // The rules try the tables' random look-ups, which must not move the game's own draws on.
+    const Random aside(0);
+    const check::Texts findings = check::CheckTables(texts, files);
+    if (findings.empty())
+        return;
+    for (const std::string& finding : findings)
+        Log::Error("{}", finding);
+    const size_t shown = std::min(findings.size(), kFindingsShown);
+    std::string message = fmt::format("{}", fmt::join(findings.begin(), findings.begin() + shown, "\n"));
+    if (shown < findings.size())
+        message += fmt::format("\n……另有 {} 处，见日志", findings.size() - shown);
+    throw ContentError(message);
 }
 
 Task<> StartScene::PreloadRes() {

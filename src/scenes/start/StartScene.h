@@ -16,7 +16,11 @@ public:
 
 private:
     void Start() override;
+    /// Shows what stops the start, if anything does, and leaves.
     Task<> StartInit();
+    Task<> StartSteps();
+    /// Throws `ContentError`, naming files and lines, when the tables are not fit to play.
+    static void CheckTables();
     static Task<> PreloadRes();
     static Task<> LoadPlayer();
     static void EntryGame();

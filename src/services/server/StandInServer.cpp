@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+
+#include <nlohmann/json.hpp>
 
 namespace paddock {
 namespace {
@@ -15,6 +18,8 @@ HttpResponse Answer(const HttpRequest& request) {
     const std::string_view path = std::string_view(request.url).substr(StandInServer::kAddress.size());
     if (path == "services/loadConfig") {
         const std::string config = Assets::Get().Read("ServerConfig", ".json");
+        // A slip in the file is ours to name, before the reply hides where it came from.
+        static_cast<void>(ParseJson(config, Assets::Get().Find("ServerConfig", ".json")->string()));
         return {.status = kOk, .body = R"({"code":0,"config":)" + config + "}"};
     }
     if (path == "player/commitIssue" && request.body) {

@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +216,39 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsReportedInFull) {
     ASSERT_TRUE(store.IsDamaged());
     EXPECT_THAT(store.Failure(), testing::HasSubstr("*** in database main ***\nOn tree page"));
     EXPECT_GE(std::ranges::count(store.Failure(), '\n'), 2) << store.Failure();
+}
+
+TEST_F(PreferenceStoreTest, AFlushCutShortInAReadOnlyFolderIsWholeAndKeptAsItIs) {
+    Store("old");
+    // Copies the file and its journal from the middle of a flush, as a kill leaves them.
+    const TemporaryFolder cut;
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+        const char* flush = "PRAGMA cache_size = 1; BEGIN; REPLACE INTO preferences VALUES ('farm', zeroblob(1000000))";
+        ASSERT_EQ(sqlite3_exec(database, flush, nullptr, nullptr, nullptr), SQLITE_OK);
+        fs::copy(Folder(), cut.Path(), fs::copy_options::recursive);
+        sqlite3_close(database);
+    }
+    ASSERT_TRUE(fs::exists(cut.Path() / "preferences.db-journal"));
+    constexpr auto kReadOnly = static_cast<fs::perms>(0555);
+    fs::permissions(cut.Path() / PreferenceStore::kFileName, kReadOnly);
+    fs::permissions(cut.Path(), kReadOnly);
+    constexpr uid_t kNobody = 65534;
+    const bool wasRoot = geteuid() == 0;
+    ASSERT_TRUE(!wasRoot || seteuid(kNobody) == 0);
+    {
+        PreferenceStore store(cut.Path());
+        EXPECT_TRUE(store.IsDamaged());
+        EXPECT_TRUE(store.IsUnwritable());
+        EXPECT_THAT(store.Failure(), testing::HasSubstr("cannot be written"));
+    }
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    fs::permissions(cut.Path(), fs::perms::owner_all);
+    fs::permissions(cut.Path() / PreferenceStore::kFileName, fs::perms::owner_all);
+    const PreferenceStore store(cut.Path());
+    EXPECT_FALSE(store.IsUnwritable());
+    EXPECT_EQ(store.Read<std::string>("farm"), "old");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "StaticData/StaticDataInterface.h"
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 
 namespace paddock::check {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Strings.h"
@@ -44,17 +44,18 @@ void CheckGlyphs(const Cell& cell) {
 }
 
 /// What the game's own loader refuses: a missing column, a repeated key.
-Texts LoadIntoGame(const TableTexts& texts) {
+Texts LoadIntoGame(const Workbook& book, const TableTexts& texts) {
     Texts refusals;
     for (Table* table : StaticDataInterface::GetTables()) {
+        const std::string& file = book[table->GetResourceName()].file;
         try {
-            CSVReader reader;
+            CSVReader reader(file);
             reader.LoadCSVFile(texts.find(table->GetResourceName())->second);
             table->Load(reader);
         } catch (const TableError& error) {
             refusals.push_back(error.what());
         } catch (const std::invalid_argument& error) {
-            refusals.push_back(fmt::format("{}: {}", table->GetResourceName(), error.what()));
+            refusals.push_back(fmt::format("{}: {}: {}", file, table->GetResourceName(), error.what()));
         }
     }
     return refusals;
@@ -74,8 +75,8 @@ void CheckFormat(const Workbook& book) {
     }
 }
 
-Texts CheckTables(const TableTexts& texts) {
-    const Workbook book(texts);
+Texts CheckTables(const TableTexts& texts, const TableFiles& files) {
+    const Workbook book(texts, files);
     if (!book.Findings().empty())
         return book.Findings();
 
@@ -83,7 +84,7 @@ Texts CheckTables(const TableTexts& texts) {
     CheckConfigTypes(book);
     if (!book.Findings().empty())
         return book.Findings();
-    if (const Texts refusals = LoadIntoGame(texts); !refusals.empty())
+    if (const Texts refusals = LoadIntoGame(book, texts); !refusals.empty())
         return refusals;
 
     CheckReferences(book);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "content/tables/Workbook.h"
+#include "StaticData/check/Workbook.h"
 
 /// Rejects what the loader tolerates but the game cannot be played with. The rules run in stages, each of which takes
 /// the soundness of those before it for granted.
 namespace paddock::check {
 
 /// Everything found wrong by the first stage that finds anything. Leaves the texts loaded in the game's tables.
-Texts CheckTables(const TableTexts& texts);
+Texts CheckTables(const TableTexts& texts, const TableFiles& files = {});
 
 // First: every cell is of the type that line 3 gives it and can be drawn, and every setting is there.
 void CheckFormat(const Workbook& book);

@@ -1,4 +1,4 @@
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 #include "engine/core/Strings.h"
 
 namespace paddock::check {

@@ -2,7 +2,7 @@
 
 #include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 
 namespace paddock::check {
 namespace {

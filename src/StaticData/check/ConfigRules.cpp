@@ -1,5 +1,5 @@
 #include "StaticData/Cells.h"
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 #include "engine/core/Strings.h"
 
 namespace paddock::check {

@@ -17,6 +17,8 @@ struct Cell {
     std::string row;
     std::string column;
     std::string text;
+    /// In the file; 0 for a cell that is not there.
+    int line = 0;
 
     int Int() const;
     float Float() const;
@@ -42,6 +44,8 @@ struct Line {
 /// A table as it was written, with the header lines that the loader skips and without the lines that it drops.
 struct Sheet {
     std::string name;
+    /// Such as "CSV/Horse.csv".
+    std::string file;
     Texts columns;
     Texts types;
     std::vector<Line> lines;
@@ -60,14 +64,18 @@ struct Sheet {
 
 /// The texts of the tables by name.
 using TableTexts = std::map<std::string, std::string, std::less<>>;
+/// The files of some tables by name, where they are not the default folder's.
+using TableFiles = std::map<std::string, std::string, std::less<>>;
 
 /// Those that are shipped; a missing file is an empty text.
 TableTexts ReadShippedTables();
+/// Those that the game reads in its test group, and the files that they come from.
+std::pair<TableTexts, TableFiles> ReadGameTables();
 
 /// All the tables side by side, and what has been found wrong with them.
 class Workbook {
 public:
-    explicit Workbook(const TableTexts& texts);
+    explicit Workbook(const TableTexts& texts, const TableFiles& files = {});
     Workbook(const Workbook&) = delete;
 
     const Sheet& operator[](std::string_view name) const { return mSheets.at(std::string(name)); }
@@ -75,11 +83,11 @@ public:
     /// The value of a configuration id; empty when it is missing.
     Cell Config(std::string_view id) const;
 
-    /// Each reads "Table, row KEY (line N), column NAME: problem".
+    /// Each reads "FILE:LINE: Table, row KEY, column NAME: problem".
     const Texts& Findings() const { return mFindings; }
 
 private:
-    void Read(const std::string& name, std::string_view text);
+    void Read(const std::string& name, const std::string& file, std::string_view text);
 
     std::map<std::string, Sheet> mSheets;
     Texts mFindings;

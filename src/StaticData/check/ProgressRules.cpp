@@ -1,6 +1,6 @@
 #include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 
 namespace paddock::check {
 namespace {

@@ -1,7 +1,7 @@
 #include <numeric>
 
 #include "StaticData/StaticDataInterface.h"
-#include "content/tables/TableCheck.h"
+#include "StaticData/check/TableCheck.h"
 
 namespace paddock::check {
 namespace {

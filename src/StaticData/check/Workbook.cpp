@@ -1,4 +1,4 @@
-#include "content/tables/Workbook.h"
+#include "StaticData/check/Workbook.h"
 
 #include <set>
 
@@ -27,8 +27,9 @@ std::vector<float> Cell::Numbers() const {
 
 bool Cell::Require(bool holds, std::string_view problem) const {
     if (!holds)
-        sheet.findings->push_back(
-            fmt::format("{}, row {}, column {}: \"{}\" {}", sheet.name, row, column, text, problem));
+        sheet.findings->push_back(fmt::format("{}{}: {}, row {}, column {}: \"{}\" {}", sheet.file,
+                                              line > 0 ? fmt::format(":{}", line) : "", sheet.name, row, column, text,
+                                              problem));
     return holds;
 }
 
@@ -39,8 +40,7 @@ bool Cell::RequireSize(size_t size) const {
 Cell Line::operator[](std::string_view column) const {
     const size_t index = std::ranges::find(sheet->columns, column) - sheet->columns.begin();
     sheet->Require(index < cells.size(), column, "is missing");
-    return {*sheet, Key() + " (line " + std::to_string(number) + ')', std::string(column),
-            index < cells.size() ? cells[index] : ""};
+    return {*sheet, Key(), std::string(column), index < cells.size() ? cells[index] : "", number};
 }
 
 const Line* Sheet::Find(std::string_view key) const {
@@ -56,7 +56,7 @@ std::vector<Line> Sheet::Where(std::string_view column, std::string_view text) c
 
 bool Sheet::Require(bool holds, std::string_view column, std::string_view problem) const {
     if (!holds)
-        findings->push_back(fmt::format("{}, column {}: {}", name, column, problem));
+        findings->push_back(fmt::format("{}: {}, column {}: {}", file, name, column, problem));
     return holds;
 }
 
@@ -69,14 +69,27 @@ TableTexts ReadShippedTables() {
     return texts;
 }
 
-Workbook::Workbook(const TableTexts& texts) {
-    for (const auto& [name, text] : texts)
-        Read(name, text);
+std::pair<TableTexts, TableFiles> ReadGameTables() {
+    std::pair<TableTexts, TableFiles> tables;
+    for (const Table* table : StaticDataInterface::GetTables()) {
+        TableSource source = table->ReadResource();
+        const std::string name(table->GetResourceName());
+        tables.first[name] = std::move(source.text);
+        tables.second[name] = std::move(source.file);
+    }
+    return tables;
 }
 
-void Workbook::Read(const std::string& name, std::string_view text) {
+Workbook::Workbook(const TableTexts& texts, const TableFiles& files) {
+    for (const auto& [name, text] : texts) {
+        const auto file = files.find(name);
+        Read(name, file != files.end() ? file->second : fmt::format("CSV/{}.csv", name), text);
+    }
+}
+
+void Workbook::Read(const std::string& name, const std::string& file, std::string_view text) {
     constexpr size_t kHeaderLines = 3;
-    Sheet& sheet = mSheets[name] = {.name = name, .findings = &mFindings};
+    Sheet& sheet = mSheets[name] = {.name = name, .file = file, .findings = &mFindings};
     std::vector<Line> lines;
     int number = 0;
     for (std::string_view line : Split(text, '\n')) {
@@ -86,7 +99,7 @@ void Workbook::Read(const std::string& name, std::string_view text) {
             lines.push_back({&sheet, number, Utils::ParseList<std::string>(line, ',')});
     }
     if (lines.size() <= kHeaderLines) {
-        mFindings.push_back(name + ": the file is missing or has no rows");
+        mFindings.push_back(fmt::format("{}: {}: the file is missing or has no rows", file, name));
         return;
     }
 
@@ -95,8 +108,8 @@ void Workbook::Read(const std::string& name, std::string_view text) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.cells.size() != sheet.columns.size())
-            mFindings.push_back(fmt::format("{}, row {} (line {}): has {} cells for {} columns", name, line.Key(),
-                                            line.number, line.cells.size(), sheet.columns.size()));
+            mFindings.push_back(fmt::format("{}:{}: {}, row {}: has {} cells for {} columns", file, line.number, name,
+                                            line.Key(), line.cells.size(), sheet.columns.size()));
         else if (i >= kHeaderLines)
             sheet.lines.push_back(line);
     }
@@ -105,7 +118,7 @@ void Workbook::Read(const std::string& name, std::string_view text) {
 Cell Workbook::Config(std::string_view id) const {
     const Sheet& config = (*this)["Config"];
     const Line* line = config.Find(id);
-    return line ? (*line)["Value"] : Cell{config, std::string(id), "Value", ""};
+    return line ? (*line)["Value"] : Cell{config, std::string(id), "Value", "", 0};
 }
 
 void RequireConsecutive(const std::vector<Line>& lines, std::string_view column, int first) {
