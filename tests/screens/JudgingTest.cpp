@@ -121,6 +121,8 @@ TEST_F(JudgingTest, APurchaseLeftHalfwayResumesAfterARestart) {
     const Names bill = Bill();
 
     Relaunch();
+    Drive("until 您上次买马未交易成功*\ntap MessageBox/取消\nwait 1\nabsent XiangMaDialog\nabsent MessageBox/取消");
+    Relaunch();
     Drive("until 您上次买马未交易成功*\ntap 确定\nuntil AskBtn\nwait 1");
     EXPECT_EQ(Bill(), bill);
     EXPECT_THAT(Chart(), ElementsAre(1000, 938, 688));

@@ -36,7 +36,8 @@ bool RunningManager::CheckIsDealingHorse() {
     bool isDealing = false;
     for (const auto& [id, room] : Player().mDealRoomInfos) {
         if (room->isDealingHorseUID != 0) {
-            DialogManager::AddPopDialog("您上次买马未交易成功，是否继续交易？", [room] { ResumeDeal(*room); });
+            // Declining leaves the deal as it is, to be offered again next time.
+            DialogManager::AddPopDialog("您上次买马未交易成功，是否继续交易？", [room] { ResumeDeal(*room); }, [] {});
             isDealing = true;
         }
     }
