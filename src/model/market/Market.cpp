@@ -92,6 +92,11 @@ void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const
     Succeed(callback, Player().CheckDealHorse(houseID, dealHorseUID, markMod));
 }
 
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
+    Player().LookAllDealHorse(houseID, dealHorseUID);
+    Succeed(callback);
+}
+
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback) {
     const Static_Horse_t* row = horseInfo ? Tables::Horse.GetSingleDataByID(horseInfo->ID) : nullptr;
     if (!row)
