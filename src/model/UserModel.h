@@ -133,6 +133,7 @@ public:
     bool HasUnfinishedDeal() const;
     /// Whether the mark hides a talent.
     bool CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod);
+    void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID);
     void EndDealHorse(const std::string& roomID);
 
     // Breeding

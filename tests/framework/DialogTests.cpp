@@ -1,4 +1,5 @@
 #include "FrameworkTest.h"
+#include "drive/Sight.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/Image.h"
@@ -44,6 +45,9 @@ using testing::ElementsAre;
 
 class Dialogs : public FrameworkTest {
 protected:
+    /// Long enough for a dialog to close, and for what has just come to the top to take taps.
+    static constexpr float kSettled = Settling::kSeconds + 0.4;
+
     void Open(const char* key, Parameters parameters = {}) {
         DialogManager::CreateDialog(key, std::move(parameters));
         mDriver.Wait(0.7f);
@@ -54,6 +58,11 @@ protected:
     }
 
     static Ref<Node> Stacked(const std::string& name) { return Find("Dialogs/" + name); }
+
+    /// Where a tap would go, whether or not the target takes one yet.
+    Vec2 PlaceOf(std::string_view target) const {
+        return drive::FlipY(drive::VisiblePart(mDriver.Find(target)).value.value().Centre());
+    }
 
     std::vector<std::string> mAnswers;
 };
@@ -82,7 +91,7 @@ TEST_F(Dialogs, StackHideAndReturnByTaps) {
 
 TEST_F(Dialogs, ADoubleTapOpensOne) {
     mDriver.Tap("打开");
-    mDriver.Wait(0.5f);
+    mDriver.Wait(kSettled);
     for (const char* load : {"first", "cached"}) {
         DialogRecorder seen;
         for (int tap = 0; tap < 2; ++tap) {
@@ -92,8 +101,33 @@ TEST_F(Dialogs, ADoubleTapOpensOne) {
         mDriver.Wait(0.5f);
         EXPECT_EQ(std::ranges::count(seen.requests, kWhole, &DialogRecorder::Request::key), 1) << load;
         DialogManager::DestroyAllDialog({kSmall});
-        mDriver.Wait(0.5f);
+        mDriver.Wait(kSettled);
     }
+}
+
+// A hurried second tap lands on whatever the first brought up or laid bare, and must not act there.
+TEST_F(Dialogs, WhatHasJustComeToTheTopTakesNoTapForAMoment) {
+    mDriver.Tap("打开");
+    ASSERT_TRUE(mDriver.PlayUntil([] { return bool(Stacked("SmallDialog")); }, 1));
+    mDriver.TapAt(PlaceOf("全屏"));
+    mDriver.Frames(3);
+    EXPECT_FALSE(Stacked("WholeDialog")) << "the opening dialog took a tap";
+
+    int answers = 0;
+    DialogManager::AddPopDialog("确定吗", [&] { ++answers; });
+    mDriver.Frames(1);
+    mDriver.TapAt(PlaceOf("MessageBox/ok"));
+    EXPECT_EQ(answers, 0) << "the box took a tap as it came up";
+    mDriver.Tap("MessageBox/ok");
+    EXPECT_EQ(answers, 1);
+
+    mDriver.TapAt(PlaceOf("全屏"));
+    mDriver.Frames(3);
+    EXPECT_FALSE(Stacked("WholeDialog")) << "the dialog that the box laid bare took a tap";
+    mDriver.Wait(Settling::kSeconds);
+    mDriver.TapAt(PlaceOf("全屏"));
+    mDriver.Frames(3);
+    EXPECT_TRUE(Stacked("WholeDialog"));
 }
 
 TEST_F(Dialogs, OneThatIsClosingTakesNoMoreTaps) {
@@ -214,7 +248,7 @@ TEST_F(Dialogs, RandomTapsNeverLeaveInputBlocked) {
     EXPECT_GT(seen.requests.size(), 10u);
     EXPECT_FALSE(IsBusy());
     DialogManager::DestroyAllDialog();
-    mDriver.Wait(0.4f);
+    mDriver.Wait(kSettled);
     EXPECT_TRUE(mDriver.CanTap("打开"));
 }
 

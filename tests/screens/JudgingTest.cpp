@@ -121,6 +121,8 @@ TEST_F(JudgingTest, APurchaseLeftHalfwayResumesAfterARestart) {
     const Names bill = Bill();
 
     Relaunch();
+    Drive("until 您上次买马未交易成功*\ntap MessageBox/取消\nwait 1\nabsent XiangMaDialog\nabsent MessageBox/取消");
+    Relaunch();
     Drive("until 您上次买马未交易成功*\ntap 确定\nuntil AskBtn\nwait 1");
     EXPECT_EQ(Bill(), bill);
     EXPECT_THAT(Chart(), ElementsAre(1000, 938, 688));
@@ -155,6 +157,28 @@ TEST_F(JudgingTest, QuittingDuringThePaidRevealKeepsAllOfIt) {
     Relaunch();
     Drive("until 您上次买马未交易成功*\ntap 确定\nuntil AskBtn\nwait 1\nexpect BuyBtn/813");
     EXPECT_THAT(Chart(), ElementsAre(1000, 938, 688, 813));
+}
+
+TEST_F(JudgingTest, AMirroredPurchaseComesBackAsTheMirrorLeftIt) {
+    StartJudging();
+    AskAbout("signet4");
+    TestFarm::SetProp(Constant::Ticket_Mirrun, 1);
+    Drive("tap LookAll\ntap Mirrun\nwait 4\nexpect Questions/0/*\nabsent QuestionsDue");
+    const Names bill = Bill();
+    Turn();
+    Turn();
+    EXPECT_THAT(VisibleSpots(), IsEmpty()) << "the price-raising mark that the mirror passed over";
+    Drive("tap CloseBtn\nwait 1");
+
+    Relaunch();
+    Drive("until 您上次买马未交易成功*\ntap 确定\nuntil AskBtn\nwait 1");
+    EXPECT_EQ(Bill(), bill);
+    Drive("expect Questions/0/*\nabsent QuestionsDue");
+    for (int view = 0; view < 4; ++view, Turn())
+        EXPECT_THAT(VisibleSpots(), IsEmpty()) << view;
+    Drive("tap AskBtn");
+    EXPECT_EQ(mSeen.LastTip(), "已经发现所有痕迹");
+    Drive("tap BuyBtn\nuntil BuyHorseDialog\nwait 1.5\nexpect Prices/813");
 }
 
 TEST_F(JudgingTest, AnAdvertMakesUpMissingGold) {

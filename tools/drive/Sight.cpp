@@ -127,7 +127,9 @@ std::string ObstacleAt(const Node& node, Vec2 point) {
         return "covered by " + cover->Path();
     const Node* owner = TouchableAbove(node);
     const Ref<Node> hit = FrontHitAt(point);
-    return owner && !(hit && hit->IsWithin(*owner)) ? "not taking input" : "";
+    if (owner && !(hit && hit->IsWithin(*owner)))
+        return "not taking input";
+    return AdmitsPress(hit.Get()) ? "" : "still settling, as it has just come to the top";
 }
 
 } // namespace

@@ -85,6 +85,17 @@ bool ContainsScreenPoint(const Node& node, Vec2 screenPoint) {
     return local && !node.LocalRect().IsEmpty() && node.LocalRect().Contains(*local);
 }
 
+bool AdmitsPress(const Node* hit) {
+    for (const Node* node = hit; node; node = node->Parent().Get()) {
+        for (const auto& component : node->Components()) {
+            const auto* gate = component->IsRunning() ? dynamic_cast<const PressGate*>(component.get()) : nullptr;
+            if (gate && !gate->AdmitsPress())
+                return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Ref<Node>> HitsAt(Vec2 screenPoint) {
     return HitSearch(screenPoint, std::numeric_limits<size_t>::max()).Run();
 }

@@ -26,6 +26,9 @@ std::vector<Ref<Component>> RunningOfKind(const Node& node) {
     return found;
 }
 
+/// Whether every running `PressGate` on the node and its ancestors lets a press begin there.
+bool AdmitsPress(const Node* hit);
+
 /// The node that gets an event of that kind when `hit` is hit.
 template <class Kind>
 Ref<Node> HandlerNode(Ref<Node> hit) {

@@ -63,6 +63,16 @@ public:
     virtual void OnWheel(float notches) = 0;
 };
 
+/// May turn away a press that lands on its node or below it. A press turned away reaches nothing at all, neither there
+/// nor beneath, and its release clicks nothing. Being one does not make a node take hits.
+class PressGate {
+public:
+    virtual bool AdmitsPress() const = 0;
+
+protected:
+    virtual ~PressGate() = default;
+};
+
 /// Lets the pointer fall through its node, and through everything below that node, wherever it does not accept it.
 class HitFilter {
 public:

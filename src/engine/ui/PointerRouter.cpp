@@ -14,6 +14,10 @@ void PointerRouter::Press(Vec2 point) {
     mIsHeld = true;
     mPressPosition = point;
     const PointerEvent event = EventAt(point);
+    if (!AdmitsPress(event.hit.Get())) {
+        Hover(event);
+        return;
+    }
     mPressed = HandlerNode<PressHandler>(event.hit);
     mClicked = HandlerNode<ClickHandler>(event.hit);
     mDragged = HandlerNode<DragHandler>(event.hit);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "framework/CustomBehaviour.h"
+#include "framework/dialogs/Settling.h"
 
 namespace paddock {
 
 /// The base of every screen. Its class bears the name of its template's file and stands on the template's root.
 /// The parameters are there from `Start` on, not yet in `Wake` or the first `OnEnable`; asking for a dialog that is
-/// already open replaces them.
-class BaseDialog : public CustomBehaviour {
+/// already open replaces them. One that the manager has just opened or laid bare takes no
+/// press for a moment.
+class BaseDialog : public CustomBehaviour, public Settling {
 public:
     static constexpr float kHideDelay = 0.5f;
 

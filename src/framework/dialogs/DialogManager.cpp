@@ -68,6 +68,7 @@ bool DialogManager::Accept(Request& request) {
     } else if (const Ref<BaseDialog> open = createdDialogs.Get(request.key)) {
         Log::Error("界面已存在，请勿重复创建:{}", request.key);
         open->GetNode().MoveToFront();
+        open->Arrived();
         open->SetParameter(std::move(request.parameters));
     } else {
         mCreatingDialog.push_back(request.key);
@@ -122,6 +123,7 @@ Ref<BaseDialog> DialogManager::Open(Request& request, const Node* original) {
 
     const auto dialog = Instantiate(*original, &GetNode())->Get(ClassNameOf(request.key)).As<BaseDialog>();
     dialog->SetParameter(std::move(request.parameters));
+    dialog->Arrived();
     createdDialogs.Set(request.key, dialog);
     if (dialog->mHideLowerDialog)
         HideDialogsBelow(*dialog);
@@ -168,11 +170,17 @@ bool DialogManager::DestroyDialog(Ref<BaseDialog> baseDialog) {
     baseDialog->SetDestroy(true);
     Log::Info("销毁界面:{}", key);
 
+    // What lay beneath comes to the top when the dialog has gone, which for one that shrinks away is a moment later.
+    Settling::Uncovered();
     Node& node = baseDialog->GetNode();
-    if (const auto action = node.Get<DialogActionComponent>())
-        action->DialogOut([&node] { node.Destroy(); });
-    else
+    if (const auto action = node.Get<DialogActionComponent>()) {
+        action->DialogOut([&node] {
+            node.Destroy();
+            Settling::Uncovered();
+        });
+    } else {
         node.Destroy();
+    }
 
     if (Instance())
         Instance()->ShowUncoveredDialogs();

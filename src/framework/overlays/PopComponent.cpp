@@ -16,6 +16,7 @@ bool PopComponent::IsAsking() {
 void PopComponent::AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);
+    Arrived();
     content->SetText(text);
     cancelBtn->SetActive(cancel != nullptr);
     cbOK = std::move(ok);
@@ -29,6 +30,7 @@ void PopComponent::ButtonEvent(std::string_view name) {
     if (name != "ok" && name != "cancel")
         return;
     rootNode->SetActive(false);
+    Settling::Uncovered();
     // A copy, because it may well show the box again.
     if (const std::function<void()> callback = name == "ok" ? cbOK : cbCancel)
         callback();

@@ -5,14 +5,16 @@
 
 #include "engine/scene/Node.h"
 #include "framework/SingleInstance.h"
+#include "framework/dialogs/Settling.h"
 
 namespace paddock {
 
 class DialogActionComponent;
 class Text;
 
-/// The one message box: a text, OK, and sometimes Cancel. Ask for it through `DialogManager`.
-class PopComponent final : public Component, public SingleInstance<PopComponent> {
+/// The one message box: a text, OK, and sometimes Cancel. Ask for it through `DialogManager`. Like a dialog, it takes
+/// no press for a moment after it comes up or something above it goes.
+class PopComponent final : public Component, public SingleInstance<PopComponent>, public Settling {
 public:
     static Ref<PopComponent> GetInstance() { return Instance(); }
 

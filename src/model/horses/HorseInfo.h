@@ -114,8 +114,10 @@ struct DealHorseInfo : HorseBaseInfo {
     int checkTimes = 0;
     std::int64_t initPrice = 0;
     std::int64_t dealPrice = 0;
+    /// The mirror has shown all it shows: no more questions are asked, and it may be bought as it stands.
+    bool isLookAll = false;
 
-    DESCRIBE(DealHorseInfo, HorseBaseInfo, attributeStatus, checkTimes, initPrice, dealPrice)
+    DESCRIBE(DealHorseInfo, HorseBaseInfo, attributeStatus, checkTimes, initPrice, dealPrice, isLookAll)
 };
 
 /// A runner of a race. Its `Base` parts are its race stats, with every bonus already counted.

@@ -216,6 +216,13 @@ bool UserModel::CheckDealHorse(const std::string& houseID, std::int64_t dealHors
     return scar->scarType == ScarType::Talent;
 }
 
+void UserModel::LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID) {
+    if (const DealHorsePtr horse = FindDealHorse(*this, houseID, dealHorseUID)) {
+        horse->isLookAll = true;
+        mDataIsChanged = true;
+    }
+}
+
 void UserModel::EndDealHorse(const std::string& roomID) {
     mDealRoomInfos.Remove(std::string(roomID));
     mDataIsChanged = true;

@@ -37,7 +37,8 @@ bool MarketVisit::CheckIsDealingHorse() {
     bool isDealing = false;
     for (const auto& [id, room] : Player().mDealRoomInfos) {
         if (room->isDealingHorseUID != 0) {
-            DialogManager::AddPopDialog("您上次买马未交易成功，是否继续交易？", [room] { ResumeDeal(*room); });
+            // Declining leaves the deal as it is, to be offered again next time.
+            DialogManager::AddPopDialog("您上次买马未交易成功，是否继续交易？", [room] { ResumeDeal(*room); }, [] {});
             isDealing = true;
         }
     }
@@ -90,6 +91,11 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
 void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod,
                     bool /*isFixTalent*/, const FlagCallback& callback) {
     Succeed(callback, Player().CheckDealHorse(houseID, dealHorseUID, markMod));
+}
+
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
+    Player().LookAllDealHorse(houseID, dealHorseUID);
+    Succeed(callback);
 }
 
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback) {

@@ -22,6 +22,8 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
 /// Asks about a mark, which moves the price; answers whether it hides a talent.
 void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod,
                     bool isFixTalent = false, const FlagCallback& callback = {});
+/// Notes that the mirror has been held up to the horse, which ends the questions. The screen finds the marks.
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback = {});
 /// Buys a horse of the room last entered and answers its UID in the stable, or `kGoldShort`.
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback = {});
 

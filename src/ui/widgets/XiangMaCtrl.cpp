@@ -99,7 +99,9 @@ void XiangMaCtrl::UpdateMask(bool showSpots) {
 
 std::vector<std::string> XiangMaCtrl::GetShowMaskName(const Node& facing) const {
     std::vector<std::string> spots;
-    if (!mBaseHorseInfo)
+    // After the mirror no spot is left to ask about, not even one that it passed over.
+    const auto* deal = dynamic_cast<const DealHorseInfo*>(mBaseHorseInfo.get());
+    if (!mBaseHorseInfo || (deal && deal->isLookAll))
         return spots;
     const bool isFront = facing.Name().find("Front") != std::string::npos;
     for (const auto& [id, mark] : mBaseHorseInfo->scarInfos) {

@@ -80,6 +80,11 @@ void XiangMaDialog::Start() {
         return Close();
     mAllAskCount = GameFunction::GetAssessmentAskTimes(UserModel::Instance().mAccountLevel);
     mMinAskCount = course->HorseAskAboutMin;
+    // A purchase taken up again after the mirror has been used stays as the mirror left it.
+    if (dealHorseInfo->isLookAll) {
+        mIsFinished = true;
+        mMinAskCount = std::min(mMinAskCount, dealHorseInfo->checkTimes);
+    }
 
     FlashMask();
     ShowCourseScenery(mSceneryImg, horseRoomId);
@@ -285,6 +290,7 @@ void XiangMaDialog::OfferLookAll() {
 }
 
 void XiangMaDialog::LookAllRefresh() {
+    ApiHelper::LookAllDealHorse(RunningManager::Instance()->DealHouseID, dealHorseInfo->UID);
     ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
     std::vector<Finding> findings = FindHiddenMarks();
 
