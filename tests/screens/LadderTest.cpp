@@ -123,20 +123,25 @@ TEST_F(Ladder, TheCountdownEndsTheRoomOnceAndTakesTheChooserWithIt) {
     EXPECT_TRUE(Player().mIsStartPvp);
 }
 
+// A journey from the racetrack page through a search, the ready room and a race to the result, and home again.
 TEST_F(Ladder, ARaceIsScoredOnceAndTheHubOpensTheLadderAgain) {
-    SearchIntoTheReadyRoom();
     const int score = Player().mPvpScore;
-    Drive("tap readyGame\nexpect Readied\nuntil NormalScore 120\nwait 0.5");
+    const int tickets = Tickets();
+    SearchIntoTheReadyRoom();
+    Drive("tap readyGame\nexpect Readied\nexpect readyMaskBtn\nuntil NormalScore 120\nwait 0.5");
     const int change = Change(GetDriver().Find("PvpOverDialog").Get<BaseDialog>()->GetParameter<int>("rank"));
     Press("NormalScore");
     Press("NormalScore");
+    const int settled = std::max(0, score + change);
     Drive("until FindPlayer 10\nwait 1");
     EXPECT_THAT(TextOf("HorsePvpDialog/Season"), testing::EndsWith("天"));
-    EXPECT_EQ(Player().mPvpScore, std::max(0, score + change));
+    EXPECT_EQ(TextOf("HorsePvpDialog/Score"), std::to_string(settled));
+    EXPECT_EQ(TextOf("HorsePvpDialog/Tickets"), fmt::format("{}/{}", tickets - 1, Config("PvpTicketCount")));
+    EXPECT_EQ(Player().mPvpScore, settled);
     EXPECT_FALSE(Player().mIsStartPvp);
 
     Relaunch();
-    EXPECT_EQ(Player().mPvpScore, std::max(0, score + change));
+    EXPECT_EQ(Player().mPvpScore, settled);
 }
 
 TEST_F(Ladder, AQuitGameIsScoredAsFifthOnceAtTheNextStartWithoutATip) {
