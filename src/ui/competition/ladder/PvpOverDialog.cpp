@@ -118,6 +118,7 @@ private:
         mSkeletonGs->SetAttachment("huizhang", fmt::format("icon_pvp_duanwei{}", kEmblemBase - 1 - newTier));
         mSkeletonGs->SetAttachment("huizhang2", fmt::format("icon_pvp_duanwei{}", kEmblemBase - newTier));
         mSkeletonGs->Play("promote");
+        AudioManager::PlaySound("Sound/pvp_promote.wav");
         Node& upRanks = *mUpRanks;
         upRanks.SetScale(0);
         ShowRankBadge(*mPvpOldData, nullptr, mUpLevelRankIconImg, mUpLevelRankCountIconImg);
