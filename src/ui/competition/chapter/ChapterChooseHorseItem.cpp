@@ -68,11 +68,24 @@ void ChapterChooseHorseItem::ButtonClick() {
         return;
     AudioManager::PlayDefaultClickSound();
     const ChooseCallback onChosen = WhileAlive([this](std::int64_t uid) { MatchChooseCallBack(uid); });
-    DialogManager::CreateDialog(Constant::StableDialog, {{"Tille", std::string("Match")},
-                                                         {"IsPvp", false},
-                                                         {"ChooseHorse", HorseUIDs{mCurUId}},
-                                                         {"MatchBy", onChosen},
-                                                         {"signStrs", mSignStrs}});
+    Parameters chooser{{"Tille", std::string("Match")},
+                       {"IsPvp", mSecondsLeft != nullptr},
+                       {"ChooseHorse", HorseUIDs{mCurUId}},
+                       {"MatchBy", onChosen},
+                       {"signStrs", mSignStrs}};
+    if (mSecondsLeft) {
+        chooser.Set("time", mSecondsLeft());
+        chooser.Set("refreshTime", std::function<void(int)>(WhileAlive([this](int seconds) {
+                        if (mHandBackTime)
+                            mHandBackTime(seconds);
+                    })));
+    }
+    DialogManager::CreateDialog(Constant::StableDialog, std::move(chooser));
+}
+
+void ChapterChooseHorseItem::SetReadyClock(std::function<int()> secondsLeft, std::function<void(int)> handBack) {
+    mSecondsLeft = std::move(secondsLeft);
+    mHandBackTime = std::move(handBack);
 }
 
 void ChapterChooseHorseItem::BadMoodClick() {

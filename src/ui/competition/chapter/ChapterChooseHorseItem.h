@@ -21,6 +21,10 @@ public:
     /// Shows the horse's power on a road with these tags, and what tiredness or a boost does to it.
     void InitChooseMacth(std::int64_t uid, std::vector<std::string> roadTags, ChooseCallback onChosen);
 
+    /// For the ladder's ready room: the chooser counts down from `secondsLeft()` with the room, and hands what is left
+    /// to `handBack` as it closes.
+    void SetReadyClock(std::function<int()> secondsLeft, std::function<void(int)> handBack);
+
     /// Shows the horse at its best, or an empty place for one that is not owned.
     void InitTrainChoose(std::int64_t uid);
     void CommonInit(const HorsePtr& horse);
@@ -50,6 +54,8 @@ private:
     bool mIsClick = false;
     std::int64_t mCurUId = -1;
     ChooseCallback mMathChooseCallBack;
+    std::function<int()> mSecondsLeft;
+    std::function<void(int)> mHandBackTime;
     std::vector<std::string> mSignStrs;
 
     DESCRIBE(ChapterChooseHorseItem, Component, mBadMoodObj, iconWidget, mFightTxt, mChooseRemainObj, mQualityICon,
