@@ -1,0 +1,232 @@
+#include "StaticData/StaticDataInterface.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/EngineHelper.h"
+#include "framework/helpers/Utils.h"
+#include "model/RunningManager.h"
+#include "ui/competition/tolvane/Cards.h"
+#include "ui/competition/tolvane/Fields.h"
+#include "ui/competition/tolvane/Match.h"
+
+namespace paddock {
+
+namespace {
+
+constexpr float kInSeconds = 0.2f;
+constexpr float kOutSeconds = 0.15f;
+constexpr char kWonWord[] = "Dialog/Tolvane/WinOrLose/txt_qvsm_shengli.png";
+constexpr char kLostWord[] = "Dialog/Tolvane/WinOrLose/txt_qvsm_shibai.png";
+
+RunningManager& Match() {
+    return *RunningManager::Instance();
+}
+
+HorsePtr FindHorse(const std::vector<HorsePtr>& team, std::int64_t uid) {
+    const auto horse = std::ranges::find(team, uid, &HorseBaseInfo::UID);
+    if (horse == team.end()) {
+        Log::Error("当前5匹马中不存在{}", uid);
+        return nullptr;
+    }
+    return *horse;
+}
+
+std::vector<float> PacesOf(bool isWinner) {
+    const Static_TolvaneVSSpeed_t* row = StaticDataInterface::TolvaneVSSpeed.GetRandomByWin(isWinner);
+    return row ? Utils::ParseList<float>(row->AttributeFlair) : std::vector<float>{};
+}
+
+} // namespace
+
+void TolvaneSaiMaGamingDialog::Wake() {
+    mAllTimer = StaticDataInterface::Configs.GetFloatDataById("TolvanePKTime");
+}
+
+void TolvaneSaiMaGamingDialog::SetHost(Ref<TolvaneSaiMaZunBeiDialog> host, Ref<TolvaneOverDialog> over) {
+    mTolvaneSaiMaZunBie = host;
+    overDialog = over;
+    mDownCanvas->SetTakesInput(false);
+    overDialog->GetNode().SetActive(false);
+    GetNode().SetActive(false);
+}
+
+void TolvaneSaiMaGamingDialog::Init() {
+    GetNode().SetActive(true);
+    mIsPause = mIsStart = isGameOver = mIsStored = false;
+    mDownCanvas->SetTakesInput(true);
+    mRankOverBgObj->SetActive(false);
+    mHuaXSkeleG->GetNode().SetActive(false);
+    mWidth = mBarRect->Size().x;
+
+    const RunningManager& match = Match();
+    const Static_TolvaneMap_t* field = FieldRow(match.mTolvaneMySelectMapID);
+    if (!field || match.mTolvaneRoundResults.empty())
+        return;
+    const RunningManager::TolvaneBattleInfo& round = match.mTolvaneRoundResults.back();
+    mIndexCountTxt->SetText(fmt::format("第{}回合", round.roundIndex));
+    const HorsePtr mine = FindHorse(match.mTolvaneMyHorses, round.myHorseUID);
+    const HorsePtr theirs = FindHorse(match.mTolvaneEnemyHorses, round.enemyHorseUID);
+    if (!mine || !theirs)
+        return;
+    mMyChooseHorseItem->Init(mine, field->ID, true);
+    mEnemyHorseItem->InitEnemyHorse(theirs, field->ID);
+
+    // The stronger runs at a winner's pace; on a level field the player does.
+    BarRace::Side me{.base = AptitudeOn(*field, mine)};
+    BarRace::Side them{.base = AptitudeOn(*field, theirs)};
+    const bool isTheirs = them.base > me.base;
+    me.paces = PacesOf(!isTheirs);
+    them.paces = PacesOf(isTheirs);
+    mRace.Begin(mAllTimer, std::move(me), std::move(them));
+    ShowMarkers();
+    OpenDialogAnim();
+}
+
+void TolvaneSaiMaGamingDialog::OpenDialogAnim() {
+    mGamingObj->SetActive(true);
+    mRoundOverObj->SetActive(false);
+    mCaiDaiSkeleG->GetNode().SetActive(false);
+    mMyCardTran->SetPosition(mMyCardStart->Position());
+    mEnemyCardTran->SetPosition(mEnemyCardStart->Position());
+    mBarGroup->SetAlpha(0);
+    mDownCanvas->SetAlpha(0);
+    mScoreGroup->SetAlpha(0);
+    mMaskObj->SetActive(true);
+    mSpecialBgObj->SetActive(true);
+    mSkeleG->GetNode().SetActive(true);
+    mSkeleG->Play("kaishi");
+
+    const Sequence open(*this);
+    open.Append(TweenMoveX(*mMyCardTran, mMyCardEnd->Position().x, kInSeconds).SetEase(Ease::Linear));
+    open.Join(TweenMoveX(*mEnemyCardTran, mEnemyCardEnd->Position().x, kInSeconds).SetEase(Ease::Linear));
+    open.Join(TweenFade(*mBarGroup, 1, kInSeconds).SetEase(Ease::Linear));
+    open.Join(TweenFade(*mDownCanvas, 1, kInSeconds).SetEase(Ease::Linear));
+    open.AppendCallback([this] {
+        mSkeleG->Play("bisai", true);
+        mIsStart = true;
+    });
+}
+
+void TolvaneSaiMaGamingDialog::FrameTick() {
+    BaseDialog::FrameTick();
+    if (!mIsStart || mIsPause || isGameOver)
+        return;
+    if (mRace.Step(DeltaTime()))
+        return Decide();
+    ShowMarkers();
+}
+
+void TolvaneSaiMaGamingDialog::ShowMarkers() {
+    const BarRace::Side& mine = mRace.Mine();
+    const BarRace::Side& theirs = mRace.Theirs();
+    mMyZhizhiTxt->SetNumber(mRace.Shown(mine));
+    mEnemyZhizhiTxt->SetNumber(mRace.Shown(theirs));
+    mMySignRect->SetOffset({mine.share * mWidth, mMySignRect->Offset().y});
+    mEnemySignRect->SetOffset({theirs.share * mWidth, mEnemySignRect->Offset().y});
+    mFillImg->SetFillAmount(std::max(mine.share, theirs.share));
+}
+
+void TolvaneSaiMaGamingDialog::Decide() {
+    mIsWin = mRace.IsPlayerAhead(Random::Get().Range(0, 2));
+    EngineHelper::UpdateSprite(mIsWin ? kWonWord : kLostWord, mIsWinImg, true);
+    mSkeleG->Play("jieshu");
+    ShowScore();
+
+    const RunningManager& match = Match();
+    const Static_TolvaneMap_t* field = FieldRow(match.mTolvaneMySelectMapID);
+    const HorsePtr theirs = FindHorse(match.mTolvaneEnemyHorses, match.mTolvaneRoundResults.back().enemyHorseUID);
+    if (field && theirs)
+        mEnemyHorseItem->Init(theirs, field->ID, true);
+    mGamingObj->SetActive(false);
+    mRoundOverObj->SetActive(true);
+    mRoundOverTitle->SetScale(0);
+    mScoreGroup->SetAlpha(0);
+    mDownCanvas->SetTakesInput(false);
+    isGameOver = true;
+    PlayDecision();
+}
+
+void TolvaneSaiMaGamingDialog::PlayDecision() {
+    const Sequence decided(*this);
+    decided.Append(TweenFade(*mBarGroup, 0, kInSeconds).SetEase(Ease::Linear));
+    decided.Join(TweenFade(*mDownCanvas, 0, kInSeconds).SetEase(Ease::Linear));
+    decided.Append(TweenScale(*mRoundOverTitle, 1, kInSeconds).SetEase(Ease::OutBack));
+    decided.Append(TweenFade(*mScoreGroup, 1, kInSeconds));
+    decided.AppendCallback([this] {
+        // The decided round counts only now, so that the score changes before the player's eyes.
+        const int mine = Match().GetTolvaneMyWinTimes() + (mIsWin ? 1 : 0);
+        const int theirs = Match().GetTolvaneEnemyWinTimes() + (mIsWin ? 0 : 1);
+        mScoreTxt->SetText(fmt::format("{}:{}", mine, theirs));
+        mRankOverBgObj->SetActive(true);
+        if (mIsWin) {
+            mCaiDaiSkeleG->GetNode().SetActive(true);
+            mCaiDaiSkeleG->Play("animation");
+        }
+        const Ref<Node> loser = mIsWin ? mEnemyCardEnd : mMyCardEnd;
+        mHuaXSkeleG->GetNode().SetPosition(loser->Position());
+        mHuaXSkeleG->GetNode().SetActive(true);
+        mHuaXSkeleG->Play("animation");
+    });
+}
+
+void TolvaneSaiMaGamingDialog::ShowScore() {
+    mScoreTxt->SetText(fmt::format("{}:{}", Match().GetTolvaneMyWinTimes(), Match().GetTolvaneEnemyWinTimes()));
+}
+
+void TolvaneSaiMaGamingDialog::ExitBtn() {
+    if (!isGameOver) {
+        mIsPause = true;
+        DialogManager::AddPopDialog("正在比赛中是否确定退出?",
+                                    WhileAlive([this] { mTolvaneSaiMaZunBie->CloseMatch(); }),
+                                    WhileAlive([this] { mIsPause = false; }));
+        return;
+    }
+    // A second tap while the panel leaves must not store the round twice.
+    if (std::exchange(mIsStored, true))
+        return;
+    mRankOverBgObj->SetActive(false);
+    Match().EndTolvaneRound(mIsWin, [this](int code) {
+        mSkeleG->GetNode().SetActive(false);
+        mHuaXSkeleG->GetNode().SetActive(false);
+        mCaiDaiSkeleG->GetNode().SetActive(false);
+        code == ResultCode::kDone ? EndMatch() : CloseAnim();
+    });
+}
+
+void TolvaneSaiMaGamingDialog::EndMatch() {
+    const RunningManager& match = Match();
+    overDialog->Init(match.GetTolvaneMyWinTimes() > match.GetTolvaneEnemyWinTimes());
+    const Sequence end(*this);
+    end.Append(TweenMoveX(*mMyCardTran, mMyCardStart->Position().x, kInSeconds).SetEase(Ease::Linear));
+    end.Join(TweenMoveX(*mEnemyCardTran, mEnemyCardStart->Position().x, kInSeconds).SetEase(Ease::Linear));
+    end.Join(TweenFade(*mScoreGroup, 0, kInSeconds).SetEase(Ease::Linear));
+    end.AppendCallback([this] {
+        GetNode().SetActive(false);
+        overDialog->GetNode().SetActive(true);
+    });
+}
+
+void TolvaneSaiMaGamingDialog::CloseAnim() {
+    mRankOverBgObj->SetActive(false);
+    const Sequence close(*this);
+    close.Append(TweenScale(*mRoundOverTitle, 0, kOutSeconds).SetEase(Ease::OutBack));
+    close.Append(TweenFade(*mScoreGroup, 0, kOutSeconds));
+    close.Append(TweenMoveX(*mMyCardTran, mMyCardStart->Position().x, kOutSeconds).SetEase(Ease::Linear));
+    close.Join(TweenMoveX(*mEnemyCardTran, mEnemyCardStart->Position().x, kOutSeconds).SetEase(Ease::Linear));
+    close.Join(TweenFade(*mBarGroup, 0, kOutSeconds).SetEase(Ease::Linear));
+    close.AppendCallback([this] {
+        mSpecialBgObj->SetActive(false);
+        mMaskObj->SetActive(false);
+        GetNode().SetActive(false);
+        mTolvaneSaiMaZunBie->OpenAnim();
+    });
+}
+
+REGISTER_CLASS(TolvaneSaiMaGamingDialog)
+
+} // namespace paddock

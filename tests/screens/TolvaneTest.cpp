@@ -1,0 +1,171 @@
+#include "ScreenFixture.h"
+#include "engine/ui/PushButton.h"
+#include "model/RunningManager.h"
+#include "ui/competition/tolvane/BarRace.h"
+
+namespace paddock {
+namespace {
+
+class TolvaneScreens : public ScreenFixture {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 5; ++i)
+            TestFarm::GiveHorse();
+        TestFarm::SetAccountLevel(12);
+        TestFarm::SetProp(Constant::TolvaneSaiMa_Ticket_ID, 1);
+        Enter();
+    }
+
+    static std::int64_t Tickets() { return Player().GetPropCount(Constant::TolvaneSaiMa_Ticket_ID); }
+
+    void OpenFromTheRacetrack() {
+        Drive("tap BottomBar/Racetrack\nwait 1.5\ntap TolvaneSaiMa\nuntil StartTolvane\nwait 2");
+    }
+
+    /// Up to the first round, with the opponent's team as strong as asked.
+    void LineUpAgainst(float enemyAptitude) {
+        OpenFromTheRacetrack();
+        Drive("expect 第1场\nexpect Tickets/1/3\ntap StartTolvane\nuntil ZunBei\nwait 1");
+        EXPECT_EQ(TextOf("Count"), "5/5");
+        EXPECT_EQ(Tickets(), 1);
+        Drive("tap ZunBei\nuntil StartGame\nwait 1\nexpect 0:0\nexpect Changes/2/2");
+        EXPECT_EQ(Tickets(), 0);
+        for (const HorsePtr& enemy : Running().mTolvaneEnemyHorses)
+            for (const AttributeType stat : kHorseStats)
+                enemy->attributes.Set(stat, enemyAptitude);
+    }
+
+    void PlayRound(int horse) {
+        Drive(
+            fmt::format("tap Mine{}\ntap StartGame\nuntil RoundOverBg 30\nwait 0.5\ntap RoundOverBg\nwait 1.5", horse));
+    }
+
+    void PlayToTheResult() {
+        for (int horse = 1; horse <= 5 && !GetDriver().Sees("Confirm"); ++horse)
+            PlayRound(horse);
+        Drive("until Confirm\nwait 1");
+    }
+};
+
+TEST_F(TolvaneScreens, AWonMatchPaysItsLevelOnceAndTheHomeMovesOnToTheNext) {
+    const std::int64_t gold = TestFarm::Gold();
+    LineUpAgainst(1);
+    PlayToTheResult();
+    Drive("expect Won\nabsent Lost\nexpect Reward0\nabsent Reward1");
+    EXPECT_EQ(TextOf("MyScore") + ":" + TextOf("EnemyScore"), "3:0");
+    EXPECT_EQ(Running().mTolvaneRoundResults.size(), 3u);
+
+    // Straight to the handler, twice: a second confirmation must not pass the next level as well.
+    const Ref<Node> confirm = &GetDriver().Find("Confirm");
+    confirm->Get<PushButton>()->Click();
+    confirm->Get<PushButton>()->Click();
+    Drive("until ShowRewardDialog\nwait 1");
+    TakeReward();
+    Drive("until StartTolvane\nwait 1\nexpect 第2场\nexpect Tickets/0/3");
+    EXPECT_EQ(Player().mTolvaneSaiMaLevelID, 2);
+    EXPECT_EQ(TestFarm::Gold(), gold + 18000);
+}
+
+TEST_F(TolvaneScreens, ALostMatchSpendsTheTicketAndPaysNothing) {
+    const std::int64_t gold = TestFarm::Gold();
+    LineUpAgainst(10000);
+    PlayToTheResult();
+    Drive("expect Lost\nabsent Reward0\nexpect Links/Breed");
+    EXPECT_EQ(TextOf("EnemyScore"), "3");
+    Drive("tap Confirm\nuntil StartTolvane\nwait 1\nexpect 第1场\nexpect Tickets/0/3\nexpect DownTime");
+    EXPECT_EQ(TestFarm::Gold(), gold);
+    EXPECT_EQ(TimesOpened(Constant::ShowRewardDialog), 0);
+}
+
+TEST_F(TolvaneScreens, ARoundTakesOnePickOfAnUnracedHorseAndTheFieldChangesTwiceAMatch) {
+    LineUpAgainst(1);
+    EXPECT_EQ(TipAfter("StartGame"), "请选择马匹");
+    Drive("absent Mine1/Cell1\ntap ChangeField\nuntil ChangeFieldDialog\ntap Field2\ntap Change\nwait 1");
+    Drive("expect Mine1/Cell1\nexpect Enemy3/Cell1\nexpect After\nexpect Changes/2/2");
+    PlayRound(1);
+    Drive("expect 1:0\nexpect Mine1/Raced\nexpect Changes/1/2\nabsent Mine2/Cell1");
+    Drive("tap Mine1\nwait 0.5");
+    EXPECT_EQ(TipAfter("StartGame"), "该马已经上阵过");
+
+    Drive("tap ChangeField\nuntil ChangeFieldDialog\ntap Change\nwait 1");
+    PlayRound(2);
+    Drive("expect Changes/0/2\ntap ChangeField\nuntil ChangeFieldDialog\nwait 0.5");
+    EXPECT_EQ(TipAfter("Change"), "更换场地次数已用完");
+}
+
+TEST_F(TolvaneScreens, LeavingDuringARoundAsksAndAbandonsTheMatch) {
+    LineUpAgainst(1);
+    Drive("tap Mine1\ntap StartGame\nuntil Exit\nwait 0.3\ntap Exit\nuntil MessageBox\nexpect 正在比赛中是否确定退出?");
+    Drive("tap MessageBox/ok\nuntil StartTolvane\nwait 1\nabsent TolvaneSaiMaZunBeiDialog\nexpect 第1场");
+    EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(TolvaneScreens, WithoutATicketAnAdvertGivesOneWhileTodaysLast) {
+    TestFarm::SetProp(Constant::TolvaneSaiMa_Ticket_ID, 0);
+    OpenFromTheRacetrack();
+    Drive("tap StartTolvane\nuntil MessageBox\ntap MessageBox/ok\nuntil ZunBei\nwait 1\ntap "
+          "TolvaneChooseHorseDialog/Close\nwait 1");
+    EXPECT_EQ(Tickets(), 1);
+    EXPECT_EQ(Player().mTolvaneAdsReceiveTicketTimes, 1);
+
+    TestFarm::SetProp(Constant::TolvaneSaiMa_Ticket_ID, 0);
+    Player().mTolvaneAdsReceiveTicketTimes = Config("TolvaneTicketAdsCount");
+    mSeen.boxes.clear();
+    EXPECT_EQ(TipAfter("StartTolvane"), "已达最大广告次数,请等待时间");
+    EXPECT_TRUE(mSeen.boxes.empty());
+}
+
+TEST_F(TolvaneScreens, AShortLineUpOffersTheMarket) {
+    Player().mMyHorseInfos.Remove(Player().mMyHorseInfos.Keys().back());
+    Player().mMyHorseInfos.Remove(Player().mMyHorseInfos.Keys().back());
+    OpenFromTheRacetrack();
+    Drive(
+        "tap StartTolvane\nuntil ZunBei\nwait 1\nexpect Slot4/Empty\nabsent Slot3/Empty\ntap ZunBei\nuntil MessageBox");
+    EXPECT_EQ(TextOf("Count"), "3/5");
+    Drive("tap MessageBox/ok\nuntil XiangMaStartDialog 5");
+    EXPECT_EQ(Tickets(), 1);
+}
+
+/// Two runners along the bar, without the screen.
+class BarRaceTest : public testing::Test {
+protected:
+    static BarRace::Side Runner(float base, float pace = 1) {
+        return {.base = base, .paces = {pace, pace, pace, pace, pace}};
+    }
+};
+
+TEST_F(BarRaceTest, AFifthBeginsAtItsBoundaryAndTheEndIsInTheLast) {
+    BarRace race;
+    race.Begin(5, Runner(1), Runner(1));
+    for (const auto& [time, fifth] :
+         {std::pair{0.0f, 0}, {0.99f, 0}, {1.0f, 1}, {3.0f, 3}, {4.0f, 4}, {5.0f, 4}, {7.0f, 4}})
+        EXPECT_EQ(race.FifthOf(time), fifth) << time;
+}
+
+TEST_F(BarRaceTest, TheStrongerGetsFurtherAndTheFrameThatPassesTheEndStillCounts) {
+    BarRace race;
+    race.Begin(1, Runner(100), Runner(100, 0.9f));
+    int frames = 0;
+    while (!race.Step(0.3f))
+        ++frames;
+    EXPECT_EQ(frames, 4);
+    EXPECT_FLOAT_EQ(race.Mine().progress, 120);
+    EXPECT_EQ(race.Shown(race.Mine()), 120);
+    EXPECT_TRUE(race.IsPlayerAhead(1));
+}
+
+TEST_F(BarRaceTest, NoTimeOrNoAptitudeLeavesBothAtTheStartForTheCoin) {
+    for (const auto& [seconds, base] : {std::pair{0.0f, 100.0f}, {5.0f, 0.0f}}) {
+        BarRace race;
+        race.Begin(seconds, Runner(base), Runner(base));
+        while (!race.Step(0.25f)) {
+        }
+        EXPECT_EQ(race.Mine().share, 0) << seconds;
+        EXPECT_EQ(race.Theirs().share, 0) << seconds;
+        EXPECT_TRUE(race.IsPlayerAhead(0));
+        EXPECT_FALSE(race.IsPlayerAhead(1));
+    }
+}
+
+} // namespace
+} // namespace paddock
