@@ -2,6 +2,8 @@
 #include "engine/ui/Image.h"
 #include "model/horses/Appraisal.h"
 #include "model/internal/Numbers.h"
+#include "ui/training/care/QteCtr.h"
+#include "ui/widgets/BookCtrl.h"
 
 namespace paddock {
 namespace {
@@ -182,6 +184,42 @@ TEST_F(HoofCare, TheHallShowsTheLevelItsProgressAndItsBonus) {
             << c.progress;
         Drive("tap Close\nwait 0.6");
     }
+}
+
+TEST_F(HoofCare, TheBarJudgesByStrictZonesAndItsCursorTurnsAtTheEnds) {
+    Enter();
+    OpenCare();
+    QteCtr& bar = *Screen()->GetNode().FindBelow("Qte")->Get<QteCtr>();
+    bar.SetShowQte(true);
+    bar.SetSize({1, 1, 1});
+    bar.InitData();
+    // The common zone spans 0 to 300 and the good one 95 to 205.
+    Node& cursor = *Screen()->GetNode().FindBelow("Qte/Cursor");
+    for (const auto& [x, judgement] :
+         {std::pair{150.0f, 3}, {95.0f, 2}, {204.0f, 3}, {0.0f, 1}, {250.0f, 2}, {-200.0f, 1}}) {
+        cursor.SetLocalPosition({x, 0, 0});
+        EXPECT_EQ(bar.GetIndex(true), judgement) << x;
+        EXPECT_EQ(bar.GetIndex(false), 1) << x;
+    }
+
+    bar.ResetPos();
+    EXPECT_EQ(bar.CursorX(), -412);
+    const float speed = std::abs(bar.MoveSpeed());
+    Drive("wait 0.5");
+    EXPECT_GT(bar.CursorX(), -412);
+    Drive(fmt::format("wait {}", 824 / speed));
+    EXPECT_LT(bar.MoveSpeed(), 0) << "it turned at the right end";
+}
+
+TEST_F(HoofCare, APageCurlsNoFurtherThanWhole) {
+    Enter();
+    OpenCare();
+    BookCtrl& slice = *Screen()->GetNode().FindBelow("Slice3")->Get<BookCtrl>();
+    slice.mProgress = 1.3f;
+    Drive("wait 0.1");
+    EXPECT_EQ(slice.Progress(), 1);
+    EXPECT_EQ(slice.mProgress, 1);
+    EXPECT_EQ(Screen()->GetNode().FindBelow("Slice3/Page")->Size().y, 0);
 }
 
 } // namespace
