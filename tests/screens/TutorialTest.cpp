@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <map>
 
 #include "drive/Follow.h"
 #include "drive/Sight.h"
@@ -20,6 +21,7 @@ using testing::Contains;
 using testing::IsSupersetOf;
 
 constexpr int kSecondHorseGroup = 6;
+constexpr int kCareGroup = 8;
 constexpr int kBreedingGroup = 9;
 
 class Pupil : protected LogWatch, public PlayedGame {
@@ -49,7 +51,7 @@ public:
             Player().AddFinishedGuideGroupID(earlier);
         TestFarm::GiveHorse();
         TestFarm::GiveHorse();
-        TestFarm::SetAccountLevel(group == kBreedingGroup ? 5 : 3);
+        TestFarm::SetAccountLevel(group == kCareGroup ? 7 : group == kBreedingGroup ? 5 : 3);
         TestFarm::SetGold(5000);
     }
 
@@ -92,10 +94,12 @@ TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
         pupil.GetDriver().Away(300 - played);
     }
     EXPECT_EQ(pupil.mGivenUp, 0);
-    EXPECT_THAT(seen, Contains(GetParam() == 1 ? "5_3" : GetParam() == kBreedingGroup ? "9_10" : "6_11"));
+    const std::map<int, std::string> lastSteps{
+        {1, "5_3"}, {kSecondHorseGroup, "6_11"}, {kCareGroup, "8_5"}, {kBreedingGroup, "9_10"}};
+    EXPECT_THAT(seen, Contains(lastSteps.at(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialGroup, testing::Values(1, kSecondHorseGroup, kBreedingGroup));
+INSTANTIATE_TEST_SUITE_P(, TutorialGroup, testing::Values(1, kSecondHorseGroup, kCareGroup, kBreedingGroup));
 
 class TutorialStep : public testing::TestWithParam<std::string> {};
 
@@ -122,9 +126,9 @@ TEST_P(TutorialStep, QuittingHereLocksNothingAndLosesNoHorse) {
 /// Every step that waits for the player, or only those on either side of something that cannot be undone.
 std::vector<std::string> StepsToQuitAt() {
     if (!IsThorough())
-        return {"1_9", "2_3", "2_4", "3_3", "4_2", "4_6", "5_3", "6_5", "6_10", "9_7", "9_9"};
+        return {"1_9", "2_3", "2_4", "3_3", "4_2", "4_6", "5_3", "6_5", "6_10", "8_3", "8_5", "9_7", "9_9"};
     std::vector<std::string> steps;
-    for (const auto& [group, count] : {std::pair{1, 9}, {2, 5}, {3, 3}, {4, 7}, {5, 3}, {6, 11}, {9, 10}}) {
+    for (const auto& [group, count] : {std::pair{1, 9}, {2, 5}, {3, 3}, {4, 7}, {5, 3}, {6, 11}, {8, 5}, {9, 10}}) {
         for (int index = group >= kSecondHorseGroup ? 2 : 1; index <= count; ++index)
             steps.push_back(fmt::format("{}_{}", group, index));
     }

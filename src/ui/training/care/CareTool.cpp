@@ -1,0 +1,105 @@
+#include "ui/training/care/CareTool.h"
+
+#include "StaticData/StaticDataInterface.h"
+#include "framework/helpers/RandomHelper.h"
+#include "model/care/HoofCare.h"
+#include "ui/training/care/CareSession.h"
+#include "ui/training/care/QteCtr.h"
+
+namespace paddock {
+
+REGISTER_CLASS(CareTool)
+
+void CareTool::Regist(Ref<QteCtr> qteCtr, NextStep action, MoodChange changeMode, float eachSliderValue) {
+    mQteCtr = std::move(qteCtr);
+    SetNextTypeAction = std::move(action);
+    ChangeModeCallBack = std::move(changeMode);
+    OnRegist();
+    mSliderChangeValue = ShareOf(eachSliderValue);
+}
+
+void CareTool::OnRegist() {
+    ShowToolObjects(false);
+}
+
+void CareTool::Excute() {
+    if (mPhase != Phase::Waiting)
+        return;
+    mPhase = Phase::Running;
+    mBusy = false;
+    mMaintainType = CareSession::Head();
+    mAddScores = StaticDataInterface::Maintenance.GetScores(mMaintainType);
+    OnExcute();
+}
+
+void CareTool::DecideBar() {
+    const Static_MaintenanceLevel_t* level = CareSession::LevelRow();
+    mIsShowQte = level && RandomHelper::RandomRange(0.0f, 1.0f) < level->QteProbability;
+    mQteCtr->SetShowQte(mIsShowQte);
+    if (mIsShowQte)
+        mQteCtr->ResetWeightAndSpeed(mMaintainType);
+}
+
+bool CareTool::BeginAction() {
+    if (!IsWaiting())
+        return false;
+    mBusy = true;
+    StopHint();
+    JudgeAction();
+    return true;
+}
+
+void CareTool::JudgeAction() {
+    const int judgement = mQteCtr->GetIndex(mIsShowQte);
+    if (mIsShowQte)
+        mQteCtr->QtePerfaceAnim(judgement);
+    const auto index = static_cast<size_t>(judgement - 1);
+    const int experience = index < mAddScores.size() ? mAddScores[index] : 0;
+    ApiHelper::AddHorseHoofExp(experience, [bar = mQteCtr, experience](int) {
+        if (bar)
+            bar->QteProficiencyAnim(experience);
+    });
+}
+
+void CareTool::AddMood() const {
+    if (ChangeModeCallBack)
+        ChangeModeCallBack(mSliderChangeValue);
+}
+
+void CareTool::Ready() {
+    if (IsStepRunning())
+        mBusy = false;
+}
+
+void CareTool::Complete(bool isAnim, std::function<void()> atDark) {
+    if (mPhase != Phase::Running)
+        return;
+    mPhase = Phase::Done;
+    mBusy = true;
+    StopHint();
+    ShowToolObjects(false);
+    const MaintainType next = CareSession::FinishHead();
+    if (SetNextTypeAction)
+        SetNextTypeAction(next, isAnim, std::move(atDark));
+}
+
+void CareTool::ShowToolObjects(bool show) const {
+    for (const Ref<Node>& node : mAllToolObjs)
+        if (node)
+            node->SetActive(show);
+}
+
+void CareTool::PointAt(Vec3 worldPosition) const {
+    if (!mLightCenter)
+        return;
+    mLightCenter->StopTweenAnim();
+    mLightCenter->SetPosition(worldPosition);
+    mLightCenter->PlayTweenAnim();
+}
+
+void CareTool::StopHint() const {
+    if (mLightCenter)
+        mLightCenter->StopTweenAnim();
+}
+
+} // namespace paddock

@@ -1,0 +1,226 @@
+#include "CareFixture.h"
+#include "engine/ui/Image.h"
+#include "model/horses/Appraisal.h"
+#include "model/internal/Numbers.h"
+#include "ui/training/care/QteCtr.h"
+#include "ui/widgets/BookCtrl.h"
+
+namespace paddock {
+namespace {
+
+class HoofCare : public CareFixture {};
+
+TEST_F(HoofCare, TheRacetrackLeadsThroughAWholeTreatmentToTheResultCard) {
+    Player().mHorseHoofExp = 90;
+    const int careTimes = Player().mMainTainTimes;
+    Enter();
+    Drive(R"(
+tap BottomBar/Racetrack
+until MaintenanceRoom
+tap MaintenanceRoom
+until MaintainChapterDialog/Enter
+wait 1
+expect 90/100
+expect *+0%
+tap Enter
+until StableDialog/Maintain
+tap Maintain
+until MaintainDialog/FinishedBtn)");
+    EXPECT_EQ(TextOf("MaintainChapterDialog/Level"), "1");
+    EXPECT_FALSE(DialogManager::IsDialogExist(Constant::StableDialog));
+    const std::vector<MaintainType> plan(Steps().begin(), Steps().end() - 1);
+    PlayTreatment();
+    EXPECT_GE(Screen()->Mood(), 0.999f);
+    EXPECT_EQ(Screen()->GetNode().FindBelow("Face")->Get<Image>()->GetSprite()->Name(), "mood_2");
+    Drive("until BuyHorseDialog/保养完成 5\nabsent MaintainDialog");
+
+    EXPECT_EQ(mHorse->tiredValue, 0);
+    EXPECT_EQ(mHorse->maintainValue, 0);
+    EXPECT_EQ(Player().mMainTainTimes, careTimes + 1);
+    const std::int64_t gained = Running().mHorseHoofAddExp;
+    EXPECT_GE(gained, 10) << "three steps earn at least their first scores";
+    EXPECT_EQ(Player().mHorseHoofLevel, 2);
+    Drive(fmt::format("expect BuyHorseDialog/+{}", gained));
+}
+
+TEST_F(HoofCare, TreatmentsPlayedByPointerUseEveryToolAndFillTheMood) {
+    Player().mHorseHoofLevel = 9;
+    Enter();
+    std::set<MaintainType> used;
+    for (int treatment = 0; treatment < 12 && used.size() < 9; ++treatment) {
+        OpenCare();
+        used.insert(Steps().begin(), Steps().end() - 1);
+        PlayTreatment();
+        ASSERT_TRUE(Screen());
+        EXPECT_GE(Screen()->Mood(), 0.999f) << treatment;
+        Drive("until BuyHorseDialog 5\ntap BuyHorseDialog/确定\nwait 1");
+    }
+    EXPECT_EQ(used.size(), 9u);
+}
+
+TEST_F(HoofCare, ASkipByTicketSpendsOneAndGrantsWhatIsLeftOnce) {
+    TestFarm::SetProp(Constant::Ticket_Baoyang, 2);
+    const int careTimes = Player().mMainTainTimes;
+    Enter();
+    OpenCare();
+    Drive("expect Tickets/2\nabsent AdvertIcon");
+    const std::int64_t remaining = Screen()->GetRemainExp();
+    Drive("tap FinishedBtn\nuntil BuyHorseDialog 3\nwait 3");
+    EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), 1);
+    EXPECT_EQ(Running().mHorseHoofAddExp, remaining);
+    EXPECT_EQ(mHorse->tiredValue, 0);
+    EXPECT_EQ(Player().mMainTainTimes, careTimes) << "a skipped treatment is not the day's care";
+    EXPECT_EQ(TimesOpened(Constant::BuyHorseDialog), 1);
+}
+
+TEST_F(HoofCare, WithoutATicketAnAdvertSkips) {
+    Enter();
+    OpenCare();
+    Drive("expect AdvertIcon\nabsent Tickets");
+    const std::int64_t remaining = Screen()->GetRemainExp();
+    Drive("tap FinishedBtn\nuntil BuyHorseDialog 10");
+    EXPECT_EQ(Running().mHorseHoofAddExp, remaining);
+    EXPECT_EQ(mHorse->tiredValue, 0);
+}
+
+// Skipping while the finishing show plays used to care a second time, wasting the ticket and raising the price twice.
+TEST_F(HoofCare, ASkipDuringTheFinishCaresOnce) {
+    mHorse->level = 5;
+    for (const auto& [id, scar] : mHorse->scarInfos)
+        scar->injury = 0;
+    const std::int64_t price = mHorse->price;
+    TestFarm::SetProp(Constant::Ticket_Baoyang, 1);
+    Enter();
+    OpenCare();
+    PlayTreatment();
+    const std::int64_t earned = Running().mHorseHoofAddExp;
+    Drive("wait 0.5\ntap FinishedBtn\nwait 3");
+    EXPECT_EQ(mHorse->price, rules::ToLong(rules::ToFloat(price) * GameFunction::GetLevelPriceFactor(5)));
+    EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), 0);
+    EXPECT_EQ(Running().mHorseHoofAddExp, earned) << "nothing was left to skip";
+    EXPECT_EQ(TimesOpened(Constant::BuyHorseDialog), 1);
+}
+
+TEST_F(HoofCare, LeavingMidwayKeepsTheExperienceAndCaresForNothing) {
+    const int careTimes = Player().mMainTainTimes;
+    Enter();
+    OpenCare();
+    PlayStep();
+    const std::int64_t earned = Player().mHorseHoofExp;
+    EXPECT_GT(earned, 0);
+    Drive("tap CloseBtn\nuntil MessageBox/cancel\ntap MessageBox/cancel\nwait 0.5\nexpect MaintainDialog");
+    Drive("tap CloseBtn\nuntil MessageBox/ok\ntap MessageBox/ok\nwait 1\nabsent MaintainDialog");
+    EXPECT_GT(mHorse->tiredValue, 30);
+    EXPECT_EQ(Player().mMainTainTimes, careTimes);
+    EXPECT_EQ(Player().mHorseHoofExp, earned);
+}
+
+// A tap tool whose control was in reach took taps before its step and after its last target, reading past its arrays.
+TEST_F(HoofCare, ATapToolTakesNothingOutsideItsStep) {
+    Player().mHorseHoofLevel = 9;
+    Enter();
+    OpenCare();
+    const std::pair<const char*, MaintainType> tools[] = {{"Chopping", MaintainType::ChoppingStrangeHorseShoe},
+                                                          {"TweezersTool", MaintainType::Nail},
+                                                          {"Prying", MaintainType::PryOffHorseHoof},
+                                                          {"Unscrewing", MaintainType::RemoveNails},
+                                                          {"Salving", MaintainType::SmearTheWound},
+                                                          {"Hammering", MaintainType::Hammer}};
+    const std::vector<MaintainType> plan = Steps();
+    for (const auto& [tool, step] : tools)
+        if (step != Screen()->Current())
+            TapExposed(tool);
+    Drive("wait 3");
+    EXPECT_EQ(Player().mHorseHoofExp, 0);
+    EXPECT_EQ(Steps(), plan);
+
+    while (Screen()->Current() != MaintainType::Finially) {
+        const MaintainType done = Screen()->Current();
+        PlayStep();
+        const std::int64_t earned = Player().mHorseHoofExp;
+        for (const auto& [tool, step] : tools)
+            if (step == done)
+                TapExposed(tool);
+        Drive("wait 0.2");
+        EXPECT_EQ(Player().mHorseHoofExp, earned) << static_cast<int>(done);
+    }
+}
+
+// For a while after the stroke, a new press let the file go on and end the next step too.
+TEST_F(HoofCare, TheFileTakesNothingOnceItsStrokeIsDone) {
+    Enter();
+    OpenCareWith(MaintainType::PolishingHorseShoe);
+    PlayUntil(MaintainType::PolishingHorseShoe);
+    const std::vector<MaintainType> after(Steps().begin() + 1, Steps().end());
+    Drive("drag 790 800 790 1300 4.2\ndrag 790 800 790 1000 0.5");
+    EXPECT_EQ(std::vector(Steps().begin(), Steps().end()), after);
+    if (after.front() == MaintainType::Hammer)
+        EXPECT_EQ(Screen()->Current(), MaintainType::Hammer);
+}
+
+TEST_F(HoofCare, TheHallShowsTheLevelItsProgressAndItsBonus) {
+    struct Case {
+        int level, account;
+        std::int64_t exp, basics;
+        const char* progress;
+        bool capped;
+    };
+    const Case cases[] = {{2, 10, 100, 250, "100/250", false},
+                          {2, 10, 400, 250, "400/250", false},
+                          {3, 3, 10, 420, "10/420", true},
+                          {10, 30, 7, 2000, "7/2000", true}};
+    for (const Case& c : cases) {
+        Player().mHorseHoofLevel = c.level;
+        Player().mHorseHoofExp = c.exp;
+        TestFarm::SetAccountLevel(c.account);
+        if (&c == &cases[0])
+            Enter();
+        Open(Constant::MaintainChapterDialog);
+        Drive(fmt::format("expect \"{}\"", c.progress));
+        EXPECT_EQ(TextOf("MaintainChapterDialog/Level"), std::to_string(c.level));
+        EXPECT_EQ(Sees("Cap"), c.capped) << c.level;
+        EXPECT_EQ(GetDriver().Find("Bar/Fill").Get<Image>()->FillAmount(),
+                  std::min(1.0f, static_cast<float>(c.exp) / static_cast<float>(c.basics)))
+            << c.progress;
+        Drive("tap Close\nwait 0.6");
+    }
+}
+
+TEST_F(HoofCare, TheBarJudgesByStrictZonesAndItsCursorTurnsAtTheEnds) {
+    Enter();
+    OpenCare();
+    QteCtr& bar = *Screen()->GetNode().FindBelow("Qte")->Get<QteCtr>();
+    bar.SetShowQte(true);
+    bar.SetSize({1, 1, 1});
+    bar.InitData();
+    // The common zone spans 0 to 300 and the good one 95 to 205.
+    Node& cursor = *Screen()->GetNode().FindBelow("Qte/Cursor");
+    for (const auto& [x, judgement] :
+         {std::pair{150.0f, 3}, {95.0f, 2}, {204.0f, 3}, {0.0f, 1}, {250.0f, 2}, {-200.0f, 1}}) {
+        cursor.SetLocalPosition({x, 0, 0});
+        EXPECT_EQ(bar.GetIndex(true), judgement) << x;
+        EXPECT_EQ(bar.GetIndex(false), 1) << x;
+    }
+
+    bar.ResetPos();
+    EXPECT_EQ(bar.CursorX(), -412);
+    const float speed = std::abs(bar.MoveSpeed());
+    Drive("wait 0.5");
+    EXPECT_GT(bar.CursorX(), -412);
+    Drive(fmt::format("wait {}", 824 / speed));
+    EXPECT_LT(bar.MoveSpeed(), 0) << "it turned at the right end";
+}
+
+TEST_F(HoofCare, APageCurlsNoFurtherThanWhole) {
+    Enter();
+    OpenCare();
+    BookCtrl& slice = *Screen()->GetNode().FindBelow("Slice3")->Get<BookCtrl>();
+    slice.mProgress = 1.3f;
+    Drive("wait 0.1");
+    EXPECT_EQ(slice.Progress(), 1);
+    EXPECT_EQ(slice.mProgress, 1);
+    EXPECT_EQ(Screen()->GetNode().FindBelow("Slice3/Page")->Size().y, 0);
+}
+
+} // namespace
+} // namespace paddock
