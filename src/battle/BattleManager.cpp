@@ -1,13 +1,32 @@
 #include "battle/BattleManager.h"
 
 #include "battle/horses/BattleHorseObjectData.h"
+#include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/Facility.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace paddock {
 
 BattleManager& BattleManager::Instance() {
     return Single<BattleManager>();
+}
+
+namespace {
+
+BattleManager& (*gRace)() = nullptr;
+
+} // namespace
+
+BattleManager& BattleManager::Race() {
+    if (!gRace)
+        throw std::logic_error("no race has been installed");
+    return gRace();
+}
+
+bool BattleManager::InstallRace(BattleManager& (*race)()) {
+    gRace = race;
+    return true;
 }
 
 void BattleManager::Init() {
@@ -51,6 +70,23 @@ void BattleManager::DestroyUnitByKey(int key) {
         if (data->mUniqueKey == key)
             data->Retire();
     }
+}
+
+void BattleManager::GetUnitsExcept(const BattleBaseObjectData* except,
+                                   std::vector<BattleUnitObjectData*>& units) const {
+    units.clear();
+    for (const auto& data : mBattleObjectList) {
+        if (data.get() != except && data->mIsActive && data->mBaseType == BattleBaseObjectType::UNIT) {
+            if (auto* unit = dynamic_cast<BattleUnitObjectData*>(data.get()))
+                units.push_back(unit);
+        }
+    }
+}
+
+BattleUnitObjectData* BattleManager::GetRandomUnitExcept(const BattleBaseObjectData* except) const {
+    std::vector<BattleUnitObjectData*> units;
+    GetUnitsExcept(except, units);
+    return units.empty() ? nullptr : Random::Get().Pick(units);
 }
 
 void BattleManager::BattleUpdate(float time) {

@@ -13,6 +13,7 @@ class BattleBaseObjectData;
 class BattleHorseObjectData;
 class BattleHorseObjectUnit;
 class BattleScene;
+class BattleUnitObjectData;
 class TrainingGround;
 enum class BuildingType : int;
 
@@ -29,6 +30,10 @@ public:
 
     static BattleManager& Instance();
 
+    /// The race's manager, which bullets and skills that name no other belong to. The race installs it.
+    static BattleManager& Race();
+    static bool InstallRace(BattleManager& (*race)());
+
     virtual ~BattleManager() = default;
 
     virtual void Init();
@@ -39,6 +44,12 @@ public:
     /// Also gives it a key, unique in this visit.
     void AddBattleObjectData(std::shared_ptr<BattleBaseObjectData> data);
     void DestroyUnitByKey(int key);
+
+    /// Every active unit, in the order of registration, but `except`: the horses that a bullet may strike. The
+    /// list is emptied first, so that a caller can keep one and fill it every frame.
+    virtual void GetUnitsExcept(const BattleBaseObjectData* except, std::vector<BattleUnitObjectData*>& units) const;
+    /// Null when there is no other unit.
+    BattleUnitObjectData* GetRandomUnitExcept(const BattleBaseObjectData* except) const;
     void BattleHierarchyUpdate();
 
     float TimeScale() const { return mTimeScale * mBattleTimeRate; }

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle/units/BattleExecution.h"
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/RaceRunner.h"

@@ -11,6 +11,7 @@
 
 namespace paddock {
 
+class BattleBaseObjectData;
 class BattleBaseObjectUnit;
 class BattleEffectObjectData;
 class BattleEffectObjectUnit;
@@ -67,6 +68,8 @@ public:
     virtual void Restart() {}
     virtual void Pause();
     virtual void Resume();
+    /// Opens a small picture that follows the object for so many seconds, where the scene has one.
+    virtual void ShowSmallScreen(std::shared_ptr<BattleBaseObjectData> /*data*/, float /*seconds*/) {}
 
     Ref<Node> mBattleShakeRootObject;
     /// The parent of horses and effects. It must not be moved, turned or scaled.

@@ -9,9 +9,6 @@
 
 namespace paddock {
 
-class BattleSkillData;
-class SkillConfigBase;
-
 /// A small program that an object runs over many frames: a visit to a building, a mood, a skill. Its owner sets
 /// `mCreater` and `parameters`, calls `Init`, and goes on updating it even when it has finished.
 class BattleExecution : public Object {
@@ -41,14 +38,6 @@ public:
     Ref<BattleBaseObjectData> mCreater;
     Parameters parameters;
     std::function<void()> mFinishExecutionCallback;
-};
-
-/// The base of the executions that cast a skill from its template.
-class BattleSkillExecution : public BattleExecution {
-public:
-    std::shared_ptr<SkillConfigBase> mSkillConfig;
-    int mSkillLevel = 1;
-    Ref<BattleSkillData> mBattleSkillData;
 };
 
 } // namespace paddock

@@ -3,7 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "battle/BattleManager.h"
 #include "battle/horses/BattleHorseObjectUnit.h"
-#include "battle/units/BattleExecution.h"
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/RaceRunner.h"
 #include "combat/skills/SkillConfigBase.h"

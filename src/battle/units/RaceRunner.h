@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace paddock {
 
 /// What talents, buffs and the horse's trigger box need of a unit that runs a race. The race horse derives from it
@@ -16,6 +18,10 @@ public:
     /// The dash bonus has just changed by so much.
     virtual void ChangeCurSpeedByDash(float change) = 0;
     virtual void OnColliderTrackPoint(int trackId) = 0;
+
+    /// A point so many pieces on from the start of the present piece, in a lane from 1. Skills aim at it.
+    virtual Vec2 GetTrackPosByDis(float /*distance*/, int /*row*/) const { return {}; }
+    virtual int RaceRowId() const { return 0; }
 
 protected:
     virtual ~RaceRunner() = default;

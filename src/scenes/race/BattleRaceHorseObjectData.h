@@ -82,7 +82,8 @@ public:
     float CurRaceProgress() const override { return mCurRaceProgress; }
     static Vec2 GetTrackPctPos(TrackComponent& piece, float share, int row) { return piece.PointAt(share, row); }
     /// The distance is counted in pieces, from the start of the present one.
-    Vec2 GetTrackPosByDis(float distance, int row) const;
+    Vec2 GetTrackPosByDis(float distance, int row) const override;
+    int RaceRowId() const override { return mRaceRowId; }
     /// How much faster than usual its legs move.
     float GetAnimSpeedByMovePseed() const;
     /// How loud its hooves are where the player's horse runs.

@@ -28,6 +28,9 @@ constexpr float kLeastFinishWait = 2;
 constexpr float kLongestFinishWait = 5;
 constexpr int kUnfinished = -1;
 
+[[maybe_unused]] const bool kRaceInstalled =
+    BattleManager::InstallRace([]() -> BattleManager& { return RaceManager::Instance(); });
+
 void Announce(std::string_view text) {
     if (const auto display = BattleShowInfoManager::Instance())
         display->ShowCommonMsg(text);

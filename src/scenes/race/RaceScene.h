@@ -50,7 +50,7 @@ public:
     void ChangeCurLookHorse();
 
     /// Opens the small picture on an object, or without one on the point given to `SetSmallScreenPos`.
-    void ShowSmallScreen(std::shared_ptr<BattleBaseObjectData> data, float seconds);
+    void ShowSmallScreen(std::shared_ptr<BattleBaseObjectData> data, float seconds) override;
     void SetSmallScreenPos(float x, float y);
     void HideSmallScreen();
 

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "battle/objects/BattleEffectObject.h"
+#include "battle/skills/SkillConfig_Common.h"
+#include "combat/skills/SkillDataObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/DataAsset.h"
+#include "support/EngineTest.h"
+
+namespace paddock {
+namespace {
+
+const char* const kRaceSkills[] = {"DiLeiShu", "BeeShoot", "HBS", "ShuiLingBao"};
+const char* const kDodgeSkills[] = {"SmallGameDiHuo", "SmallGameBird",    "SmallGameBird2",
+                                    "SmallGameBird3", "SmallGameBubble1", "SmallGameBubble2"};
+
+class SkillAssets : public EngineTest {
+protected:
+    static std::shared_ptr<SkillConfig_Common> Template(std::string_view id) {
+        const auto skill = LoadData<SkillDataObject>(fmt::format("Common/Data/Skill/Skill_{}", id));
+        EXPECT_EQ(skill->Id, id);
+        EXPECT_NE(skill->Description, "技能描述未设置") << id;
+        return std::dynamic_pointer_cast<SkillConfig_Common>(skill->SkillTemplateConfig);
+    }
+
+    /// A record must name its own objects, since children get a template without defaults.
+    static void ExpectDrawn(const CommonBulletConfig& bullet, std::string_view id) {
+        for (const std::string& name : {bullet.mBulletRes, bullet.mBoomRes}) {
+            EXPECT_FALSE(name.empty()) << id;
+            EXPECT_TRUE(Assets::Get().Find(kEffectFolder + name, ".xml")) << id << " " << name;
+        }
+        for (const CommonBulletConfig& child : bullet.mBullets)
+            ExpectDrawn(child, id);
+    }
+};
+
+TEST_F(SkillAssets, RaceSkillsSlowRivalsWithoutStoppingThem) {
+    for (const char* id : kRaceSkills) {
+        const auto config = Template(id);
+        ASSERT_TRUE(config) << id;
+        const SkillConfig_Common& kind = *config;
+        EXPECT_EQ(typeid(kind), typeid(SkillConfig_Common)) << id;
+        EXPECT_GT(config->mDefaultDamageRate, 0) << id;
+        EXPECT_LT(config->mDefaultDamageRate, 0.5f) << id;
+        EXPECT_EQ(config->mEffectTargetType, EffectTargetType::RaceExpectCreater) << id;
+        EXPECT_FALSE(config->mIsBulletPosWithEnemy || config->mIsBulletMoveTargetPosWithCreater) << id;
+        ASSERT_FALSE(config->mBullets.empty()) << id;
+        for (const CommonBulletConfig& bullet : config->mBullets) {
+            EXPECT_FALSE(bullet.mIsAppointTargetEnemy) << id;
+            ExpectDrawn(bullet, id);
+        }
+    }
+}
+
+TEST_F(SkillAssets, DodgeVolleysNeedNoCaster) {
+    for (const char* id : kDodgeSkills) {
+        const auto config = Template(id);
+        ASSERT_TRUE(config) << id;
+        const SkillConfig_Common& kind = *config;
+        EXPECT_EQ(typeid(kind), typeid(SkillConfig_SmallGame)) << id;
+        EXPECT_EQ(config->mEffectTargetType, EffectTargetType::SmallGameAll) << id;
+        EXPECT_FALSE(config->mIsStartWithCreater || config->mIsBulletPosWithEnemy || config->mIsBulletPosWithTrack ||
+                     config->mIsBulletMoveTargetPosWithCreater || config->mIsChangeAnim || config->mIsTalk)
+            << id;
+        EXPECT_EQ(config->mDefaultBulletScale, -1) << id;
+        EXPECT_EQ(config->mDefaultBoomScale, -1) << id;
+        if (config->mIsOtherRes)
+            EXPECT_TRUE(Assets::Get().Find(kEffectFolder + config->mOtherRes, ".xml")) << id;
+        ASSERT_EQ(config->mBullets.size(), 1) << id;
+        const CommonBulletConfig& bullet = config->mBullets[0];
+        EXPECT_FALSE(bullet.mIsSurroundMode || bullet.mIsAppointTargetEnemy) << id;
+        EXPECT_EQ(bullet.mBulletRes.empty(), false) << id;
+        EXPECT_TRUE(Assets::Get().Find(kEffectFolder + bullet.mBulletRes, ".xml")) << id;
+    }
+    // Birds from the top row swoop down.
+    EXPECT_EQ(Template("SmallGameBird")->mDefaultBulletMoveDir, 270);
+    EXPECT_EQ(Template("SmallGameBird2")->mDefaultBulletMoveDir, 270);
+}
+
+TEST_F(SkillAssets, EveryBulletsObjectCanBeMade) {
+    for (const char* id : kRaceSkills) {
+        const auto config = Template(id);
+        for (const CommonBulletConfig& bullet : config->mBullets) {
+            Instantiate(kEffectFolder + bullet.mBulletRes)->Destroy();
+            Instantiate(kEffectFolder + bullet.mBoomRes)->Destroy();
+        }
+    }
+    for (const char* id : kDodgeSkills) {
+        const auto config = Template(id);
+        Instantiate(kEffectFolder + config->mBullets[0].mBulletRes)->Destroy();
+        if (config->mIsOtherRes)
+            Instantiate(kEffectFolder + config->mOtherRes)->Destroy();
+    }
+}
+
+} // namespace
+} // namespace paddock
