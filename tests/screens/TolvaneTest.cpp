@@ -1,10 +1,20 @@
 #include "ScreenFixture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
+#include "framework/settings/GameSettings.h"
 #include "model/RunningManager.h"
+#include "services/time/WorldTimeManager.h"
 #include "ui/competition/tolvane/BarRace.h"
 
 namespace paddock {
 namespace {
+
+/// From now on no time server answers, so the world's time is not trusted.
+void LoseTheWorldTime() {
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
+    World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
+}
 
 class TolvaneScreens : public ScreenFixture {
 protected:
@@ -124,6 +134,14 @@ TEST_F(TolvaneScreens, AShortLineUpOffersTheMarket) {
     EXPECT_EQ(TextOf("Count"), "3/5");
     Drive("tap MessageBox/ok\nuntil XiangMaStartDialog 5");
     EXPECT_EQ(Tickets(), 1);
+}
+
+TEST_F(TolvaneScreens, WhileTheTimeIsUnknownNoMatchCanBegin) {
+    LoseTheWorldTime();
+    OpenFromTheRacetrack();
+    Drive("wait 1.5\nexpect NoTime");
+    EXPECT_EQ(TipAfter("StartTolvane"), "该功能需要联网，请检查网络状态");
+    Drive("wait 1\nabsent TolvaneChooseHorseDialog");
 }
 
 /// Two runners along the bar, without the screen.
