@@ -2,7 +2,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "framework/settings/GameSettings.h"
-#include "model/RunningManager.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "services/time/WorldTimeManager.h"
 #include "ui/competition/tolvane/BarRace.h"
 
@@ -40,7 +40,7 @@ protected:
         EXPECT_EQ(Tickets(), 1);
         Drive("tap ZunBei\nuntil StartGame\nwait 1\nexpect 0:0\nexpect Changes/2/2");
         EXPECT_EQ(Tickets(), 0);
-        for (const HorsePtr& enemy : Running().mTolvaneEnemyHorses)
+        for (const HorsePtr& enemy : TolvaneMatch::Current().mTolvaneEnemyHorses)
             for (const AttributeType stat : kHorseStats)
                 enemy->attributes.Set(stat, enemyAptitude);
     }
@@ -63,7 +63,7 @@ TEST_F(TolvaneScreens, AWonMatchPaysItsLevelOnceAndTheHomeMovesOnToTheNext) {
     PlayToTheResult();
     Drive("expect Won\nabsent Lost\nexpect Reward0\nabsent Reward1");
     EXPECT_EQ(TextOf("MyScore") + ":" + TextOf("EnemyScore"), "3:0");
-    EXPECT_EQ(Running().mTolvaneRoundResults.size(), 3u);
+    EXPECT_EQ(TolvaneMatch::Current().mTolvaneRoundResults.size(), 3u);
 
     // Straight to the handler, twice: a second confirmation must not pass the next level as well.
     const Ref<Node> confirm = &GetDriver().Find("Confirm");
