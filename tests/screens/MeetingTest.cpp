@@ -1,10 +1,19 @@
 #include "ScreenFixture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "framework/settings/GameSettings.h"
 #include "model/RunningManager.h"
+#include "services/time/WorldTimeManager.h"
 
 namespace paddock {
 namespace {
+
+/// From now on no time server answers, so the world's time is not trusted.
+void LoseTheWorldTime() {
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
+    World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
+}
 
 class MeetingTest : public ScreenFixture {
 protected:
@@ -94,6 +103,12 @@ TEST_F(MeetingTest, AShortPurseIsOfferedGoldOnlyWhileTodaysOffersLast) {
     EXPECT_EQ(TipAfter("StartGame"), "金币不足");
     Drive("wait 1\nabsent AddGoldCommonDialog");
     EXPECT_EQ(Player().mHorseMeetingTimes, 0);
+}
+
+TEST_F(MeetingTest, WhileTheTimeIsUnknownNoMeetingCanBegin) {
+    LoseTheWorldTime();
+    OpenFromTheRacetrack();
+    Drive("expect NoTime\nabsent Start\nabsent AdsStart\nabsent DayOver");
 }
 
 } // namespace

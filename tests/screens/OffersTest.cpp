@@ -48,11 +48,10 @@ TEST_F(OffersTest, AnOffersActionMayMakeTheOfferAgain) {
 
 TEST_F(OffersTest, AShortCutToAPlaceThatIsNotReleasedClosesNothing) {
     TestFarm::SetAccountLevel(30);
-    TestFarm::SetProp(Constant::TolvaneSaiMa_Ticket_ID, 1);
     Enter();
     Drive("tap HorseLibraryPavilion");
     Open(Constant::BookCoinNotGnoughDialog);
-    EXPECT_EQ(TipAfter("Tolvane"), "暂未开放，敬请期待");
+    EXPECT_EQ(TipAfter("MaoXian"), "暂未开放，敬请期待");
     Drive("wait 1\nexpect BookCoinNotGnoughDialog\nexpect HorseLibraryPavilionDialog");
 }
 

@@ -91,7 +91,7 @@ TEST_F(Racetrack, WhatIsNotReleasedSaysSoAtEveryLevelAndBlocksNothing) {
         }
         Drive("tap Train\nwait 1");
     }
-    GameFunction::JumpScene(TaskType::TolvaneWinOnce);
+    GameFunction::JumpScene(TaskType::PartGameOnce);
     EXPECT_EQ(mSeen.LastTip(), kNotReleased);
     EXPECT_FALSE(DialogManager::IsDialogExist());
 }

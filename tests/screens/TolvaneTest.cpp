@@ -1,10 +1,20 @@
 #include "ScreenFixture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
-#include "model/RunningManager.h"
+#include "framework/settings/GameSettings.h"
+#include "model/tolvane/TolvaneMatch.h"
+#include "services/time/WorldTimeManager.h"
 #include "ui/competition/tolvane/BarRace.h"
 
 namespace paddock {
 namespace {
+
+/// From now on no time server answers, so the world's time is not trusted.
+void LoseTheWorldTime() {
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
+    World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
+}
 
 class TolvaneScreens : public ScreenFixture {
 protected:
@@ -30,7 +40,7 @@ protected:
         EXPECT_EQ(Tickets(), 1);
         Drive("tap ZunBei\nuntil StartGame\nwait 1\nexpect 0:0\nexpect Changes/2/2");
         EXPECT_EQ(Tickets(), 0);
-        for (const HorsePtr& enemy : Running().mTolvaneEnemyHorses)
+        for (const HorsePtr& enemy : TolvaneMatch::Current().mTolvaneEnemyHorses)
             for (const AttributeType stat : kHorseStats)
                 enemy->attributes.Set(stat, enemyAptitude);
     }
@@ -53,7 +63,7 @@ TEST_F(TolvaneScreens, AWonMatchPaysItsLevelOnceAndTheHomeMovesOnToTheNext) {
     PlayToTheResult();
     Drive("expect Won\nabsent Lost\nexpect Reward0\nabsent Reward1");
     EXPECT_EQ(TextOf("MyScore") + ":" + TextOf("EnemyScore"), "3:0");
-    EXPECT_EQ(Running().mTolvaneRoundResults.size(), 3u);
+    EXPECT_EQ(TolvaneMatch::Current().mTolvaneRoundResults.size(), 3u);
 
     // Straight to the handler, twice: a second confirmation must not pass the next level as well.
     const Ref<Node> confirm = &GetDriver().Find("Confirm");
@@ -124,6 +134,14 @@ TEST_F(TolvaneScreens, AShortLineUpOffersTheMarket) {
     EXPECT_EQ(TextOf("Count"), "3/5");
     Drive("tap MessageBox/ok\nuntil XiangMaStartDialog 5");
     EXPECT_EQ(Tickets(), 1);
+}
+
+TEST_F(TolvaneScreens, WhileTheTimeIsUnknownNoMatchCanBegin) {
+    LoseTheWorldTime();
+    OpenFromTheRacetrack();
+    Drive("wait 1.5\nexpect NoTime");
+    EXPECT_EQ(TipAfter("StartTolvane"), "该功能需要联网，请检查网络状态");
+    Drive("wait 1\nabsent TolvaneChooseHorseDialog");
 }
 
 /// Two runners along the bar, without the screen.

@@ -50,7 +50,8 @@ public:
     }
 
 private:
-    static constexpr Color kLossColor{1, 0, 0, 1};
+    /// The red of a price that the player cannot pay, which reads on the pill's dark wood.
+    static constexpr Color kLossColor = Color::Bytes(244, 69, 87);
 
     void Start() override {
         const std::vector<RaceHorsePtr> ranked = SortList();

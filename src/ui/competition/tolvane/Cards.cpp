@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/EngineHelper.h"
-#include "model/RunningManager.h"
 #include "model/screens/Display.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/widgets/HorseIconWidget.h"
 
@@ -96,7 +96,7 @@ void TolvaneSaiMaUISmallItem::Init(const HorsePtr& horse, bool isEnemy, ChooseCa
     mMaskIconWidget->GetNode().SetActive(false);
 
     mIsOnWarObj->SetActive(false);
-    for (const RunningManager::TolvaneBattleInfo& round : RunningManager::Instance()->mTolvaneRoundResults) {
+    for (const TolvaneMatch::TolvaneBattleInfo& round : TolvaneMatch::Current().mTolvaneRoundResults) {
         if ((isEnemy ? round.enemyHorseUID : round.myHorseUID) != mCurUid)
             continue;
         mIsOnWarObj->SetActive(true);

@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "model/RunningManager.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 
 namespace paddock {
@@ -61,7 +61,7 @@ public:
 
     void ChangeFieldClick() {
         AudioManager::PlayDefaultClickSound();
-        RunningManager::Instance()->ChangeTolvaneMap(mCurFieldId, [this](int code) {
+        TolvaneMatch::Current().ChangeTolvaneMap(mCurFieldId, [this](int code) {
             if (code != ResultCode::kDone)
                 return;
             if (const auto callback = GetParameter<std::function<void(int)>>("callBack"))
@@ -73,7 +73,7 @@ public:
 private:
     void Start() override {
         const std::vector<int> others =
-            StaticDataInterface::TolvaneMap.GetTolvaneMapOther(RunningManager::Instance()->mTolvaneMySelectMapID);
+            StaticDataInterface::TolvaneMap.GetTolvaneMapOther(TolvaneMatch::Current().mTolvaneMySelectMapID);
         for (size_t i = 0; i < mTolvaneFieldItems.size() && i < others.size(); ++i)
             mTolvaneFieldItems[i]->Init(others[i], [this](int id) { ChooseCallBack(id); });
         if (!others.empty() && !mTolvaneFieldItems.empty()) {

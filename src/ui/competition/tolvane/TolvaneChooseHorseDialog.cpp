@@ -6,13 +6,13 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/screens/Display.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/TaskInfo.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/widgets/HorseIconWidget.h"
 
@@ -142,7 +142,7 @@ private:
                                                }),
                                                [] {});
         }
-        RunningManager::Instance()->StartTolvane(ChosenHorses(), [this](int code) {
+        TolvaneMatch::Current().StartTolvane(ChosenHorses(), [this](int code) {
             if (code != ResultCode::kDone)
                 return;
             DialogManager::CreateDialog(Constant::TolvaneSaiMaZunBeiDialog, {}, WhileAlive([this](bool) { Close(); }));

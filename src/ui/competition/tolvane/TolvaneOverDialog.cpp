@@ -3,11 +3,11 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/player/Goods.h"
 #include "model/screens/Navigation.h"
 #include "model/tolvane/Tolvane.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Match.h"
 #include "ui/widgets/GoodsItem.h"
 #include "ui/widgets/UpMySelf.h"
@@ -18,7 +18,7 @@ void TolvaneOverDialog::Init(bool isWin) {
     mUpMySelf->RegistMethod([this] { CloseAll(); });
     mUpMySelf->ZhizhiObj();
     mMaskObj->SetActive(true);
-    const RunningManager& match = *RunningManager::Instance();
+    const TolvaneMatch& match = TolvaneMatch::Current();
     mMyScoreTxt->SetNumber(match.GetTolvaneMyWinTimes());
     mEnemyScoreTxt->SetNumber(match.GetTolvaneEnemyWinTimes());
     mIsWin = isWin;

@@ -9,7 +9,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/Utils.h"
-#include "model/RunningManager.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/competition/tolvane/Match.h"
@@ -23,8 +23,8 @@ constexpr float kOutSeconds = 0.15f;
 constexpr char kWonWord[] = "Dialog/Tolvane/WinOrLose/txt_qvsm_shengli.png";
 constexpr char kLostWord[] = "Dialog/Tolvane/WinOrLose/txt_qvsm_shibai.png";
 
-RunningManager& Match() {
-    return *RunningManager::Instance();
+TolvaneMatch& Match() {
+    return TolvaneMatch::Current();
 }
 
 HorsePtr FindHorse(const std::vector<HorsePtr>& team, std::int64_t uid) {
@@ -63,11 +63,11 @@ void TolvaneSaiMaGamingDialog::Init() {
     mHuaXSkeleG->GetNode().SetActive(false);
     mWidth = mBarRect->Size().x;
 
-    const RunningManager& match = Match();
+    const TolvaneMatch& match = Match();
     const Static_TolvaneMap_t* field = FieldRow(match.mTolvaneMySelectMapID);
     if (!field || match.mTolvaneRoundResults.empty())
         return;
-    const RunningManager::TolvaneBattleInfo& round = match.mTolvaneRoundResults.back();
+    const TolvaneMatch::TolvaneBattleInfo& round = match.mTolvaneRoundResults.back();
     mIndexCountTxt->SetText(fmt::format("第{}回合", round.roundIndex));
     const HorsePtr mine = FindHorse(match.mTolvaneMyHorses, round.myHorseUID);
     const HorsePtr theirs = FindHorse(match.mTolvaneEnemyHorses, round.enemyHorseUID);
@@ -137,7 +137,7 @@ void TolvaneSaiMaGamingDialog::Decide() {
     mSkeleG->Play("jieshu");
     ShowScore();
 
-    const RunningManager& match = Match();
+    const TolvaneMatch& match = Match();
     const Static_TolvaneMap_t* field = FieldRow(match.mTolvaneMySelectMapID);
     const HorsePtr theirs = FindHorse(match.mTolvaneEnemyHorses, match.mTolvaneRoundResults.back().enemyHorseUID);
     if (field && theirs)
@@ -199,7 +199,7 @@ void TolvaneSaiMaGamingDialog::ExitBtn() {
 }
 
 void TolvaneSaiMaGamingDialog::EndMatch() {
-    const RunningManager& match = Match();
+    const TolvaneMatch& match = Match();
     overDialog->Init(match.GetTolvaneMyWinTimes() > match.GetTolvaneEnemyWinTimes());
     const Sequence end(*this);
     end.Append(TweenMoveX(*mMyCardTran, mMyCardStart->Position().x, kInSeconds).SetEase(Ease::Linear));

@@ -7,9 +7,9 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/screens/Display.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/competition/tolvane/Match.h"
@@ -24,8 +24,8 @@ constexpr float kPauseSeconds = 0.1f;
 /// The length of the field's change on the skeleton.
 constexpr float kChangeSeconds = 1.44f;
 
-RunningManager& Match() {
-    return *RunningManager::Instance();
+TolvaneMatch& Match() {
+    return TolvaneMatch::Current();
 }
 
 HorsePtr FindHorse(const std::vector<HorsePtr>& team, std::int64_t uid) {
@@ -50,7 +50,7 @@ void TolvaneSaiMaZunBeiDialog::Init() {
     mMyOnWarHorseUID = kNoPick;
     mIsFirst = false;
     mMyChooseItem->InitHide();
-    const RunningManager& match = Match();
+    const TolvaneMatch& match = Match();
     const auto fill = [this](const std::vector<Ref<TolvaneSaiMaUISmallItem>>& items, const std::vector<HorsePtr>& team,
                              bool isEnemy) {
         for (size_t i = 0; i < items.size() && i < team.size(); ++i)
@@ -66,7 +66,7 @@ void TolvaneSaiMaZunBeiDialog::RefreshField(int fieldId) {
     const Static_TolvaneMap_t* field = FieldRow(fieldId);
     if (!field)
         return;
-    const RunningManager& match = Match();
+    const TolvaneMatch& match = Match();
     mFieldId = fieldId;
     ShowKindPicture(mKindImg, *field, GameFunction::GetColor(AptitudeKind(*field) - 1));
     ShowFieldPicture(mFieldImg, *field);
@@ -118,9 +118,8 @@ void TolvaneSaiMaZunBeiDialog::ButtonClick(std::string_view name) {
 }
 
 void TolvaneSaiMaZunBeiDialog::StartRound() {
-    RunningManager& match = Match();
-    if (std::ranges::count(match.mTolvaneRoundResults, mMyOnWarHorseUID,
-                           &RunningManager::TolvaneBattleInfo::myHorseUID))
+    TolvaneMatch& match = Match();
+    if (std::ranges::count(match.mTolvaneRoundResults, mMyOnWarHorseUID, &TolvaneMatch::TolvaneBattleInfo::myHorseUID))
         return DialogManager::AddTipDialog("该马已经上阵过");
     if (!FindHorse(match.mTolvaneMyHorses, mMyOnWarHorseUID))
         return DialogManager::AddTipDialog("请选择马匹");
