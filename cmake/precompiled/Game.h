@@ -5,5 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PushButton.h"
 #include "engine/ui/Text.h"
+#include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/resources/ResourceManager.h"

@@ -3,6 +3,5 @@
 #include "StaticData/StaticDataInterface.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
-#include "framework/dialogs/DialogManager.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"

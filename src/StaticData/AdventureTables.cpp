@@ -8,7 +8,7 @@
 namespace paddock {
 
 const Static_PartyHp_t* StaticPartyHp::GetDataByAccountLv() const {
-    const int level = PlayerProgress::Current().GetAccountLevel();
+    const int level = PlayerProgress::Instance().GetAccountLevel();
     const Static_PartyHp_t* band =
         FirstWhere([&](const auto& row) { return row.MainLevelMin <= level && level <= row.MainLevelMax; });
     return band ? band : Last();

@@ -11,7 +11,7 @@ namespace {
 constexpr int kNothingExcluded = -1;
 
 bool IsOpen(const Static_Maintenance_t& step) {
-    return step.UnlockLevel <= PlayerProgress::Current().GetAccountLevel();
+    return step.UnlockLevel <= PlayerProgress::Instance().GetAccountLevel();
 }
 
 int ExcludedAfter(const Static_Maintenance_t* first) {

@@ -7,12 +7,12 @@ const PlayerProgress* gConnected = nullptr;
 
 } // namespace
 
-const PlayerProgress& PlayerProgress::Current() {
+const PlayerProgress& PlayerProgress::Instance() {
     static const PlayerProgress kNewPlayer;
     return gConnected ? *gConnected : kNewPlayer;
 }
 
-void PlayerProgress::Connect(const PlayerProgress* progress) {
+void PlayerProgress::Install(const PlayerProgress* progress) {
     gConnected = progress;
 }
 

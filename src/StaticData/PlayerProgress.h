@@ -2,7 +2,7 @@
 
 namespace paddock {
 
-/// What the tables' draws ask about the player, who lives in a higher layer. Until the model connects itself, the
+/// What the tables' draws ask about the player, who lives in a higher layer. Until the model installs its player, the
 /// answers are those of a new player without buildings.
 class PlayerProgress {
 public:
@@ -11,9 +11,9 @@ public:
     virtual int GetAccountLevel() const { return 1; }
     virtual bool IsUnLockBuilding([[maybe_unused]] int buildingType) const { return false; }
 
-    static const PlayerProgress& Current();
-    /// `progress` must outlive the connection; null ends it.
-    static void Connect(const PlayerProgress* progress);
+    static const PlayerProgress& Instance();
+    /// The caller keeps `progress` alive until it installs another; null brings the default back.
+    static void Install(const PlayerProgress* progress);
 };
 
 } // namespace paddock

@@ -43,7 +43,7 @@ std::vector<std::string> StaticTalent::GetAllTalentsByAccountLevel(int accountLe
 }
 
 std::string StaticTalent::GetRandomTalent(int horseQuality, const std::vector<std::string>& notInclude) const {
-    std::vector<std::string> ids = GetAllTalentsByAccountLevel(PlayerProgress::Current().GetAccountLevel());
+    std::vector<std::string> ids = GetAllTalentsByAccountLevel(PlayerProgress::Instance().GetAccountLevel());
     std::erase_if(ids, [&](const std::string& id) {
         return lists::Holds(notInclude, id) || Find(id)->MinHorseQualityCondition < horseQuality;
     });

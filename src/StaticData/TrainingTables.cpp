@@ -50,7 +50,7 @@ const Static_TrainEvent_t* StaticTrainEvent::GetTrainEventByBuildId(int building
 const Static_TrainEvent_t* StaticTrainEvent::GetRandomTrainEvent(int eventKind,
                                                                  const std::vector<int>& notIncludeRewardTypes) const {
     const Selection events = Where([&](const auto& event) {
-        return (event.Unlock == kNoBuilding || PlayerProgress::Current().IsUnLockBuilding(event.Unlock)) &&
+        return (event.Unlock == kNoBuilding || PlayerProgress::Instance().IsUnLockBuilding(event.Unlock)) &&
                (eventKind == kEitherKind || eventKind == event.EventType) &&
                !lists::Holds(notIncludeRewardTypes, event.RewardType);
     });

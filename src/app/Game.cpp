@@ -4,12 +4,15 @@
 #include "engine/scene/World.h"
 #include "framework/SurvivingRoot.h"
 #include "scenes/start/StartScene.h"
+#include "ui/hub/guide/GuideManager.h"
 
 namespace paddock {
 
 Game::Game(EngineOptions options, const std::string& launchScene) : mEngine(std::move(options)) {
     CreateSurvivingRoot();
-    World::Get().KeepAcrossScenes(*Instantiate("Guide/GuideLayer"));
+    Node& guideLayer = *Instantiate("Guide/GuideLayer");
+    World::Get().KeepAcrossScenes(guideLayer);
+    Guide::Install(guideLayer.Get<GuideManager>().Get());
     if (!launchScene.empty())
         StartScene::Initialize(launchScene);
 }

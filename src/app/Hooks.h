@@ -1,14 +1,21 @@
 #pragma once
 
 #include "model/GameHooks.h"
+#include "model/ScreenHooks.h"
 
 namespace paddock {
 
 /// Connects the rules to the scenes and screens above them, for as long as it lives.
-class Hooks final : public GameHooks {
+class Hooks final : public GameHooks, public ScreenHooks {
 public:
-    Hooks() { Install(this); }
-    ~Hooks() override { Install(nullptr); }
+    Hooks() {
+        GameHooks::Install(this);
+        ScreenHooks::Install(this);
+    }
+    ~Hooks() override {
+        ScreenHooks::Install(nullptr);
+        GameHooks::Install(nullptr);
+    }
 
     // The training ground
     void SetTrainAccelerated(bool accelerated) override;
@@ -20,6 +27,14 @@ public:
 
     // The hub
     bool IsTrainPageShown() const override;
+
+    // The screens that the rules ask for, which are the dialogs'
+    void ShowTip(const std::string& text) override;
+    void Ask(const std::string& question, Action confirm, Action cancel) override;
+    void OpenScreen(const std::string& key, Parameters parameters) override;
+    void CloseAllScreens() override;
+    bool IsScreenOpen() const override;
+    bool IsReleased(const std::string& key) const override;
 };
 
 } // namespace paddock

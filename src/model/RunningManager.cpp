@@ -2,9 +2,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/World.h"
-#include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/GameHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr std::int64_t kLongestTickMilliseconds = 5000;
 
 bool IsTrainingPageInView() {
-    return !DialogManager::IsDialogExist() && !Guide::Instance().IsGuiding() &&
+    return !ScreenHooks::Instance().IsScreenOpen() && !Guide::Instance().IsGuiding() &&
            GameHooks::Instance().IsTrainPageShown();
 }
 

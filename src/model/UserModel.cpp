@@ -19,8 +19,8 @@ namespace {
 
 /// Holds the player of this run, and answers the tables' questions about them.
 struct CurrentPlayer final : PlayerProgress {
-    CurrentPlayer() { Connect(this); }
-    ~CurrentPlayer() override { Connect(nullptr); }
+    CurrentPlayer() { Install(this); }
+    ~CurrentPlayer() override { Install(nullptr); }
 
     int GetAccountLevel() const override { return Player().mAccountLevel; }
     bool IsUnLockBuilding(int buildingType) const override {

@@ -16,8 +16,8 @@ class TablesTest : public EngineTest, private PlayerProgress {
 protected:
     using Tables = StaticDataInterface;
 
-    TablesTest() { Connect(this); }
-    ~TablesTest() override { Connect(nullptr); }
+    TablesTest() { Install(this); }
+    ~TablesTest() override { Install(nullptr); }
 
     /// The rows give the named columns; the table's other columns, taken from its shipped file, stay empty.
     static void Fill(Table& table, std::string columns, const std::vector<std::string>& rows) {

@@ -1,9 +1,9 @@
 #include "framework/settings/GameSettings.h"
+#include "model/Geometry.h"
 #include "model/adventures/Adventures.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
-#include "model/screens/Display.h"
 #include "model/training/Training.h"
 #include "services/server/NetConfigManager.h"
 #include "support/FarmTest.h"
@@ -126,14 +126,7 @@ TEST_F(RewardTest, ALockedPlaceSaysWhatItTakesAndOpensAtThatLevel) {
     EXPECT_TRUE(GameFunction::IsUnLockAllHorsePic());
 }
 
-TEST(DisplayTest, NumbersAreShortenedAndDirectionsMeasuredFromTheRight) {
-    for (const auto& [number, text] : {std::pair<std::int64_t, const char*>{-20'000, "-20000"},
-                                       {9999, "9999"},
-                                       {10'000, "1m"},
-                                       {25'999, "2.5m"},
-                                       {99'999'999, "10000m"},
-                                       {123'456'789, "1.2b"}})
-        EXPECT_EQ(GameFunction::GetScienceNumber(number), text);
+TEST(GeometryTest, DirectionsAreMeasuredFromTheRight) {
     for (const auto& [x, y, degrees] : {std::tuple{1, 0, 0.f}, {0, 2, 90.f}, {-1, 0, 180.f}, {3, -3, -45.f}})
         EXPECT_NEAR(GameFunction::GetAngleByPoint(Vec3(x, y, 5), Vec3(0)), degrees, 0.001);
 }

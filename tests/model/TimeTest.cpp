@@ -140,10 +140,10 @@ TEST_F(TimeTest, TheChallengeWaitsOnItsLastDayForEveryMilestone) {
 /// A hub that shows the training page, and notes what the rules ask of it.
 struct Hub final : GameHooks, Guide {
     Hub() {
-        Install(this);
-        BecomeGuide();
+        GameHooks::Install(this);
+        Guide::Install(this);
     }
-    ~Hub() override { Install(nullptr); }
+    ~Hub() override { GameHooks::Install(nullptr); }
 
     void SetTrainAccelerated(bool accelerated) override { isFast = accelerated; }
     void RepairTrainScene() override { isRepaired = true; }

@@ -218,7 +218,7 @@ TEST_F(RaceSceneTest, ARivalsHoovesFadeWithDistance) {
 
 TEST_F(RaceSceneTest, TheTutorialsWaitForACheerEndsWithOneOrNearTheFinish) {
     struct Listener final : Guide {
-        Listener() { BecomeGuide(); }
+        Listener() { Install(this); }
         void FinishedCommand(GuideCommand command) override { count += command == GuideCommand::WaitChlickCheer; }
         int count = 0;
     };

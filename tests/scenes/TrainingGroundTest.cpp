@@ -355,7 +355,7 @@ TEST_F(TrainingGroundTest, ASteeredHorseFollowsThePointerAndTheTestButtons) {
 
 /// Ends its step as soon as it is told that the bubble has been tapped, as the real tutorial does.
 struct PromptGuide final : Guide {
-    PromptGuide() { BecomeGuide(); }
+    PromptGuide() { Install(this); }
 
     void FinishedCommand(GuideCommand command) override {
         heard.push_back(command);

@@ -4,9 +4,9 @@
 #include "framework/settings/GameSettings.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
-#include "model/screens/Display.h"
 #include "ui/hub/breeding/BreederDialog.h"
 #include "ui/widgets/HorseDisplay.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

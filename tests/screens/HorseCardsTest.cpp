@@ -2,9 +2,9 @@
 #include "engine/ui/Image.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
-#include "model/screens/Display.h"
 #include "model/screens/Navigation.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

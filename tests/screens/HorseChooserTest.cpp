@@ -2,7 +2,7 @@
 #include "framework/MessageManager.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
-#include "model/screens/Display.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "model/market/Market.h"
-#include "model/screens/Display.h"
 #include "ui/training/market/XiangMaDialog.h"
+#include "ui/widgets/ShownNumbers.h"
 #include "ui/widgets/XiangMaWidget.h"
 
 namespace paddock {

@@ -4,7 +4,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
-#include "model/screens/Display.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "support/DialogScreens.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,7 @@ public:
     static void MakeLateGame();
 
 private:
+    DialogScreens mScreens;
     Engine mEngine;
 };
 

@@ -1,6 +1,6 @@
 #include "battle/objects/Heading.h"
 
-#include "model/screens/Display.h"
+#include "model/Geometry.h"
 
 namespace paddock {
 

@@ -50,9 +50,10 @@ void ReflashDataManager::TakeDamagedFlagsAsUsed() {
 }
 
 void ReflashDataManager::CkeckReflash() {
-    if (!mTime->IsWorldTimeSafe())
+    const TrustedTime& time = TrustedTime::Instance();
+    if (!time.IsWorldTimeSafe())
         return;
-    const int64_t now = mTime->TimestampNow();
+    const int64_t now = time.TimestampNow();
     const auto last = LastCheckTime();
     if (last && now < *last)
         return;

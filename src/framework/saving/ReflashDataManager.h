@@ -5,8 +5,6 @@
 
 namespace paddock {
 
-class TrustedTime;
-
 /// Remembers what the player has already done today. When it sees a new day at UTC+8 it forgets everything and then
 /// emits COMMON_EVENT_REFLASH_DATA. Changes reach the disk with the next save, together with the player's.
 ///
@@ -40,10 +38,9 @@ private:
     void SaveData() const;
     void TakeDamagedFlagsAsUsed();
 
-    Ref<TrustedTime> mTime;
     OrderedMap<std::string, std::string> datas;
 
-    DESCRIBE(ReflashDataManager, CustomBehaviour, mTime)
+    DESCRIBE(ReflashDataManager, CustomBehaviour)
 };
 
 } // namespace paddock

@@ -1,7 +1,7 @@
 #include "model/care/HoofCare.h"
 
-#include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/RandomHelper.h"
+#include "model/ScreenHooks.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
@@ -146,10 +146,10 @@ float GetAddPercentByHorsetHoof(AttributeType attribute) {
 
 void HorseIsRequireTreat(std::int64_t horseUID, const std::string& title, std::function<void()> cancel) {
     const auto openCare = [horseUID] {
-        DialogManager::DestroyAllDialog();
-        DialogManager::CreateDialog(Constant::MaintainDialog, {{"uid", horseUID}});
+        ScreenHooks::Instance().CloseAllScreens();
+        ScreenHooks::Instance().OpenScreen(Constant::MaintainDialog, {{"uid", horseUID}});
     };
-    DialogManager::AddPopDialog(title, openCare, std::move(cancel));
+    ScreenHooks::Instance().Ask(title, openCare, std::move(cancel));
 }
 
 } // namespace GameFunction

@@ -1,15 +1,15 @@
 #include "model/internal/Commands.h"
 
 #include "framework/MessageManager.h"
-#include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
+#include "model/ScreenHooks.h"
 #include "model/internal/Numbers.h"
 #include "services/time/WorldTimeManager.h"
 
 namespace paddock::rules {
 
 void Tip(const std::string& text) {
-    DialogManager::AddTipDialog(text);
+    ScreenHooks::Instance().ShowTip(text);
 }
 
 void Emit(const char* route) {

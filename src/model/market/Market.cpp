@@ -1,7 +1,7 @@
 #include "model/market/Market.h"
 
 #include "engine/core/Log.h"
-#include "framework/dialogs/DialogManager.h"
+#include "model/ScreenHooks.h"
 #include "model/horses/Appraisal.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
@@ -28,7 +28,7 @@ void ResumeDeal(const DealRoomInfo& room) {
         return;
     MarketVisit::Current().DealHouseID = room.houseID;
     GameFunction::OpenMainUI(UIName::BuyHorse, Constant::XiangMaStartDialog);
-    DialogManager::CreateDialog(Constant::XiangMaDialog, {{"horseMsg", horse}, {"horseRoomId", room.houseID}});
+    ScreenHooks::Instance().OpenScreen(Constant::XiangMaDialog, {{"horseMsg", horse}, {"horseRoomId", room.houseID}});
 }
 
 } // namespace
@@ -38,7 +38,7 @@ bool MarketVisit::CheckIsDealingHorse() {
     for (const auto& [id, room] : Player().mDealRoomInfos) {
         if (room->isDealingHorseUID != 0) {
             // Declining leaves the deal as it is, to be offered again next time.
-            DialogManager::AddPopDialog("您上次买马未交易成功，是否继续交易？", [room] { ResumeDeal(*room); }, [] {});
+            ScreenHooks::Instance().Ask("您上次买马未交易成功，是否继续交易？", [room] { ResumeDeal(*room); }, [] {});
             isDealing = true;
         }
     }

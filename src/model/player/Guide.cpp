@@ -17,8 +17,8 @@ Guide::~Guide() {
         current = nullptr;
 }
 
-void Guide::BecomeGuide() {
-    current = this;
+void Guide::Install(Guide* guide) {
+    current = guide;
 }
 
 } // namespace paddock

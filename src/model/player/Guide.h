@@ -25,6 +25,9 @@ DESCRIBE_ENUM(GuideCommand, None, AccountLevelUp, TrainGuideStart, WaitFinishTra
 class Guide {
 public:
     static Guide& Instance();
+    /// The application installs the tutorial it makes. A guide that goes away takes itself out; null brings the
+    /// default back.
+    static void Install(Guide* guide);
 
     /// True from when a step is accepted until it ends. Screens hold their own prompts back meanwhile.
     virtual bool IsGuiding() const { return false; }
@@ -45,8 +48,6 @@ public:
 protected:
     Guide() = default;
     virtual ~Guide();
-
-    void BecomeGuide();
 };
 
 } // namespace paddock

@@ -1,6 +1,6 @@
 #include "model/player/Unlocks.h"
 
-#include "framework/dialogs/DialogManager.h"
+#include "model/ScreenHooks.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
 
@@ -24,10 +24,10 @@ bool HasReached(int accountLevel, int needed, bool isShowTip) {
 
 void OfferStableRoom() {
     if (Player().mMyHorseSlotCount < ConfigInt("Ad_Field_Stable_Max")) {
-        DialogManager::CreateDialog(Constant::HorseSlotMaxDialog);
+        ScreenHooks::Instance().OpenScreen(Constant::HorseSlotMaxDialog);
     } else if (IsUnLockSellFunction()) {
-        DialogManager::AddPopDialog("马厩已满,无法获得新赛马。是否要去卖马 ? ", [] {
-            DialogManager::CreateDialog(Constant::StableDialog, {{"Tille", "JumpScene"}});
+        ScreenHooks::Instance().Ask("马厩已满,无法获得新赛马。是否要去卖马 ? ", [] {
+            ScreenHooks::Instance().OpenScreen(Constant::StableDialog, {{"Tille", "JumpScene"}});
         });
     } else {
         Tip("马厩已满");

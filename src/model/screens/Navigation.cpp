@@ -1,7 +1,7 @@
 #include "model/screens/Navigation.h"
 
 #include "framework/MessageManager.h"
-#include "framework/dialogs/DialogManager.h"
+#include "model/ScreenHooks.h"
 #include "model/internal/Commands.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Rewards.h"
@@ -17,15 +17,15 @@ using namespace rules;
 namespace {
 
 void JumpToPage(UIName page, const std::string& dialogKey = {}) {
-    DialogManager::DestroyAllDialog();
+    ScreenHooks::Instance().CloseAllScreens();
     OpenMainUI(page, dialogKey);
 }
 
 void JumpToDialog(const char* dialogKey, const Parameters& parameters = {}) {
     // A place that is not released only says so, and must not cost the player the screen that they are on.
-    if (DialogManager::IsReleased(dialogKey))
-        DialogManager::DestroyAllDialog();
-    DialogManager::CreateDialog(dialogKey, parameters);
+    if (ScreenHooks::Instance().IsReleased(dialogKey))
+        ScreenHooks::Instance().CloseAllScreens();
+    ScreenHooks::Instance().OpenScreen(dialogKey, parameters);
 }
 
 void JumpIfOpen(bool isOpen, const std::string& placeName, const char* dialogKey) {
@@ -59,17 +59,17 @@ void ShowPlaqueAd(const std::string& position, std::function<void()> onClosed) {
 
 void OpenAdsTipUI(const std::string& titleKey, const std::string& position, std::function<void()> confirm,
                   std::function<void()> cancel) {
-    DialogManager::CreateDialog(Constant::AdsTipDialog, {{"tittleName", titleKey},
-                                                         {"adPosition", position},
-                                                         {"confirm", std::move(confirm)},
-                                                         {"cancel", std::move(cancel)}});
+    ScreenHooks::Instance().OpenScreen(Constant::AdsTipDialog, {{"tittleName", titleKey},
+                                                                {"adPosition", position},
+                                                                {"confirm", std::move(confirm)},
+                                                                {"cancel", std::move(cancel)}});
 }
 
 void OpenRewardDialog(const GoodsList& goods) {
     if (goods.empty())
         return;
     if (goods.front().type == GoodsType::Props) {
-        DialogManager::CreateDialog(Constant::ShowRewardDialog, {{"goodlist", goods}});
+        ScreenHooks::Instance().OpenScreen(Constant::ShowRewardDialog, {{"goodlist", goods}});
     } else if (const HorsePtr horse = Player().FindHorse(goods.front().UID);
                horse && goods.front().type == GoodsType::Horse) {
         OpenHorseInfoDialog(horse);
@@ -77,23 +77,23 @@ void OpenRewardDialog(const GoodsList& goods) {
 }
 
 void OpenHorseInfoDialog(const HorsePtr& horse) {
-    DialogManager::CreateDialog(Constant::HorseInfoDialog, {{"HorseInfo", horse}});
+    ScreenHooks::Instance().OpenScreen(Constant::HorseInfoDialog, {{"HorseInfo", horse}});
 }
 
 void OpenPropInfoDaialog(const GoodsInfo& goods) {
-    DialogManager::CreateDialog(Constant::GoodsItemInfoDialog, {{"goodsInfo", goods}});
+    ScreenHooks::Instance().OpenScreen(Constant::GoodsItemInfoDialog, {{"goodsInfo", goods}});
 }
 
 void OpenTextTipDialog(const std::string& text) {
     if (!text.empty())
-        DialogManager::CreateDialog(Constant::TextTipDialog, {{"Tip", text}});
+        ScreenHooks::Instance().OpenScreen(Constant::TextTipDialog, {{"Tip", text}});
 }
 
 void OpenPropIsNotEnough(std::function<void()> confirm, std::function<void()> cancel, std::function<void()> resetPos) {
-    DialogManager::CreateDialog(Constant::AddGoldCommonDialog, {{"Gold", GetAdsGoldReward().count},
-                                                                {"Confirm", std::move(confirm)},
-                                                                {"Cancle", std::move(cancel)},
-                                                                {"ResetPos", std::move(resetPos)}});
+    ScreenHooks::Instance().OpenScreen(Constant::AddGoldCommonDialog, {{"Gold", GetAdsGoldReward().count},
+                                                                       {"Confirm", std::move(confirm)},
+                                                                       {"Cancle", std::move(cancel)},
+                                                                       {"ResetPos", std::move(resetPos)}});
 }
 
 void OpenMainUI(UIName page, const std::string& dialogKey) {
@@ -138,7 +138,7 @@ void JumpScene(TaskType taskType, int finishCondition) {
         return JumpToDialog(Constant::StableDialog, {{"Tille", "Maintain"}});
     case SellOnce:
     case ZiZhiScoreCount:
-        return DialogManager::CreateDialog(Constant::StableDialog, {{"Tille", "JumpScene"}});
+        return ScreenHooks::Instance().OpenScreen(Constant::StableDialog, {{"Tille", "JumpScene"}});
     case AccountLevelID:
         return JumpToDialog(Constant::RacetrackInfoDialog);
     case BreederOnce:

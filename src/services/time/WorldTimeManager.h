@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/CustomBehaviour.h"
 #include "framework/MessageManager.h"
 #include "framework/SingleInstance.h"
 #include "framework/saving/TrustedTime.h"
@@ -12,8 +13,13 @@ class Pending;
 /// The game's clock: the device's, corrected by public time servers when the settings ask for that. Coming back to
 /// the foreground makes the time untrusted until a server has answered again. Queries run on threads of their own
 /// and share nothing but their result, so an answer that comes too late has nobody to reach.
-class WorldTimeManager final : public TrustedTime, public IMessageHandler, public SingleInstance<WorldTimeManager> {
+class WorldTimeManager final : public CustomBehaviour,
+                               public TrustedTime,
+                               public IMessageHandler,
+                               public SingleInstance<WorldTimeManager> {
 public:
+    using SingleInstance<WorldTimeManager>::Instance;
+
     void Init() {}
 
     int64_t TimestampNow() const override;
@@ -32,7 +38,10 @@ public:
     void MessageCallbackHandler(std::string_view route, const Value& msg) override;
 
 private:
-    void Wake() override { BecomeLastingInstance(); }
+    void Wake() override {
+        BecomeLastingInstance();
+        Install(this);
+    }
     void Start() override;
 
     Task<> RunBatch();

@@ -5,8 +5,8 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "model/screens/Display.h"
 #include "model/screens/Navigation.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -14,7 +14,6 @@
 #include "model/player/Guide.h"
 #include "model/races/ChapterRace.h"
 #include "model/races/ChapterRaces.h"
-#include "model/screens/Display.h"
 #include "scenes/race/RaceManager.h"
 #include "ui/competition/chapter/ChapterChooseHorseItem.h"
 #include "ui/competition/chapter/Chapters.h"
@@ -26,6 +25,7 @@
 #include "ui/widgets/Prices.h"
 #include "ui/widgets/RedDotRules.h"
 #include "ui/widgets/RoadView.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

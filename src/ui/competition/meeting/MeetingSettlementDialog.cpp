@@ -5,12 +5,12 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/meeting/Meeting.h"
 #include "model/meeting/MeetingRace.h"
-#include "model/screens/Display.h"
 #include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/widgets/Prices.h"
 #include "ui/widgets/RaceResults.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

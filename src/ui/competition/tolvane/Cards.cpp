@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/EngineHelper.h"
-#include "model/screens/Display.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -9,12 +9,12 @@
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
-#include "model/screens/Display.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/TaskInfo.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

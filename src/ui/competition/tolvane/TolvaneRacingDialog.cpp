@@ -12,12 +12,12 @@
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
-#include "model/screens/Display.h"
 #include "model/screens/Navigation.h"
 #include "model/tolvane/Tolvane.h"
 #include "services/ads/DataConstant.h"
 #include "services/time/WorldTimeManager.h"
 #include "ui/widgets/Answers.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -8,11 +8,11 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "model/screens/Display.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/competition/tolvane/Match.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

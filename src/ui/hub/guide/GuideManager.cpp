@@ -67,7 +67,6 @@ REGISTER_CLASS(GuideManager)
 
 void GuideManager::Wake() {
     BecomeInstance();
-    BecomeGuide();
     EventTriggerListener::BlockPassingWhile(*this, [this] { return mIsMaskTouch; });
 }
 

@@ -6,13 +6,13 @@
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"
 #include "model/horses/Stable.h"
-#include "model/screens/Display.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseRoadTag.h"
 #include "ui/widgets/HorseTalentWidget.h"
 #include "ui/widgets/Prices.h"
 #include "ui/widgets/Progress.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

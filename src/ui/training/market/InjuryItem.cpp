@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
-#include "model/screens/Display.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -12,11 +12,11 @@
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
-#include "model/screens/Display.h"
 #include "model/training/Training.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/Prices.h"
+#include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Math.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +11,5 @@ namespace paddock::GameFunction {
 std::string GetScienceNumber(std::int64_t number);
 /// One of the four grade colours, for an index from 0 to 3.
 Color GetColor(int index);
-float getDistanceByPoint(Vec3 p1, Vec3 p2);
-/// The direction of p1 - p2 in the x-y plane, in degrees from +x, within (-180, 180].
-float GetAngleByPoint(Vec3 p1, Vec3 p2);
 
 } // namespace paddock::GameFunction
