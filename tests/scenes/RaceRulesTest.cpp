@@ -39,6 +39,17 @@ float Stray(const Runner& runner) {
     return PlanarDistance(runner.mPos, piece.PointAt(share, runner.mRaceRowId));
 }
 
+/// How far a runner is from the line of the nearest lane.
+float OffTheLanes(const Runner& runner) {
+    TrackComponent& piece = runner.GetCurTrackComponent();
+    float nearest = std::numeric_limits<float>::max();
+    for (int row = 1; row <= 5; ++row) {
+        const float share = piece.DistanceRun(runner.mPos, row) / piece.GetTrackLength();
+        nearest = std::min(nearest, PlanarDistance(runner.mPos, piece.PointAt(share, row)));
+    }
+    return nearest;
+}
+
 class RaceRulesTest : public FarmTest {};
 
 class EveryTrackTest : public FarmTest, public testing::WithParamInterface<int> {
@@ -113,6 +124,47 @@ TEST_F(RaceRulesTest, TheRecommendedPowerWinsAboutHalfItsRacesAndThirtyPercentMo
     };
     EXPECT_NEAR(shareWon(1, 7), 0.5f, 0.2f);
     EXPECT_GE(shareWon(1.3f, 17), 0.9f);
+}
+
+TEST_F(RaceRulesTest, SkillsNeitherStopARunnerNorTakeItOffTheTrack) {
+    std::vector<std::string> skills;
+    for (const Static_HorseType_t& kind : StaticDataInterface::HorseType.GetRows()) {
+        if (!kind.SuperSkill.empty())
+            skills.push_back(kind.SuperSkill);
+    }
+    ASSERT_EQ(skills.size(), 13u);
+    const char* const tracks[] = {"long_straight", "short_left", "short_winding"};
+    const std::uint64_t seeds = IsThorough() ? 8 : 1;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        Random::Get().Seed(seed);
+        for (size_t round = 0; round < skills.size(); ++round) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+            QuickRace race(EvenField(tracks[round % std::size(tracks)], 200, 2));
+            const auto skillOf = [&](int lane) { return skills[(round + static_cast<size_t>(lane)) % skills.size()]; };
+            for (int lane = 1; lane <= 5; ++lane) {
+                Runner& runner = InLane(lane);
+                runner.mUniqueSkillData = std::make_shared<BattleSkillData>();
+                runner.mUniqueSkillData->Init(skillOf(lane), runner);
+            }
+            float slowest = 100;
+            float outside = 0;
+            const auto& records = race.Finish(QuickRace::Cheers::All, [&] {
+                for (const auto& runner : Race().GetAllUnitList()) {
+                    if (runner->mIsFinishRace || Race().mRaceTimer < 1)
+                        continue;
+                    slowest = std::min(slowest, runner->GetCurMoveSpeed());
+                    // A runner may run in another's lane for a while, as when a rewind takes back one that swapped.
+                    if (!runner->mIsNeedGotoTargetPos)
+                        outside = std::max(outside, OffTheLanes(*runner));
+                }
+            });
+            EXPECT_GT(slowest, 2) << "a blow takes a share of the speed, and the runner accelerates back";
+            EXPECT_LT(outside, 0.4f);
+            ASSERT_EQ(records.size(), 5u);
+            for (int lane = 1; lane <= 5; ++lane)
+                EXPECT_GT(InLane(lane).mUniqueSkillData->mAlreadyTriggerNum, 0) << skillOf(lane);
+        }
+    }
 }
 
 TEST_F(RaceRulesTest, SpeedClimbsToTheTopAndFallsForGoodWhenStaminaRunsOut) {

@@ -2,10 +2,13 @@
 
 #include "battle/objects/Heading.h"
 #include "battle/scene/BattleConfigData.h"
+#include "combat/skills/SkillDataObject.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/scene/World.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/settings/GameSettings.h"
 #include "model/races/ChapterRaces.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/RaceManager.h"
@@ -32,6 +35,15 @@ bool IsNearTrigger(const RaceManager::RunnerPtr& runner) {
     return PlanarDistance(runner->mPos, next) < kTriggerReach;
 }
 
+/// As the scene's switch does, but inside the call, since no frame passes here.
+void PreloadSkills() {
+    bool& isSync = GameSettings::Instance().SYNC_LOAD_RES;
+    const bool wasSync = std::exchange(isSync, true);
+    for (const std::string& path : RaceManager::PreloadedSkillPaths())
+        ResourceManager::LoadResourceAsync<SkillDataObject>(path, {});
+    isSync = wasSync;
+}
+
 } // namespace
 
 int QuickRace::PlayLevel(int levelID, std::int64_t horseUID, Cheers cheers, int rewardMultiple) {
@@ -51,6 +63,7 @@ QuickRace::QuickRace(const RaceCard& card, RaceModeType mode) : mRoot(&World::Ge
         mRoot->Add<BattleConfigData>();
 
     RaceManager& race = Race();
+    PreloadSkills();
     race.Init();
     race.mRaceModeType = mode;
     race.mCurDistanceMultiple = card.distanceMultiple;
@@ -108,8 +121,12 @@ const std::vector<RecordData>& QuickRace::Finish(Cheers cheers, const std::funct
     while (!Race().IsAllFinishRace()) {
         for (const RaceManager::RunnerPtr& runner : Race().GetAllUnitList()) {
             if (cheers == Cheers::All && runner->mIsPlayer && runner->CurRaceProgress() > kCheerFrom &&
-                !runner->mIsFinishRace)
+                !runner->mIsFinishRace) {
                 runner->StartCheer();
+                // The player taps the skill button as the computer would fire it.
+                if (runner->IsWorthUsingUniqueSkill())
+                    runner->UseUniqueSkill();
+            }
         }
         Step();
         if (eachFrame)

@@ -31,7 +31,8 @@ public:
     void Step();
     /// Plays the countdown.
     void Start();
-    /// Plays on until all are home, and answers their records. Throws if that takes minutes.
+    /// Plays on until all are home, and answers their records. Throws if that takes minutes. A player who cheers also
+    /// fires its horse's skill whenever that is worth it.
     const std::vector<RecordData>& Finish(Cheers cheers = Cheers::None, const std::function<void()>& eachFrame = {});
 
 private:

@@ -96,7 +96,28 @@ public:
     void UpdateAlwaysSkill();
     void UpdateRank(int rank);
     int CurRank() const override { return mCurRank; }
+
+    // The unique skill of its kind, and its tricks
+
+    /// Takes the skill of the horse's kind, if it has one.
+    void InitUniqueSkill();
     bool IsHaveUniqueSkill() const { return mUniqueSkillData != nullptr; }
+    /// Fires it, when it is ready.
+    void UseUniqueSkill();
+    /// A computer's runner fires its skill once it is ready and would do something.
+    void UpdateThinkUseUniqueSkill();
+    /// Ready, and not a swap from the lead nor a theft with nothing near to steal.
+    bool IsWorthUsingUniqueSkill() const;
+    void UpdateBackInTime(float time);
+    void UpdateExchange(float time);
+    void UpdateBlink(float time);
+    void UpdateTigerGrowl(float time);
+    /// In so many seconds this runner jumps back to where it is now.
+    void BackInTime(float time);
+    /// Loses the hit's damage as a share of its present speed, and accelerates back.
+    void Onhurt(const BattleHurtData& hit) override;
+    /// A fresh copy of a battle template beside the view's bodies, or null without a view.
+    Task<Ref<Node>> CreateObject(std::string name);
 
     // Cheers
 
@@ -142,6 +163,31 @@ public:
     /// Outside the list of talents, so that no trigger fires it.
     std::shared_ptr<BattleSkillData> mUniqueSkillData;
 
+    bool mIsWillBlink = false;
+    float mBlinkTimer = 0;
+    float mBlinkNeedTimer = 1;
+
+    /// Where a rewind takes it back to.
+    Vec2 mBackTarPos{};
+    int mBackCurTrackId = 0;
+    bool mBackIsNeedGotoTargetPos = false;
+    Vec2 mBackCurTargetPos{};
+    float mBackCurFaceAngle = 0;
+    bool mIsNeedBack = false;
+    float mNeedBackTimer = 0;
+    float mNeedBackPointTimer = 0;
+    float mNeedBackPointInterval = 0.3f;
+    /// The trail that it leaves until it jumps back.
+    std::vector<std::shared_ptr<BattleBaseObjectData>> mBackEffectPointList;
+
+    Ref<BattleRaceHorseObjectData> mExchangeTarget;
+    float mExchangeTimer = 0;
+    float mExchangeNeedTimer = 1;
+    bool mIsWillExchange = false;
+
+    bool mIsWillTigerGrowl = false;
+    float mTigerGrowlTimer = 0;
+
 private:
     static constexpr int kTenths = 10;
 
@@ -167,6 +213,20 @@ private:
     void RaisePieceEvents(const TrackComponent& piece);
     void UpdateFoot(float& timer, float side, float time, float pace);
     void UpdateHorseRunSound(float time);
+
+    void RunTrick(int effectType);
+    void StartBlink();
+    void Blink();
+    void RewindRivals();
+    void StartExchange();
+    void StealDashes();
+    void StartTigerGrowl();
+    void Henshin(int effectType);
+    Task<> PutOnHenshin(std::vector<std::string> pieces);
+    void RequestTrailPoint();
+    /// Effects of the tricks, on the runner as it moves or where something stands. None without a scene.
+    void ShowOn(const std::string& name, float scale, float lifetime) const;
+    void ShowAt(const std::string& name, Vec2 position, float lifetime, float heading = 0) const;
 
     Coefficients mCoefficients{};
     BeginState mBeginState = BeginState::NotBegun;

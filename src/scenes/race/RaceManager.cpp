@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StaticData/StaticDataInterface.h"
+#include "battle/objects/Heading.h"
 #include "battle/scene/BattleShowInfoManager.h"
 #include "battle/units/BattleSkillData.h"
 #include "engine/assets/Assets.h"
@@ -42,13 +43,17 @@ RaceManager& RaceManager::Instance() {
     return Single<RaceManager>();
 }
 
-void RaceManager::OpenRaceScene() {
+std::vector<std::string> RaceManager::PreloadedSkillPaths() {
     std::vector<std::string> skills;
     for (const char* id : kPreloadedSkills) {
         if (std::string path = BattleSkillData::SkillAssetPath(id); Assets::Get().Find(path, ".xml"))
             skills.push_back(std::move(path));
     }
-    EngineHelper::LoadSceneAsync(Constant::RaceScene, false, std::move(skills));
+    return skills;
+}
+
+void RaceManager::OpenRaceScene() {
+    EngineHelper::LoadSceneAsync(Constant::RaceScene, false, PreloadedSkillPaths());
 }
 
 Ref<RaceScene> RaceManager::Scene() const {
@@ -260,6 +265,37 @@ std::vector<RaceManager::RunnerPtr> RaceManager::GetOtherUnitListExpectAppoint(c
 RaceManager::RunnerPtr RaceManager::GetRandomHorseExpectAppoint(const BattleBaseObjectData* unit) const {
     const std::vector<RunnerPtr> others = GetOtherUnitListExpectAppoint(unit);
     return others.empty() ? nullptr : Random::Get().Pick(others);
+}
+
+std::vector<RaceManager::RunnerPtr> RaceManager::GetHorseInRangeExpectAppoint(const BattleBaseObjectData& unit,
+                                                                              float range) const {
+    std::vector<RunnerPtr> near;
+    for (const RunnerPtr& runner : mRunners) {
+        if (runner->mUniqueKey != unit.mUniqueKey && PlanarDistance(runner->mPos, unit.mPos) < range)
+            near.push_back(runner);
+    }
+    return near;
+}
+
+RaceManager::RunnerPtr RaceManager::GetFrontHorseByAppoint(const BattleRaceHorseObjectData& unit) const {
+    const int wanted = unit.mCurRank == 1 ? 2 : unit.mCurRank - 1;
+    RunnerPtr found;
+    for (const RunnerPtr& runner : mRunners) {
+        if (runner->mCurRank == wanted)
+            found = runner;
+    }
+    return found;
+}
+
+void RaceManager::ExchangeHorsePos(BattleRaceHorseObjectData& a, BattleRaceHorseObjectData& b) {
+    const Vec2 position = a.mPos;
+    a.SetPos({Vec2(b.mPos), 0});
+    b.SetPos({position, 0});
+    std::swap(a.mRaceRowId, b.mRaceRowId);
+    std::swap(a.mCurTrackId, b.mCurTrackId);
+    std::swap(a.mIsNeedGotoTargetPos, b.mIsNeedGotoTargetPos);
+    std::swap(a.mCurTargetPos, b.mCurTargetPos);
+    std::swap(a.mCurFaceAngle, b.mCurFaceAngle);
 }
 
 float RaceManager::GetHorseAverageBaseSpeed() const {

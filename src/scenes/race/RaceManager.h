@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BattleManager.h"
@@ -29,6 +30,8 @@ public:
 
     /// Set `mRaceModeType` first. The scene opens the cover itself, once its runners are placed.
     void OpenRaceScene();
+    /// The skills' assets that a race loads before it starts; others are loaded by their label.
+    static std::vector<std::string> PreloadedSkillPaths();
     /// Empty while the race's scene is not loaded.
     Ref<RaceScene> Scene() const;
 
@@ -68,6 +71,15 @@ public:
     /// Null when there is no other runner.
     RunnerPtr GetRandomHorseExpectAppoint(const BattleBaseObjectData* unit) const;
     float GetHorseAverageBaseSpeed() const;
+
+    // What unique skills ask
+
+    /// In runner order, every other runner nearer to `unit` than `range`.
+    std::vector<RunnerPtr> GetHorseInRangeExpectAppoint(const BattleBaseObjectData& unit, float range) const;
+    /// The runner one place ahead, or second for the leader; null when no runner has that place.
+    RunnerPtr GetFrontHorseByAppoint(const BattleRaceHorseObjectData& unit) const;
+    /// Swaps where they are on the track, their lanes and headings; not how far each has come.
+    static void ExchangeHorsePos(BattleRaceHorseObjectData& a, BattleRaceHorseObjectData& b);
 
     /// An index past the end gives the last piece.
     TrackComponent& GetTrackComponentById(int id) const;

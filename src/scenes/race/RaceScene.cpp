@@ -189,6 +189,8 @@ void RaceScene::OnClick(std::string_view name) {
     } else if (name == "StartRace") {
         for (const auto& runner : Race().GetAllUnitList())
             runner->StartRaceRun();
+    } else if (name == "UniqueSkill") {
+        UseUniqueSkill();
     } else if (name == "Test") {
         mIsShowTest ? HideTestUI() : ShowTestUI();
     } else if (BattleRaceHorseObjectData* runner = ControlledRunner()) {
@@ -202,6 +204,13 @@ void RaceScene::Cheer() {
         return;
     GameFunction::ExecTaskEvent(TaskType::RaceCheerOnce);
     runner->StartCheer();
+}
+
+void RaceScene::UseUniqueSkill() {
+    BattleRaceHorseObjectData* runner = ControlledRunner();
+    if (Race().mCurRaceState == RaceState::RACING && runner && runner->mIsPlayer &&
+        runner->mRaceHorseUnitState == RaceHorseUnitState::RUN)
+        runner->UseUniqueSkill();
 }
 
 void RaceScene::AskToQuit() {

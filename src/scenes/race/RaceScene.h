@@ -83,6 +83,8 @@ private:
     void BattleUpdate(float time);
 
     void Cheer();
+    /// The player's skill button, which works only while its horse is running.
+    void UseUniqueSkill();
     void AskToQuit();
     void Quit();
     void RestartRace();

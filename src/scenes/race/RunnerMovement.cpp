@@ -64,6 +64,11 @@ void BattleRaceHorseObjectData::UpdateAI(float time) {
         UpdateCheer(time);
         UpdateTriggerCheer();
         UpdateAlwaysSkill();
+        UpdateBackInTime(time);
+        UpdateExchange(time);
+        UpdateBlink(time);
+        UpdateTigerGrowl(time);
+        UpdateThinkUseUniqueSkill();
         if (mUniqueSkillData)
             mUniqueSkillData->BattleUpdate(time);
     } else if (mBeginState == BeginState::NotBegun) {
@@ -120,6 +125,10 @@ void BattleRaceHorseObjectData::UpdateRaceRun(float time) {
         mCurFaceAngle = piece.HeadingAt(mPos);
         Advance(step);
         UpdatePower(step);
+        // A swap can set a runner down inside the trigger that it is to touch next, where it would never touch it
+        // anew and would circle the arc for good.
+        if (GetCurTrackComponent().IsRunPast(mPos, mRaceRowId))
+            OnColliderTrackPoint(mCurTrackId + 1);
     }
 
     if (!mBattleHorseObjectUnit)

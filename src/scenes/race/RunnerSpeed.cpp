@@ -52,6 +52,7 @@ void BattleRaceHorseObjectData::InitByRaceHorseInfo(RaceHorsePtr rInfo) {
     InitSpeedModel();
     DrawCheerPoints();
     InitTalents();
+    InitUniqueSkill();
 }
 
 void BattleRaceHorseObjectData::InitSpeedModel() {

@@ -78,6 +78,15 @@ float TrackComponent::DistanceRun(Vec2 position, int row) {
     return run <= GetTrackLength() ? run : 0;
 }
 
+bool TrackComponent::IsRunPast(Vec2 position, int row) {
+    if (mTrackType == TrackType::Line)
+        return PlanarDistance(EntryPoint(row), position) > GetTrackLength();
+    if (mTrackType != TrackType::Curve || TurnSign() == 0)
+        return false;
+    const float swept = Wrapped(TurnSign() * (HeadingTo(GetNode().Position(), position) - EntryBearing()));
+    return swept > mTrackLength && swept < mTrackLength + (360 - mTrackLength) / 2;
+}
+
 Vec2 TrackComponent::PointAt(float share, int row) {
     if (mTrackType == TrackType::Line)
         return EntryPoint(row) + StepAlong(GetNode().WorldAngle(), GetTrackLength() * share);

@@ -33,6 +33,8 @@ public:
     float DistanceRun(Vec2 position, int row);
     /// The point of a row at a share of the piece's length.
     Vec2 PointAt(float share, int row);
+    /// Whether a runner who stands there has gone beyond the piece's end, up to half the rest of a circle for an arc.
+    bool IsRunPast(Vec2 position, int row);
 
     /// The piece's index in its track. The finish is one more, outside the list.
     int mTrackId = 1;
