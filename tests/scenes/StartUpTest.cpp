@@ -2,13 +2,13 @@
 
 #include "app/Game.h"
 #include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/storage/Files.h"
 #include "framework/overlays/TransitionScene.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/GameSettings.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace paddock {
 namespace {

@@ -1,3 +1,4 @@
+#include "drive/TemporaryFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
@@ -8,7 +9,6 @@
 #include "services/server/StandInServer.h"
 #include "support/LocalServer.h"
 #include "support/ServicesTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
