@@ -7,27 +7,45 @@
 
 #include "app/Game.h"
 #include "engine/Version.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/storage/PreferenceStore.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/overlays/LoadingComponent.h"
 
 namespace paddock {
 namespace {
+
+/// Shows why the game cannot start in its own message box, on the loading screen of a game that keeps nothing, and
+/// returns once the player has read it.
+void ShowFailure(Window& window, const std::string& text) {
+    Game notice({.useDevices = true}, "");
+    Instantiate("Framework/LoadingScreen");
+    notice.GetEngine().Step();
+    const Ref<LoadingComponent> screen = LoadingComponent::Instance();
+    screen->Init();
+    screen->Show();
+    // Nothing is loading.
+    screen->GetNode().FindBelow("Progress")->SetActive(false);
+    DialogManager::AddPopDialog(text, [] { Engine::Get().RequestQuit(EXIT_FAILURE); });
+    PlayInWindow(notice.GetEngine(), window);
+}
 
 /// Answers the status to exit with.
 int Play(const std::string& dataFolder) {
     // The window comes first, so that without a display the farm is not touched.
     Window window("青原马场");
+    const std::filesystem::path folder =
+        dataFolder.empty() ? UserDataFolder("paddock") : std::filesystem::absolute(dataFolder);
     std::optional<Game> game;
     try {
-        game.emplace(EngineOptions{.dataFolder = dataFolder.empty() ? UserDataFolder("paddock")
-                                                                    : std::filesystem::absolute(dataFolder),
-                                   .seed = std::random_device()(),
-                                   .useDevices = true});
-    } catch (const DataFolderInUse& error) {
-        window.ShowFailure(error.what());
+        game.emplace(EngineOptions{.dataFolder = folder, .seed = std::random_device()(), .useDevices = true});
+    } catch (const DataFolderInUse&) {
+        ShowFailure(window, fmt::format("青原马场已经开着，\n正在用这个存档文件夹：\n{}\n请回到那个窗口继续。",
+                                        folder.string()));
         throw;
     }
     // Only now is the folder ours: a second copy of the game must not write to the first one's log.
