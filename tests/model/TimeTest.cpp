@@ -3,9 +3,11 @@
 #include "framework/settings/GameSettings.h"
 #include "model/GameHooks.h"
 #include "model/ladder/Ladder.h"
+#include "model/meeting/Meeting.h"
 #include "model/player/Guide.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "model/training/Training.h"
 #include "services/time/WorldTimeManager.h"
 #include "support/FarmTest.h"
@@ -87,6 +89,10 @@ TEST_F(TimeTest, NothingAdvancesWhileTheTimeIsNotTrusted) {
     EXPECT_EQ(Player().mOnHookCumulativeTime, 0);
     EXPECT_EQ(Player().mLastReflashTime, lastTick);
     EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "正在获取时间");
+    EXPECT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 10);
+    SetProp(Constant::TolvaneSaiMa_Ticket_ID, 1);
+    EXPECT_EQ(Ask(&TolvaneMatch::StartTolvane, &TolvaneMatch::Current(), HorseUIDs{GiveHorse()->UID}).code, 10);
+    EXPECT_EQ(Player().GetPropCount(Constant::TolvaneSaiMa_Ticket_ID), 1);
 }
 
 TEST_F(TimeTest, DailyCountersSurviveARestartButNotMidnight) {

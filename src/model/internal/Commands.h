@@ -19,6 +19,8 @@ inline constexpr char kTaskOpenTip[] = "任务未完成";
 inline constexpr char kTasksOpenTip[] = "请先完成所有任务";
 inline constexpr char kStillWaitingTip[] = "请等待倒计时结束";
 inline constexpr char kEmptyNameTip[] = "名字不能为空";
+/// For what counts against the day or the clock, which the device's own time cannot be trusted with.
+inline constexpr char kNeedsWorldTimeTip[] = "该功能需要联网，请检查网络状态";
 
 /// The steps by which analytics tells a start from an end.
 inline constexpr int kStepBegin = 0;

@@ -114,6 +114,8 @@ void MeetingRace::PlaceBet(std::int64_t horseUID, int mulpitly) {
 namespace ApiHelper {
 
 void StartHorseMeeting(const CodeCallback& callback) {
+    if (!IsTimeTrusted())
+        return Refuse(callback, kNeedsWorldTimeTip);
     if (Player().mHorseMeetingDownTime > 0)
         return Refuse(callback, "请等到赛马大会开始");
     if (Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes"))

@@ -70,6 +70,8 @@ void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
 }
 
 void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+    if (!IsTimeTrusted())
+        return Refuse(callback, kNeedsWorldTimeTip);
     UserModel& player = Player();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(player.mTolvaneSaiMaLevelID);
     if (!level)
