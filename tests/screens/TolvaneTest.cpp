@@ -123,6 +123,7 @@ TEST_F(TolvaneScreens, WithoutATicketAnAdvertGivesOneWhileTodaysLast) {
     mSeen.boxes.clear();
     EXPECT_EQ(TipAfter("StartTolvane"), "已达最大广告次数,请等待时间");
     EXPECT_TRUE(mSeen.boxes.empty());
+    Drive("wait 1.5\nexpect NoTicket\nexpect Tickets/0/3");
 }
 
 TEST_F(TolvaneScreens, AShortLineUpOffersTheMarket) {

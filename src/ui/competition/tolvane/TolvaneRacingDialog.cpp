@@ -111,6 +111,12 @@ private:
         mTicketTxt->SetText(fmt::format("{}/{}", Tickets(), TicketCap()));
         mDownTimeObj->SetActive(Tickets() < TicketCap());
         mNoTimeObj->SetActive(!IsTimeKnown());
+        mNoTicketObj->SetActive(IsTimeKnown() && Tickets() == 0 && !IsAdvertLeft());
+    }
+
+    static bool IsAdvertLeft() {
+        return UserModel::Instance().mTolvaneAdsReceiveTicketTimes <
+               StaticDataInterface::Configs.GetIntDataById("TolvaneTicketAdsCount");
     }
 
     void PlayOpening() {
@@ -134,8 +140,7 @@ private:
             return DialogManager::AddTipDialog(kNoTimeTip);
         if (Tickets() > 0)
             return DialogManager::CreateDialog(Constant::TolvaneChooseHorseDialog);
-        if (UserModel::Instance().mTolvaneAdsReceiveTicketTimes >=
-            StaticDataInterface::Configs.GetIntDataById("TolvaneTicketAdsCount"))
+        if (!IsAdvertLeft())
             return DialogManager::AddTipDialog("已达最大广告次数,请等待时间");
         DialogManager::AddPopDialog("挑战票不足？是否观看广告获一次挑战机会", WhileAlive([this] { TicketByAdvert(); }),
                                     [] {});
@@ -163,6 +168,8 @@ private:
     Ref<Node> mPassedObj;
     /// Shown while the world's time is not yet known, when no match can begin.
     Ref<Node> mNoTimeObj;
+    /// Shown when no ticket is held and today's adverts for one are spent.
+    Ref<Node> mNoTicketObj;
     Ref<Node> mContentTran;
     Ref<Node> mTipTran;
     Ref<Node> mBottomTran;
@@ -174,8 +181,8 @@ private:
     bool mIsPassLevel = false;
 
     DESCRIBE(TolvaneRacingDialog, BaseDialog, mLevelTxt, mNameTxt, mFlairTxt, mRewardObj, mRewardTxt, mRewardImg,
-             mTicketTxt, mDownTimeObj, mDownTimeTxt, mPassedObj, mNoTimeObj, mContentTran, mTipTran, mBottomTran,
-             mMsgGroup, ButtonClick)
+             mTicketTxt, mDownTimeObj, mDownTimeTxt, mPassedObj, mNoTimeObj, mNoTicketObj, mContentTran, mTipTran,
+             mBottomTran, mMsgGroup, ButtonClick)
 };
 
 /// The rules of the duel.
