@@ -24,17 +24,17 @@ float AptitudeOn(const Static_TolvaneMap_t& field, const HorsePtr& horse) {
     return horse ? horse->attributes.Get(static_cast<AttributeType>(field.FlairType)) : 0;
 }
 
-void ShowFieldPicture(Ref<Image> picture, const Static_TolvaneMap_t& field) {
+void ShowFieldPicture(const Ref<Image>& picture, const Static_TolvaneMap_t& field) {
     EngineHelper::UpdateSprite(fmt::format("Dialog/Tolvane/Map/{}.png", field.HorseFlair), picture, true);
 }
 
-void ShowKindPicture(Ref<Image> picture, const Static_TolvaneMap_t& field, const Color& tint) {
+void ShowKindPicture(const Ref<Image>& picture, const Static_TolvaneMap_t& field, const Color& tint) {
     EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Zhizhi/txt_xuanma_shuxing_{}.png", AptitudeKind(field)),
                                picture, true);
     picture->SetColor(tint);
 }
 
-void ShowKindFrame(Ref<Image> frame, const Static_TolvaneMap_t& field) {
+void ShowKindFrame(const Ref<Image>& frame, const Static_TolvaneMap_t& field) {
     EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Zhizhi/majiu_shuxing_num_bar_{}.png", AptitudeKind(field)),
                                frame);
 }

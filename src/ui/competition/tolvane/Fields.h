@@ -4,12 +4,11 @@
 
 #include "model/horses/HorseInfo.h"
 
-struct Static_TolvaneMap_t;
-
 namespace paddock {
 
 class Image;
 class Text;
+struct Static_TolvaneMap_t;
 
 /// A field of the duel by its id; null, after a line in the log, when there is none.
 const Static_TolvaneMap_t* FieldRow(int fieldId);
@@ -21,13 +20,13 @@ int AptitudeKind(const Static_TolvaneMap_t& field);
 float AptitudeOn(const Static_TolvaneMap_t& field, const HorsePtr& horse);
 
 /// The field's landscape.
-void ShowFieldPicture(Ref<Image> picture, const Static_TolvaneMap_t& field);
+void ShowFieldPicture(const Ref<Image>& picture, const Static_TolvaneMap_t& field);
 
 /// The word of the aptitude that the field tests, in `tint`.
-void ShowKindPicture(Ref<Image> picture, const Static_TolvaneMap_t& field, const Color& tint);
+void ShowKindPicture(const Ref<Image>& picture, const Static_TolvaneMap_t& field, const Color& tint);
 
 /// The frame under an aptitude's number.
-void ShowKindFrame(Ref<Image> frame, const Static_TolvaneMap_t& field);
+void ShowKindFrame(const Ref<Image>& frame, const Static_TolvaneMap_t& field);
 
 /// A horse's name from the horse table, or "" for one that it lacks.
 std::string TolvaneHorseName(const HorsePtr& horse);

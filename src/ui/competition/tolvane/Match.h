@@ -77,7 +77,7 @@ private:
 /// and the next round or the result follows.
 class TolvaneSaiMaGamingDialog final : public BaseDialog {
 public:
-    void SetHost(Ref<TolvaneSaiMaZunBeiDialog> host, Ref<TolvaneOverDialog> over);
+    void SetHost(const Ref<TolvaneSaiMaZunBeiDialog>& host, const Ref<TolvaneOverDialog>& over);
     void Init();
     void ExitBtn();
 
@@ -146,7 +146,7 @@ private:
 /// The end of a duel: the score, the sign of victory or defeat and the level's rewards, which its confirmation pays.
 class TolvaneOverDialog final : public BaseDialog {
 public:
-    void SetHost(Ref<TolvaneSaiMaZunBeiDialog> host) { zunBeiDialog = host; }
+    void SetHost(const Ref<TolvaneSaiMaZunBeiDialog>& host) { zunBeiDialog = host; }
     void Init(bool isWin);
     void ButtonClick();
 

@@ -63,9 +63,9 @@ public:
         }
         mLevelTxt->SetText(fmt::format("第{}场", level->ChapterId));
         mNameTxt->SetText(level->Name);
-        // The opponent's horses by the score that the player's line-up adds up, horse by horse.
-        const float perHorse =
-            GameFunction::GetAllAttributeIntelligence(static_cast<float>(level->AllFlair / kTeamSize));
+        // The opponent's horses by the score that the player's line-up adds up, horse by horse, from whole aptitudes.
+        const int perHorseAptitude = level->AllFlair / kTeamSize;
+        const float perHorse = GameFunction::GetAllAttributeIntelligence(static_cast<float>(perHorseAptitude));
         mFlairTxt->SetText(GameFunction::GetScienceNumber(static_cast<std::int64_t>(perHorse * kTeamSize)));
         ShowReward(*level);
         ShowTickets();

@@ -47,7 +47,7 @@ void TolvaneSaiMaGamingDialog::Wake() {
     mAllTimer = StaticDataInterface::Configs.GetFloatDataById("TolvanePKTime");
 }
 
-void TolvaneSaiMaGamingDialog::SetHost(Ref<TolvaneSaiMaZunBeiDialog> host, Ref<TolvaneOverDialog> over) {
+void TolvaneSaiMaGamingDialog::SetHost(const Ref<TolvaneSaiMaZunBeiDialog>& host, const Ref<TolvaneOverDialog>& over) {
     mTolvaneSaiMaZunBie = host;
     overDialog = over;
     mDownCanvas->SetTakesInput(false);
