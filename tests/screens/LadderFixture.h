@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ScreenFixture.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 
 namespace paddock {

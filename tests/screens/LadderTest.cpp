@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PushButton.h"
 #include "framework/settings/GameSettings.h"
+#include "model/ladder/LadderMatch.h"
 #include "scenes/race/RaceManager.h"
 #include "services/time/WorldTimeManager.h"
 
@@ -50,7 +51,7 @@ protected:
     int TimesTipped(std::string_view tip) const { return static_cast<int>(std::ranges::count(mSeen.tips, tip)); }
 
     static bool RivalsReady() {
-        return std::ranges::all_of(Running().mPvpPlayerInfos, [](const auto& seat) {
+        return std::ranges::all_of(LadderMatch::Current().mPvpPlayerInfos, [](const auto& seat) {
             return seat.first == Constant::Pvp_Match_MySelf_ID || seat.second->isReady;
         });
     }
@@ -99,14 +100,16 @@ TEST_F(Ladder, ACancelledSearchKeepsItsTicketAndACompletedOneSpendsOneForTheRead
 TEST_F(Ladder, TheRoomRunsOnUnderTheChooserSoAPlayerWhoComesBackLateStillRaces) {
     const MyHorsePtr second = TestFarm::GiveHorse();
     SearchIntoTheReadyRoom();
-    const std::int64_t first = Running().mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID)->horseInfo->UID;
+    const std::int64_t first =
+        LadderMatch::Current().mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID)->horseInfo->UID;
     Drive("tap RaceHorse\nuntil Horse0\nwait 9");
     EXPECT_TRUE(RivalsReady());
     // The horse already running is refused, so whichever is the other is taken.
     Drive("tap Horse0/clickItem\ntap Match\nwait 0.5");
     if (Sees("StableDialog"))
         Drive("tap Horse1/clickItem\ntap Match\nwait 0.5");
-    const std::int64_t chosen = Running().mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID)->horseInfo->UID;
+    const std::int64_t chosen =
+        LadderMatch::Current().mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID)->horseInfo->UID;
     EXPECT_NE(chosen, first);
     EXPECT_TRUE(chosen == second->UID || chosen == mHorse->UID);
     Drive("absent StableDialog\ntap readyGame\nuntil NormalScore 120");

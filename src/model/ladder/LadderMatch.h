@@ -31,6 +31,8 @@ public:
     void PvpOnWarMyHorse(std::int64_t horseUID);
     void StartReayPvp(int playerId);
     bool PvpIsAllReay() const;
+    /// The ready room draws the ground and the track of the race, before anyone can be ready.
+    void DrawPvpRoad();
     /// Gives the opponents their horses and draws the player's into the rank's band of power.
     void AddPvpOtherPlayerHorse(const std::string& rankLevelID);
     float PvpRoadDistanceMultiple() const;

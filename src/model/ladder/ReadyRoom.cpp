@@ -5,6 +5,7 @@
 #include "model/internal/Numbers.h"
 #include "model/ladder/LadderMatch.h"
 #include "model/races/ChapterRace.h"
+#include "model/races/ChapterRaces.h"
 #include "model/races/Runners.h"
 
 namespace paddock {
@@ -66,6 +67,12 @@ void LadderMatch::StartReayPvp(int playerId) {
 
 bool LadderMatch::PvpIsAllReay() const {
     return !mPvpPlayerInfos.empty() && std::ranges::all_of(mPvpPlayerInfos.Values(), &PvpPlayerInfo::isReady);
+}
+
+void LadderMatch::DrawPvpRoad() {
+    mHorsePvpFiledID = GameFunction::GetRandomFieldId();
+    const Static_Track_t* track = Tables::Track.GetRandomTrack();
+    mHorsePvpTrackID = track ? track->TrackId : "";
 }
 
 void LadderMatch::AddPvpOtherPlayerHorse(const std::string& rankLevelID) {

@@ -33,7 +33,7 @@ public:
         mNoHaveGoodInfoObj->SetActive(!goods);
         mHaveGetSignObj->SetActive(goods && received);
         if (goods)
-            mGoodItem->Init(*goods);
+            mGoodItem->Init(goods);
     }
 
 private:

@@ -9,9 +9,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/EngineHelper.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/ladder/Ladder.h"
+#include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/competition/ladder/RankBadge.h"
@@ -142,7 +142,7 @@ private:
         if (GetDestroy())
             return;
         Close();
-        RunningManager::Instance()->mOpenDialogType = OpenDialogType::Pvp;
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::Pvp);
         EngineHelper::LoadSceneAsync(Constant::TrainScene);
     }
 

@@ -11,12 +11,11 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/RandomHelper.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/ladder/Ladder.h"
+#include "model/ladder/LadderMatch.h"
 #include "model/player/Guide.h"
-#include "model/races/ChapterRaces.h"
 #include "scenes/race/RaceManager.h"
 #include "ui/competition/chapter/ChapterChooseHorseItem.h"
 #include "ui/widgets/HorseDisplay.h"
@@ -105,12 +104,12 @@ private:
         ShowTime();
         StartScheduler([this] { CountDown(); }, 1);
         ShowPlayers();
-        _HorseUID = GameFunction::GetMaxFightPowerHorseByMood();
+        HorseUID = GameFunction::GetMaxFightPowerHorseByMood();
         DrawRoad();
         mHorseItem->SetReadyClock([this] { return readyDownTimer; }, [this](int seconds) { RefreshTime(seconds); });
-        UpdateChangeHorseUI(_HorseUID);
-        if (_HorseUID != 0)
-            ApiHelper::PvpOnWarMyHorse(_HorseUID);
+        UpdateChangeHorseUI(HorseUID);
+        if (HorseUID != 0)
+            ApiHelper::PvpOnWarMyHorse(HorseUID);
     }
 
     /// The seats in the order the match drew them, so the player sits anywhere among the five.
@@ -119,7 +118,7 @@ private:
         for (const Ref<PvpReadyItem>& row : mPvpReadyItems)
             row->GetNode().SetActive(false);
         int row = 0;
-        for (const auto& [id, player] : RunningManager::Instance()->mPvpPlayerInfos) {
+        for (const auto& [id, player] : LadderMatch::Current().mPvpPlayerInfos) {
             if (row == std::ssize(mPvpReadyItems))
                 break;
             mPvpReadyItems[row]->GetNode().SetActive(true);
@@ -145,27 +144,25 @@ private:
     }
 
     void DrawRoad() {
-        RunningManager& running = *RunningManager::Instance();
-        running.mHorsePvpFiledID = GameFunction::GetRandomFieldId();
-        const Static_Track_t* track = StaticDataInterface::Track.GetRandomTrack();
-        running.mHorsePvpTrackID = track ? track->TrackId : "";
-        signStrs = mRoadView->Show(running.mHorsePvpFiledID, running.mHorsePvpTrackID);
+        LadderMatch& match = LadderMatch::Current();
+        match.DrawPvpRoad();
+        signStrs = mRoadView->Show(match.mHorsePvpFiledID, match.mHorsePvpTrackID);
     }
 
     void UpdateChangeHorseUI(std::int64_t uid) {
-        _HorseUID = uid;
+        HorseUID = uid;
         mHorseItem->InitChooseMacth(uid, signStrs, [this](std::int64_t chosen) { ChooseHorse(chosen); });
         JudgeTalent();
     }
 
     void ChooseHorse(std::int64_t uid) {
-        _HorseUID = uid;
+        HorseUID = uid;
         JudgeTalent();
         ApiHelper::PvpOnWarMyHorse(uid);
     }
 
     void JudgeTalent() {
-        const MyHorsePtr horse = UserModel::Instance().FindHorse(_HorseUID);
+        const MyHorsePtr horse = UserModel::Instance().FindHorse(HorseUID);
         mAllTalents->SetActive(horse != nullptr);
         if (!horse)
             return;
@@ -177,7 +174,7 @@ private:
     }
 
     void Ready() {
-        if (!UserModel::Instance().FindHorse(_HorseUID))
+        if (!UserModel::Instance().FindHorse(HorseUID))
             return DialogManager::AddTipDialog("请选择马匹");
         mToReadyObj->SetActive(false);
         mHaveReadyObj->SetActive(true);
@@ -216,7 +213,7 @@ private:
     void TimeUp() {
         if (mIsEntryGame || mIsTimedOut)
             return;
-        if (RunningManager::Instance()->PvpIsAllReay())
+        if (LadderMatch::Current().PvpIsAllReay())
             return EntryGame();
         mIsTimedOut = true;
         DialogManager::DestroyDialog(Constant::StableDialog);
@@ -251,7 +248,7 @@ private:
     Ref<Node> mReaminObj;
     Ref<Node> mClickZeDangObj;
 
-    std::int64_t _HorseUID = -1;
+    std::int64_t HorseUID = -1;
     std::vector<std::string> signStrs;
     int mReadyDownTimer = 1;
     bool mIsEntryGame = false;

@@ -42,7 +42,7 @@ std::string RankStepSprite(int step) {
     return fmt::format("Dialog/Pvp/PvpFenDuan/txt_pvp_fenduan{}.png", step);
 }
 
-void ShowRankBadge(const Static_Rank_t& rank, Ref<Image> sign, Ref<Image> name, Ref<Image> step) {
+void ShowRankBadge(const Static_Rank_t& rank, const Ref<Image>& sign, const Ref<Image>& name, const Ref<Image>& step) {
     if (sign)
         EngineHelper::UpdateSprite(RankSignSprite(TierOf(rank.Id)), sign, true);
     if (name)

@@ -21,7 +21,7 @@ std::string RankNameSprite(int tier);
 std::string RankStepSprite(int step);
 
 /// Draws a rank's badge; any of the three images may be left out.
-void ShowRankBadge(const Static_Rank_t& rank, Ref<Image> sign, Ref<Image> name, Ref<Image> step);
+void ShowRankBadge(const Static_Rank_t& rank, const Ref<Image>& sign, const Ref<Image>& name, const Ref<Image>& step);
 
 /// The rank of the player's score.
 const Static_Rank_t& PlayerRank();
