@@ -1,4 +1,6 @@
 #include "CareFixture.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/XmlElement.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Appraisal.h"
 #include "model/internal/Numbers.h"
@@ -220,6 +222,27 @@ TEST_F(HoofCare, APageCurlsNoFurtherThanWhole) {
     EXPECT_EQ(slice.Progress(), 1);
     EXPECT_EQ(slice.mProgress, 1);
     EXPECT_EQ(Screen()->GetNode().FindBelow("Slice3/Page")->Size().y, 0);
+}
+
+TEST_F(HoofCare, TheEffectWidgetsMoveByTheirTemplateValues) {
+    Enter();
+    World::Get().Adopt(BuildTemplate(XmlElement::Parse(R"(
+        <Canvas order="60">
+          <Image name="Blinking" class="Blink" mLight="." fadeTime="0.5" size="10"/>
+          <Node name="Bobbing" class="FlutterCtrl"/>
+          <Clip name="Sweeping" class="WaveLightCtrl" size="200 20"><Image name="Band" size="40 20"/></Clip>
+          <Node name="Alone" class="SkeletonAnimationCtrl"/>
+        </Canvas>)",
+                                                       "test.xml")));
+    Drive("wait 0.25");
+    const float alpha = GetDriver().Find("Blinking").Get<Image>()->Alpha();
+    EXPECT_GT(alpha, 0.2f);
+    EXPECT_LT(alpha, 1);
+    EXPECT_NE(World::Get().Find("Bobbing")->LocalPosition().y, 0);
+    const float bandAt = World::Get().Find("Sweeping/Band")->LocalPosition().x;
+    Drive("wait 0.25");
+    EXPECT_GT(World::Get().Find("Sweeping/Band")->LocalPosition().x, bandAt);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no animation")));
 }
 
 } // namespace
