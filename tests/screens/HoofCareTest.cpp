@@ -23,12 +23,9 @@ tap MaintenanceRoom
 until MaintainChapterDialog/Enter
 wait 1
 expect 90/100
-expect *+0%
-tap Enter
-until StableDialog/Maintain
-tap Maintain
-until MaintainDialog/FinishedBtn)");
+expect *+0%)");
     EXPECT_EQ(TextOf("MaintainChapterDialog/Level"), "1");
+    Drive("tap Enter\nuntil StableDialog/Maintain\ntap Maintain\nuntil MaintainDialog/FinishedBtn");
     EXPECT_FALSE(DialogManager::IsDialogExist(Constant::StableDialog));
     const std::vector<MaintainType> plan(Steps().begin(), Steps().end() - 1);
     PlayTreatment();
