@@ -3,6 +3,7 @@
 #include "engine/assets/XmlElement.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Appraisal.h"
+#include "model/horses/Aptitude.h"
 #include "model/internal/Numbers.h"
 #include "ui/training/care/QteCtr.h"
 #include "ui/widgets/BookCtrl.h"
@@ -15,6 +16,8 @@ class HoofCare : public CareFixture {};
 TEST_F(HoofCare, TheRacetrackLeadsThroughAWholeTreatmentToTheResultCard) {
     Player().mHorseHoofExp = 90;
     const int careTimes = Player().mMainTainTimes;
+    const auto speed = [this] { return GameFunction::GetHorseAttribute(mHorse, AttributeType::SpeedAttribute, true); };
+    const float speedBefore = speed();
     Enter();
     Drive(R"(
 tap BottomBar/Racetrack
@@ -39,6 +42,7 @@ expect *+0%)");
     const std::int64_t gained = Running().mHorseHoofAddExp;
     EXPECT_GE(gained, 10) << "three steps earn at least their first scores";
     EXPECT_EQ(Player().mHorseHoofLevel, 2);
+    EXPECT_FLOAT_EQ(speed(), speedBefore * 1.01f) << "the new level's bonus reaches every horse's stats";
     Drive(fmt::format("expect BuyHorseDialog/+{}", gained));
 }
 
