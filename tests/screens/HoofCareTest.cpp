@@ -39,7 +39,7 @@ expect *+0%)");
     EXPECT_EQ(mHorse->tiredValue, 0);
     EXPECT_EQ(mHorse->maintainValue, 0);
     EXPECT_EQ(Player().mMainTainTimes, careTimes + 1);
-    const std::int64_t gained = Running().mHorseHoofAddExp;
+    const std::int64_t gained = HoofCareVisit::Current().mHorseHoofAddExp;
     EXPECT_GE(gained, 10) << "three steps earn at least their first scores";
     EXPECT_EQ(Player().mHorseHoofLevel, 2);
     EXPECT_FLOAT_EQ(speed(), speedBefore * 1.01f) << "the new level's bonus reaches every horse's stats";
@@ -70,7 +70,7 @@ TEST_F(HoofCare, ASkipByTicketSpendsOneAndGrantsWhatIsLeftOnce) {
     const std::int64_t remaining = Screen()->GetRemainExp();
     Drive("tap FinishedBtn\nuntil BuyHorseDialog 3\nwait 3");
     EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), 1);
-    EXPECT_EQ(Running().mHorseHoofAddExp, remaining);
+    EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, remaining);
     EXPECT_EQ(mHorse->tiredValue, 0);
     EXPECT_EQ(Player().mMainTainTimes, careTimes) << "a skipped treatment is not the day's care";
     EXPECT_EQ(TimesOpened(Constant::BuyHorseDialog), 1);
@@ -82,7 +82,7 @@ TEST_F(HoofCare, WithoutATicketAnAdvertSkips) {
     Drive("expect AdvertIcon\nabsent Tickets");
     const std::int64_t remaining = Screen()->GetRemainExp();
     Drive("tap FinishedBtn\nuntil BuyHorseDialog 10");
-    EXPECT_EQ(Running().mHorseHoofAddExp, remaining);
+    EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, remaining);
     EXPECT_EQ(mHorse->tiredValue, 0);
 }
 
@@ -96,11 +96,11 @@ TEST_F(HoofCare, ASkipDuringTheFinishCaresOnce) {
     Enter();
     OpenCare();
     PlayTreatment();
-    const std::int64_t earned = Running().mHorseHoofAddExp;
+    const std::int64_t earned = HoofCareVisit::Current().mHorseHoofAddExp;
     Drive("wait 0.5\ntap FinishedBtn\nwait 3");
     EXPECT_EQ(mHorse->price, rules::ToLong(rules::ToFloat(price) * GameFunction::GetLevelPriceFactor(5)));
     EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), 0);
-    EXPECT_EQ(Running().mHorseHoofAddExp, earned) << "nothing was left to skip";
+    EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, earned) << "nothing was left to skip";
     EXPECT_EQ(TimesOpened(Constant::BuyHorseDialog), 1);
 }
 
