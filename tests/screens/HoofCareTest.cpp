@@ -32,6 +32,7 @@ expect *+0%)");
     EXPECT_FALSE(DialogManager::IsDialogExist(Constant::StableDialog));
     const std::vector<MaintainType> plan(Steps().begin(), Steps().end() - 1);
     PlayTreatment();
+    // Three shares of a third sum to a hair below 1 in floats, and the top face showed only from 1 on.
     EXPECT_GE(Screen()->Mood(), 0.999f);
     EXPECT_EQ(Screen()->GetNode().FindBelow("Face")->Get<Image>()->GetSprite()->Name(), "mood_2");
     Drive("until BuyHorseDialog/保养完成 5\nabsent MaintainDialog");
