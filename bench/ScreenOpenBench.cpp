@@ -66,6 +66,12 @@ void JudgingOpen(benchmark::State& state) {
     });
 }
 
+/// The care screen on the first horse, whose treatment is planned, drawn and registered as it opens.
+void CareOpen(benchmark::State& state) {
+    OpenWith(state, Constant::MaintainDialog,
+             [] { return Parameters{{"uid", UserModel::Instance().mMyHorseInfos.begin()->second->UID}}; });
+}
+
 void Openings(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
 }
@@ -80,6 +86,7 @@ BENCHMARK_CAPTURE(ScreenOpen, Handbook, Constant::HorseHandbookDialog)->Apply(Op
 BENCHMARK_CAPTURE(ScreenOpen, Library, Constant::HorseLibraryPavilionDialog)->Apply(Openings);
 BENCHMARK_CAPTURE(ScreenOpen, DailyTasks, Constant::TaskDialog)->Apply(Openings);
 BENCHMARK_CAPTURE(ScreenOpen, Challenge, Constant::SevenDayTaskDialog)->Apply(Openings);
+BENCHMARK(CareOpen)->Name("ScreenOpen/CareScreen")->Apply(Openings);
 
 } // namespace
 } // namespace paddock

@@ -7,7 +7,7 @@
 #include "ScreenFixture.h"
 #include "StaticData/HoofCareTables.h"
 #include "engine/scene/World.h"
-#include "model/RunningManager.h"
+#include "model/care/HoofCareVisit.h"
 #include "ui/training/care/MaintainDialog.h"
 
 namespace paddock {
@@ -31,7 +31,7 @@ protected:
         return node ? node->Get<MaintainDialog>() : nullptr;
     }
 
-    static std::vector<MaintainType>& Steps() { return Running().mMaintainNeedExcutes; }
+    static std::vector<MaintainType>& Steps() { return HoofCareVisit::Current().mMaintainNeedExcutes; }
 
     void OpenCare() { Open(Constant::MaintainDialog, {{"uid", mHorse->UID}}); }
 

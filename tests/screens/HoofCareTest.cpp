@@ -1,6 +1,9 @@
 #include "CareFixture.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/XmlElement.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Appraisal.h"
+#include "model/horses/Aptitude.h"
 #include "model/internal/Numbers.h"
 #include "ui/training/care/QteCtr.h"
 #include "ui/widgets/BookCtrl.h"
@@ -13,6 +16,8 @@ class HoofCare : public CareFixture {};
 TEST_F(HoofCare, TheRacetrackLeadsThroughAWholeTreatmentToTheResultCard) {
     Player().mHorseHoofExp = 90;
     const int careTimes = Player().mMainTainTimes;
+    const auto speed = [this] { return GameFunction::GetHorseAttribute(mHorse, AttributeType::SpeedAttribute, true); };
+    const float speedBefore = speed();
     Enter();
     Drive(R"(
 tap BottomBar/Racetrack
@@ -21,15 +26,13 @@ tap MaintenanceRoom
 until MaintainChapterDialog/Enter
 wait 1
 expect 90/100
-expect *+0%
-tap Enter
-until StableDialog/Maintain
-tap Maintain
-until MaintainDialog/FinishedBtn)");
+expect *+0%)");
     EXPECT_EQ(TextOf("MaintainChapterDialog/Level"), "1");
+    Drive("tap Enter\nuntil StableDialog/Maintain\ntap Maintain\nuntil MaintainDialog/FinishedBtn");
     EXPECT_FALSE(DialogManager::IsDialogExist(Constant::StableDialog));
     const std::vector<MaintainType> plan(Steps().begin(), Steps().end() - 1);
     PlayTreatment();
+    // Three shares of a third sum to a hair below 1 in floats, and the top face showed only from 1 on.
     EXPECT_GE(Screen()->Mood(), 0.999f);
     EXPECT_EQ(Screen()->GetNode().FindBelow("Face")->Get<Image>()->GetSprite()->Name(), "mood_2");
     Drive("until BuyHorseDialog/保养完成 5\nabsent MaintainDialog");
@@ -37,9 +40,10 @@ until MaintainDialog/FinishedBtn)");
     EXPECT_EQ(mHorse->tiredValue, 0);
     EXPECT_EQ(mHorse->maintainValue, 0);
     EXPECT_EQ(Player().mMainTainTimes, careTimes + 1);
-    const std::int64_t gained = Running().mHorseHoofAddExp;
+    const std::int64_t gained = HoofCareVisit::Current().mHorseHoofAddExp;
     EXPECT_GE(gained, 10) << "three steps earn at least their first scores";
     EXPECT_EQ(Player().mHorseHoofLevel, 2);
+    EXPECT_FLOAT_EQ(speed(), speedBefore * 1.01f) << "the new level's bonus reaches every horse's stats";
     Drive(fmt::format("expect BuyHorseDialog/+{}", gained));
 }
 
@@ -67,7 +71,7 @@ TEST_F(HoofCare, ASkipByTicketSpendsOneAndGrantsWhatIsLeftOnce) {
     const std::int64_t remaining = Screen()->GetRemainExp();
     Drive("tap FinishedBtn\nuntil BuyHorseDialog 3\nwait 3");
     EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), 1);
-    EXPECT_EQ(Running().mHorseHoofAddExp, remaining);
+    EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, remaining);
     EXPECT_EQ(mHorse->tiredValue, 0);
     EXPECT_EQ(Player().mMainTainTimes, careTimes) << "a skipped treatment is not the day's care";
     EXPECT_EQ(TimesOpened(Constant::BuyHorseDialog), 1);
@@ -79,7 +83,7 @@ TEST_F(HoofCare, WithoutATicketAnAdvertSkips) {
     Drive("expect AdvertIcon\nabsent Tickets");
     const std::int64_t remaining = Screen()->GetRemainExp();
     Drive("tap FinishedBtn\nuntil BuyHorseDialog 10");
-    EXPECT_EQ(Running().mHorseHoofAddExp, remaining);
+    EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, remaining);
     EXPECT_EQ(mHorse->tiredValue, 0);
 }
 
@@ -93,11 +97,11 @@ TEST_F(HoofCare, ASkipDuringTheFinishCaresOnce) {
     Enter();
     OpenCare();
     PlayTreatment();
-    const std::int64_t earned = Running().mHorseHoofAddExp;
+    const std::int64_t earned = HoofCareVisit::Current().mHorseHoofAddExp;
     Drive("wait 0.5\ntap FinishedBtn\nwait 3");
     EXPECT_EQ(mHorse->price, rules::ToLong(rules::ToFloat(price) * GameFunction::GetLevelPriceFactor(5)));
     EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), 0);
-    EXPECT_EQ(Running().mHorseHoofAddExp, earned) << "nothing was left to skip";
+    EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, earned) << "nothing was left to skip";
     EXPECT_EQ(TimesOpened(Constant::BuyHorseDialog), 1);
 }
 
@@ -220,6 +224,27 @@ TEST_F(HoofCare, APageCurlsNoFurtherThanWhole) {
     EXPECT_EQ(slice.Progress(), 1);
     EXPECT_EQ(slice.mProgress, 1);
     EXPECT_EQ(Screen()->GetNode().FindBelow("Slice3/Page")->Size().y, 0);
+}
+
+TEST_F(HoofCare, TheEffectWidgetsMoveByTheirTemplateValues) {
+    Enter();
+    World::Get().Adopt(BuildTemplate(XmlElement::Parse(R"(
+        <Canvas order="60">
+          <Image name="Blinking" class="Blink" mLight="." fadeTime="0.5" size="10"/>
+          <Node name="Bobbing" class="FlutterCtrl"/>
+          <Clip name="Sweeping" class="WaveLightCtrl" size="200 20"><Image name="Band" size="40 20"/></Clip>
+          <Node name="Alone" class="SkeletonAnimationCtrl"/>
+        </Canvas>)",
+                                                       "test.xml")));
+    Drive("wait 0.25");
+    const float alpha = GetDriver().Find("Blinking").Get<Image>()->Alpha();
+    EXPECT_GT(alpha, 0.2f);
+    EXPECT_LT(alpha, 1);
+    EXPECT_NE(World::Get().Find("Bobbing")->LocalPosition().y, 0);
+    const float bandAt = World::Get().Find("Sweeping/Band")->LocalPosition().x;
+    Drive("wait 0.25");
+    EXPECT_GT(World::Get().Find("Sweeping/Band")->LocalPosition().x, bandAt);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no animation")));
 }
 
 } // namespace

@@ -56,6 +56,13 @@ std::string_view Animator::StateName() const {
     return mState ? mState->name : mStates.empty() ? std::string_view() : mStates.front().name;
 }
 
+std::vector<std::string> Animator::StateNames() const {
+    std::vector<std::string> names;
+    for (const AnimatorState& state : mStates)
+        names.push_back(state.name);
+    return names;
+}
+
 const AnimatorState* Animator::Find(std::string_view name) const {
     const int index = Rig::Find(mStates, name);
     return index == Rig::kNone ? nullptr : &mStates[index];

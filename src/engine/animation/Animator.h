@@ -33,6 +33,8 @@ public:
 
     std::string_view StateName() const;
     bool HasState(std::string_view state) const { return Find(state) != nullptr; }
+    /// In the order written.
+    std::vector<std::string> StateNames() const;
     /// 0 at the state's start and 1 at the end of its first pass; it goes on growing.
     float NormalizedTime() const { return mTime / mLength; }
 

@@ -3,25 +3,16 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/care/HoofCareVisit.h"
 
 namespace paddock {
 
 namespace CareSession {
 
-std::vector<MaintainType>& Steps() {
-    return RunningManager::Instance()->mMaintainNeedExcutes;
-}
-
 MaintainType Head() {
-    return Steps().empty() ? MaintainType::None : Steps().front();
-}
-
-MaintainType FinishHead() {
-    if (!Steps().empty())
-        Steps().erase(Steps().begin());
-    return Head();
+    const std::vector<MaintainType>& steps = HoofCareVisit::Current().mMaintainNeedExcutes;
+    return steps.empty() ? MaintainType::None : steps.front();
 }
 
 const Static_MaintenanceLevel_t* LevelRow() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -12,15 +11,11 @@ class Animator;
 enum class MaintainType;
 struct Static_MaintenanceLevel_t;
 
-/// What the care screen and its tools share of the treatment under way: the steps still to run, the head being the
-/// one that runs now.
+/// What the care screen and its tools read alike of the treatment under way.
 namespace CareSession {
 
-std::vector<MaintainType>& Steps();
-/// `None` once nothing is left.
+/// The step that runs now; `None` once nothing is left.
 MaintainType Head();
-/// Ends the step that runs now, and answers the one that follows.
-MaintainType FinishHead();
 
 /// The row of the player's hoof-care level, or the table's last row above it.
 const Static_MaintenanceLevel_t* LevelRow();

@@ -3,6 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/care/HoofCare.h"
+#include "model/care/HoofCareVisit.h"
 #include "ui/training/care/CareSession.h"
 #include "ui/training/care/QteCtr.h"
 
@@ -78,7 +79,8 @@ void CareTool::Complete(bool isAnim, std::function<void()> atDark) {
     mBusy = true;
     StopHint();
     ShowToolObjects(false);
-    const MaintainType next = CareSession::FinishHead();
+    HoofCareVisit::Current().FinishStep();
+    const MaintainType next = CareSession::Head();
     if (SetNextTypeAction)
         SetNextTypeAction(next, isAnim, std::move(atDark));
 }

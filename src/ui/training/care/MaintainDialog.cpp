@@ -12,9 +12,9 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/care/HoofCare.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/player/Goods.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
@@ -58,12 +58,11 @@ bool MaintainDialog::Plan() {
         Log::Error("不存在{}", mHorseuId);
         return false;
     }
-    RunningManager& visit = *RunningManager::Instance();
-    visit.mHorseHoofLevel = player.mHorseHoofLevel;
-    visit.mHorseHoofAddExp = 0;
     const Static_MaintenanceLevel_t* level = CareSession::LevelRow();
-    std::vector<MaintainType>& steps = CareSession::Steps();
-    steps = StaticDataInterface::Maintenance.GetMaintainTypes(level ? level->NumberPlay : 0);
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    visit.BeginTreatment(mHorseuId, player.mHorseHoofLevel,
+                         StaticDataInterface::Maintenance.GetMaintainTypes(level ? level->NumberPlay : 0));
+    std::vector<MaintainType>& steps = visit.mMaintainNeedExcutes;
     mTempMaintainTyeps = steps;
     steps.push_back(MaintainType::Finially);
     for (size_t i = 0; i < mAllObjs.size(); ++i)
@@ -183,7 +182,7 @@ void MaintainDialog::TitleCtr(MaintainType maintainType) {
 
 std::int64_t MaintainDialog::GetRemainExp() const {
     std::int64_t sum = 0;
-    for (const MaintainType step : CareSession::Steps()) {
+    for (const MaintainType step : HoofCareVisit::Current().mMaintainNeedExcutes) {
         const Static_Maintenance_t* row = StaticDataInterface::Maintenance.GetData(static_cast<int>(step));
         const std::vector<int> scores = StaticDataInterface::Maintenance.GetScores(step);
         if (step != MaintainType::Finially && row && !scores.empty())
