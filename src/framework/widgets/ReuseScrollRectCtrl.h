@@ -42,6 +42,11 @@ public:
     /// If set, it is given each cell that is no longer wanted, which is then not destroyed.
     std::function<void(Ref<Node>)> OnDestroyAction;
 
+    /// The space between cells across and down, and the cells in a line of a vertical list, as the list's template
+    /// gives them, so that a source can answer `GetItemGap` and `GetEachLineCount` with them.
+    Vec2 Gap() const { return mGap; }
+    int Columns() const { return mColumns; }
+
 private:
     void OnDestroy() override { ClearUIItems(); }
 
@@ -71,7 +76,10 @@ private:
     /// The first item that has a cell.
     int mHead = 0;
 
-    DESCRIBE(ReuseScrollRectCtrl, Component)
+    Vec2 mGap{};
+    int mColumns = 1;
+
+    DESCRIBE(ReuseScrollRectCtrl, Component, mGap, mColumns)
 };
 
 } // namespace paddock

@@ -33,9 +33,9 @@ private:
     Ref<Image> mBgImg;
     Ref<Text> mTalentTagTxt;
     Ref<Node> mLightObj;
-    std::string mFieldPath = "Common/ImageRes/Map/majiu_tianfu_colour_";
-    std::string mDistancePath = "Common/ImageRes/Map/majiu_tianfu_colour_";
-    std::string mTrackPath = "Common/ImageRes/Map/lit_map_distance_";
+    std::string mFieldPath;
+    std::string mDistancePath;
+    std::string mTrackPath;
     std::string mTalentTagID;
 
     DESCRIBE(HorseRoadTag, Component, mHideBgImg, mHideBgTip, mBgImg, mTalentTagTxt, mLightObj, mFieldPath,

@@ -27,11 +27,11 @@ private:
     Ref<Image> mTrackBg;
     Ref<Text> mTrackTxt;
 
-    std::string mFloorPath = "Common/ImageRes/Map/litmap_floor_";
-    std::string mRoldPath = "Common/ImageRes/RaceRoad/";
-    std::string mFieldPath = "Common/ImageRes/Map/lit_map_colour_";
-    std::string mDistancePath = "Common/ImageRes/Map/lit_map_distance_";
-    std::string mTrackPath = "Common/ImageRes/Map/lit_map_distance_";
+    std::string mFloorPath;
+    std::string mRoldPath;
+    std::string mFieldPath;
+    std::string mDistancePath;
+    std::string mTrackPath;
 
     DESCRIBE(RoadView, Component, mMatchRoodIcon, mRoldImg, mFieldImgBg, mFiledTxt, mDistanceBg, mDistanceTxt, mTrackBg,
              mTrackTxt, mFloorPath, mRoldPath, mFieldPath, mDistancePath, mTrackPath)

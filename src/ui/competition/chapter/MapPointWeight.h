@@ -43,8 +43,8 @@ private:
     /// The city's own small box, for a chapter that has none beside it.
     Ref<Image> mBoxImg;
     std::vector<SpritePtr> mBoxSprites;
-    std::string mCityPath = "Dialog/Chapter/Res/big_map_point_";
-    std::string mCityUnLockPath = "_lock";
+    std::string mCityPath;
+    std::string mCityUnLockPath;
     /// For each page, what ends the name of a picture in that land's style.
     std::vector<std::string> mLandPaths;
 

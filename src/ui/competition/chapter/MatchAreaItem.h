@@ -37,10 +37,10 @@ private:
     Ref<Animator> mLightObj;
     Ref<Node> mPassObj;
     Ref<Image> mRoadImg;
-    std::string mCityPath = "Dialog/Chapter/Res/map_pic_saidao_";
+    std::string mCityPath;
     std::string mUnlockPath;
-    std::string mLightPath = "_light";
-    std::string mRoadPath = "Dialog/Chapter/Res/map_pic_flag_";
+    std::string mLightPath;
+    std::string mRoadPath;
 
     int mChapterId = 0;
     int mLevelId = 0;

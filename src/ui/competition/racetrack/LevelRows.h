@@ -26,7 +26,7 @@ private:
     Ref<Node> OkButton;
     Ref<Text> mFillAmountTxt;
     Ref<Image> mBgImg;
-    std::string mBgPath = "Common/ImageRes/RacetrackLevel/machangshengji_tiaojian_bar_";
+    std::string mBgPath;
     int mLevel = 0;
     const Static_Task_t* mTask = nullptr;
 

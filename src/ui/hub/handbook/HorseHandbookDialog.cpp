@@ -11,8 +11,6 @@ namespace {
 
 /// In the order of `SpeciesKind`.
 constexpr std::array<std::string_view, 3> kTabNames{"PuTong", "YiZhong", "ShengPing"};
-constexpr int kColumns = 3;
-constexpr Vec2 kGap{10, 40};
 
 } // namespace
 
@@ -53,9 +51,9 @@ class HorseHandbookDialog final : public BaseDialog, public IReuseScrollRect {
     }
 
     Vec2 GetItemSize() override { return mHorseCellTemplate->Size(); }
-    Vec2 GetItemGap() override { return kGap; }
+    Vec2 GetItemGap() override { return mCtrl->Gap(); }
     int GetAllDataCount() override { return static_cast<int>(mData.size()); }
-    int GetEachLineCount() override { return kColumns; }
+    int GetEachLineCount() override { return mCtrl->Columns(); }
 
     std::vector<Ref<Node>> CreateUIItems(int count) override {
         mHorseList.clear();

@@ -24,7 +24,6 @@ namespace {
 
 constexpr char ResorcesPath[] = "Dialog/HorseHandbook/Res/";
 constexpr float kUnownedAlpha = 0.5f;
-constexpr Vec3 kPlainNamePosition{-1, -158, 0};
 
 struct Lettering {
     int quality;
@@ -95,7 +94,6 @@ void HorseHandbookItem::InitByRaceCourse(const std::string& horseTypeID, ClickCa
     if (!kind)
         return;
     mHorseName->SetText(kind->Name);
-    mHorseName->GetNode().Parent()->SetLocalPosition(kPlainNamePosition);
     mHorseIcon->InitHorseIconByHorseType(horseTypeID, 1, 1);
     SetIconAlpha(1);
     mCollectSchedule->GetNode().Parent()->SetActive(false);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kPool = Constant::ObjectPoolName_Stable_Horse_Item;
 constexpr int kPoolCapacity = 12;
-constexpr int kCellsInRow = 3;
-constexpr Vec2 kCellGap{16, 25};
 
 /// The hub's page waits for its slide to end.
 constexpr float kPagePopDelay = 0.35f;
@@ -87,7 +85,7 @@ void StableDialog::PopCellsIn(float delay) {
     mSequence.Kill();
     mSequence = Sequence(*this);
     for (int i = 0; i < std::ssize(mSlots); ++i) {
-        const int row = i / kCellsInRow;
+        const int row = i / mScroll->Columns();
         mSequence.Insert(delay + kRowPopSeconds * static_cast<float>(row),
                          TweenScale(mSlots[i]->GetNode(), 1.0f, kRowPopSeconds).SetEase(Ease::OutBack));
     }
@@ -108,11 +106,11 @@ Vec2 StableDialog::GetItemSize() {
 }
 
 Vec2 StableDialog::GetItemGap() {
-    return kCellGap;
+    return mScroll->Gap();
 }
 
 int StableDialog::GetEachLineCount() {
-    return kCellsInRow;
+    return mScroll->Columns();
 }
 
 int StableDialog::GetAllDataCount() {

@@ -23,7 +23,7 @@ private:
     Ref<Node> mLightObj;
     Ref<Text> mFallPriceTxt;
     Ref<Text> mLableTxt;
-    std::string mBgPath = "Dialog/BuyHorseDialog/Res/xiangma_pic_jiage_txt_";
+    std::string mBgPath;
 
     DESCRIBE(InjuryItem, Component, mBgImg, mContentImg, mLightObj, mFallPriceTxt, mLableTxt, mBgPath)
 };
