@@ -22,11 +22,8 @@ namespace {
 
 /// The tutorial stops waiting for a cheer once so much of the race is run.
 constexpr float kCheerLessonEnd = 0.9f;
-constexpr float kCheerPanelRise = 100;
 constexpr float kCheerPanelSeconds = 0.5f;
 
-constexpr float kRowOvershootX = 690;
-constexpr float kRowRestX = 670;
 constexpr float kBannerSeconds = 2;
 constexpr float kBannerFadeSeconds = 0.2f;
 
@@ -128,7 +125,7 @@ void RaceScene::UpdateCrowd(const BattleRaceHorseObjectData& runner) {
 void RaceScene::StartBeginZhuWeiAnim() {
     mCurCheerIntegerTimer = 0;
     KillTweens(*mZhuWeiObject);
-    TweenLocalMoveY(*mZhuWeiObject, kCheerPanelRise, kCheerPanelSeconds);
+    TweenLocalMoveY(*mZhuWeiObject, mCheerPanelRise, kCheerPanelSeconds);
 }
 
 void RaceScene::StartEndZhuWeiAnim() {
@@ -154,7 +151,9 @@ void RaceScene::ShowRaceRanking(const BattleRaceHorseObjectData& runner, int ran
     Node& node = row.GetNode();
     node.SetActive(true);
     row.Init(horse, rank, race.mRaceModeType);
-    Sequence(node).Append(TweenLocalMoveX(node, kRowOvershootX, 1)).Append(TweenLocalMoveX(node, kRowRestX, 0.3f));
+    Sequence(node)
+        .Append(TweenLocalMoveX(node, mRankingOvershootX, 1))
+        .Append(TweenLocalMoveX(node, mRankingRestX, 0.3f));
 }
 
 void RaceScene::ResetRaceRanking() {

@@ -126,6 +126,11 @@ private:
     float mRoadLength = 0;
 
     Ref<Node> mZhuWeiObject;
+    /// How far the cheer panel rises while a cheer runs.
+    float mCheerPanelRise = 0;
+    /// Where a finisher's row swings out to, and where it settles.
+    float mRankingOvershootX = 0;
+    float mRankingRestX = 0;
     Ref<Node> mCanStartStateObject;
     Ref<Node> mIsStartStateObject;
     Ref<Node> mCannotStartStateObject;
@@ -170,7 +175,8 @@ private:
              mCanvasGroupUniqueSkillCanUse, mUniqueSkillIcon, mUniqueSkillCanUseNumObject, mTextUniqueSkillCanUseNum,
              mPlayRankingList, mCanvasGroupPlayerFinishRaceObject, mImageFinishRank1, mImageFinishRank2,
              mImageFinishRank3, mImageFinishRank4, mTextFinishRank, mRaceOverObject, mTextRank, mTextUseTime,
-             mButtonTest, mTestObject, mTextTestList, OnClick, StartGuideEvent, EndGuideEvent)
+             mButtonTest, mTestObject, mTextTestList, mCheerPanelRise, mRankingOvershootX, mRankingRestX, OnClick,
+             StartGuideEvent, EndGuideEvent)
 };
 
 } // namespace paddock

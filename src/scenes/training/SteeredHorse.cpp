@@ -18,7 +18,6 @@ namespace {
 constexpr float kUsualCameraSize = 12;
 constexpr float kWideCameraSize = 24;
 constexpr Vec3 kFarAway{0, 200, 0};
-constexpr float kTopBarHeight = 200;
 constexpr float kPointerDepth = 20;
 constexpr float kLineZ = -25;
 
@@ -59,7 +58,7 @@ void TrainScene::OnClick(std::string_view name) {
 void TrainScene::UpdateDrawnLine() {
     BattleManager& manager = Manager();
     const Vec2 pointer = Input::PointerPosition();
-    if (!manager.mCurControllHorse || pointer.y >= kScreenSize.y - kTopBarHeight)
+    if (!manager.mCurControllHorse || pointer.y >= kScreenSize.y - mTopBarHeight)
         return;
 
     BattleHorseObjectData& horse = *manager.mCurControllHorse->mBattleHorseObjectData;

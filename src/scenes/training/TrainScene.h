@@ -69,11 +69,13 @@ private:
 
     /// The drawn line gains a point when the pointer has moved this far, squared, from `previousPosition`.
     int sqrMinPixelMove = 0;
+    /// The band along the top of the screen, over the hub's top bar, in which a press steers nothing.
+    float mTopBarHeight = 0;
     Vec2 previousPosition{};
     bool canDraw = false;
 
     DESCRIBE(TrainScene, TrainingGround, mSceneObjectList, mTrainBuildingComponentList, mBadObject,
-             mBadRepairLevelObject2, mBadRepairLevelObject3, mGuideFoucsSprite, sqrMinPixelMove, OnClick,
+             mBadRepairLevelObject2, mBadRepairLevelObject3, mGuideFoucsSprite, sqrMinPixelMove, mTopBarHeight, OnClick,
              StartGuideEvent, EndGuideEvent)
 };
 
