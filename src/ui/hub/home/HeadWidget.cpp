@@ -55,7 +55,7 @@ void HeadWidget::UpdateAccountLevel() {
     if (!row)
         return;
 
-    const std::string flag = "Common/ImageRes/AccountLevelIcon/machang_dengji_pic_flag_" + row->LevelIcon;
+    const std::string flag = mLevelFlagPath + row->LevelIcon;
     EngineHelper::UpdateSprite(flag + ".png", mLevelImg, true);
     EngineHelper::UpdateSprite(flag + "_light.png", mLevelLightImg, true);
 }

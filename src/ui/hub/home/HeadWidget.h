@@ -28,9 +28,11 @@ private:
     Ref<Image> mLevelImg;
     Ref<Image> mLevelLightImg;
     std::vector<Ref<Node>> mLevelUpObjs;
+    /// The level flag's picture, less the level row's icon and, for the glow, "_light".
+    std::string mLevelFlagPath;
 
     DESCRIBE(HeadWidget, CustomBehaviour, mGoldTxt, mBookCoinTxt, mAccountLevelTxt, mAccountLevelObj, mLevelImg,
-             mLevelLightImg, mLevelUpObjs, ButtonClick)
+             mLevelLightImg, mLevelUpObjs, mLevelFlagPath, ButtonClick)
 };
 
 } // namespace paddock
