@@ -2,8 +2,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManager.h"
-#include "ui/hub/handbook/HorseHandbookItem.h"
 #include "ui/widgets/Cells.h"
+#include "ui/widgets/HorseHandbookItem.h"
 #include "ui/widgets/HorseIconWidget.h"
 
 namespace paddock {

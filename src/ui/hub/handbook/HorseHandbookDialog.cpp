@@ -3,8 +3,8 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/ReuseScrollRectCtrl.h"
-#include "ui/hub/handbook/HorseHandbookItem.h"
 #include "ui/widgets/Cells.h"
+#include "ui/widgets/HorseHandbookItem.h"
 
 namespace paddock {
 namespace {

@@ -10,10 +10,10 @@
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/hub/tasks/TaskRewards.h"
 #include "ui/widgets/Answers.h"
 #include "ui/widgets/GoodsItem.h"
 #include "ui/widgets/Progress.h"
+#include "ui/widgets/TaskRewards.h"
 
 namespace paddock {
 

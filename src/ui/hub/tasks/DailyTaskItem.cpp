@@ -9,11 +9,11 @@
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
-#include "ui/hub/tasks/TaskRewards.h"
 #include "ui/widgets/Answers.h"
 #include "ui/widgets/Cells.h"
 #include "ui/widgets/GoodsItem.h"
 #include "ui/widgets/Progress.h"
+#include "ui/widgets/TaskRewards.h"
 
 namespace paddock {
 

@@ -1,4 +1,4 @@
-#include "ui/hub/tasks/TaskRewards.h"
+#include "ui/widgets/TaskRewards.h"
 
 #include "StaticData/TaskTables.h"
 #include "framework/helpers/Utils.h"

@@ -1,4 +1,4 @@
-#include "ui/hub/handbook/HorseHandbookItem.h"
+#include "ui/widgets/HorseHandbookItem.h"
 
 #include <fmt/format.h>
 
