@@ -87,10 +87,10 @@ void StableHorseCard::ShowAttributes(const MyHorseInfoWithPower& entry, StableMo
 
 void StableHorseCard::ShowAptitudes(const MyHorseInfoWithPower& entry) {
     for (size_t i = 0; i < kHorseStats.size(); ++i) {
-        ShowAptitude(entry.horseInfo, kHorseStats[i], {mZiZhiBars.at(i), mZiZhiGradeImgs.at(i), mZiZhiTxts.at(i)},
-                     Colors, mGradePath);
+        ShowAptitude(entry.horseInfo, kHorseStats[i],
+                     {mAptitudeBars.at(i), mAptitudeGradeImgs.at(i), mAptitudeTxts.at(i)}, Colors, mGradePath);
     }
-    ShowAptitudeTotal(entry.horseInfo, mAllZiZhiTxt, mAllZiZhiGradeImg, mGradePath);
+    ShowAptitudeTotal(entry.horseInfo, mAllAptitudeTxt, mAllAptitudeGradeImg, mGradePath);
 }
 
 void StableHorseCard::ShowTalents(const MyHorseInfo& horse) {

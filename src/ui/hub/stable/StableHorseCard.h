@@ -42,12 +42,12 @@ private:
 
     /// The lists follow the order of `kHorseStats`.
     std::vector<Ref<Text>> mAttributeTxts;
-    std::vector<Ref<Image>> mZiZhiBars;
-    std::vector<Ref<Image>> mZiZhiGradeImgs;
-    std::vector<Ref<Text>> mZiZhiTxts;
+    std::vector<Ref<Image>> mAptitudeBars;
+    std::vector<Ref<Image>> mAptitudeGradeImgs;
+    std::vector<Ref<Text>> mAptitudeTxts;
     Ref<Text> mPowerTxt;
-    Ref<Text> mAllZiZhiTxt;
-    Ref<Image> mAllZiZhiGradeImg;
+    Ref<Text> mAllAptitudeTxt;
+    Ref<Image> mAllAptitudeGradeImg;
 
     Ref<Node> mTalentList;
     Ref<Node> mTalentItem;
@@ -65,9 +65,9 @@ private:
     std::vector<Color> Colors{kGradeColors.begin(), kGradeColors.end()};
 
     DESCRIBE(StableHorseCard, Component, mHorseIcon, mNoHorseObj, mQualityImg, mNameTxt, mLevelTxt, mExpImg, mExpTxt,
-             mPriceTxt, mRoadTags, mSkillObj, mSkillImg, mAttributeTxts, mZiZhiBars, mZiZhiGradeImgs, mZiZhiTxts,
-             mPowerTxt, mAllZiZhiTxt, mAllZiZhiGradeImg, mTalentList, mTalentItem, mNoTalentObj, mTabPages, mTabLights,
-             mTabBgImgs, mTabLabelImgs, mTabBgPath, mTabLabelPaths, mGradePath, Colors)
+             mPriceTxt, mRoadTags, mSkillObj, mSkillImg, mAttributeTxts, mAptitudeBars, mAptitudeGradeImgs,
+             mAptitudeTxts, mPowerTxt, mAllAptitudeTxt, mAllAptitudeGradeImg, mTalentList, mTalentItem, mNoTalentObj,
+             mTabPages, mTabLights, mTabBgImgs, mTabLabelImgs, mTabBgPath, mTabLabelPaths, mGradePath, Colors)
 };
 
 } // namespace paddock
