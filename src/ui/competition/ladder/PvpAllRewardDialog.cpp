@@ -174,9 +174,9 @@ private:
     }
 
     Vec2 GetItemSize() override { return mPvpLevelRewardItem->Size(); }
-    Vec2 GetItemGap() override { return {60, 50}; }
+    Vec2 GetItemGap() override { return mReuseScrollRectCtrl->Gap(); }
     int GetAllDataCount() override { return static_cast<int>(mRewardDatas.size()); }
-    int GetEachLineCount() override { return 1; }
+    int GetEachLineCount() override { return mReuseScrollRectCtrl->Columns(); }
 
     std::vector<Ref<Node>> CreateUIItems(int count) override {
         mRewardItems.clear();
