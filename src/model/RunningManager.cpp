@@ -8,6 +8,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/FarmClock.h"
 #include "model/player/Guide.h"
 #include "model/tasks/Tasks.h"
 #include "services/server/NetAPI.h"
@@ -92,7 +93,7 @@ void RunningManager::StartTimeScheduler() {
 }
 
 void RunningManager::SecondTick() {
-    if (!IsTimeTrusted())
+    if (!IsTimeTrusted() || FarmClock::HoldWhileBehind())
         return;
     UserModel& player = Player();
     if (const std::int64_t gap = Now() - player.mLastReflashTime; gap > kLongestTickMilliseconds) {
@@ -116,6 +117,9 @@ void RunningManager::SecondTick() {
 }
 
 void RunningManager::TrainingTick() {
+    // Training, too, waits for a clock set back: the time that it would run now is paid when the clock passes the farm.
+    if (IsTimeTrusted() && FarmClock::IsBehind())
+        return;
     UserModel& player = Player();
     player.TrainEnergyRecoery();
     player.TrainEnergyConsume();

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/World.h"
+#include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
 #include "model/GameHooks.h"
 #include "model/ladder/Ladder.h"
@@ -141,6 +142,56 @@ TEST_F(TimeTest, TheChallengeWaitsOnItsLastDayForEveryMilestone) {
     EXPECT_EQ(Player().mChallengeTaskRoundIndex, 2);
     EXPECT_EQ(Player().GetPropCount(Constant::ChallengeTaskRewardPoint), 0);
     EXPECT_EQ(Player().mAllChallengeTaskInfos.Keys().front(), Tables::Task.GetChallengeTaskByRound(2).front()->ID);
+}
+
+TEST_F(TimeTest, AClockSetBackEarnsNothingUntilItPassesTheFarmAgain) {
+    constexpr std::int64_t kHourMs = 3'600'000;
+    SetConfig("TimeGoldMaxTime", "8");
+    SetConfig("FirstTrainTime", "100000");
+    ApiHelper::StartTrainHorses({GiveHorse()->UID}, true);
+    ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    const auto cycle = [&](std::int64_t backMs, std::int64_t forwardMs, bool restart) {
+        Player().mOnHookCumulativeTime = 0; // the idle gold has just been claimed
+        Player().mTrainEnergy = 0;
+        Player().mPartGameCD = 1000;
+        Clock::Get().Skip(-backMs);
+        if (restart)
+            Restart();
+        Play(3);
+        Clock::Get().Skip(backMs + forwardMs);
+        ReflashDataManager::Instance()->CkeckReflash();
+        restart ? Restart() : Running().SecondTick();
+    };
+    for (const bool restart : {false, true}) {
+        for (const std::int64_t back : {10 * kHourMs, kDay * 1000, 365 * kDay * 1000}) {
+            const float trainingLeft = Player().mTrainDownTime;
+            cycle(back, 120'000, restart);
+            // Only what passed beyond the farm's time is paid, the seconds played behind it included.
+            constexpr std::int64_t paid = 123;
+            EXPECT_EQ(Player().mOnHookCumulativeTime, paid) << back;
+            EXPECT_NEAR(Player().mTrainDownTime, trainingLeft - static_cast<float>(paid), 0.1) << back;
+            EXPECT_FLOAT_EQ(Player().mTrainEnergy, std::min(Tables::Configs.GetFloatDataById("SpeedTrainMaxEnergy"),
+                                                            static_cast<float>(paid) * Tables::Configs.GetFloatDataById(
+                                                                                           "SpeedTrainResumeEnergy")));
+            EXPECT_EQ(Player().mPartGameCD, 1000 - paid);
+            EXPECT_EQ(Ask(ApiHelper::SignIn).code, 10) << "the day has been seen";
+        }
+        if (!restart)
+            EXPECT_EQ(mSeen.boxes.size(), 3u) << "once each time that the clock fell behind";
+    }
+    EXPECT_THAT(mSeen.boxes.at(0).text, testing::HasSubstr("2026年1月5日 12:00"));
+}
+
+TEST_F(TimeTest, TheSeasonEndsWhenTheFarmSaysSoWhateverTheClock) {
+    Clock::Get().Skip(-3 * kDay * 1000);
+    Running().SecondTick();
+    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "6天");
+    const int score = Player().mPvpScore;
+    Player().UpdatePvpScore(50);
+    Clock::Get().Skip(3 * kDay * 1000 + 2 * kDay * 1000);
+    Restart();
+    EXPECT_EQ(Player().mPvpScore, score + 50);
+    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "4天");
 }
 
 /// A hub that shows the training page, and notes what the rules ask of it.

@@ -5,6 +5,7 @@
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
 #include "model/ladder/LadderMatch.h"
+#include "model/player/FarmClock.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -164,14 +165,14 @@ DateTime GetSundayDate(DateTime date, int hours, int minutes, int seconds) {
 std::int64_t GetPvpEndSeasonTimeSpan() {
     if (!IsTimeTrusted())
         return 0;
-    const DateTime today = Utils::TimestampToDateTime(Now(), Utils::kCalendarHourOffset);
+    const DateTime today = Utils::TimestampToDateTime(FarmClock::Now(), Utils::kCalendarHourOffset);
     return Utils::DateTimeToTimestamp(GetSundayDate(today, 23, 59, 59), Utils::kCalendarHourOffset);
 }
 
 std::string ShowPvpEndSeasonTimeSpan() {
     if (!IsTimeTrusted())
         return "正在获取时间";
-    const std::int64_t left = std::max<std::int64_t>(0, GetPvpEndSeasonTimeSpan() - Now());
+    const std::int64_t left = std::max<std::int64_t>(0, GetPvpEndSeasonTimeSpan() - FarmClock::Now());
     if (left < kMillisecondsPerDay + kMillisecondsPerSecond)
         return Utils::GetTimeHMS(left / kMillisecondsPerSecond);
     return fmt::format("{}天", left / kMillisecondsPerDay);

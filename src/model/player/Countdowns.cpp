@@ -216,7 +216,7 @@ void UserModel::ActiveHorseOnLineTime() {
 }
 
 void UserModel::UpdateReflashTime() {
-    mLastReflashTime = Now();
+    mLastReflashTime = std::max(mLastReflashTime, Now());
     mDataIsChanged = true;
 }
 

@@ -3,6 +3,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
 #include "model/ladder/Ladder.h"
+#include "model/player/FarmClock.h"
 
 namespace paddock {
 
@@ -21,7 +22,8 @@ void ResetIfUnused(const char* dayFlag, Counters&... counters) {
 }
 
 void StartSeasonIfDue(UserModel& player) {
-    const bool isMonday = Utils::TimestampToDateTime(Now(), Utils::kCalendarHourOffset).Weekday() == DayOfWeek::Monday;
+    const bool isMonday =
+        Utils::TimestampToDateTime(FarmClock::Now(), Utils::kCalendarHourOffset).Weekday() == DayOfWeek::Monday;
     const std::int64_t seasonEnd = GameFunction::GetPvpEndSeasonTimeSpan();
     if (!isMonday || player.mPvpOverTimeSpan >= seasonEnd)
         return;
