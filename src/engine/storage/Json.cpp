@@ -9,12 +9,17 @@
 
 namespace paddock {
 
+namespace {
+
+bool LimitDepth(int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
+    CheckDepth(depth);
+    return true;
+}
+
+} // namespace
+
 Json ParseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        CheckDepth(depth);
-        return true;
-    };
-    Json value = Json::parse(text, limitDepth, false);
+    Json value = Json::parse(text, LimitDepth, false);
     if (value.is_discarded())
         throw SerializationError("the text is not JSON");
     return value;
@@ -22,18 +27,14 @@ Json ParseJson(std::string_view text) {
 
 Json ParseJson(std::string_view text, std::string_view file) {
     try {
-        return ParseJson(text);
-    } catch (const SerializationError& error) {
-        // Parsed once more, for the place: nlohmann reports the byte that stopped it.
-        size_t stop = text.size();
-        try {
-            static_cast<void>(Json::parse(text));
-        } catch (const Json::parse_error& fault) {
-            stop = std::min(text.size(), fault.byte > 0 ? fault.byte - 1 : 0);
-        } catch (const std::exception&) {
-        }
+        return Json::parse(text, LimitDepth);
+    } catch (const Json::parse_error& fault) {
+        // nlohmann counts the bytes up to the one that stopped it.
+        const size_t stop = std::min(text.size(), fault.byte > 0 ? fault.byte - 1 : 0);
         const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(stop), '\n') + 1;
-        throw SerializationError(fmt::format("{}:{}: {}", file, line, error.what()));
+        throw SerializationError(fmt::format("{}:{}: the text is not JSON", file, line));
+    } catch (const SerializationError& error) {
+        throw SerializationError(fmt::format("{}: {}", file, error.what()));
     }
 }
 
