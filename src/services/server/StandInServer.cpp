@@ -19,7 +19,8 @@ HttpResponse Answer(const HttpRequest& request) {
     if (path == "services/loadConfig") {
         const std::string config = Assets::Get().Read("ServerConfig", ".json");
         // A slip in the file is ours to name, before the reply hides where it came from.
-        static_cast<void>(ParseJson(config, Assets::Get().Find("ServerConfig", ".json")->string()));
+        const auto file = Assets::Get().Find("ServerConfig", ".json");
+        static_cast<void>(ParseJson(config, file ? file->string() : "ServerConfig.json"));
         return {.status = kOk, .body = R"({"code":0,"config":)" + config + "}"};
     }
     if (path == "player/commitIssue" && request.body) {

@@ -231,7 +231,8 @@ TEST_F(PreferenceStoreTest, AFlushCutShortInAReadOnlyFolderIsWholeAndKeptAsItIs)
         sqlite3_close(database);
     }
     ASSERT_TRUE(fs::exists(cut.Path() / "preferences.db-journal"));
-    constexpr auto kReadOnly = static_cast<fs::perms>(0555);
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(cut.Path() / PreferenceStore::kFileName, kReadOnly);
     fs::permissions(cut.Path(), kReadOnly);
     constexpr uid_t kNobody = 65534;
