@@ -6,7 +6,6 @@
 namespace paddock {
 
 class HorseIconWidget;
-class Image;
 class Text;
 
 /// One place of the sale shelf: locked until a farm level opens it, empty, counting a horse's sale time down, or
@@ -26,7 +25,6 @@ private:
     void TakeBack();
 
     Ref<Node> SaleLock, SaleUnLock, mHorseObj, Saleing, SaleEd;
-    Ref<Image> mLockImage;
     Ref<Text> mLockText;
     Ref<HorseIconWidget> mHorseIcon;
     Ref<Text> mPowerText, mTimeText, mPriceText;
@@ -36,8 +34,8 @@ private:
     /// The countdown display is running.
     bool mSale = false;
 
-    DESCRIBE(SaleHorseSlot, CustomBehaviour, SaleLock, SaleUnLock, mHorseObj, Saleing, SaleEd, mLockImage, mLockText,
-             mHorseIcon, mPowerText, mTimeText, mPriceText, ButtonClick)
+    DESCRIBE(SaleHorseSlot, CustomBehaviour, SaleLock, SaleUnLock, mHorseObj, Saleing, SaleEd, mLockText, mHorseIcon,
+             mPowerText, mTimeText, mPriceText, ButtonClick)
 };
 
 } // namespace paddock
