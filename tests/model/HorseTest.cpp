@@ -169,6 +169,7 @@ TEST_F(HorseTest, CareTurnsInjuriesIntoValueThatNeverOverflows) {
     mHorse->level = 5;
     for (int care = 0; care < 40; ++care)
         ApiHelper::MaintainHorse(mUID, true);
+    ApiHelper::PutOnShelf(mUID);
     ApiHelper::SellHorse(mUID, true);
     EXPECT_EQ(Gold(), std::numeric_limits<std::int64_t>::max());
 }

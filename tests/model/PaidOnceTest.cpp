@@ -1,5 +1,6 @@
 #include "framework/saving/SerializeHelper.h"
 #include "model/adventures/Adventures.h"
+#include "model/horses/Stable.h"
 #include "model/ladder/Ladder.h"
 #include "model/market/Market.h"
 #include "model/meeting/Meeting.h"
@@ -61,6 +62,18 @@ TEST_F(PaidOnceTest, TheAdvertBoxEvenWhenItRanOutDuringTheAdvert) {
         watch();
         ExpectOnlyOnce(ApiHelper::ReceiveAdsBox);
     }
+}
+
+TEST_F(PaidOnceTest, AShelvedHorseAndItsPlainPriceOnlyOnceABuyerCame) {
+    const MyHorsePtr waiting = GiveHorse(), bought = GiveHorse();
+    ApiHelper::PutOnShelf(waiting->UID);
+    ApiHelper::PutOnShelf(bought->UID);
+    Player().mOnShelfHorseInfos.At(bought->UID)->downTime = 0;
+
+    ExpectRefused(ResultCode::kRefused, ApiHelper::SellHorse, waiting->UID, false);
+    ExpectRefused(ResultCode::kRefused, ApiHelper::SellHorse, GiveHorse()->UID, true);
+    ExpectOnlyOnce(ApiHelper::SellHorse, waiting->UID, true);
+    ExpectOnlyOnce(ApiHelper::SellHorse, bought->UID, false);
 }
 
 TEST_F(PaidOnceTest, ALadderResult) {

@@ -117,6 +117,13 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
     const MyHorsePtr horse = Player().FindHorse(horseUID);
     if (!horse)
         return Refuse(callback, kUnknownHorseTip);
+    // A shelved horse is sold at once only through the advert, and its plain price is collected only once a buyer has
+    // come. An advert that began in time still pays, even if the time ran out while it played.
+    const auto sale = Player().mOnShelfHorseInfos.Get(horseUID);
+    if (isQuick && !sale)
+        return Refuse(callback, "没有上架");
+    if (!isQuick && sale && sale->downTime > 0)
+        return Refuse(callback, "还没有卖出");
     DataAnalyticsManager::SellHorse(horse->ID, horse->level);
     GrantGold(isQuick ? ToLong(ToFloat(horse->price) * kQuickSaleFactor) : horse->price);
     Player().SellHorse(horseUID);
