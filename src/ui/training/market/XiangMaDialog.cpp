@@ -290,7 +290,7 @@ void XiangMaDialog::OfferLookAll() {
 }
 
 void XiangMaDialog::LookAllRefresh() {
-    ApiHelper::LookAllDealHorse(RunningManager::Instance()->DealHouseID, dealHorseInfo->UID);
+    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID);
     ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
     std::vector<Finding> findings = FindHiddenMarks();
 
