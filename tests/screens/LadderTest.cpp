@@ -229,9 +229,7 @@ TEST_F(Ladder, OnlyATakenRewardIsStampedInTheListOfSteps) {
 }
 
 TEST_F(Ladder, WhileTheTimeIsNotTrustedTheSeasonWaitsForIt) {
-    GameSettings::Instance().NTP_CHECK_ENABLE = true;
-    GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
-    World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
+    LoseTheWorldTime();
     Drive("wait 0.5");
     OpenHome();
     EXPECT_EQ(TextOf("HorsePvpDialog/Season"), "距离本赛季结束 正在获取时间");

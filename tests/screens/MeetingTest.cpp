@@ -8,13 +8,6 @@
 namespace paddock {
 namespace {
 
-/// From now on no time server answers, so the world's time is not trusted.
-void LoseTheWorldTime() {
-    GameSettings::Instance().NTP_CHECK_ENABLE = true;
-    GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
-    World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
-}
-
 class MeetingTest : public ScreenFixture {
 protected:
     static constexpr std::int64_t kPurse = 1'000'000;

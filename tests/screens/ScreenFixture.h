@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/dialogs/DialogRecorder.h"
+#include "framework/settings/GameSettings.h"
+#include "services/time/WorldTimeManager.h"
 #include "support/HubTest.h"
 
 namespace paddock {
@@ -21,6 +24,13 @@ protected:
     static int Config(std::string_view key) { return StaticDataInterface::Configs.GetIntDataById(key); }
 
     static void Emit(std::string_view route) { MessageManager::Instance().EmitMessage(route); }
+
+    /// From now on no time server answers, so the world's time is not trusted.
+    static void LoseTheWorldTime() {
+        GameSettings::Instance().NTP_CHECK_ENABLE = true;
+        GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
+        World::Get().CreateNode("UncheckedTime").Add<WorldTimeManager>();
+    }
 
     void Open(const char* key, Parameters parameters = {}) {
         DialogManager::CreateDialog(key, std::move(parameters));
