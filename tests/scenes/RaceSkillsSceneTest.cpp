@@ -66,6 +66,9 @@ TEST_F(RaceSkillsSceneTest, TheSkillButtonFiresTricksAndBulletsInARealRace) {
     Shot("skills-button-cooling");
     Drive("tap UniqueSkill");
     EXPECT_EQ(Mine().mUniqueSkillData->mAlreadyTriggerNum, 0) << "not before it is ready";
+    Mine().mUniqueSkillData->mCooldownTime = 0;
+    Drive("wait 0.8");
+    Shot("skills-button-ready");
 
     // While the field is still together: shards of ice that circle the caster, and a roar.
     Fire("9112");
