@@ -31,11 +31,12 @@ void* operator new(std::size_t size) {
         return block;
     throw std::bad_alloc();
 }
+// The analyser takes these for a second release of what the standard operators freed; they pair with the one above.
 void operator delete(void* block) noexcept {
-    std::free(block);
+    std::free(block); // NOLINT(clang-analyzer-cplusplus.NewDelete)
 }
 void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
+    std::free(block); // NOLINT(clang-analyzer-cplusplus.NewDelete)
 }
 
 namespace paddock {
@@ -116,7 +117,7 @@ void RaceFrameSkilled(benchmark::State& state) {
     }
     state.counters["bulletsInFlight"] = frames ? bullets / frames : 0;
 }
-BENCHMARK(RaceFrameSkilled)->Iterations(60 * 120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RaceFrameSkilled)->Iterations(std::int64_t{60} * 120)->Unit(benchmark::kMicrosecond);
 
 /// 40 bullets of every way of flying, none of them in reach of a horse: the manager's update of a steady frame.
 void BulletUpdate(benchmark::State& state) {
@@ -163,7 +164,7 @@ void BulletUpdate(benchmark::State& state) {
         static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
     state.counters["bullets"] = static_cast<double>(manager.mBattleObjectList.size() - 1);
 }
-BENCHMARK(BulletUpdate)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BulletUpdate)->Iterations(std::int64_t{60} * 60)->Unit(benchmark::kMicrosecond);
 
 /// A whole race in its scene, as RaceHeadless, with a skill for every runner: the computer's fire theirs when worth
 /// it, and with `storm` every skill is ready again each half second.
