@@ -5,6 +5,7 @@
 #include "combat/skills/SkillDataObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/audio/SoundClip.h"
 #include "support/EngineTest.h"
 
 namespace paddock {
@@ -66,6 +67,8 @@ TEST_F(SkillAssets, DodgeVolleysNeedNoCaster) {
         EXPECT_EQ(config->mDefaultBoomScale, -1) << id;
         if (config->mIsOtherRes)
             EXPECT_TRUE(Assets::Get().Find(kEffectFolder + config->mOtherRes, ".xml")) << id;
+        if (!config->mSound.empty())
+            EXPECT_TRUE(SoundClip::Load(config->mSound)) << id;
         ASSERT_EQ(config->mBullets.size(), 1) << id;
         const CommonBulletConfig& bullet = config->mBullets[0];
         EXPECT_FALSE(bullet.mIsSurroundMode || bullet.mIsAppointTargetEnemy) << id;

@@ -16,7 +16,7 @@ constexpr std::string_view kEffects =
     "BaoYang_GaoYao BaoYang_ShangYao BiSai_QiPao BiSai_TianFu BiSai_ZhuWei GetGold QiPao_DiaoGan QiPao_LaoYu "
     "QiPao_QiaoLuo QiPao_WeiShi XiangMa_FaXianTianFu XunLian_ChuXianQiPao XunLian_JieShu XunLian_JingYanHuoDe "
     "XunLian_KaiShi baoyang_ningluosi baoyang_qiaodingzi baoyang_xiaomati defaultButton horseRun lose paty_beiji "
-    "paty_shengli paty_xique win";
+    "paty_shengli paty_xique skill_fire skill_pop win";
 constexpr size_t kSamplesPerSecond = 2 * 44100;
 
 /// Decodes the shipped sounds as the game's mixer does.

@@ -37,6 +37,20 @@ protected:
     }
 };
 
+TEST_F(StableTest, ARareKindShowsItsSkillWithTheNumbersOfItsDescription) {
+    TestFarm::GiveHorse("2005");
+    OpenPage();
+    Drive("tap SkillInfo\nuntil 专属技能");
+    EXPECT_EQ(TextOf("HorseSkillInfoDialog/*星闪"), "星闪");
+    Drive("expect *每场至多2次。");
+    Drive("tap 知道了\nwait 0.5");
+
+    Player().RemoveMyHorse(Player().mMyHorseInfos.Keys().front());
+    TestFarm::GiveHorse("1001");
+    Drive("tap Train\nwait 1\ntap Stable\nwait 1.5");
+    Drive("absent SkillInfo");
+}
+
 TEST_F(StableTest, ALongListScrollsWithAFewCellsAndKeepsItsFocus) {
     const auto herd = GiveHerd(40);
     OpenPage();

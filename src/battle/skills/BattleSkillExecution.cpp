@@ -62,7 +62,10 @@ void BattleSkillExecution::BattleUpdate(float time) {
     case BattleBaseSkillState::BEHIND_SHAKE:
         if (config.mBehindShakeTime == 0) {
             mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
-        } else if ((mStateTimer += time) >= config.mBehindShakeTime) {
+            break;
+        }
+        mStateTimer += time;
+        if (mStateTimer >= config.mBehindShakeTime) {
             mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
             mStateTimer = 0;
         }
@@ -71,7 +74,9 @@ void BattleSkillExecution::BattleUpdate(float time) {
         ExecuteUpdate(time);
         break;
     case BattleBaseSkillState::AFTER_SHAKE:
-        if (config.mAfterShakeTime == 0 || (mStateTimer += time) >= config.mAfterShakeTime)
+        if (config.mAfterShakeTime != 0)
+            mStateTimer += time;
+        if (config.mAfterShakeTime == 0 || mStateTimer >= config.mAfterShakeTime)
             FinishExecution();
         break;
     }

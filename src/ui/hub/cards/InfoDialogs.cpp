@@ -59,7 +59,8 @@ class HorseSkillInfoDialog final : public BaseDialog {
         if (!row)
             return;
         mSkillName->SetText(row->Name);
-        mSkillDes->SetText(row->Describe);
+        // A unique skill has one level, whose numbers fill its description.
+        mSkillDes->SetText(StaticDataInterface::Talent.GetTalentDescription(row->ID, 1));
         ShowSkillIcon(mSkillIcon, row->ID);
     }
 

@@ -1,0 +1,133 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "battle/units/BattleSkillData.h"
+#include "scenes/race/BattleRaceHorseObjectData.h"
+#include "scenes/race/BattleRaceHorseObjectUnit.h"
+#include "scenes/race/RaceManager.h"
+#include "support/HubTest.h"
+#include "support/RaceFields.h"
+
+namespace paddock {
+namespace {
+
+constexpr int kFirstLevel = 1001;
+constexpr float kWholeRace = 60;
+
+RaceManager& Race() {
+    return RaceManager::Instance();
+}
+
+BattleRaceHorseObjectData& Mine() {
+    return *Race().mCurControllHorse->mBattleRaceHorseObjectData;
+}
+
+int Bullets() {
+    return static_cast<int>(std::ranges::count_if(
+        Race().mBattleObjectList, [](const auto& data) { return data->mBaseType == BattleBaseObjectType::BULLET; }));
+}
+
+/// A chapter race with a starry-night horse, whose skill is a blink, and other skills lent to it on the way. With
+/// PADDOCK_SHOTS naming a folder, the moments are saved there as pictures.
+class RaceSkillsSceneTest : public HubTest {
+protected:
+    RaceSkillsSceneTest() {
+        TestFarm::SetAccountLevel(5);
+        mHorse = TestFarm::GiveHorse("2005");
+        TestFarm::SetGold(1000000);
+        Enter();
+        EnterChapterRace(kFirstLevel, mHorse->UID);
+        Race().OpenRaceScene();
+        EXPECT_TRUE(GetDriver().PlayUntil([] { return Race().mCurRaceState == RaceState::RACING; }, kWholeRace));
+    }
+
+    void Shot(std::string_view name) {
+        if (const char* folder = std::getenv("PADDOCK_SHOTS"))
+            Drive(fmt::format("shot {}/{}.png", folder, name));
+    }
+
+    /// Lends the player's horse a skill, ready at once, and taps its button.
+    void Fire(const char* skill) {
+        Mine().mUniqueSkillData = std::make_shared<BattleSkillData>();
+        Mine().mUniqueSkillData->Init(skill, Mine());
+        Mine().mUniqueSkillData->mCooldownTime = 0;
+        Drive("wait 0.1\ntap UniqueSkill");
+        EXPECT_EQ(Mine().mUniqueSkillData->mAlreadyTriggerNum, 1) << skill;
+    }
+
+    MyHorsePtr mHorse;
+};
+
+TEST_F(RaceSkillsSceneTest, TheSkillButtonFiresTricksAndBulletsInARealRace) {
+    Drive("until UniqueSkill\nwait 0.5");
+    EXPECT_EQ(Mine().mUniqueSkillData->mSkillId, "9101") << "the kind's own skill";
+    EXPECT_GT(Mine().mUniqueSkillData->mCooldownTime, 0);
+    Shot("skills-button-cooling");
+    Drive("tap UniqueSkill");
+    EXPECT_EQ(Mine().mUniqueSkillData->mAlreadyTriggerNum, 0) << "not before it is ready";
+    Mine().mUniqueSkillData->mCooldownTime = 0;
+    Drive("wait 0.8");
+    Shot("skills-button-ready");
+
+    // While the field is still together: shards of ice that circle the caster, and a roar.
+    Fire("9112");
+    Drive("wait 0.4");
+    Shot("skills-bullets");
+    EXPECT_EQ(Bullets(), 3);
+    const auto slowed = [] {
+        return std::ranges::count_if(Race().GetAllUnitList(), [](const auto& rival) {
+            return !rival->mIsPlayer && rival->GetCurMoveSpeed() < 0.9f * rival->GetCurTargetSpeed();
+        });
+    };
+    Drive("wait 0.4");
+    Shot("skills-struck");
+    EXPECT_GT(slowed(), 0);
+    Fire("9109");
+    Drive("wait 2.1");
+    Shot("skills-roar");
+
+    Fire("9102");
+    Drive("wait 1.2");
+    Shot("skills-rewind-trail");
+    EXPECT_TRUE(std::ranges::any_of(Race().GetAllUnitList(),
+                                    [](const auto& rival) { return !rival->mBackEffectPointList.empty(); }));
+    Drive("wait 1");
+
+    Fire("9111");
+    Drive("wait 0.45");
+    Shot("skills-bees");
+    Fire("9110");
+    Fire("9113");
+    Drive("wait 0.3");
+    Shot("skills-mine-and-water");
+
+    Fire("9101");
+    const int piece = Mine().mCurTrackId;
+    Drive("wait 0.5");
+    Shot("skills-blink-cast");
+    Drive("wait 0.55");
+    Shot("skills-blink-arrival");
+    EXPECT_GE(Mine().mCurTrackId, piece + 1);
+
+    Fire("9103");
+    const auto target = Mine().mExchangeTarget;
+    ASSERT_TRUE(target);
+    const int lane = target->mRaceRowId;
+    Drive("wait 0.5");
+    Shot("skills-swap-pip");
+    Drive("wait 0.6");
+    Shot("skills-swap-done");
+    EXPECT_EQ(Mine().mRaceRowId, lane);
+
+    Fire("9105");
+    Drive("wait 0.6");
+    Shot("skills-transformation");
+    EXPECT_TRUE(Mine().mIsHenshin);
+
+    EXPECT_TRUE(GetDriver().PlayUntil([] { return Race().mCurRaceState == RaceState::FINISH; }, kWholeRace));
+    TakeErrors();
+}
+
+} // namespace
+} // namespace paddock
