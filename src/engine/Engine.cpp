@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Arranger.h"
@@ -43,6 +44,8 @@ struct Engine::Facilities {
 
     Triggers triggers{};
 
+    TriggerVolumes volumes{};
+
     World world{};
 };
 
@@ -67,6 +70,7 @@ void Engine::Step() {
     the.routines.Resume(Wait::Phase::AfterUpdates);
     the.tweens.Step();
     the.triggers.Step();
+    the.volumes.Step();
 
     the.world.DestroyDoomed();
     the.world.SwitchScene();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RoadMap.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/physics/TriggerVolume.h"
 #include "support/EngineTest.h"
 
 namespace paddock {
@@ -25,6 +26,57 @@ TEST_F(PhysicsTest, ABoxReportsEachEntryOnceAndFollowsTheOthersTurn) {
         mEngine.Step();
     }
     EXPECT_EQ(heard, "+rail-rail+rail");
+}
+
+TEST_F(PhysicsTest, AFastVolumeMeetsAThinOneItPassesThroughBetweenFramesOnce) {
+    // 0.83 a frame is far more than the two are deep together (0.3), so without the sweep they would never overlap.
+    struct Case {
+        float x;
+        float y;
+        const char* heard;
+    };
+    for (const auto& [x, y, expected] :
+         {Case{0, 0, "+trap-trap"}, Case{1.4f, 0, "+trap-trap"}, Case{1.6f, 0, ""}, Case{0, 1.6f, ""}}) {
+        Node& root = Spawn(R"(<Node>
+            <TriggerVolume name="trap" pos="0 0 10.4" volumeSize="1 1 0.05" scale="2" fixed="true"/>
+            <TriggerVolume name="horse" volumeSize="1 1 0.2"/></Node>)");
+        Node& horse = *root.Find("horse");
+        horse.SetPosition({x, y, 0});
+        std::string heard;
+        horse.Get<TriggerVolume>()->entered.Connect(
+            horse, [&](TriggerVolume& other) { heard += "+" + other.GetNode().Name(); });
+        horse.Get<TriggerVolume>()->left.Connect(horse,
+                                                 [&](TriggerVolume& other) { heard += "-" + other.GetNode().Name(); });
+        for (int frame = 0; frame < 30; ++frame) {
+            mEngine.Step();
+            horse.SetPosition(horse.Position() + Vec3(0, 0, 0.83f));
+        }
+        EXPECT_EQ(heard, expected) << x << ", " << y;
+        root.Destroy();
+        mEngine.Step();
+    }
+}
+
+TEST_F(PhysicsTest, TwoVolumesThatCrossInAFrameMeetAndAHiddenOneIsForgotten) {
+    Node& a = Spawn(R"(<TriggerVolume name="a" volumeSize="0.2 0.2 0.2"/>)");
+    Node& b = Spawn(R"(<TriggerVolume name="b" pos="3 0 0" volumeSize="0.2 0.2 0.2"/>)");
+    int met = 0;
+    a.Get<TriggerVolume>()->entered.Connect(a, [&](TriggerVolume&) { ++met; });
+    mEngine.Step();
+    a.SetPosition({3, 0, 0});
+    b.SetPosition({0, 0, 0});
+    mEngine.Step();
+    EXPECT_EQ(met, 1) << "they swapped places, meeting half way";
+
+    // Hidden, it is not tested; shown again far away, it does not sweep from where it was.
+    b.SetActive(false);
+    mEngine.Step();
+    b.SetPosition({6, 0, 0});
+    b.SetActive(true);
+    mEngine.Step();
+    a.SetPosition({9, 0, 0});
+    mEngine.Step();
+    EXPECT_EQ(met, 2) << "a swept through b";
 }
 
 TEST_F(PhysicsTest, AWayKeepsToTheRoadsAndTakesTheShorterSide) {

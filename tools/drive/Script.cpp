@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/TypeOf.h"
 #include "engine/storage/PreferenceStore.h"
+#include "framework/helpers/EngineHelper.h"
 
 namespace paddock::drive {
 namespace {
@@ -133,7 +134,8 @@ constexpr Step kSteps[] = {
     {"hold TARGET SECONDS", "press and keep still", Hold},
     {"drag X1 Y1 X2 Y2 SECONDS", "press, move evenly and let go", Drag},
     {"type TEXT", "type into the field that was tapped", [](Driver& d, Arguments& a) { d.Type(a.TakeText()); }},
-    {"key NAME", "back (or escape), enter, backspace, delete, left, right, up, down, home, end, console", PressKey},
+    {"key NAME", "back (or escape), enter, backspace, delete, left, right, up, down, home, end, console, space",
+     PressKey},
     {"wait SECONDS", "play on", [](Driver& d, Arguments& a) { d.Wait(a.TakeFloat()); }},
     {"until TARGET [SECONDS]", "play until it is visible (10 s at most, unless given)", Until},
     {"expect TARGET", "fail unless it is visible now", [](Driver& d, Arguments& a) { d.Expect(a.TakeText()); }},
@@ -145,6 +147,8 @@ constexpr Step kSteps[] = {
      [](Driver& d, Arguments& a) { d.Away(a.TakeNumber()); }},
     {"shot FILE.png", "save the screen", [](Driver& d, Arguments& a) { d.Shot(a.TakeText()); }},
     {"pref KEY [VALUE]", "print a stored preference, or fail unless it reads VALUE", Preference},
+    {"scene NAME", "switch to a scene by its name, as the game does, for one that no screen opens yet",
+     [](Driver&, Arguments& a) { EngineHelper::LoadSceneAsync(std::string(a.TakeText())); }},
 };
 
 void RunStep(Driver& driver, std::string_view line) {

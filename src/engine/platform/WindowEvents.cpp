@@ -13,7 +13,7 @@ namespace paddock {
 
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 14> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, Key>, 15> kKeys{{
     {SDLK_ESCAPE, Key::Back},
     {SDLK_AC_BACK, Key::Back},
     {SDLK_RETURN, Key::Enter},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 14> kKeys{{
     {SDLK_END, Key::End},
     {SDLK_F1, Key::Console},
     {SDLK_BACKQUOTE, Key::Console},
+    {SDLK_SPACE, Key::Space},
 }};
 
 Key ToKey(SDL_Keycode code) {

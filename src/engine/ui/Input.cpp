@@ -101,6 +101,10 @@ bool WasKeyPressed(Key key) {
     return The().frame.keys[static_cast<size_t>(key)];
 }
 
+bool IsKeyHeld(Key key) {
+    return The().heldKeys[static_cast<size_t>(key)];
+}
+
 bool IsAnythingHeld() {
     return IsPointerHeld() || The().heldKeys.any() || The().frame.keys.any();
 }

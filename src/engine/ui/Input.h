@@ -11,8 +11,8 @@ namespace paddock {
 
 class Component;
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Other };
-DESCRIBE_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Other)
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Space, Other };
+DESCRIBE_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Space, Other)
 
 /// A component that can have the keyboard to itself.
 class TypingHandler {
@@ -42,6 +42,8 @@ bool IsPointerHeld();
 bool WasPointerPressed();
 bool WasPointerReleased();
 bool WasKeyPressed(Key key);
+/// Down now, whether or not it was pressed in this frame.
+bool IsKeyHeld(Key key);
 
 /// The pointer or any key.
 bool IsAnythingHeld();

@@ -170,6 +170,23 @@ TEST_F(DrawingTest, GroundUnderPerspectiveIsWhereTheCameraSays) {
     EXPECT_EQ(groundAt(0, 63), kBlack);
 }
 
+TEST_F(DrawingTest, UnderPerspectiveTheFartherIsDrawnFirstWhicheverWayTheCameraLooks) {
+    // The red square is made last and lies farther from the camera, so only the depth puts green in front.
+    struct Case {
+        const char* camera;
+        float greenZ, redZ;
+    };
+    for (const auto& [camera, greenZ, redZ] :
+         {Case{R"(pos="0 2 -10" rotation="5 0 0")", 0, 6}, Case{R"(pos="0 2 30" rotation="5 180 0")", 6, 0}}) {
+        Node& root = Spawn(fmt::format(R"(<Node><Camera {} perspective="true" background="black"/>
+            <Shape size="40" fill="#0f0" pos="0 0 {}"/><Shape size="40" fill="#f00" pos="0 0 {}"/></Node>)",
+                                       camera, greenZ, redZ));
+        EXPECT_EQ(Seen(), kGreen) << camera;
+        EXPECT_GT(Camera::Main()->GetView().Depth({0, 0, redZ}), Camera::Main()->GetView().Depth({0, 0, greenZ}));
+        root.SetActive(false);
+    }
+}
+
 TEST_F(DrawingTest, PointsGoBetweenTheScreenTheWorldAndNodes) {
     ExpectNear(Camera::Main()->WorldToScreen({1, 12, 7}), {620, 1920});
     const Node& root = Spawn(R"(<Node>

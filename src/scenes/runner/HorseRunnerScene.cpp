@@ -1,0 +1,266 @@
+#include "scenes/runner/HorseRunnerScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/helpers/EngineHelper.h"
+#include "framework/helpers/RandomHelper.h"
+#include "framework/helpers/TimeHelper.h"
+#include "model/adventures/Adventures.h"
+#include "model/screens/HubVisit.h"
+#include "scenes/runner/HorseRiderCtrl.h"
+#include "scenes/runner/RunnerProps.h"
+
+namespace paddock {
+namespace {
+
+/// Items are made in batches of this many slots ahead of the player.
+constexpr int kSlotsPerBatch = 20;
+/// A road sprite is lengthened by this much once its far end comes this near.
+constexpr float kRoadGrowth = 1000;
+constexpr float kRoadLookAhead = 400;
+/// An upward movement of a drag event of at least this many design units is a jump swipe.
+constexpr float kJumpSwipe = 50;
+
+} // namespace
+
+REGISTER_CLASS(RunnerTouchArea)
+REGISTER_CLASS(HorseRunnerScene)
+
+ScoreType HorseRunnerScene::GradeOf(int score) {
+    if (score >= kGradeS)
+        return ScoreType::S;
+    if (score >= kGradeA)
+        return ScoreType::A;
+    return score < kGradeB ? ScoreType::C : ScoreType::B;
+}
+
+void HorseRunnerScene::Start() {
+    Offset = mCamTransform->Position() - mPlayerRoot->Position();
+    InitUI();
+    mCurTrapDistance = mStartTrapPoint;
+    CreateTrapProps();
+    mTouchArea->pressed.Connect(*this, [this](const PointerEvent& event) { OnPress(event); });
+    mTouchArea->dragged.Connect(*this, [this](const PointerEvent& event) { OnDrag(event); });
+}
+
+void HorseRunnerScene::InitUI() {
+    mCurGameHp = mGameHp;
+    for (int i = 0; i < static_cast<int>(mHpValueList.size()); ++i) {
+        mHpValueList[i]->Parent()->SetActive(i < mGameHp);
+        mHpValueList[i]->SetActive(true);
+    }
+    UpdateGameHp();
+    UpdateGameTime();
+    ShowGrade(mTempScore);
+}
+
+void HorseRunnerScene::LateUpdate() {
+    ReadKeys();
+    UpdateCameraPosition();
+    UpdateGameTime();
+    UpdatePlayerRoot();
+    if (mStartPropsPoint > mCurTrapDistance - mPlayerMoveDistance)
+        CreateTrapProps();
+    UpdateRoad();
+}
+
+void HorseRunnerScene::ReadKeys() {
+    if (mGameStatue == GameStatue::Ready) {
+        if (Input::WasKeyPressed(Key::Left) || Input::WasKeyPressed(Key::Right) || Input::WasKeyPressed(Key::Space) ||
+            Input::WasKeyPressed(Key::Up))
+            StartRunning();
+        return;
+    }
+    if (mGameStatue != GameStatue::Playing)
+        return;
+    // A held arrow moves the horse as a drag does on each frame's event.
+    const int direction = (Input::IsKeyHeld(Key::Right) ? 1 : 0) - (Input::IsKeyHeld(Key::Left) ? 1 : 0);
+    if (direction != 0)
+        mHorseRunnerCtrl->MovePlayer(direction);
+    if (Input::WasKeyPressed(Key::Space) || Input::WasKeyPressed(Key::Up))
+        mRiderCtrl->PlayerJump();
+}
+
+void HorseRunnerScene::UpdateCameraPosition() {
+    const Vec3 target = mPlayerRoot->Position() + Offset;
+    const Vec3 here = mCamTransform->Position();
+    const Vec3 smoothed = SmoothDamp(here, target, velocity, SmoothTime, Clock::Get().DeltaTime());
+    mCamTransform->SetPosition({here.x, here.y, smoothed.z});
+}
+
+void HorseRunnerScene::UpdateGameTime() {
+    if (mGameStatue != GameStatue::Playing)
+        return;
+    mGameTime += Clock::Get().DeltaTime();
+    mGameTimeText->SetText(TimeHelper::ToTimeFormat(mGameTime));
+    if (const ScoreType grade = GetCurGameSorce(); grade != mTempScore) {
+        mTempScore = grade;
+        ShowGrade(grade);
+    }
+}
+
+void HorseRunnerScene::ShowGrade(ScoreType grade) {
+    // The grade's lettering belongs to the adventure screens; without it the icon stays hidden.
+    const std::string path = fmt::format("Dialog/Adventure/Res/txt_xyx_jibie{}.png", static_cast<int>(grade));
+    mGameScoreIcon->GetNode().SetActive(Sprite::Find(path) != nullptr);
+    if (Sprite::Find(path))
+        EngineHelper::UpdateSprite(path, mGameScoreIcon);
+}
+
+void HorseRunnerScene::UpdatePlayerRoot() {
+    if (mGameStatue != GameStatue::Playing)
+        return;
+    const float step = mPlayerMoveSpeed * Clock::Get().DeltaTime();
+    mPlayerMoveDistance += step;
+    mPlayerRoot->SetPosition(mPlayerRoot->Position() + Vec3(0, 0, step));
+}
+
+void HorseRunnerScene::UpdateRoad() {
+    const float reach = mPlayerRoot->Position().z + kRoadLookAhead;
+    for (const Ref<SpriteRenderer>& road : mRoadSprites) {
+        if (const Vec2 size = road->Size(); size.y < reach)
+            road->SetTiled({size.x, size.y + kRoadGrowth});
+    }
+}
+
+void HorseRunnerScene::CreateTrapProps() {
+    for (int i = 0; i < kSlotsPerBatch; ++i) {
+        if (RandomHelper::RandomRange(0.0f, 1.0f) <= 0.5f)
+            CreateTrapProp(mCurTrapDistance);
+        else
+            CreateScoreProp(mCurTrapDistance);
+        mCurTrapDistance += mTrapSpace;
+    }
+}
+
+int HorseRunnerScene::TrapBand(float z) const {
+    return z <= mTrapType1 ? 1 : z <= mTrapType2 ? 2 : 3;
+}
+
+void HorseRunnerScene::CreateTrapProp(float z) {
+    const Ref<Node> group = Instantiate(*mTrapWidget, mTrapRoot);
+    group->SetScale(2);
+    group->SetPosition({0, 0, z});
+    group->SetActive(true);
+    group->Get<TrapWidget>()->Init(mPlayerRoot, TrapBand(z));
+}
+
+void HorseRunnerScene::CreateScoreProp(float z) {
+    const int lane = RandomHelper::RandomItem(std::vector<int>{-1, 0, 1});
+    for (int i = 0; i < mScorePropCount; ++i) {
+        const Ref<Node> coin = Instantiate(*mScoreWidget, mScoreRoot);
+        coin->SetScale(2);
+        coin->SetPosition({mScorePositionX * static_cast<float>(lane), 0, z + mScorePropSpace * static_cast<float>(i)});
+        coin->SetActive(true);
+        coin->Get<ObstacleCtrl>()->mPlayerObj = mPlayerRoot;
+    }
+}
+
+void HorseRunnerScene::AddScore(int n) {
+    if (mGameStatue == GameStatue::Playing)
+        mGameScore += n;
+}
+
+void HorseRunnerScene::AddHp(int n) {
+    if (mGameStatue != GameStatue::Playing)
+        return;
+    if (n < 0) {
+        const Ref<Node> hint = Instantiate(*mHurtObj, mHurtRoot);
+        hint->SetActive(true);
+        hint->Get<RunnerHorseHurtWidget>()->InitWidget();
+    }
+    mCurGameHp += n;
+    UpdateGameHp();
+    if (mCurGameHp <= 0) {
+        mGameStatue = GameStatue::GameLose;
+        Parameters parameters = DialogParameters();
+        parameters.Set("exitCallBack", std::function<void()>(WhileAlive([this] { StopGame(); })));
+        DialogManager::CreateDialog(Constant::AdventureOverDialog, std::move(parameters));
+    }
+}
+
+void HorseRunnerScene::UpdateGameHp() {
+    for (int i = 0; i < static_cast<int>(mHpValueList.size()); ++i)
+        mHpValueList[i]->SetActive(i < mCurGameHp);
+}
+
+void HorseRunnerScene::OnPress(const PointerEvent& event) {
+    if (mGameStatue == GameStatue::Ready)
+        StartRunning();
+    mTouchX = event.position.x;
+}
+
+void HorseRunnerScene::StartRunning() {
+    mGameStatue = GameStatue::Playing;
+    mHorseRunnerCtrl->StartRun();
+    mRiderCtrl->StartRun();
+    mStartTipObj->SetActive(false);
+}
+
+void HorseRunnerScene::OnDrag(const PointerEvent& event) {
+    if (mGameStatue != GameStatue::Playing)
+        return;
+    // A swipe straight up leaves the horse where it is, under the rider who jumps.
+    if (event.position.x != mTouchX)
+        mHorseRunnerCtrl->MovePlayer(event.position.x > mTouchX ? 1 : -1);
+    mTouchX = event.position.x;
+    if (event.delta.y >= kJumpSwipe)
+        mRiderCtrl->PlayerJump();
+}
+
+void HorseRunnerScene::PauseForFall() {
+    if (mGameStatue == GameStatue::Playing)
+        mGameStatue = GameStatue::GamePause;
+}
+
+void HorseRunnerScene::ContinueGame() {
+    if (mGameStatue != GameStatue::GamePause || mPauseDialogOpen || mRiderCtrl->IsRecovering())
+        return;
+    mGameStatue = GameStatue::Playing;
+    mHorseRunnerCtrl->StartRun();
+}
+
+Parameters HorseRunnerScene::DialogParameters() const {
+    return {
+        {"partyId", SamallGameID}, {"timer", static_cast<std::int64_t>(mGameTime)}, {"scoreType", GetCurGameSorce()}};
+}
+
+void HorseRunnerScene::ButtonClick(std::string_view name) {
+    AudioManager::PlayDefaultClickSound();
+    if (name != "pause")
+        return;
+    if (mGameStatue == GameStatue::Playing)
+        mGameStatue = GameStatue::GamePause;
+    if (mGameStatue == GameStatue::GamePause)
+        mPauseDialogOpen = true;
+    Parameters parameters = DialogParameters();
+    parameters.Set("continueCallBack", std::function<void()>(WhileAlive([this] {
+                       mPauseDialogOpen = false;
+                       ContinueGame();
+                   })));
+    parameters.Set("exitCallBack", std::function<void()>(WhileAlive([this] { StopGame(); })));
+    DialogManager::CreateDialog(Constant::AdventurePauseDialog, std::move(parameters));
+}
+
+void HorseRunnerScene::StopGame() {
+    // Both dialogs may offer the way out; the grade is reported once.
+    if (std::exchange(mReported, true))
+        return;
+    ApiHelper::EndPartGame(SamallGameID, GetCurGameSorce(), [](int code) {
+        if (code != 0)
+            return;
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::MaoXianPaidui);
+        EngineHelper::LoadSceneAsync(Constant::TrainScene);
+    });
+}
+
+} // namespace paddock

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/World.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogRecorder.h"
+#include "framework/helpers/EngineHelper.h"
+#include "scenes/runner/HorseRiderCtrl.h"
+#include "scenes/runner/HorseRunnerScene.h"
+#include "scenes/runner/RunnerProps.h"
+#include "support/HubTest.h"
+
+namespace paddock {
+namespace {
+
+using Statue = HorseRunnerScene::GameStatue;
+using Rider = HorseRiderCtrl::RiderStatue;
+
+class RunnerSceneTest : public HubTest {
+protected:
+    RunnerSceneTest() {
+        Enter();
+        EngineHelper::LoadSceneAsync(Constant::HorseRunnerScene);
+        EXPECT_TRUE(GetDriver().PlayUntil([] { return World::Get().SceneName() == Constant::HorseRunnerScene; }, 10));
+        Drive("wait 1");
+        mScene = World::Get().Find("Runner")->Get<HorseRunnerScene>();
+    }
+
+    HorseRunnerScene& Scene() { return *mScene; }
+    HorseRiderCtrl& RiderCtrl() { return *Scene().mRiderCtrl; }
+    Node& Horse() { return Scene().mHorseRunnerCtrl->GetNode(); }
+
+    /// Clears the road, so that only what a test puts there is met.
+    void ClearRoad() {
+        Scene().mTrapRoot->DestroyChildren();
+        Scene().mScoreRoot->DestroyChildren();
+    }
+
+    void Start() {
+        Drive("tap TouchArea");
+        ClearRoad();
+        ASSERT_EQ(Scene().Statue(), Statue::Playing);
+    }
+
+    /// An upward swipe that does not move sideways.
+    void Swipe() { Drive("drag 540 1300 540 1000 0.05"); }
+
+    void PlayUntil(const std::function<bool()>& condition, float seconds = 5) {
+        ASSERT_TRUE(GetDriver().PlayUntil(condition, seconds));
+    }
+
+    DialogRecorder mSeen;
+    Ref<HorseRunnerScene> mScene;
+};
+
+TEST(RunnerGradeTest, GradesByScore) {
+    for (const auto& [score, grade] : {std::pair{0, ScoreType::C},
+                                       {399, ScoreType::C},
+                                       {400, ScoreType::B},
+                                       {599, ScoreType::B},
+                                       {600, ScoreType::A},
+                                       {749, ScoreType::A},
+                                       {750, ScoreType::S},
+                                       {2000, ScoreType::S}})
+        EXPECT_EQ(HorseRunnerScene::GradeOf(score), grade) << score;
+}
+
+TEST_F(RunnerSceneTest, NothingMovesBeforeTheFirstTouchThenTheRoadStreamsAndTheCameraTrails) {
+    const Vec3 camera = Scene().mCamTransform->Position();
+    const Vec3 offset = camera - Scene().mPlayerRoot->Position();
+    Drive("wait 2");
+    EXPECT_EQ(Scene().Statue(), Statue::Ready);
+    EXPECT_EQ(Scene().MovedDistance(), 0);
+    EXPECT_EQ(Scene().GameTime(), 0);
+    EXPECT_EQ(Horse().Position().x, 0);
+    EXPECT_FALSE(Scene().mTrapRoot->Children().empty() && Scene().mScoreRoot->Children().empty());
+
+    Drive("tap TouchArea\nabsent StartTip\nwait 3");
+    EXPECT_EQ(Scene().Statue(), Statue::Playing);
+    EXPECT_NEAR(Scene().MovedDistance(), 150, 5) << "50 units a second";
+    const Vec3 trailing = Scene().mCamTransform->Position() - Scene().mPlayerRoot->Position();
+    EXPECT_NEAR(trailing.z - offset.z, -15, 1) << "smoothed at 0.3 s behind a run of 50 a second";
+    EXPECT_EQ(Scene().mCamTransform->Position().y, camera.y);
+    EXPECT_EQ(Scene().mCamTransform->Position().x, camera.x);
+
+    // The items are made ahead in batches, and those passed go.
+    Drive("wait 14");
+    for (const Ref<Node>& root : {Scene().mTrapRoot, Scene().mScoreRoot}) {
+        for (const auto& item : root->Children()) {
+            // Passed by at most the fade's 0.2 s, after the coins' 2 units.
+            EXPECT_GT(item->Position().z, Scene().mPlayerRoot->Position().z - 13);
+            EXPECT_LT(item->Position().z, Scene().mPlayerRoot->Position().z + 1500);
+        }
+    }
+}
+
+TEST_F(RunnerSceneTest, AStraightSwipeLandsOnTheHorseAndDragsStepItAcrossWithinItsBounds) {
+    Start();
+    Swipe();
+    EXPECT_EQ(RiderCtrl().Status(), Rider::JumpUp);
+    EXPECT_EQ(Horse().Position().x, 0) << "a swipe with no sideways movement leaves the horse under the rider";
+    PlayUntil([&] { return RiderCtrl().Status() == Rider::JumpTop; });
+    EXPECT_NEAR(RiderCtrl().GetNode().LocalPosition().y - 2.7f, 4, 0.2f);
+    PlayUntil([&] { return RiderCtrl().Status() == Rider::None; });
+    EXPECT_EQ(Scene().Hearts(), 5);
+
+    Drive("drag 540 1000 1000 1000 0.5");
+    EXPECT_GT(Horse().Position().x, 2);
+    Drive("drag 540 1000 1040 1000 2");
+    EXPECT_EQ(Horse().Position().x, Scene().mBoundPoints[1]->Position().x);
+    Drive("drag 1000 1000 100 1000 3");
+    EXPECT_EQ(Horse().Position().x, Scene().mBoundPoints[0]->Position().x);
+}
+
+TEST_F(RunnerSceneTest, CoinsScoreAndATrapCostsAHeartWithAHintEvenAtFullSpeed) {
+    Start();
+    const float ahead = Scene().mPlayerRoot->Position().z + 20;
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Node> coin = Instantiate(*Scene().mScoreWidget, Scene().mScoreRoot);
+        coin->SetScale(2);
+        coin->SetPosition({0, 0, ahead + 3.0f * static_cast<float>(i)});
+        coin->SetActive(true);
+    }
+    Drive("wait 1");
+    EXPECT_EQ(Scene().Score(), 50);
+    EXPECT_TRUE(Scene().mScoreRoot->Children().empty());
+
+    const Ref<Node> group = Instantiate(*Scene().mTrapWidget, Scene().mTrapRoot);
+    group->SetScale(2);
+    group->SetPosition({0, 0, Scene().mPlayerRoot->Position().z + 20});
+    group->SetActive(true);
+    group->Get<TrapWidget>()->Init(Scene().mPlayerRoot, 1);
+    const auto shown = std::ranges::find_if(group->Children(), [](const auto& variant) { return variant->IsActive(); });
+    ASSERT_NE(shown, group->Children().end());
+    ASSERT_LT(shown - group->Children().begin(), 3) << "the first band shows one of the single rocks";
+    const Ref<Node> rock = (*shown)->Find("Rock");
+    Horse().SetPosition({rock->Position().x, 0, Horse().Position().z});
+    Drive("wait 0.6");
+    EXPECT_EQ(Scene().Hearts(), 4);
+    EXPECT_FALSE(group) << "a rock takes its group with it";
+    Drive("until Hurt 1");
+}
+
+TEST_F(RunnerSceneTest, AMissedLandingPausesAndAPauseDuringTheFallHoldsUntilContinued) {
+    Start();
+    Swipe();
+    Drive("wait 0.2\ndrag 540 1000 1000 1000 0.25");
+    PlayUntil([&] { return RiderCtrl().Status() == Rider::FallToDi; });
+    EXPECT_EQ(Scene().Hearts(), 4);
+    EXPECT_EQ(Scene().Statue(), Statue::GamePause);
+
+    Drive("tap pause");
+    ASSERT_EQ(mSeen.requests.back().key, Constant::AdventurePauseDialog);
+    const Parameters pause = mSeen.requests.back().parameters;
+    const float distance = Scene().MovedDistance();
+    PlayUntil([&] { return RiderCtrl().Status() == Rider::None; });
+    Drive("wait 1");
+    EXPECT_EQ(Scene().Statue(), Statue::GamePause) << "the recovery's end does not restart the run behind the dialog";
+    EXPECT_EQ(Scene().MovedDistance(), distance);
+
+    pause.As<std::function<void()>>("continueCallBack")();
+    EXPECT_EQ(Scene().Statue(), Statue::Playing);
+    TakeErrors();
+}
+
+TEST_F(RunnerSceneTest, ContinuingThePauseDuringTheFallWaitsForTheRecovery) {
+    Start();
+    Swipe();
+    Drive("wait 0.2\ndrag 540 1000 1000 1000 0.25");
+    PlayUntil([&] { return RiderCtrl().Status() == Rider::FallToDi; });
+    Drive("tap pause");
+    mSeen.requests.back().parameters.As<std::function<void()>>("continueCallBack")();
+    EXPECT_EQ(Scene().Statue(), Statue::GamePause);
+    PlayUntil([&] { return Scene().Statue() == Statue::Playing; });
+    EXPECT_EQ(RiderCtrl().Status(), Rider::None);
+    TakeErrors();
+}
+
+TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMomentReportedOnce) {
+    Start();
+    for (int i = 0; i < 45; ++i)
+        Scene().AddScore(10);
+    for (int i = 0; i < 4; ++i)
+        Scene().AddHp(-1);
+    Swipe();
+    Drive("wait 0.2\ndrag 540 1000 1000 1000 0.25");
+    PlayUntil([&] { return Scene().Statue() == Statue::GameLose; });
+    const DialogRecorder::Request over = mSeen.requests.back();
+    EXPECT_EQ(over.key, Constant::AdventureOverDialog);
+    EXPECT_EQ(over.parameters.As<ScoreType>("scoreType"), ScoreType::B);
+    EXPECT_EQ(over.parameters.As<std::string>("partyId"), "zhangaichongci");
+
+    const float distance = Scene().MovedDistance();
+    Drive("wait 3");
+    EXPECT_EQ(Scene().Statue(), Statue::GameLose) << "nothing continues behind the game-over dialog";
+    EXPECT_EQ(Scene().MovedDistance(), distance);
+
+    const auto exit = over.parameters.As<std::function<void()>>("exitCallBack");
+    exit();
+    exit();
+    PlayUntil([] { return World::Get().SceneName() == Constant::TrainScene; }, 10);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace paddock
