@@ -33,16 +33,19 @@ void RunnerFrame(benchmark::State& state) {
     DrawList list;
     int mostDrawCalls = 0;
     int leastItems = 1 << 20;
+    int mostTriangles = 0;
     for ([[maybe_unused]] const auto frame : state) {
         game.GetDriver().GetEngine().Step();
         BuildDrawList(list, 1080, 1920);
         mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(list.DrawCalls()));
         leastItems = std::min(leastItems, CountItems(scene));
+        mostTriangles = std::max(mostTriangles, static_cast<int>(list.TriangleCount()));
         if (scene.Hearts() < 3)
             scene.AddHp(5 - scene.Hearts());
     }
     state.counters["drawCalls"] = mostDrawCalls;
     state.counters["leastItems"] = leastItems;
+    state.counters["triangles"] = mostTriangles;
 }
 BENCHMARK(RunnerFrame)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSideCount = 6;
 constexpr int kMostSplits = 12;
-constexpr float kTolerancePixels = 0.5f;
+constexpr float kTolerancePixels = 1;
 
 /// How far inside each side of the view a point lies.
 std::array<float, kSideCount> Margins(glm::vec3 point, const PixelRect& clip) {
@@ -30,21 +30,29 @@ glm::vec2 OnScreen(const DeepVertex& vertex) {
     return glm::vec2(vertex.position) / vertex.position.z;
 }
 
-std::vector<DeepVertex> CutTo(int side, const std::vector<DeepVertex>& polygon, const PixelRect& clip) {
-    std::vector<DeepVertex> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const DeepVertex& from = polygon[i];
-        const DeepVertex& to = polygon[(i + 1) % polygon.size()];
+/// A triangle cut by up to six sides has at most nine corners; kept on the stack, as this runs for every deep triangle.
+struct Polygon {
+    std::array<DeepVertex, 3 + kSideCount> corners;
+    std::size_t size = 0;
+
+    void Add(const DeepVertex& corner) { corners[size++] = corner; }
+};
+
+Polygon CutTo(int side, const Polygon& polygon, const PixelRect& clip) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.size; ++i) {
+        const DeepVertex& from = polygon.corners[i];
+        const DeepVertex& to = polygon.corners[(i + 1) % polygon.size];
         const float fromMargin = Margins(from.position, clip)[side];
         const float toMargin = Margins(to.position, clip)[side];
         // Always measured from the inner end, so that the triangle across the edge is cut at the very same point.
         if (fromMargin >= 0) {
-            kept.push_back(from);
+            kept.Add(from);
             if (toMargin < 0) {
-                kept.push_back(Between(from, to, fromMargin / (fromMargin - toMargin)));
+                kept.Add(Between(from, to, fromMargin / (fromMargin - toMargin)));
             }
         } else if (toMargin >= 0) {
-            kept.push_back(Between(to, from, toMargin / (toMargin - fromMargin)));
+            kept.Add(Between(to, from, toMargin / (toMargin - fromMargin)));
         }
     }
     return kept;
@@ -61,22 +69,29 @@ PixelVertex Flatten(const DeepVertex& vertex) {
     return {OnScreen(vertex), {color.r, color.g, color.b, color.a}, glm::clamp(vertex.uv, 0.0f, 1.0f)};
 }
 
-void Split(DrawList& list, const std::array<DeepVertex, 3>& corners, const Texture* texture, const PixelRect& clip,
-           int splitsLeft) {
+/// The flat triangles that one deep triangle becomes, handed to the list together.
+struct Pieces {
+    std::vector<PixelVertex> vertices;
+    std::vector<int> indices;
+};
+
+void Split(Pieces& pieces, const std::array<DeepVertex, 3>& corners, int splitsLeft) {
     const std::array distortions{Distortion(corners[0], corners[1]), Distortion(corners[1], corners[2]),
                                  Distortion(corners[2], corners[0])};
     const auto worst = static_cast<std::size_t>(std::ranges::max_element(distortions) - distortions.begin());
     if (splitsLeft == 0 || distortions[worst] < kTolerancePixels) {
-        list.Add(std::array{Flatten(corners[0]), Flatten(corners[1]), Flatten(corners[2])}, std::array{0, 1, 2},
-                 texture, clip);
+        for (const DeepVertex& corner : corners) {
+            pieces.indices.push_back(static_cast<int>(pieces.vertices.size()));
+            pieces.vertices.push_back(Flatten(corner));
+        }
         return;
     }
     const DeepVertex& from = corners[worst];
     const DeepVertex& to = corners[(worst + 1) % 3];
     const DeepVertex& opposite = corners[(worst + 2) % 3];
     const DeepVertex middle = Between(from, to, 0.5f);
-    Split(list, {from, middle, opposite}, texture, clip, splitsLeft - 1);
-    Split(list, {middle, to, opposite}, texture, clip, splitsLeft - 1);
+    Split(pieces, {from, middle, opposite}, splitsLeft - 1);
+    Split(pieces, {middle, to, opposite}, splitsLeft - 1);
 }
 
 } // namespace
@@ -91,13 +106,22 @@ unsigned SidesBeyond(glm::vec3 position, const PixelRect& clip) {
 
 void AddDeepTriangle(DrawList& list, const std::array<DeepVertex, 3>& corners, const Texture* texture,
                      const PixelRect& clip) {
-    std::vector<DeepVertex> polygon(corners.begin(), corners.end());
-    for (int side = 0; side < kSideCount; ++side) {
+    Polygon polygon;
+    for (const DeepVertex& corner : corners)
+        polygon.Add(corner);
+    const unsigned beyond = SidesBeyond(corners[0].position, clip) | SidesBeyond(corners[1].position, clip) |
+                            SidesBeyond(corners[2].position, clip);
+    for (int side = 0; side < kSideCount && beyond != 0; ++side) {
         polygon = CutTo(side, polygon, clip);
     }
-    for (std::size_t i = 2; i < polygon.size(); ++i) {
-        Split(list, {polygon[0], polygon[i - 1], polygon[i]}, texture, clip, texture ? kMostSplits : 0);
+    // Kept from one call to the next, so that a frame of them allocates nothing.
+    static thread_local Pieces pieces;
+    pieces.vertices.clear();
+    pieces.indices.clear();
+    for (std::size_t i = 2; i < polygon.size; ++i) {
+        Split(pieces, {polygon.corners[0], polygon.corners[i - 1], polygon.corners[i]}, texture ? kMostSplits : 0);
     }
+    list.Add(pieces.vertices, pieces.indices, texture, clip);
 }
 
 } // namespace paddock
