@@ -47,7 +47,8 @@ void RunnerFrame(benchmark::State& state) {
     state.counters["leastItems"] = leastItems;
     state.counters["triangles"] = mostTriangles;
 }
-BENCHMARK(RunnerFrame)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);
+// A minute of frames.
+BENCHMARK(RunnerFrame)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace paddock

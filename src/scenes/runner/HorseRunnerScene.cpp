@@ -182,9 +182,11 @@ void HorseRunnerScene::AddHp(int n) {
     UpdateGameHp();
     if (mCurGameHp <= 0) {
         mGameStatue = GameStatue::GameLose;
-        Parameters parameters = DialogParameters();
-        parameters.Set("exitCallBack", std::function<void()>(WhileAlive([this] { StopGame(); })));
-        DialogManager::CreateDialog(Constant::AdventureOverDialog, std::move(parameters));
+        const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
+        DialogManager::CreateDialog(Constant::AdventureOverDialog, {{"partyId", SamallGameID},
+                                                                    {"timer", static_cast<std::int64_t>(mGameTime)},
+                                                                    {"scoreType", GetCurGameSorce()},
+                                                                    {"exitCallBack", stopGame}});
     }
 }
 
@@ -229,11 +231,6 @@ void HorseRunnerScene::ContinueGame() {
     mHorseRunnerCtrl->StartRun();
 }
 
-Parameters HorseRunnerScene::DialogParameters() const {
-    return {
-        {"partyId", SamallGameID}, {"timer", static_cast<std::int64_t>(mGameTime)}, {"scoreType", GetCurGameSorce()}};
-}
-
 void HorseRunnerScene::ButtonClick(std::string_view name) {
     AudioManager::PlayDefaultClickSound();
     if (name != "pause")
@@ -242,13 +239,16 @@ void HorseRunnerScene::ButtonClick(std::string_view name) {
         mGameStatue = GameStatue::GamePause;
     if (mGameStatue == GameStatue::GamePause)
         mPauseDialogOpen = true;
-    Parameters parameters = DialogParameters();
-    parameters.Set("continueCallBack", std::function<void()>(WhileAlive([this] {
-                       mPauseDialogOpen = false;
-                       ContinueGame();
-                   })));
-    parameters.Set("exitCallBack", std::function<void()>(WhileAlive([this] { StopGame(); })));
-    DialogManager::CreateDialog(Constant::AdventurePauseDialog, std::move(parameters));
+    const std::function<void()> continueGame = WhileAlive([this] {
+        mPauseDialogOpen = false;
+        ContinueGame();
+    });
+    const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
+    DialogManager::CreateDialog(Constant::AdventurePauseDialog, {{"partyId", SamallGameID},
+                                                                 {"timer", static_cast<std::int64_t>(mGameTime)},
+                                                                 {"scoreType", GetCurGameSorce()},
+                                                                 {"continueCallBack", continueGame},
+                                                                 {"exitCallBack", stopGame}});
 }
 
 void HorseRunnerScene::StopGame() {

@@ -111,7 +111,6 @@ private:
     void OnDrag(const PointerEvent& event);
     void StartRunning();
     void StopGame();
-    Parameters DialogParameters() const;
 
     GameStatue mGameStatue = GameStatue::Ready;
     std::string SamallGameID = "zhangaichongci";
