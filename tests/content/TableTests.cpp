@@ -5,8 +5,10 @@
 #include <span>
 
 #include "StaticData/NicknameUtil.h"
+#include "StaticData/StaticDataInterface.h"
 #include "StaticData/check/TableCheck.h"
 #include "engine/render/text/Font.h"
+#include "framework/text/CSVReader.h"
 #include "support/EngineTest.h"
 
 namespace paddock::check {
@@ -17,6 +19,24 @@ using TableTest = EngineTest;
 TEST_F(TableTest, TheShippedTablesAreSound) {
     for (const std::string& finding : CheckTables(ReadShippedTables()))
         ADD_FAILURE() << finding;
+}
+
+// A building's card shows the name of its stage, so the tutorial must not call it by a name that no card shows.
+TEST_F(TableTest, TheTutorialCallsBuildingsWhatTheirCardsDo) {
+    const auto column = [](std::string_view table, std::string_view name) {
+        const CSVReader reader = StaticDataInterface::LoadCSV(table);
+        std::vector<std::string> cells;
+        for (int i = 0; i < reader.GetRowCount(); ++i)
+            cells.push_back(*reader.GetRow(i).Find(name));
+        return cells;
+    };
+    const std::vector<std::string> shown = column("TrainingBuildingStage", "Name");
+    for (const std::string& unshown : column("TrainingBuildingLevel", "Name")) {
+        if (std::ranges::count(shown, unshown) > 0)
+            continue;
+        for (const std::string& words : column("Guide", "Tip"))
+            EXPECT_THAT(words, testing::Not(testing::HasSubstr(unshown)));
+    }
 }
 
 TEST_F(TableTest, EveryNicknameCanBeDrawn) {

@@ -135,6 +135,13 @@ TEST_F(ControlsTest, AFieldEditsByCharactersWithinItsLimit) {
     EXPECT_EQ(Calls(), "小a马一二 ");
 }
 
+TEST_F(ControlsTest, ThePlaceholderGivesWayToTheCaretWhileTheFieldIsTypedIn) {
+    ShowHeard(R"(<InputField name="field" size="600 99" placeholder="hint">
+                   <Text name="hint">最多六个字</Text><Text stretch="both"/></InputField>)");
+    mDriver.Run("expect 最多六个字\ntap field\nabsent 最多六个字\ntype 追风\nkey backspace\nkey backspace");
+    mDriver.Run("absent 最多六个字\nkey back\nexpect 最多六个字");
+}
+
 TEST_F(ControlsTest, AMultiLineFieldTakesEnterAndShowsTagsAsTyped) {
     Show(R"(<InputField size="900 300" multiLine="true"><Text stretch="both" align="top-left"/></InputField>)");
     mDriver.Run(

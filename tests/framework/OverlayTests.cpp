@@ -1,4 +1,5 @@
 #include "FrameworkTest.h"
+#include "engine/Version.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/LoadingComponent.h"
@@ -152,14 +153,16 @@ TEST_F(Overlays, CoveringAgainStopsAnOpening) {
 TEST_F(Overlays, TheLoadingScreenEndsInItsEnterButton) {
     Instantiate("Framework/LoadingScreen");
     const auto screen = LoadingComponent::Instance();
+    mEngine.Step();
+    EXPECT_EQ(mDriver.Find("Version").Get<Text>()->GetText(), VersionText()) << "before the start has run";
     screen->SetProgress(0.57f);
-    mDriver.Run("wait 0.1\n expect 57%\n absent enterGame");
+    mDriver.Run("wait 0.1\n absent 57%\n wait 0.4\n expect 57%\n absent enterGame");
     screen->AddProgress(0.9f);
-    mDriver.Expect("100%");
 
+    // However soon the start is done, the bar is seen to fill before the button comes.
     int entered = 0;
     screen->LoadFinish([&] { ++entered; });
-    mDriver.Run("absent 100%\n tap enterGame");
+    mDriver.Run("wait 0.1\n absent enterGame\n absent 100%\n wait 0.3\n absent 100%\n tap enterGame");
     EXPECT_EQ(entered, 1);
     screen->Hide();
     EXPECT_TRUE(mDriver.CanTap("打开"));

@@ -137,7 +137,7 @@ TEST_F(BreedingTest, ANewMainHorseSendsTheDeputyBack) {
     EXPECT_EQ(TipAfter("StableDialog/Breeder"), "该马已被选择");
     Drive("tap Chooser/Close\nwait 0.5");
     Bring("ChangeMan", 1);
-    Drive("expect Main/棕花\nexpect Deputy/选择副马\nabsent Breeder\nabsent Stability\nabsent WuManStand/Figure");
+    Drive("expect Main/马1\nexpect Deputy/选择副马\nabsent Breeder\nabsent Stability\nabsent WuManStand/Figure");
     EXPECT_EQ(TextOf("Forecast/speed/Gain"), "-");
 }
 

@@ -2,7 +2,9 @@
 #include "engine/ui/PushButton.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/settings/GameSettings.h"
+#include "model/horses/Stable.h"
 #include "model/races/ChapterRaces.h"
+#include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/RaceResults.h"
 
 namespace paddock {
@@ -39,6 +41,16 @@ TEST_F(ChapterRaceTest, AWinPaysThePrizeLessTheEntranceAndComesBackToTheNextRace
     Drive("tap oneReward\nuntil BigMap\nwait 2\nexpect Level0/Won\nexpect RaceHorse/Tired/4%");
     ExpectSelected(1);
     EXPECT_EQ(Gain(), Level(1001).MaxRewardGold - Level(1001).EntranceGold);
+}
+
+TEST_F(ChapterRaceTest, TheResultsCallTheHorseByItsNameAndTellARivalOfThatNameApart) {
+    const MyHorsePtr horse = GiveHorseFor(1001, 2);
+    OpenPanel();
+    Drive("tap Start\nuntil GateOpen");
+    const std::string rival = HorseKindName(Running().mRacePlayers.at(1)->ID);
+    ApiHelper::SetHorseName(horse->UID, rival);
+    RaceToTheSettlement();
+    Drive(fmt::format("expect Result0/Mine\nexpect Result0/{0}\nexpect 对手{0}", rival));
 }
 
 TEST_F(ChapterRaceTest, ThePrizeIsPaidOnceHoweverOftenItIsAskedFor) {

@@ -91,7 +91,7 @@ TEST_F(FacilitiesTest, AFacilityIsBuiltLevelledAndAdvancedAndTheGroundShowsIt) {
     }
     EXPECT_EQ(Looks(Obstacle), "Stage1");
 
-    Drive("absent upLvBtn\ntap upAdvanceBtn\nuntil UpStageDialog/跨栏场\nabsent 已解锁的设施*\nwait 0.5");
+    Drive("absent upLvBtn\ntap upAdvanceBtn\nuntil UpStageDialog/跨栏场\nabsent 已解锁的设施*\nwait 0.7");
     const Vec2 button = {540, 1324};
     GetDriver().TapAt(button);
     GetDriver().TapAt(button);

@@ -36,7 +36,7 @@ TEST_F(HorseCardsTest, TheCardShowsAHorseOnTwoTabs) {
     Open(Constant::HorseInfoDialog, {{"HorseInfo", horse}});
     EXPECT_THAT(LayersOf("HorseCard/HorseIcon"),
                 testing::ElementsAre(HasSubstr("zaoliu"), HasSubstr("4"), HasSubstr("tail_7")));
-    Drive(fmt::format("expect HorseCard/枣骝\nexpect 还没有天赋*\nabsent Talent0\nexpect Attributes/{0}\n"
+    Drive(fmt::format("expect HorseCard/马0\nexpect 还没有天赋*\nabsent Talent0\nexpect Attributes/{0}\n"
                       "tap ZiZhi\nabsent Attributes\nexpect Aptitudes/{0}",
                       FloorToInt(speed)));
     EXPECT_NEAR(GetDriver().Find("Aptitudes/Fill").Get<Image>()->FillAmount(), speed / (1.5f * standard), 1e-4f);

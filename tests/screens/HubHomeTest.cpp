@@ -13,6 +13,15 @@ void FinishTheFirstLevel() {
     GameFunction::ExecTaskEvent(TaskType::RaceChampionOnce);
 }
 
+TEST_F(HubHomeTest, TheTaskEntryLooksLockedUntilItOpens) {
+    Enter();
+    Drive("expect Task/TaskLock");
+    EXPECT_EQ(TipAfter("Task"), "需要通关青原村解锁");
+    TestFarm::SetChapter(2);
+    Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
+    Drive("wait 0.5\nabsent Task/TaskLock\nexpect Task/任务");
+}
+
 TEST_F(HubHomeTest, TheTopBarFollowsGoldBookCoinsAndTheLevel) {
     TestFarm::SetGold(0);
     Enter();

@@ -89,7 +89,7 @@ TEST_F(SaleShelfTest, TakingBackAsksFirstAndNeedsRoomInTheStable) {
     const auto herd = GiveHerd(2);
     ApiHelper::PutOnShelf(herd[0]->UID);
     OpenShelf();
-    Drive("tap Place0/Undercarriage\nuntil SaleOffSheflDialog\nwait 1\nexpect SaleOffSheflDialog/枣骝\ntap "
+    Drive("tap Place0/Undercarriage\nuntil SaleOffSheflDialog\nwait 1\nexpect SaleOffSheflDialog/马0\ntap "
           "SaleOffSheflDialog/close#2\n"
           "wait 0.5\nabsent SaleOffSheflDialog\nexpect Place0/Selling");
 

@@ -31,6 +31,14 @@ TEST_F(SettingsScreenTest, TheCardShowsTheStrongestHorse) {
     EXPECT_EQ(TextOf("SetUpDialog/Power"), std::to_string(GameFunction::GetHorseFightPower(strongest, true)));
 }
 
+// The driver has no desktop to open a page with, as a desktop with no browser set up has none.
+TEST_F(SettingsScreenTest, APageThatNothingCanOpenSaysSo) {
+    Enter();
+    Drive("tap setting\nuntil 用户协议");
+    for (const char* link : {"用户协议", "隐私设置"})
+        EXPECT_EQ(TipAfter(link), "打不开页面：没有能打开网页的程序") << link;
+}
+
 TEST_F(SettingsScreenTest, ThePlayerGroupShowsOnlyWhenEnabledAndCopiesItsNumber) {
     Enter();
     Drive("tap setting\nwait 0.5\nabsent PlayerGroup\ntap SetUpDialog/close\nwait 0.5");

@@ -1,3 +1,4 @@
+#include "model/horses/Stable.h"
 #include "StableFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -90,11 +91,35 @@ TEST_F(StableTest, TheTabsSwitchTheCardAndEveryCellsFigure) {
 TEST_F(StableTest, AHorseIsRenamedInChineseAndKeepsTheNameAfterARestart) {
     const std::int64_t uid = GiveHerd(2)[1]->UID;
     OpenPage();
-    Drive("tap Horse1\ntap Rename\nuntil NameInput/枣骝\ntap NameInput\nkey End\nkey Backspace\nkey Backspace\ntap OK");
+    Drive("tap Horse1\ntap Rename\nuntil NameInput/马1\ntap NameInput\nkey End\nkey Backspace\nkey Backspace\ntap OK");
     Drive("until 名字不能为空\nexpect RenameDialog\ntap NameInput\ntype 追风\ntap OK\nwait 1\nabsent RenameDialog");
     Drive("expect Card/追风\nexpect Horse1/追风");
     Relaunch();
     EXPECT_EQ(Player().FindHorse(uid)->name, "追风");
+}
+
+TEST_F(StableTest, ARenamedHorseGoesByItsOwnNameOnEveryScreen) {
+    const MyHorsePtr horse = TestFarm::GiveHorse("1003");
+    ApiHelper::SetHorseName(horse->UID, "追风");
+    TestFarm::SetAccountLevel(4);
+    Enter();
+    Drive("tap StartTrainBtn\nuntil TrainingChooseHorseDialog/追风\nabsent 枣骝\ntap "
+          "TrainingChooseHorseDialog/closeBtn\nwait 1");
+    Drive("tap setting\nuntil SetUpDialog/追风\nabsent 枣骝\ntap SetUpDialog/close\nwait 1");
+    // The last horse is not for sale.
+    TestFarm::GiveHorse("1009");
+    Drive("tap Stable\nwait 1.5\ntap 追风\ntap SaleHorse\nuntil 确定要出售追风吗？\ntap SaleTipDialog/Close\nwait 0.5");
+    Drive("tap Rename\nuntil NameInput/追风");
+}
+
+TEST_F(StableTest, ANameThatCouldNotBeDrawnIsRefused) {
+    const MyHorsePtr horse = GiveHerd(1)[0];
+    OpenPage();
+    Drive("tap Rename\nuntil NameInput/马0\ntap NameInput\nkey End\nkey Backspace\ntype 小白🐴\ntap OK\nwait 0.5");
+    EXPECT_EQ(mSeen.LastTip(), "名字里有显示不出的字符，请换一个");
+    EXPECT_EQ(horse->name, "马0");
+    Drive("expect RenameDialog\ntap NameInput\nkey End\nkey Backspace\ntype 马\ntap OK\nwait 1\nabsent RenameDialog");
+    EXPECT_EQ(horse->name, "马小白马");
 }
 
 TEST_F(StableTest, AnEmptyStableAsksForAHorseInsteadOfActingOnNone) {
@@ -128,7 +153,7 @@ TEST_F(StableTest, ASalePaysThePriceAndTheLastHorseIsRefused) {
     const auto herd = GiveHerd(2);
     OpenPage();
     const std::int64_t gold = TestFarm::Gold();
-    Drive("tap SaleHorse\nuntil 确定要出售枣骝吗？\ntap SaleTipDialog/Close\nwait 0.5");
+    Drive("tap SaleHorse\nuntil 确定要出售马0吗？\ntap SaleTipDialog/Close\nwait 0.5");
     EXPECT_EQ(TestFarm::Gold(), gold);
 
     Drive("tap SaleHorse\ntap SaleTipDialog/SaleHorse\nwait 1.5\nexpect Horse0/马1\nexpect Horse0/Focus\nexpect Free1");

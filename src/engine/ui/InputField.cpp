@@ -160,8 +160,9 @@ size_t InputField::OffsetNearest(Vec2 labelPoint) const {
 }
 
 void InputField::Show() {
+    // The caret stands where the placeholder's words would, so they give way to it while the field is typed in.
     if (mPlaceholder)
-        mPlaceholder->SetActive(mText.empty() && mComposition.empty());
+        mPlaceholder->SetActive(mText.empty() && mComposition.empty() && !mIsEditing);
     if (!mLabel)
         return;
     mLabel->SetText(std::string(mText).insert(mCaret, mComposition));

@@ -1,6 +1,9 @@
 #include "framework/overlays/LoadingComponent.h"
 
+#include <algorithm>
+
 #include "engine/Version.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/PushButton.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
@@ -13,6 +16,29 @@ namespace paddock {
 
 REGISTER_CLASS(LoadingComponent)
 
+namespace {
+
+/// Of the whole bar, in a second.
+constexpr float kFillPerSecond = 1.5f;
+
+} // namespace
+
+void LoadingComponent::Start() {
+    // The version is known from the first frame, so its label never stands without it.
+    mVersionText->SetText(VersionText());
+    ShowEntry(mClickEvent != nullptr && mShownProgress >= 1);
+}
+
+// The full bar shows for a frame before the button takes its place.
+void LoadingComponent::Update() {
+    if (mShownProgress >= 1 && mClickEvent)
+        return ShowEntry(true);
+    if (mShownProgress >= mCurProgress)
+        return;
+    mShownProgress = std::min(mCurProgress, mShownProgress + kFillPerSecond * Clock::kFrameSeconds);
+    mProgress->SetProgress(mShownProgress);
+}
+
 void LoadingComponent::Init() {
     mVersionText->SetText(VersionText());
 }
@@ -23,7 +49,10 @@ void LoadingComponent::SetTip(std::string_view text) {
 
 void LoadingComponent::SetProgress(float progress) {
     mCurProgress = MathHelper::CompareNumber(0.0f, 1.0f, progress);
-    mProgress->SetProgress(mCurProgress);
+    if (mCurProgress < mShownProgress) {
+        mShownProgress = mCurProgress;
+        mProgress->SetProgress(mShownProgress);
+    }
 }
 
 void LoadingComponent::Show(bool) {
@@ -37,7 +66,7 @@ void LoadingComponent::Hide() {
 
 void LoadingComponent::LoadFinish(std::function<void()> callBack) {
     mClickEvent = std::move(callBack);
-    ShowEntry(true);
+    SetProgress(1);
 }
 
 void LoadingComponent::ShowEntry(bool ready) {

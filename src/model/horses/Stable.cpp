@@ -1,5 +1,6 @@
 #include "model/horses/Stable.h"
 
+#include "engine/render/text/Font.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kQuickSaleFactor = 1.5f;
 constexpr size_t kTeamSize = 5;
 constexpr char kUnknownTalentTip[] = "不存在的天赋";
+constexpr char kUndrawableNameTip[] = "名字里有显示不出的字符，请换一个";
 
 } // namespace
 
@@ -80,6 +82,9 @@ void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCall
         return Tip(kUnknownHorseTip);
     if (name.empty())
         return RefuseThenTip(callback, kEmptyNameTip);
+    // The name is shown on every card and row, and a character that the typeface lacks would show there as a box.
+    if (!Font::Instance().CanDraw(name))
+        return RefuseThenTip(callback, kUndrawableNameTip);
     SDKManager::Instance()->VerifySensitiveWords(name, [horseUID, name, callback](bool isAllowed) {
         if (!isAllowed)
             return Refuse(callback, "请不要包含敏感字");

@@ -67,6 +67,7 @@ RaceHorsePtr ChapterRace::GetMyRaceHorseInfo(std::int64_t myHorseUID) {
     auto runner = std::make_shared<RaceHorseInfo>();
     CopyLooks(*runner, *horse);
     runner->UID = horse->UID;
+    runner->name = horse->name;
     runner->sex = horse->sex;
     runner->level = horse->level;
     runner->tiredValue = horse->tiredValue;

@@ -6,11 +6,17 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/ScreenSetup.h"
+#include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/FileHelper.h"
 #include "framework/settings/GameSettings.h"
 #include "services/server/StandInServer.h"
 
 namespace paddock::PlatformHelper {
+namespace {
+
+constexpr char kNoBrowserTip[] = "打不开页面：没有能打开网页的程序";
+
+} // namespace
 
 bool IsNotch() {
     return ScreenSetup::Instance().HasCutOut();
@@ -32,7 +38,11 @@ void OpenLocalPage(std::string_view page) {
     if (!file)
         return Log::Error("页面不存在：{}", page);
     Log::Info("打开页面：{}", page);
-    Desktop::OpenPage(*file);
+    // The desktop's own handler opens it; a desktop with none set up must not look as though it had.
+    if (!Desktop::OpenPage(*file)) {
+        Log::Warning("没有程序能打开页面：{}", file->string());
+        DialogManager::AddTipDialog(kNoBrowserTip);
+    }
 }
 
 std::string QQClubLink(const std::string& qqkey) {

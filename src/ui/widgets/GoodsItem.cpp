@@ -56,7 +56,7 @@ void GoodsItem::InitHorse(const HorsePtr& horse, Callback callback) {
         return;
     mGoodsInfo = GoodsInfo{.type = GoodsType::Horse, .ID = horse->ID, .count = 1, .UID = horse->UID};
     mHorseIconWeight->InitHorseIcon(horse);
-    mHorseName->SetText(HorseKindName(horse->ID));
+    mHorseName->SetText(HorseNameOf(*horse));
     ShowQualityBadge(mHorseQualityImg, horse->ID);
     ShowQualityFrame(mFramgeBg, horse->ID);
     mHorseInfo = horse;

@@ -28,6 +28,10 @@ std::string HorseKindName(std::string_view horseID) {
     return row ? row->Name : std::string();
 }
 
+std::string HorseNameOf(const HorseBaseInfo& horse) {
+    return horse.name.empty() ? HorseKindName(horse.ID) : horse.name;
+}
+
 std::vector<std::string> RoadTagsOf(std::string_view horseID) {
     const Static_HorseType_t* species = SpeciesOf(horseID);
     if (!species || species->Tag.empty() || HorseRowOf(horseID)->ActivationTag != 1)

@@ -36,6 +36,9 @@ const Static_HorseType_t* SpeciesOf(std::string_view horseID);
 /// The name in the horse table, as against the one that the player gave.
 std::string HorseKindName(std::string_view horseID);
 
+/// What the horse is called wherever it is shown: the name that the player gave it, else its kind's.
+std::string HorseNameOf(const HorseBaseInfo& horse);
+
 /// The grounds, distances and tracks that the horse favours; none unless its row lets them count.
 std::vector<std::string> RoadTagsOf(std::string_view horseID);
 

@@ -15,7 +15,7 @@ void HorseInfoWidget::InitHorseInfo(const HorsePtr& horse) {
     if (!horse || !SpeciesOf(horse->ID))
         return;
     mHorseIcon->InitHorseIcon(horse);
-    mNameTxt->SetText(HorseKindName(horse->ID));
+    mNameTxt->SetText(HorseNameOf(*horse));
     ShowShortNumber(mPowerTxt, GameFunction::GetHorseFightPower(horse));
     ShowQualityBadge(mQualityImg, horse->ID);
     ShowTalents(mHorseTalents, horse->talentInfos);

@@ -8,6 +8,7 @@
 #include "framework/Constant.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/RunningManager.h"
+#include "model/UserModel.h"
 #include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {
@@ -26,6 +27,19 @@ std::int64_t OwnUID(RaceModeType mode) {
     return seat && seat->horseInfo ? seat->horseInfo->UID : 0;
 }
 
+/// A rival goes by its kind, which may be what the player's own horse is called: then it is marked as the rival.
+std::string RivalName(const RaceHorseInfo& runner, RaceModeType mode) {
+    const std::string kind = HorseKindName(runner.ID);
+    const MyHorsePtr mine = UserModel::Instance().FindHorse(OwnUID(mode));
+    return mine && HorseNameOf(*mine) == kind ? "对手" + kind : kind;
+}
+
+/// The player's horse as it is called now, which a rename during the race has changed.
+std::string OwnName(const RaceHorseInfo& runner) {
+    const MyHorsePtr mine = UserModel::Instance().FindHorse(runner.UID);
+    return mine ? HorseNameOf(*mine) : HorseNameOf(runner);
+}
+
 } // namespace
 
 REGISTER_CLASS(PlayRanking)
@@ -39,12 +53,11 @@ std::string PlayRanking::TimeText(float seconds) {
 }
 
 void PlayRanking::Init(const RaceHorseInfo& runner, int index, RaceModeType mode) {
-    const Static_Horse_t* row = HorseRowOf(runner.ID);
-    PlayerName->SetText(row ? row->Name : "");
+    const bool isMine = runner.UID == OwnUID(mode);
+    PlayerName->SetText(isMine ? OwnName(runner) : RivalName(runner, mode));
     PlayerTime->SetText(TimeText(runner.useTime));
     ShowPlace(runner.rankIndex, index);
 
-    const bool isMine = runner.UID == OwnUID(mode);
     MyImag->SetActive(isMine);
     Tired->SetActive(false);
     if (isMine && mode == RaceModeType::CHAPTER)

@@ -1,5 +1,6 @@
 #include "engine/render/text/Font.h"
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,11 @@ Font::~Font() = default;
 
 bool Font::HasGlyph(char32_t character) const {
     return FT_Get_Char_Index(mFace->face, character) != 0;
+}
+
+bool Font::CanDraw(std::string_view text) const {
+    const std::u32string characters = DecodeUtf8(text);
+    return std::ranges::all_of(characters, [this](char32_t character) { return HasGlyph(character); });
 }
 
 float Font::Advance(char32_t character) {

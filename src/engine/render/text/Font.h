@@ -28,6 +28,8 @@ public:
     ~Font();
 
     bool HasGlyph(char32_t character) const;
+    /// Whether every character of the text has a glyph, so that none would be drawn as a box.
+    bool CanDraw(std::string_view text) const;
     float Advance(char32_t character);
     /// The glyph at `size` pixels to the em, grown by `outline` pixels all round.
     GlyphImage Render(char32_t character, float size, float outline);

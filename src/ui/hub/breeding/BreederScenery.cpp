@@ -107,7 +107,7 @@ void BreederDialog::SetHorseInfo(const MyHorsePtr& horse, Parent parent) {
     side.panel->SetActive(horse != nullptr);
     side.hint->SetActive(!horse);
     side.badge->GetNode().SetActive(horse != nullptr);
-    side.name->SetText(horse ? HorseKindName(horse->ID) : side.prompt);
+    side.name->SetText(horse ? HorseNameOf(*horse) : side.prompt);
     side.addButton->SetAlpha(1);
     ClearCells(*side.stand);
     if (!horse)

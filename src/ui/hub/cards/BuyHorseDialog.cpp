@@ -220,7 +220,7 @@ void BuyHorseDialog::ShowFoal() {
 }
 
 void BuyHorseDialog::CommonInit(const HorsePtr& horse) {
-    mNameTxt->SetText(HorseKindName(horse->ID));
+    mNameTxt->SetText(HorseNameOf(*horse));
     ShowShortNumber(mPowerTxt, GameFunction::GetHorseFightPower(horse, true));
     mHorseIconWidget->InitHorseIcon(horse);
     ShowRoadTags({mHorseRoadTag}, horse->ID);

@@ -129,6 +129,7 @@ Task<> MainDialog::ControlIsShow() {
         {mHuangUpObj, IsUnLockHuangUp(), Constant::Key_LiXian_Function},
         {mDayOnlineObj, IsUnLockDailyOnlineFunction(), Constant::Key_DailyOnline_Function},
     };
+    mTaskLockObj->SetActive(!IsUnLockDailyTaskFunction());
     if (UserModel::Instance().mActiveOnLineRewardIsReceived)
         mGoldOnLineObj->SetActive(false);
     else

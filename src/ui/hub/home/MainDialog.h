@@ -27,6 +27,8 @@ private:
     Ref<Node> mLettoryObj;
     Ref<Node> mDayOnlineObj;
     Ref<Node> mGoldOnLineObj;
+    /// Over the task entry, which shows while it is still locked.
+    Ref<Node> mTaskLockObj;
     Ref<Group> mGMPassLevelButton;
     Ref<Group> mGMHorseListButton;
     Ref<Group> mGMPropsListButton;
@@ -35,8 +37,8 @@ private:
     Ref<Node> mActionButtonRoot;
 
     DESCRIBE(MainDialog, BaseDialog, mSignObj, mHuangUpObj, mOwnerBookObj, mLookAllHorseObj, mSevenChallengeObj,
-             mLettoryObj, mDayOnlineObj, mGoldOnLineObj, mGMPassLevelButton, mGMHorseListButton, mGMPropsListButton,
-             mTrainRoot, mTaskRoot, mActionButtonRoot, ButtonClick)
+             mLettoryObj, mDayOnlineObj, mGoldOnLineObj, mTaskLockObj, mGMPassLevelButton, mGMHorseListButton,
+             mGMPropsListButton, mTrainRoot, mTaskRoot, mActionButtonRoot, ButtonClick)
 };
 
 } // namespace paddock

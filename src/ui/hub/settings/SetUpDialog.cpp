@@ -27,7 +27,7 @@ class SetUpDialog final : public BaseDialog {
             return;
         mGoodItem->GetNode().SetActive(true);
         mGoodItem->InitHorse(horse);
-        mNameTxt->SetText(HorseKindName(horse->ID));
+        mNameTxt->SetText(HorseNameOf(*horse));
         mPowerTxt->SetNumber(GameFunction::GetHorseFightPower(horse, true));
     }
 

@@ -16,7 +16,7 @@ class RenameDialog final : public BaseDialog {
         if (!mEntry)
             return Close();
         mHorseIcon->InitHorseIcon(mEntry->horseInfo);
-        mNameInput->SetText(HorseKindName(mEntry->horseInfo->ID));
+        mNameInput->SetText(HorseNameOf(*mEntry->horseInfo));
     }
 
     void ButtonClick(std::string_view name) {

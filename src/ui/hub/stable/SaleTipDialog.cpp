@@ -18,7 +18,7 @@ class SaleTipDialog final : public BaseDialog {
         ShowShortNumber(mGoldTxt, GameFunction::GetSellHorsePrice(mUID));
         if (const MyHorsePtr horse = UserModel::Instance().FindHorse(mUID)) {
             mHorseIcon->InitHorseIcon(horse);
-            mQuestionTxt->SetText("确定要出售" + HorseKindName(horse->ID) + "吗？");
+            mQuestionTxt->SetText("确定要出售" + HorseNameOf(*horse) + "吗？");
         }
     }
 

@@ -7,6 +7,7 @@
 #include "model/UserModel.h"
 #include "model/horses/Stable.h"
 #include "ui/widgets/Cells.h"
+#include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseRoadTag.h"
 #include "ui/widgets/HorseTalentWidget.h"
@@ -37,7 +38,7 @@ void StableHorseCard::InitInfo(const MyHorseInfoWithPower& entry, StableMode mod
     ShowRoadTags(mRoadTags, horse->ID);
     ShowAttributes(entry, mode);
     ShowShortNumber(mPriceTxt, horse->price);
-    mNameTxt->SetText(horse->name);
+    mNameTxt->SetText(HorseNameOf(*horse));
     mSkillObj->SetActive(!species->SuperSkill.empty());
     if (mSkillObj->IsActive())
         ShowSkillIcon(mSkillImg, species->SuperSkill);

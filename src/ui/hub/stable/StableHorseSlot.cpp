@@ -51,7 +51,7 @@ void StableHorseSlot::ShowHorse(const MyHorsePtr& horse) {
 
 void StableHorseSlot::ShowName() {
     if (mInfo.horseInfoPower)
-        mNameTxt->SetText(mInfo.horseInfoPower->horseInfo->name);
+        mNameTxt->SetText(HorseNameOf(*mInfo.horseInfoPower->horseInfo));
 }
 
 void StableHorseSlot::ShowTiredness(float tiredValue) {

@@ -35,7 +35,7 @@ class UpTalentDialog final : public BaseDialog {
         mThrowObj->SetActive(!isUpgrade);
         mHorseObj->SetActive(true);
         mHorseIcon->InitHorseIcon(horse);
-        mNameTxt->SetText(HorseKindName(horse->ID));
+        mNameTxt->SetText(HorseNameOf(*horse));
         ShowQualityBadge(mQualityImg, horse->ID);
         ShowChoices(horse->talentInfos, isUpgrade);
         ChooseTalentCallBack(mHorseTalentWidgets.at(0)->HorseTalentID());

@@ -147,7 +147,7 @@ private:
     }
 
     void ShowHorse(const MyHorsePtr& horse) {
-        const std::string name = HorseKindName(horse->ID);
+        const std::string name = HorseNameOf(*horse);
         ShowQualityBadge(mHorseQuality, horse->ID);
         mHorseLevel->SetText(fmt::format("Lv.{}", horse->level));
         mHorseName->SetText(name);

@@ -26,7 +26,7 @@ private:
     void Start() override {
         if (const MyHorsePtr horse = UserModel::Instance().FindHorse(GetParameter<std::int64_t>("horseUID"))) {
             mHorseIconWidget->InitHorseIcon(horse);
-            mName->SetText(HorseKindName(horse->ID));
+            mName->SetText(HorseNameOf(*horse));
             ShowQualityBadge(mQuality, horse->ID);
             ShowShortNumber(mFightPower, GameFunction::GetHorseFightPower(horse, true));
         }

@@ -120,7 +120,7 @@ void TrainHorseItem::ShowHorse(const MyHorsePtr& horse) {
     if (!horse)
         return;
     iconWidget->InitHorseIcon(horse);
-    mNameTxt->SetText(HorseKindName(horse->ID));
+    mNameTxt->SetText(HorseNameOf(*horse));
     ShowQualityBadge(mQualityICon, horse->ID);
 }
 
