@@ -1,0 +1,44 @@
+#pragma once
+
+#include <any>
+
+namespace paddock::Velmo::Combat {
+
+class Entity;
+
+/// A piece of behaviour attached to one entity, at most one per type. The root's walk ticks it while it is enabled.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    /// Marks the component finished; the root's walk drops it.
+    void Dispose() { IsDisposed = true; }
+
+    virtual bool GetEnable() const { return mEnable; }
+    virtual void SetEnable(bool enable) { mEnable = enable; }
+    bool Disable() const { return !GetEnable(); }
+
+    virtual void Setup(std::any initData) { InitData = std::move(initData); }
+    virtual void Update(float) {}
+    virtual void OnDestroy() {}
+
+    class Entity* Entity = nullptr;
+    bool IsDisposed = false;
+    std::any InitData;
+
+private:
+    bool mEnable = true;
+};
+
+/// Ticks its entity's timers and own update. Every entity gets one first, so that the root's walk reaches every entity.
+class UpdateComponent final : public Component {
+public:
+    bool GetEnable() const override { return mEnabled; }
+    void SetEnable(bool enable) override { mEnabled = enable; }
+    void Update(float dt) override;
+
+private:
+    bool mEnabled = true;
+};
+
+} // namespace paddock::Velmo::Combat

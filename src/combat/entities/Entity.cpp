@@ -1,0 +1,130 @@
+#include "combat/entities/Entity.h"
+
+#include <algorithm>
+
+#include "combat/entities/MasterEntity.h"
+#include "engine/core/Log.h"
+#include "framework/helpers/IdGenerater.h"
+
+namespace paddock::Velmo::Combat {
+
+void UpdateComponent::Update(float dt) {
+    Entity->Update(dt);
+}
+
+MasterEntity* Entity::Master() {
+    return MasterEntity::Instance();
+}
+
+Entity* Entity::Root() {
+    if (!MasterEntity::Instance())
+        throw std::logic_error("an entity needs the battle's root, and there is none");
+    return MasterEntity::Instance();
+}
+
+void Entity::Register(std::type_index type, std::unique_ptr<Entity> entity) {
+    MasterEntity& root = *static_cast<MasterEntity*>(Root());
+    Entity* made = entity.get();
+    made->Id = IdGenerater::GenerateId();
+    root.Entities[type].push_back(made);
+    root.mOwned.push_back(std::move(entity));
+    made->AddComponent<UpdateComponent>();
+}
+
+void Entity::Destroy(Entity* entity) {
+    if (!IsVaild(entity))
+        return;
+    Guarded("destroying an entity", [&] { entity->OnDestroy(); });
+    Guarded("disposing of an entity", [&] { entity->Dispose(); });
+}
+
+void Entity::Dispose() {
+    // Each child's own disposal takes it out of this list, so walk a copy.
+    std::vector<Entity*> children = Children;
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        Destroy(*child);
+    Children.clear();
+    if (mParent)
+        mParent->RemoveChild(this);
+    for (auto& [key, component] : Components) {
+        component->OnDestroy();
+        component->IsDisposed = true;
+    }
+    Components.clear();
+    RemoveAllScheduler();
+    IsDisposed = true;
+}
+
+void Entity::AddChild(Entity* child) {
+    Children.push_back(child);
+    child->SetParentProperty(this);
+}
+
+void Entity::RemoveChild(Entity* child) {
+    std::erase(Children, child);
+    // A removed child hangs from the root without being listed there.
+    child->SetParentProperty(Master());
+}
+
+void Entity::SetParent(Entity* parent) {
+    if (mParent)
+        mParent->RemoveChild(this);
+    if (parent)
+        parent->AddChild(this);
+}
+
+void Entity::Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData) {
+    component->Entity = this;
+    component->SetEnable(true);
+    for (const auto& entry : Components)
+        if (entry.first == key)
+            throw std::invalid_argument("the entity already has a component of this type");
+    Components.emplace_back(key, component);
+    static_cast<MasterEntity*>(Root())->AllComponents.push_back(component);
+    component->Setup(std::move(initData));
+}
+
+void Entity::RemoveComponent(std::type_index key) {
+    auto entry = std::ranges::find(Components, key, &decltype(Components)::value_type::first);
+    if (entry == Components.end())
+        throw std::out_of_range("the entity has no component of this type");
+    std::shared_ptr<Component> component = entry->second;
+    component->OnDestroy();
+    component->Dispose();
+    // OnDestroy may have changed the list.
+    std::erase_if(Components, [&](const auto& e) { return e.second == component; });
+}
+
+int64_t Entity::StartScheduler(std::function<void()> action, float intervalTime, int loopTimes) {
+    int64_t id = ++UniqueID;
+    mSchedulerList.emplace(id, std::make_shared<SchedulerItem>(intervalTime, 0.0f, loopTimes, std::move(action)));
+    return id;
+}
+
+void Entity::Update(float dt) {
+    AdvanceTimers(dt);
+}
+
+void Entity::AdvanceTimers(float dt) {
+    if (mSchedulerList.empty())
+        return;
+    // A snapshot, so that callbacks may start and remove timers; one removed this tick may still fire in it.
+    std::vector<std::pair<int64_t, std::shared_ptr<SchedulerItem>>> snapshot(mSchedulerList.begin(),
+                                                                             mSchedulerList.end());
+    for (auto& [id, item] : snapshot) {
+        item->mTime += dt;
+        if (item->mTime < item->mIntervalTime)
+            continue;
+        // What the interval overshoots is dropped, so a timer fires at most once a tick.
+        if (item->mLoopTimes == 0)
+            mSchedulerList.erase(id);
+        else
+            item->mTime = 0;
+        if (item->mLoopTimes > 0)
+            --item->mLoopTimes;
+        if (item->mAction)
+            Guarded("an entity's timer", item->mAction);
+    }
+}
+
+} // namespace paddock::Velmo::Combat

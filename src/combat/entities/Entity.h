@@ -1,0 +1,143 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "combat/entities/Component.h"
+
+namespace paddock::Velmo::Combat {
+
+class MasterEntity;
+
+/// A node of the battle's object tree. The root owns every entity until it goes, so an entity that destroys itself
+/// inside its own update may still be read afterwards; it is then disposed and in no child list.
+class Entity {
+public:
+    /// One timer: fires when `mTime` reaches `mIntervalTime`, then `mLoopTimes` more times (for ever when negative).
+    struct SchedulerItem {
+        float mIntervalTime = 0;
+        float mTime = 0;
+        int mLoopTimes = 0;
+        std::function<void()> mAction;
+    };
+
+    virtual ~Entity() = default;
+    Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    static inline bool EnableLog = false;
+
+    /// Disposal proper, reached only through `Destroy`: children last to first, then components, then timers.
+    void Dispose();
+    virtual void Awake(std::any initData) { InitData = std::move(initData); }
+    virtual void OnDestroy() {}
+    virtual void OnSetParent(Entity*) {}
+    /// Advances this entity's timers.
+    virtual void Update(float dt);
+
+    static MasterEntity* Master();
+    /// The root as an entity; making an entity without one throws.
+    static Entity* Root();
+
+    /// Makes an entity of type T with its id, its registry entry and its `UpdateComponent`; neither parented nor woken.
+    template <class T>
+    static T* NewEntity() {
+        auto entity = std::make_unique<T>();
+        T* made = entity.get();
+        Register(typeid(T), std::move(entity));
+        return made;
+    }
+    template <class T>
+    static T* Create(std::any initData = {}) {
+        return CreateWithParent<T>(Root(), std::move(initData));
+    }
+    template <class T>
+    static T* CreateWithParent(Entity* parent, std::any initData = {}) {
+        T* entity = NewEntity<T>();
+        parent->AddChild(entity);
+        entity->Awake(std::move(initData));
+        return entity;
+    }
+    template <class T>
+    T* CreateChild(std::any initData = {}) {
+        return CreateWithParent<T>(this, std::move(initData));
+    }
+    /// Destroys an entity and its subtree. A failing `OnDestroy` or disposal is logged and destruction goes on.
+    static void Destroy(Entity* entity);
+    static bool IsVaild(const Entity* entity) { return entity && !entity->IsDisposed; }
+
+    Entity* Parent() const { return mParent; }
+    void SetParentProperty(Entity* parent) {
+        mParent = parent;
+        OnSetParent(parent);
+    }
+    void AddChild(Entity* child);
+    void RemoveChild(Entity* child);
+    void SetParent(Entity* parent);
+    template <class T>
+    T* GetParent() const {
+        return dynamic_cast<T*>(mParent);
+    }
+
+    /// Adds a component under the key T. A key already present throws, and the new component is then dropped unset.
+    template <class T>
+    T* AddComponent(std::any initData = {}) {
+        auto component = std::make_shared<T>();
+        Attach(typeid(T), component, std::move(initData));
+        return component.get();
+    }
+    /// The first component, in insertion order, that is a T or derives from it.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& [key, component] : Components)
+            if (auto* found = dynamic_cast<T*>(component.get()))
+                return found;
+        return nullptr;
+    }
+    /// Removes the component under the key T; a missing key throws.
+    template <class T>
+    void RemoveComponent() {
+        RemoveComponent(typeid(T));
+    }
+
+    int64_t StartScheduler(std::function<void()> action, float intervalTime, int loopTimes);
+    int64_t StartSchedulerOnce(std::function<void()> action, float intervalTime) {
+        return StartScheduler(std::move(action), intervalTime, 0);
+    }
+    void RemoveScheduler(int64_t id) { mSchedulerList.erase(id); }
+    void RemoveAllScheduler() { mSchedulerList.clear(); }
+    bool HasScheduler(int64_t id) const { return mSchedulerList.contains(id); }
+
+    int64_t Id = 0;
+    std::string Name;
+    std::vector<Entity*> Children;
+    bool IsDisposed = false;
+    /// In insertion order; the components are shared with the root's walk, which drops them after disposal.
+    std::vector<std::pair<std::type_index, std::shared_ptr<Component>>> Components;
+    std::any InitData;
+
+protected:
+    friend class MasterEntity;
+    void AdvanceTimers(float dt);
+
+private:
+    static void Register(std::type_index type, std::unique_ptr<Entity> entity);
+    void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData);
+    void RemoveComponent(std::type_index key);
+
+    Entity* mParent = nullptr;
+    // Ids only grow, so the map's order is the order the timers were started in.
+    std::map<int64_t, std::shared_ptr<SchedulerItem>> mSchedulerList;
+    static inline int64_t UniqueID = 1;
+};
+
+} // namespace paddock::Velmo::Combat

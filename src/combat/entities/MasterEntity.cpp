@@ -1,0 +1,43 @@
+#include "combat/entities/MasterEntity.h"
+
+#include "engine/core/Log.h"
+
+namespace paddock::Velmo::Combat {
+
+MasterEntity* MasterEntity::Create() {
+    if (!sInstance)
+        sInstance.reset(new MasterEntity());
+    return sInstance.get();
+}
+
+void MasterEntity::Destroy() {
+    if (!sInstance)
+        return;
+    Entity::Destroy(sInstance.get());
+    // Entities are freed only now, so that no one who still held one was left with a dangling pointer during the tick.
+    std::unique_ptr<MasterEntity> root = std::move(sInstance);
+}
+
+template <class Tick>
+void MasterEntity::Walk(Tick&& tick) {
+    // Downwards by index: components added meanwhile land behind and wait for the next walk.
+    for (size_t i = AllComponents.size(); i-- > 0;) {
+        if (i >= AllComponents.size())
+            continue;
+        std::shared_ptr<Component> component = AllComponents[i];
+        if (component->IsDisposed)
+            AllComponents.erase(AllComponents.begin() + static_cast<std::ptrdiff_t>(i));
+        else if (component->GetEnable())
+            tick(*component);
+    }
+}
+
+void MasterEntity::Update(float dt) {
+    Walk([dt](Component& component) { Guarded("a component's update", [&] { component.Update(dt); }); });
+}
+
+void MasterEntity::FixedUpdate(float dt) {
+    Walk([dt](Component& component) { component.Update(dt); });
+}
+
+} // namespace paddock::Velmo::Combat

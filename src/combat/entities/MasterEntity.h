@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "combat/entities/Entity.h"
+
+namespace paddock::Velmo::Combat {
+
+/// The one root of the battle's tree. It owns every entity ever made under it and walks every component once a tick.
+class MasterEntity final : public Entity {
+public:
+    /// The root, made when there is none.
+    static MasterEntity* Create();
+    /// Destroys the whole tree, then frees it.
+    static void Destroy();
+    static MasterEntity* Instance() { return sInstance.get(); }
+
+    void Init() {}
+    /// Ticks every live, enabled component, the last registered first. A failing update is logged and the walk goes on.
+    void Update(float dt) override;
+    /// The same walk, but the first failure reaches the caller.
+    void FixedUpdate(float dt);
+
+    /// Every entity ever made, by type, in creation order; never pruned while the root lives.
+    std::unordered_map<std::type_index, std::vector<Entity*>> Entities;
+    std::vector<std::shared_ptr<Component>> AllComponents;
+
+private:
+    friend class Entity;
+
+    template <class Tick>
+    void Walk(Tick&& tick);
+
+    std::vector<std::unique_ptr<Entity>> mOwned;
+    static inline std::unique_ptr<MasterEntity> sInstance;
+};
+
+} // namespace paddock::Velmo::Combat
