@@ -1,0 +1,82 @@
+#include "combat/attributes/AttributeComponent.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace paddock::Velmo::Combat {
+namespace {
+
+constexpr int32_t kHp = static_cast<int32_t>(AttributeType::Hp);
+constexpr int32_t kMaxHp = static_cast<int32_t>(AttributeType::MaxHP);
+constexpr int32_t kFirstPart = static_cast<int32_t>(AttributeType::Max);
+
+// The stats' arithmetic is 32-bit and wraps; these keep the wrap defined.
+int32_t Add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int32_t Multiply(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+} // namespace
+
+void AttributeComponent::Setup(std::any) {
+    for (const EnumEntry& entry : EnumEntries(AttributeType{}))
+        if (!NumericDic.emplace(entry.value, 0).second)
+            throw std::logic_error("the attributes are already set up");
+}
+
+void AttributeComponent::SetStartingValues(const std::vector<AttributeValue>& values, std::string_view assetId) {
+    for (const AttributeValue& value : values) {
+        if (static_cast<int32_t>(value.AttributeType) % 10 == 1)
+            Set(value.AttributeType, value.Value);
+        else
+            Log::Debug("初始化属性只能设置基础值：{}", assetId);
+    }
+}
+
+int32_t AttributeComponent::GetByKey(int32_t code) const {
+    auto value = NumericDic.find(code);
+    return value == NumericDic.end() ? 0 : value->second;
+}
+
+void AttributeComponent::Set(int32_t code, int32_t value) {
+    if (GetByKey(code) == value)
+        return;
+    NumericDic[code] = value;
+    Update(code);
+}
+
+void AttributeComponent::Update(int32_t code) {
+    if (code < kFirstPart)
+        return;
+    const int32_t final = code / 10;
+    const int32_t old = NumericDic.at(final);
+    auto part = [&](int k) { return GetByKey(final * 10 + k); };
+    // Both divisions truncate toward zero.
+    const int32_t inner = Multiply(Add(part(1), part(2)), Add(part(3), 100)) / 100;
+    const int32_t product = Multiply(Add(inner, part(4)), Add(part(5), 100));
+    const int32_t value = product / 100;
+    NumericDic[final] = value;
+    if (code >= 10050 && code <= 10059)
+        mAttackInterval = product < 2000 ? 5.0f : 100.0f / static_cast<float>(value);
+    if (code >= 10010 && code <= 10019) {
+        const int64_t hp = GetByKey(kHp);
+        const int64_t delta = int64_t{value} - old;
+        const int64_t carried = delta >= 1 ? hp + delta : hp;
+        Set(kHp, static_cast<int32_t>(std::clamp<int64_t>(carried, 0, std::max(value, 0))));
+    }
+}
+
+void AttributeComponent::AddHP(int32_t hp) {
+    const int64_t current = GetByKey(kHp);
+    if (current <= 0)
+        return;
+    const int64_t healed = std::clamp<int64_t>(current + hp, 0, std::max(GetByKey(kMaxHp), 0));
+    Set(kHp, static_cast<int32_t>(healed));
+    Log::Debug("Hp={}", healed);
+}
+
+} // namespace paddock::Velmo::Combat
