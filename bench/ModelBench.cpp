@@ -7,23 +7,25 @@
 namespace paddock {
 namespace {
 
-/// What an autosave costs the frame in which it happens, for the largest farm.
+/// What an autosave costs the frame in which it happens, for a late farm of so many horses.
 void SaveEncode(benchmark::State& state) {
     Log::SetConsoleLevel(Log::Level::Warning);
     const TestFarm farm;
-    TestFarm::MakeLateGame();
+    TestFarm::MakeLateGame(static_cast<size_t>(state.range(0)));
     size_t bytes = 0;
     for ([[maybe_unused]] auto run : state)
         bytes = SerializeHelper::BinarySerilizeToString(TestFarm::Player()).size();
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["bytes per horse"] = static_cast<double>(bytes) / static_cast<double>(state.range(0));
 }
-BENCHMARK(SaveEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEncode)->ArgName("horses")->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// Coming back to that farm, with every stock empty and every horse tired, after so many seconds away.
+/// Coming back to a late farm of so many horses, with every stock empty and every horse tired, after so many seconds
+/// away. Ten times the horses should cost about ten times as much.
 void CatchUp(benchmark::State& state) {
     Log::SetConsoleLevel(Log::Level::Warning);
     const TestFarm farm;
-    TestFarm::MakeLateGame();
+    TestFarm::MakeLateGame(static_cast<size_t>(state.range(1)));
     UserModel& player = TestFarm::Player();
     for ([[maybe_unused]] auto run : state) {
         player.mProps.clear();
@@ -37,7 +39,10 @@ void CatchUp(benchmark::State& state) {
     if (player.mTrainTimes == 0 || player.mTrainPointCount == 0)
         state.SkipWithError("the time away was not applied");
 }
-BENCHMARK(CatchUp)->ArgName("seconds")->Arg(3600)->Arg(365 * 24 * 3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CatchUp)
+    ->ArgNames({"seconds", "horses"})
+    ->ArgsProduct({{3600, 365 * 24 * 3600}, {100, 1000}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace paddock

@@ -22,11 +22,10 @@ void StartPlayer() {
     TestFarm::Player().Init();
 }
 
-HorseUIDs FillStable(UserModel& player) {
-    constexpr size_t kHorseCount = 60;
+HorseUIDs FillStable(UserModel& player, size_t horseCount) {
     const auto& kinds = Tables::Horse.GetAllHorse();
     const std::string course = GameFunction::GetMaxUnlockRacetrack();
-    while (player.mMyHorseInfos.size() < kHorseCount) {
+    while (player.mMyHorseInfos.size() < horseCount) {
         const MyHorsePtr horse = TestFarm::GiveHorse(kinds[player.mMyHorseInfos.size() % kinds.size()].Id);
         for (const std::string& talent : Tables::Talent.GetRandomTalents(Constant::HorseTalentMaxCount))
             horse->talentInfos.push_back(rules::NewTalent(talent, 2));
@@ -143,11 +142,11 @@ void TestFarm::SetChapter(int chapterID) {
     }
 }
 
-void TestFarm::MakeLateGame() {
+void TestFarm::MakeLateGame(size_t horseCount) {
     UserModel& player = Player();
     SetAccountLevel(Tables::MainLevel.GetMaxLevel());
     SetChapter(Tables::Chapter.GetRows().back().ChapterId);
-    KeepHorsesBusy(player, FillStable(player));
+    KeepHorsesBusy(player, FillStable(player, horseCount));
     for (const Static_Racecourse_t& course : Tables::RaceCourse.GetRows()) {
         player.XiangMaChangeTimes(course.ID, true);
         player.InitDealHorses(course.ID, 3, 0, true);

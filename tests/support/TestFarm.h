@@ -41,8 +41,9 @@ public:
     static void SetAccountLevel(int level);
     /// Wins every race before that chapter.
     static void SetChapter(int chapterID);
-    /// The last level and chapter, 60 horses, and something in every list of the save.
-    static void MakeLateGame();
+    /// The last level and chapter, that many horses (enough for every breeding house, shelf place and training), and
+    /// something in every list of the save.
+    static void MakeLateGame(size_t horseCount = 60);
 
 private:
     DialogScreens mScreens;

@@ -23,7 +23,15 @@ constexpr auto kDigitValues = [] {
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '=');
-    for (size_t from = 0, to = 0; from < bytes.size(); from += 3, to += 4) {
+    const auto byteAt = [&](size_t at) { return uint32_t{static_cast<uint8_t>(bytes[at])}; };
+    // Whole groups first, without the bookkeeping of the short one at the end: a save runs to megabytes.
+    const size_t whole = bytes.size() / 3 * 3;
+    for (size_t from = 0, to = 0; from < whole; from += 3, to += 4) {
+        const uint32_t group = byteAt(from) << 16 | byteAt(from + 1) << 8 | byteAt(from + 2);
+        for (size_t i = 0; i < 4; ++i)
+            text[to + i] = kAlphabet[(group >> (18 - 6 * i)) & 0x3F];
+    }
+    for (size_t from = whole, to = whole / 3 * 4; from < bytes.size(); from += 3, to += 4) {
         const size_t count = std::min<size_t>(3, bytes.size() - from);
         uint32_t group = 0;
         for (size_t i = 0; i < count; ++i)

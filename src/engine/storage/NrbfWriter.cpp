@@ -2,7 +2,8 @@
 #include "engine/storage/NrbfTypeNames.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace paddock::nrbf {
@@ -12,6 +13,19 @@ constexpr int32_t kRootId = 1;
 
 /// Which of the objects that stand for one value is meant: a list, for one, is a class and an array of items.
 enum class Role { Value, Items, EmptyMap, Comparer, Pairs };
+
+/// Which class, in which role, an instance belongs to; looked up for every record a large farm writes.
+struct InstanceKind {
+    const void* classKey;
+    Role role;
+    bool operator==(const InstanceKind&) const = default;
+};
+
+struct InstanceKindHash {
+    size_t operator()(const InstanceKind& kind) const {
+        return std::hash<const void*>{}(kind.classKey) ^ static_cast<size_t>(kind.role);
+    }
+};
 
 struct ClassLayout {
     Declared type;
@@ -306,8 +320,9 @@ private:
     int32_t mLastId = 0;
     int32_t mLibraryId = 0;
     std::vector<Queued> mQueue;
-    std::map<const void*, int32_t> mSharedIds;
-    std::map<std::pair<const void*, Role>, int32_t> mFirstInstances;
+    // Looked up, never walked, so their order cannot reach the stream.
+    std::unordered_map<const void*, int32_t> mSharedIds;
+    std::unordered_map<InstanceKind, int32_t, InstanceKindHash> mFirstInstances;
 };
 
 } // namespace

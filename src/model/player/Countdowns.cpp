@@ -118,9 +118,12 @@ void UserModel::UpdateOffLineOnHookCumulativeTime(std::int64_t seconds) {
 
 void UserModel::UpdateOffLineHorseRecoveryTired(std::int64_t seconds) {
     const float change = TrainingPace::Current().RecoverTiredValue * ToFloat(seconds);
+    const float limit = ConfigFloat("TiredValueLimit");
+    // The same bounds as `AddHorseTiredValue`, applied in place: looking each horse up again would make a large
+    // stable's catch-up grow with the square of its size.
     for (const auto& [uid, horse] : mMyHorseInfos)
         if (horse->tiredValue != 0)
-            AddHorseTiredValue(uid, change);
+            horse->tiredValue = std::max(0.0f, std::min(horse->tiredValue + change, limit));
     mDataIsChanged = true;
 }
 
