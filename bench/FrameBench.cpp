@@ -34,11 +34,25 @@ class Stroller final : public Component {
     Vec2 mHome{};
 };
 
-/// 500 moving sprites and 50 labels, all on screen, and a renderer to draw them with: a hidden window's where there
-/// is a display, and otherwise SDL's software one.
+/// Whether SDL can give us the renderer of that name here: its software one always, the others only in a window.
+bool CanRender(std::string_view driver) {
+    if (driver == "software")
+        return true;
+    if (!SDL_getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && driver == info.name)
+            return true;
+    }
+    return false;
+}
+
+/// 500 moving sprites and 50 labels, all on screen, and the named renderer to draw them with: SDL's software one
+/// draws into memory, any other into a hidden window.
 class BusyScene {
 public:
-    BusyScene() : mDevice(OpenRenderer()) {
+    explicit BusyScene(std::string_view driver) : mDevice(OpenRenderer(driver)) {
         for (int i = 0; i < kSprites; ++i) {
             const Vec2 place = Vec2(i % kSpriteColumns, i / kSpriteColumns) * Vec2(0.6f, 0.9f) - Vec2(5.7f, 10.8f);
             Spawn(fmt::format(R"(<SpriteRenderer sprite="Common/Kit/icon_coin" pos="{} {}"/>)", place.x, place.y))
@@ -72,10 +86,12 @@ public:
         SDL_RenderReadPixels(mDevice.Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
     }
 
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state, std::string_view driver) const {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(mDevice.Renderer(), &info);
         state.SetLabel(info.name);
+        if (driver != info.name)
+            state.SkipWithError("SDL gave another renderer than the one in the name");
         state.counters["draw_calls"] = mList.DrawCalls();
         state.counters["triangles"] = mList.TriangleCount();
         if (mList.DrawCalls() > kMostDrawCalls)
@@ -90,13 +106,19 @@ private:
         return World::Get().Adopt(BuildTemplate(XmlElement::Parse(xml, "bench.xml")), std::move(parent));
     }
 
-    SdlPtr<SDL_Renderer> OpenRenderer() {
-        if (SDL_getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            mWindow.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-            if (SdlPtr<SDL_Renderer> renderer{SDL_CreateRenderer(mWindow.get(), -1, 0)})
-                return renderer;
+    /// Asks for the renderer by name, whatever `DISPLAY` would have chosen; `CanRender` says beforehand whether
+    /// there is one.
+    SdlPtr<SDL_Renderer> OpenRenderer(std::string_view driver) {
+        if (driver == "software")
+            return SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(mSurface.get()));
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        mWindow.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRenderDriverInfo(index, &info) == 0 && driver == info.name)
+                return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(mWindow.get(), index, 0));
         }
-        return SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(mSurface.get()));
+        return nullptr;
     }
 
     Engine mEngine{{.virtualNowMs = 0}};
@@ -108,18 +130,22 @@ private:
 };
 
 /// A whole frame. It should take at most a quarter longer than `FrameBare`.
-void FrameEngine(benchmark::State& state) {
-    BusyScene scene;
+void FrameEngine(benchmark::State& state, std::string_view driver) {
+    if (!CanRender(driver))
+        return state.SkipWithError("no such renderer here");
+    BusyScene scene(driver);
     for ([[maybe_unused]] auto iteration : state) {
         scene.Build();
         scene.Submit();
     }
-    scene.Report(state);
+    scene.Report(state, driver);
 }
 
 /// The same vertices, handed to SDL with no engine at all.
-void FrameBare(benchmark::State& state) {
-    BusyScene scene;
+void FrameBare(benchmark::State& state, std::string_view driver) {
+    if (!CanRender(driver))
+        return state.SkipWithError("no such renderer here");
+    BusyScene scene(driver);
     const DrawList& list = scene.List();
     SDL_Renderer* renderer = scene.Device().Renderer();
     std::vector<SDL_Texture*> textures;
@@ -136,18 +162,20 @@ void FrameBare(benchmark::State& state) {
         }
         scene.Finish();
     }
-    scene.Report(state);
+    scene.Report(state, driver);
 }
 
 /// The engine's own share of the frame, which no renderer's speed hides.
 void FrameWithoutDevice(benchmark::State& state) {
-    BusyScene scene;
+    BusyScene scene("software");
     for ([[maybe_unused]] auto iteration : state)
         scene.Build();
 }
 
-BENCHMARK(FrameEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FrameBare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameEngine, software, "software")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameEngine, opengl, "opengl")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameBare, software, "software")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameBare, opengl, "opengl")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FrameWithoutDevice)->Unit(benchmark::kMillisecond);
 
 } // namespace
