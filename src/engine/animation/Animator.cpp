@@ -58,6 +58,7 @@ std::string_view Animator::StateName() const {
 
 std::vector<std::string> Animator::StateNames() const {
     std::vector<std::string> names;
+    names.reserve(mStates.size());
     for (const AnimatorState& state : mStates)
         names.push_back(state.name);
     return names;
