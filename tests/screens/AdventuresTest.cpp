@@ -79,5 +79,51 @@ TEST_F(AdventuresTest, AGameFromTheRacetrackIsGradedOnceAndItsBoxAndTaskPayOnce)
     EXPECT_TRUE(Player().mPartGamePassRewards.Get("dihuo", false));
 }
 
+// The advert mark follows the day's count: once the free claims are spent, the rows that are left say that theirs
+// plays an advert.
+TEST_F(AdventuresTest, ClaimsAreFreeThenCostAnAdvertThenStopForTheDay) {
+    DealTasks({{"Party1", TaskStatus::Completed},
+               {"Party2", TaskStatus::Completed},
+               {"Party5", TaskStatus::Completed},
+               {"Party7", TaskStatus::Completed}});
+    Player().mPartReceiveRewardTimes = Config("PartyTaskGet") - 1;
+    OpenFromTheRacetrack();
+    // The rows go below the list's fold, so they are reached by hand.
+    const auto row = [this](int i) -> Node& {
+        return GetDriver().Find("AdventureDialog").FindBelow("Content")->Child(i);
+    };
+    const auto isAdvertShown = [&] { return row(3).FindBelow("Advert")->IsActive(); };
+    EXPECT_FALSE(isAdvertShown());
+    for (int claim = 0; claim < 3; ++claim) {
+        row(claim).FindBelow("GetReward")->Get<PushButton>()->Click();
+        Drive("until ShowRewardDialog");
+        TakeReward();
+        EXPECT_EQ(isAdvertShown(), claim < 2) << claim;
+    }
+    EXPECT_EQ(TextOf("Claims"), "5/5");
+    mSeen.tips.clear();
+    row(3).FindBelow("GetReward")->Get<PushButton>()->Click();
+    EXPECT_EQ(mSeen.LastTip(), "今日次数已达上限");
+    EXPECT_EQ(Player().mPartReceiveRewardTimes, 5);
+    EXPECT_EQ(Player().mPartTaskInfos.Get("Party7")->taskStatus, TaskStatus::Completed);
+}
+
+TEST_F(AdventuresTest, APauseStopsTheGameAndItsExitRecordsTheGradeReached) {
+    DealTasks({{"Party1", TaskStatus::Pending}});
+    OpenFromTheRacetrack();
+    StartTheShownGame();
+    Drive("wait 3\ntap Pause\nuntil AdventurePauseDialog/ExitGame\nwait 1\nshot /tmp/adventures-pause.png");
+    const float stopped = SmallGameManager::Instance().mSmallGameTotalTimer;
+    Drive("wait 3");
+    EXPECT_EQ(SmallGameManager::Instance().mSmallGameTotalTimer, stopped);
+    Drive("tap AdventurePauseDialog/CloseBtn\nwait 1");
+    EXPECT_GT(SmallGameManager::Instance().mSmallGameTotalTimer, stopped + 0.5f);
+
+    Drive(
+        "tap Pause\nuntil AdventurePauseDialog/ExitGame\nwait 1\ntap AdventurePauseDialog/ExitGame\nuntil StartBtn 20");
+    EXPECT_EQ(Player().mPartTaskInfos.Get("Party1")->taskStatus, TaskStatus::Completed);
+    EXPECT_FALSE(Player().mPartGamePassRewards.Contains("dihuo"));
+}
+
 } // namespace
 } // namespace paddock
