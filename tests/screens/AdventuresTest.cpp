@@ -79,6 +79,21 @@ TEST_F(AdventuresTest, AGameFromTheRacetrackIsGradedOnceAndItsBoxAndTaskPayOnce)
     EXPECT_TRUE(Player().mPartGamePassRewards.Get("dihuo", false));
 }
 
+TEST_F(AdventuresTest, TheListChoosesTheShownGameAndTheHeartsTableShowsEveryBand) {
+    OpenFromTheRacetrack();
+    Drive("absent LeftBtn\ntap RightBtn\nwait 0.5\nexpect LeftBtn");
+    Drive("tap HeartMsg\nuntil AdventureHeartMsgDialog\nwait 1\nshot /tmp/adventures-hearts.png");
+    EXPECT_EQ(TextOf("Band1"), "马场1级~14级");
+    Drive("absent Band4\ntap AdventureHeartMsgDialog/close\nwait 1");
+    Drive("tap ChallengeMsg\nuntil AdventureMsgDialog/Close\nwait 1\nshot /tmp/adventures-rules.png");
+    Drive("expect *横冲直撞*\ntap AdventureMsgDialog/Close\nwait 1");
+
+    Drive("tap AllPartyData\nuntil ChooseAdventureDialog\nwait 1\nshot /tmp/adventures-list.png");
+    Drive("tap 300 1560\nwait 1\nabsent ChooseAdventureDialog");
+    EXPECT_EQ(TipAfter("StartBtn"), "未解锁");
+    Drive("tap LeftBtn\ntap LeftBtn\nwait 0.5\nabsent LeftBtn");
+}
+
 // The advert mark follows the day's count: once the free claims are spent, the rows that are left say that theirs
 // plays an advert.
 TEST_F(AdventuresTest, ClaimsAreFreeThenCostAnAdvertThenStopForTheDay) {
