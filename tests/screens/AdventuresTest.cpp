@@ -1,5 +1,6 @@
 #include "model/adventures/Adventures.h"
 #include "ScreenFixture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "scenes/adventures/DodgeHorse.h"
 #include "scenes/adventures/SmallGameManager.h"
@@ -92,6 +93,15 @@ TEST_F(AdventuresTest, TheListChoosesTheShownGameAndTheHeartsTableShowsEveryBand
     Drive("tap 300 1560\nwait 1\nabsent ChooseAdventureDialog");
     EXPECT_EQ(TipAfter("StartBtn"), "未解锁");
     Drive("tap LeftBtn\ntap LeftBtn\nwait 0.5\nabsent LeftBtn");
+}
+
+TEST_F(AdventuresTest, TheLastCardStartsTheSprintAndLeavesTheRememberedCardAlone) {
+    TestFarm::SetAccountLevel(17);
+    OpenFromTheRacetrack();
+    Drive("tap RightBtn\ntap RightBtn\ntap RightBtn\ntap RightBtn\ntap RightBtn\nwait 0.5\nabsent RightBtn");
+    Drive("absent Lock\ntap StartBtn");
+    EXPECT_TRUE(GetDriver().PlayUntil([] { return World::Get().SceneName() == Constant::HorseRunnerScene; }, 10));
+    EXPECT_EQ(Running().mChoosePartyIndex, 0);
 }
 
 // The advert mark follows the day's count: once the free claims are spent, the rows that are left say that theirs
