@@ -46,13 +46,13 @@ TEST_F(OffersTest, AnOffersActionMayMakeTheOfferAgain) {
     EXPECT_EQ(TextOf("AddGoldCommonDialog/Left"), std::to_string(Config("AdsGoldMaxCount") - 1));
 }
 
-TEST_F(OffersTest, AShortCutToAPlaceThatIsNotReleasedClosesNothing) {
+TEST_F(OffersTest, AShortCutTakesThePlayerToTheAdventures) {
     TestFarm::SetAccountLevel(30);
     Enter();
     Drive("tap HorseLibraryPavilion");
     Open(Constant::BookCoinNotGnoughDialog);
-    EXPECT_EQ(TipAfter("MaoXian"), "暂未开放，敬请期待");
-    Drive("wait 1\nexpect BookCoinNotGnoughDialog\nexpect HorseLibraryPavilionDialog");
+    EXPECT_EQ(TipAfter("MaoXian"), "");
+    Drive("until AdventureDialog/StartBtn");
 }
 
 TEST_F(OffersTest, AnAdvertThatDoesNotPlayGrantsNothing) {

@@ -91,9 +91,9 @@ TEST_F(Racetrack, WhatIsNotReleasedSaysSoAtEveryLevelAndBlocksNothing) {
         }
         Drive("tap Train\nwait 1");
     }
+    // The adventures' task leads to them.
     GameFunction::JumpScene(TaskType::PartGameOnce);
-    EXPECT_EQ(mSeen.LastTip(), kNotReleased);
-    EXPECT_FALSE(DialogManager::IsDialogExist());
+    Drive("until AdventureDialog/StartBtn");
 }
 
 } // namespace

@@ -76,9 +76,11 @@ void Driver::Type(std::string_view text) {
     Frames(1);
 }
 
-void Driver::Press(Key key) {
+void Driver::Press(Key key, float seconds) {
     Input::PressKey(key);
     Frames(1);
+    if (seconds > 0)
+        Wait(seconds);
     Input::ReleaseKey(key);
     Frames(1);
 }

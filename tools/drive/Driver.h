@@ -43,7 +43,8 @@ public:
     void HoldAt(Vec2 position, float seconds);
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Type(std::string_view text);
-    void Press(Key key);
+    /// Down for one frame, or for so many seconds.
+    void Press(Key key, float seconds = 0);
 
     /// Moves the calendar on with the game in the background.
     void Away(double seconds);

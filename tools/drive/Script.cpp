@@ -88,11 +88,12 @@ void Drag(Driver& driver, Arguments& arguments) {
 }
 
 void PressKey(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.Count() > 1 && arguments.EndsInNumber() ? arguments.TakeFloat() : 0;
     const std::string name = ToLower(arguments.TakeText());
     Key key = Key::Back;
     if (name != "escape")
         TypeOf<Key>().Parse(&key, name);
-    driver.Press(key);
+    driver.Press(key, seconds);
 }
 
 void Until(Driver& driver, Arguments& arguments) {
@@ -134,7 +135,9 @@ constexpr Step kSteps[] = {
     {"hold TARGET SECONDS", "press and keep still", Hold},
     {"drag X1 Y1 X2 Y2 SECONDS", "press, move evenly and let go", Drag},
     {"type TEXT", "type into the field that was tapped", [](Driver& d, Arguments& a) { d.Type(a.TakeText()); }},
-    {"key NAME", "back (or escape), enter, backspace, delete, left, right, up, down, home, end, console, space",
+    {"key NAME [SECONDS]",
+     "back (or escape), enter, backspace, delete, left, right, up, down, home, end, console, w, a, s, d, space, f; "
+     "held for so long, if given",
      PressKey},
     {"wait SECONDS", "play on", [](Driver& d, Arguments& a) { d.Wait(a.TakeFloat()); }},
     {"until TARGET [SECONDS]", "play until it is visible (10 s at most, unless given)", Until},

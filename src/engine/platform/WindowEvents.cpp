@@ -13,7 +13,7 @@ namespace paddock {
 
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 15> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, Key>, 20> kKeys{{
     {SDLK_ESCAPE, Key::Back},
     {SDLK_AC_BACK, Key::Back},
     {SDLK_RETURN, Key::Enter},
@@ -28,7 +28,12 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 15> kKeys{{
     {SDLK_END, Key::End},
     {SDLK_F1, Key::Console},
     {SDLK_BACKQUOTE, Key::Console},
+    {SDLK_w, Key::W},
+    {SDLK_a, Key::A},
+    {SDLK_s, Key::S},
+    {SDLK_d, Key::D},
     {SDLK_SPACE, Key::Space},
+    {SDLK_f, Key::F},
 }};
 
 Key ToKey(SDL_Keycode code) {

@@ -11,8 +11,29 @@ namespace paddock {
 
 class Component;
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Space, Other };
-DESCRIBE_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Space, Other)
+/// W, A, S and D steer as the arrows do wherever nothing is being typed; F is the arcade games' second button.
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Console,
+    Space,
+    W,
+    A,
+    S,
+    D,
+    F,
+    Other
+};
+DESCRIBE_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Console, Space, W, A, S, D, F,
+              Other)
 
 /// A component that can have the keyboard to itself.
 class TypingHandler {

@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include "StaticData/StaticDataInterface.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/dialogs/BaseDialog.h"
+
+namespace paddock {
+
+/// One band of account levels and the hearts that it gives.
+class HeartMsgItem final : public Component {
+public:
+    void Init(int id) {
+        const Static_PartyHp_t* band = StaticDataInterface::PartyHp.GetPartyDateByID(id);
+        if (!band)
+            return;
+        mDesTxt->SetText(fmt::format("马场{}级~{}级", band->MainLevelMin, band->MainLevelMax));
+        mCountTxt->SetText(fmt::format("X{}", band->hp));
+    }
+
+private:
+    Ref<Text> mDesTxt;
+    Ref<Text> mCountTxt;
+
+    DESCRIBE(HeartMsgItem, Component, mDesTxt, mCountTxt)
+};
+
+REGISTER_CLASS(HeartMsgItem)
+
+/// The hearts of a dodge game by account level; rows beyond the table's are hidden.
+class AdventureHeartMsgDialog final : public BaseDialog {
+public:
+    void ButtonClick() {
+        AudioManager::PlayDefaultClickSound();
+        Close();
+    }
+
+private:
+    void Start() override {
+        const auto& bands = StaticDataInterface::PartyHp.GetAllDatas();
+        for (size_t i = 0; i < HeartMsgItems.size(); ++i) {
+            HeartMsgItems[i]->GetNode().SetActive(i < bands.size());
+            if (i < bands.size())
+                HeartMsgItems[i]->Init(bands[i].Id);
+        }
+    }
+
+    std::vector<Ref<HeartMsgItem>> HeartMsgItems;
+
+    DESCRIBE(AdventureHeartMsgDialog, BaseDialog, HeartMsgItems, ButtonClick)
+};
+
+REGISTER_CLASS(AdventureHeartMsgDialog)
+
+} // namespace paddock

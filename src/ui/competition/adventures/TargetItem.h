@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/CustomBehaviour.h"
+
+namespace paddock {
+
+class GoodsItem;
+class Image;
+class Text;
+
+/// One of the day's adventure tasks: what to do, how far the player has got, its rewards, and the claim, which is
+/// free for the day's first few, costs an advert for the next few, and is refused after that.
+class TargetItem final : public CustomBehaviour {
+public:
+    void Init(const std::string& taskId, std::function<void()> refresh);
+    void ButtonClick(std::string_view name);
+
+    /// The claim button's look, by how many claims today has left.
+    void RefreshBgGet();
+    /// The free claims of the day are spent.
+    bool JudgeIsAds() const;
+
+    const std::string& TaskId() const { return mPartTaskId; }
+
+private:
+    void Wake() override;
+    void ShowState();
+    void Claim();
+
+    Ref<Image> mGetBgImg;
+    /// 0 when today's claims are spent, 1 while one may be claimed.
+    std::vector<std::string> mBgSprites;
+    Ref<Node> mAdsObj;
+    Ref<Text> mJinDuTxt;
+    Ref<Image> mDesBgImg;
+    Ref<Text> mDesTxt;
+    std::vector<Ref<GoodsItem>> mGoodItems;
+    Ref<Node> mNoHaveFinishedObj;
+    Ref<Node> mGetRewardObj;
+    Ref<Node> mHadGetRewardObj;
+
+    std::function<void()> mUpLayerRefreshAction;
+    std::string mPartTaskId;
+    int mFreeTaskGet = 0;
+    int mAdsTaskGetCount = 0;
+    /// Set once the claim is asked for, and again clear only if it was refused.
+    bool mIsClaiming = false;
+
+    DESCRIBE(TargetItem, CustomBehaviour, mGetBgImg, mBgSprites, mAdsObj, mJinDuTxt, mDesBgImg, mDesTxt, mGoodItems,
+             mNoHaveFinishedObj, mGetRewardObj, mHadGetRewardObj, ButtonClick)
+};
+
+} // namespace paddock
