@@ -24,7 +24,8 @@ public:
 
     template <class T>
         requires(!std::same_as<std::decay_t<T>, Value>)
-    Value(T&& value) : mHeld(Hold(std::forward<T>(value))) {}
+    // The analyser loses track of what std::any's manager frees and reports a leak that is not there.
+    Value(T&& value) : mHeld(Hold(std::forward<T>(value))) {} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     bool HasValue() const { return mHeld.has_value(); }
 
