@@ -1,19 +1,16 @@
 #include "StaticData/PlayerProgress.h"
 
+#include "engine/core/Installed.h"
+
 namespace paddock {
-namespace {
-
-const PlayerProgress* gConnected = nullptr;
-
-} // namespace
 
 const PlayerProgress& PlayerProgress::Instance() {
     static const PlayerProgress kNewPlayer;
-    return gConnected ? *gConnected : kNewPlayer;
+    return Installed<const PlayerProgress>::Or(kNewPlayer);
 }
 
 void PlayerProgress::Install(const PlayerProgress* progress) {
-    gConnected = progress;
+    Installed<const PlayerProgress>::Install(progress);
 }
 
 } // namespace paddock

@@ -1,20 +1,16 @@
 #include "model/GameHooks.h"
 
+#include "engine/core/Installed.h"
+
 namespace paddock {
-
-namespace {
-
-GameHooks* gInstalled = nullptr;
-
-} // namespace
 
 GameHooks& GameHooks::Instance() {
     static GameHooks defaults;
-    return gInstalled ? *gInstalled : defaults;
+    return Installed<GameHooks>::Or(defaults);
 }
 
 void GameHooks::Install(GameHooks* hooks) {
-    gInstalled = hooks;
+    Installed<GameHooks>::Install(hooks);
 }
 
 } // namespace paddock

@@ -1,20 +1,16 @@
 #include "model/ScreenHooks.h"
 
+#include "engine/core/Installed.h"
+
 namespace paddock {
-
-namespace {
-
-ScreenHooks* gInstalled = nullptr;
-
-} // namespace
 
 ScreenHooks& ScreenHooks::Instance() {
     static ScreenHooks defaults;
-    return gInstalled ? *gInstalled : defaults;
+    return Installed<ScreenHooks>::Or(defaults);
 }
 
 void ScreenHooks::Install(ScreenHooks* screens) {
-    gInstalled = screens;
+    Installed<ScreenHooks>::Install(screens);
 }
 
 } // namespace paddock

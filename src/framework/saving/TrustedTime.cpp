@@ -1,25 +1,20 @@
 #include "framework/saving/TrustedTime.h"
 
+#include "engine/core/Installed.h"
+
 namespace paddock {
-
-namespace {
-
-TrustedTime* gInstalled = nullptr;
-
-} // namespace
 
 TrustedTime& TrustedTime::Instance() {
     static TrustedTime untrusted;
-    return gInstalled ? *gInstalled : untrusted;
+    return Installed<TrustedTime>::Or(untrusted);
 }
 
 void TrustedTime::Install(TrustedTime* time) {
-    gInstalled = time;
+    Installed<TrustedTime>::Install(time);
 }
 
 TrustedTime::~TrustedTime() {
-    if (gInstalled == this)
-        gInstalled = nullptr;
+    Installed<TrustedTime>::Leave(this);
 }
 
 } // namespace paddock

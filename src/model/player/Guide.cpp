@@ -1,24 +1,20 @@
 #include "model/player/Guide.h"
 
+#include "engine/core/Installed.h"
+
 namespace paddock {
-namespace {
-
-Guide* current = nullptr;
-
-} // namespace
 
 Guide& Guide::Instance() {
     static Guide none;
-    return current ? *current : none;
+    return Installed<Guide>::Or(none);
 }
 
 Guide::~Guide() {
-    if (current == this)
-        current = nullptr;
+    Installed<Guide>::Leave(this);
 }
 
 void Guide::Install(Guide* guide) {
-    current = guide;
+    Installed<Guide>::Install(guide);
 }
 
 } // namespace paddock
