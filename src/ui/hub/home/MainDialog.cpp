@@ -7,6 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/UserModel.h"
+#include "model/developer/DeveloperTools.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
@@ -60,9 +61,11 @@ struct UnlockableEntry {
 
 void MainDialog::Start() {
     Listen(Constant::MSG_MOTIFY_REFRESH_UNLOCK, [this] { Run(ControlIsShow()); });
+    // Shipped settings keep the developer's buttons hidden; a developer's settings file shows them.
+    const bool isDeveloper = GameFunction::IsDeveloperToolsEnabled();
     for (const Ref<Group>& button : {mGMPassLevelButton, mGMHorseListButton, mGMPropsListButton}) {
-        button->SetAlpha(0);
-        button->GetNode().SetActive(false);
+        button->SetAlpha(isDeveloper ? 1 : 0);
+        button->GetNode().SetActive(isDeveloper);
     }
     Run(ControlIsShow());
     Run(OpenCover());
@@ -97,6 +100,21 @@ void MainDialog::ButtonClick(std::string_view name) {
     const auto destination = std::ranges::find(kDestinations, name, &Destination::button);
     if (destination != std::end(kDestinations) && (!destination->gate || destination->gate(true)))
         DialogManager::CreateDialog(destination->dialog);
+}
+
+void MainDialog::GMButtonPassLevel() {
+    if (GameFunction::IsDeveloperToolsEnabled())
+        ApiHelper::PassNextLevel();
+}
+
+void MainDialog::GMButtonHorseList() {
+    if (GameFunction::IsDeveloperToolsEnabled())
+        DialogManager::CreateDialog(Constant::GMHorseListDialog);
+}
+
+void MainDialog::GMButtonPropsList() {
+    if (GameFunction::IsDeveloperToolsEnabled())
+        DialogManager::CreateDialog(Constant::GMPropsListDialog);
 }
 
 Task<> MainDialog::OpenCover() {
