@@ -66,6 +66,10 @@ TEST_F(DeveloperPanelTest, TheSwitchShowsTheButtonsAndTheirToolsWork) {
         Drive(fmt::format("expect {}", button));
 
     const int level = StaticDataInterface::Chapter.GetChapter(1).front()->LevelId;
+    TestFarm::SetGold(0);
+    EXPECT_EQ(TipAfter("GMPassLevel"), "金币不足");
+    EXPECT_FALSE(Player().IsLevelPassed(level));
+    TestFarm::SetGold(1000);
     EXPECT_EQ(TipAfter("GMPassLevel"), "通关" + std::to_string(level));
     EXPECT_TRUE(Player().IsLevelPassed(level));
 
@@ -95,6 +99,14 @@ TEST_F(DeveloperPanelTest, TheSwitchShowsTheButtonsAndTheirToolsWork) {
     const std::int64_t gold = TestFarm::Gold();
     EXPECT_EQ(TipAfter("GMPropsListDialog/Prop0"), "获得1个金币");
     EXPECT_EQ(TestFarm::Gold(), gold + 1);
+    // A bag of idle gold is given as a bag, which pays the gold that its cell shows.
+    const auto& props = StaticDataInterface::Props.GetAllDatas();
+    const auto bag = std::ranges::find(props, static_cast<int>(PropType::TimeGold), &Static_Prop_t::Type);
+    ASSERT_NE(bag, props.end());
+    const std::string cell = fmt::format("GMPropsListDialog/Prop{}", bag - props.begin());
+    const std::string shown = TextOf(cell + "/Count");
+    EXPECT_EQ(TipAfter(cell), "获得1个" + bag->Name);
+    EXPECT_EQ(TestFarm::Gold(), gold + 1 + std::stoll(shown));
     Drive("tap addTimeDay\nexpect OfflineTime/24:00:00\ntap addTime1\nexpect OfflineTime/24:01:00");
 }
 

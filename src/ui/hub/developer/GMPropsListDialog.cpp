@@ -52,8 +52,9 @@ class GMPropsListDialog final : public BaseDialog {
         FillWithCells<GoodsItem>(
             mPropsItemRoot, mPropsItem, StaticDataInterface::Props.GetAllDatas(),
             [this](GoodsItem& cell, const Static_Prop_t& prop) {
+                // A bag of idle gold shows as the gold it holds, but the bag is what a tap gives.
                 cell.Init(GameFunction::GetGoodsInfo(GoodsType::Props, prop.Id, 1),
-                          [this](const GoodsInfo& goods) { GiveProp(goods); });
+                          [this, prop](const GoodsInfo&) { GiveProp(prop); });
             },
             "Prop");
         mkeyNames = SaveSlots::SlotNames();
@@ -65,10 +66,9 @@ class GMPropsListDialog final : public BaseDialog {
         ShowReplacedFarm();
     }
 
-    void GiveProp(const GoodsInfo& goods) {
-        ApiHelper::UpdateGoods(GoodsType::Props, goods.ID, 1);
-        const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(goods.ID);
-        DialogManager::AddTipDialog(fmt::format("获得{}个{}", 1, prop ? prop->Name : goods.ID));
+    void GiveProp(const Static_Prop_t& prop) {
+        ApiHelper::UpdateGoods(GoodsType::Props, prop.Id, 1);
+        DialogManager::AddTipDialog(fmt::format("获得{}个{}", 1, prop.Name));
     }
 
     void AddGMTime(std::string_view name) {

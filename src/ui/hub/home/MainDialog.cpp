@@ -103,18 +103,28 @@ void MainDialog::ButtonClick(std::string_view name) {
 }
 
 void MainDialog::GMButtonPassLevel() {
-    if (GameFunction::IsDeveloperToolsEnabled())
-        ApiHelper::PassNextLevel();
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return;
+    AudioManager::PlayDefaultClickSound();
+    // The race's entrance fee is paid as in a real race, and a shortage gives no tip of its own.
+    ApiHelper::PassNextLevel([](int code) {
+        if (code == ResultCode::kGoldShort)
+            DialogManager::AddTipDialog("金币不足");
+    });
 }
 
 void MainDialog::GMButtonHorseList() {
-    if (GameFunction::IsDeveloperToolsEnabled())
-        DialogManager::CreateDialog(Constant::GMHorseListDialog);
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return;
+    AudioManager::PlayDefaultClickSound();
+    DialogManager::CreateDialog(Constant::GMHorseListDialog);
 }
 
 void MainDialog::GMButtonPropsList() {
-    if (GameFunction::IsDeveloperToolsEnabled())
-        DialogManager::CreateDialog(Constant::GMPropsListDialog);
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return;
+    AudioManager::PlayDefaultClickSound();
+    DialogManager::CreateDialog(Constant::GMPropsListDialog);
 }
 
 Task<> MainDialog::OpenCover() {
