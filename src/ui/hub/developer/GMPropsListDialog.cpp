@@ -188,7 +188,6 @@ class GMPropsListDialog final : public BaseDialog {
 
     OrderedMap<std::string, SaveDataInfo> mSaveDataInfos;
     std::vector<std::string> mkeyNames;
-    std::string mDefaultSaveDataKey = Constant::KEY_USER_SAVE_DATA;
 
     DESCRIBE(GMPropsListDialog, BaseDialog, mPropsItemRoot, mPropsItem, mOffTimeText, mInputFields, mReplacedFarmText,
              mReplacedFarmButton, AddGMTime, AddSaveKey, RemoveSaveKey, LoadSaveKey, ButtonClick)
