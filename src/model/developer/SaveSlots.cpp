@@ -30,6 +30,7 @@ void Put(const Change& change) {
 /// what they held, so that a later save does not carry out half of what was refused now.
 bool WriteDurably(const std::vector<Change>& changes) {
     std::vector<Change> before;
+    before.reserve(changes.size());
     for (const Change& change : changes)
         before.emplace_back(change.first, StoredText(change.first));
     for (const Change& change : changes)
