@@ -44,6 +44,16 @@ TEST_F(UnitTest, AUnitIsBuiltFromItsAssetWithItsAttributesSkillsAndBuffs) {
     EXPECT_THROW(Entity::Create<UnitEntity>(), std::invalid_argument);
 }
 
+TEST_F(UnitTest, TheBattleHearsOfHitPointsAndAnImmuneUnitTakesNoDamage) {
+    UnitEntity* unit = MakeUnit("u");
+    EXPECT_THAT(mHooks.journal, ElementsAre("hp of  100/100")) << "named only after it wakes";
+    unit->mAttributeComponent->AddHP(-30);
+    unit->AddStatusCounts(StatusType::ImmuneDamage, 1);
+    unit->mAttributeComponent->AddHP(-30);
+    unit->mAttributeComponent->AddHP(10);
+    EXPECT_THAT(mHooks.journal, ElementsAre("hp of  100/100", "hp of u 70/100"));
+}
+
 TEST_F(UnitTest, AUnitWhoseTimeRunsOutLeavesItsTeamAndGoesFourSecondsLater) {
     UnitEntity* expiring = MakeUnit("expiring");
     expiring->mLeftTime = 3;
@@ -56,6 +66,7 @@ TEST_F(UnitTest, AUnitWhoseTimeRunsOutLeavesItsTeamAndGoesFourSecondsLater) {
     EXPECT_TRUE(expiring->mIsDestorying);
     EXPECT_EQ(ViewOf(*expiring).deletions, 1);
     EXPECT_EQ(ViewOf(*expiring).deaths, 0);
+    std::erase_if(mHooks.journal, [](const std::string& line) { return line.starts_with("hp"); });
     EXPECT_THAT(mHooks.journal, ElementsAre("stop expiring", "remove expiring"));
     Tick(0.5f, 7);
     EXPECT_FALSE(expiring->IsDisposed);
@@ -71,6 +82,7 @@ TEST_F(UnitTest, ADeadUnitRunsItsDeathOnceAtItsNextUpdate) {
     EXPECT_FALSE(unit->mIsDestorying);
     Tick(1, 4);
     EXPECT_EQ(ViewOf(*unit).deaths, 1);
+    std::erase_if(mHooks.journal, [](const std::string& line) { return line.starts_with("hp"); });
     EXPECT_THAT(mHooks.journal, ElementsAre("stop dead", "remove dead"));
     EXPECT_FALSE(unit->IsDisposed);
     Tick(1);

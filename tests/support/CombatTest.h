@@ -54,6 +54,9 @@ struct TestHooks : BattleHooks {
     }
     void StopBehavior(UnitEntity& unit) override { journal.push_back("stop " + unit.Name); }
     void RemoveUnitEntity(UnitEntity& unit) override { journal.push_back("remove " + unit.Name); }
+    void OnHpChanged(UnitEntity& unit, int hp, int maxHp) override {
+        journal.push_back(fmt::format("hp of {} {}/{}", unit.Name, hp, maxHp));
+    }
 
     std::vector<std::string> journal;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/units/BattleHooks.h"
+#include "combat/units/UnitEntity.h"
 #include "engine/core/Log.h"
 
 namespace paddock::inline Velmo::Combat {
@@ -47,6 +49,10 @@ void AttributeComponent::Set(int32_t code, int32_t value) {
         return;
     NumericDic[code] = value;
     Update(code);
+    if (code == kHp) {
+        if (auto* unit = dynamic_cast<UnitEntity*>(Entity))
+            BattleHooks::Instance().OnHpChanged(*unit, value, GetByKey(kMaxHp));
+    }
 }
 
 void AttributeComponent::Update(int32_t code) {
@@ -72,7 +78,8 @@ void AttributeComponent::Update(int32_t code) {
 
 void AttributeComponent::AddHP(int32_t hp) {
     const int64_t current = GetByKey(kHp);
-    if (current <= 0)
+    const auto* unit = dynamic_cast<const UnitEntity*>(Entity);
+    if (current <= 0 || (unit && unit->mIsImmuneDamage()))
         return;
     const int64_t healed = std::clamp<int64_t>(current + hp, 0, std::max(GetByKey(kMaxHp), 0));
     Set(kHp, static_cast<int32_t>(healed));

@@ -26,7 +26,8 @@ public:
     int32_t GetByKey(int32_t code) const;
     int32_t GetByKey(AttributeType code) const { return GetByKey(static_cast<int32_t>(code)); }
 
-    /// Stores a value and recomputes the stat it belongs to; writing the current value does nothing.
+    /// Stores a value and recomputes the stat it belongs to; writing the current value does nothing. The battle hears
+    /// of a unit's new hit points.
     void Set(int32_t code, int32_t value);
     void Set(AttributeType code, int32_t value) { Set(static_cast<int32_t>(code), value); }
 
@@ -34,7 +35,8 @@ public:
     void Update(int32_t code);
     using Component::Update;
 
-    /// Heals (positive) or damages (negative) within 0 and the maximum; a unit at 0 hit points stays there.
+    /// Heals (positive) or damages (negative) within 0 and the maximum; a unit at 0 hit points, or immune to damage,
+    /// stays as it is.
     void AddHP(int32_t hp);
 
     float mAttackInterval = 2.0f;
