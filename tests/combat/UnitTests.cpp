@@ -5,6 +5,7 @@
 #include "combat/skills/SkillDataObject.h"
 #include "combat/units/AttackComponent.h"
 #include "combat/units/MotionComponent.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "support/CombatTest.h"
 
 namespace paddock::inline Velmo::Combat {
@@ -42,6 +43,7 @@ TEST_F(UnitTest, AUnitIsBuiltFromItsAssetWithItsAttributesSkillsAndBuffs) {
     EXPECT_EQ(unit->mBuffStatusCounts.size(), EnumEntries(StatusType{}).size());
     EXPECT_EQ(unit->Components[1].first, typeid(AttributeComponent));
     EXPECT_THROW(Entity::Create<UnitEntity>(), std::invalid_argument);
+    EXPECT_THROW(unit->AttachSkillAbility(std::make_shared<SkillDataObject>())->CreateExecution(), std::logic_error);
 }
 
 TEST_F(UnitTest, TheBattleHearsOfHitPointsAndAnImmuneUnitTakesNoDamage) {
@@ -145,6 +147,26 @@ TEST_F(UnitTest, MovesGoThroughTheViewAndANewMoveEndsTheOldOne) {
     unit->mMotionComponent->StopMove();
     EXPECT_TRUE(second->IsDisposed);
     EXPECT_EQ(unit->mMotionComponent->mCurMoveExecution, nullptr);
+}
+
+TEST_F(UnitTest, TheMotionComponentStopsOnlyAnAgentItHasAlreadyFetched) {
+    UnitEntity* unit = MakeUnit();
+    Node& body = Spawn(R"(<NavMeshAgent speed="2"/>)");
+    auto& agent = *body.Get<NavMeshAgent>();
+    ViewOf(*unit).agent = &agent;
+    unit->mMotionComponent->SetNavStop(true);
+    EXPECT_FALSE(agent.isStopped);
+
+    agent.SetDestination({1, 0, 0});
+    EXPECT_FALSE(unit->mMotionComponent->IsNavFinished());
+    unit->mMotionComponent->SetNavStop(true);
+    EXPECT_TRUE(agent.isStopped);
+    unit->mMotionComponent->SetNavStop(false);
+    for (int frame = 0; frame < 60; ++frame)
+        mEngine.Step();
+    EXPECT_TRUE(unit->mMotionComponent->IsNavFinished());
+    unit->mMotionComponent->SetObstacleAvoidanceEnable(false);
+    EXPECT_EQ(agent.obstacleAvoidance, 0);
 }
 
 } // namespace

@@ -28,12 +28,14 @@ struct TestView : UnitView {
     void PlayAnimation(AnimationType type, float) override { played.push_back(type); }
     void OnDead() override { ++deaths; }
     void OnDelete() override { ++deletions; }
+    NavMeshAgent* GetNavMeshAgent() override { return agent; }
 
     Vec3 position{};
     float rotation = 0;
     float radius = 1;
     std::vector<AnimationType> played;
     int deaths = 0, deletions = 0;
+    NavMeshAgent* agent = nullptr;
 };
 
 /// A buff that only records its life.
