@@ -18,6 +18,7 @@
 #include "model/screens/HubVisit.h"
 #include "scenes/runner/HorseRiderCtrl.h"
 #include "scenes/runner/RunnerProps.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 namespace {
@@ -109,11 +110,8 @@ void HorseRunnerScene::UpdateGameTime() {
 }
 
 void HorseRunnerScene::ShowGrade(ScoreType grade) {
-    // The grade's lettering belongs to the adventure screens; without it the icon stays hidden.
-    const std::string path = fmt::format("Dialog/Adventure/Res/txt_xyx_jibie{}.png", static_cast<int>(grade));
-    mGameScoreIcon->GetNode().SetActive(Sprite::Find(path) != nullptr);
-    if (Sprite::Find(path))
-        EngineHelper::UpdateSprite(path, mGameScoreIcon);
+    // Without its lettering the icon stays hidden.
+    mGameScoreIcon->GetNode().SetActive(ShowGradeLetter(mGameScoreIcon, static_cast<int>(grade)));
 }
 
 void HorseRunnerScene::UpdatePlayerRoot() {
