@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
@@ -117,7 +118,7 @@ void HorseHandbookItem::ShowQuality(const std::string& name, const HorseSampleBo
     mHorseName->SetOutlineColor(Color::Hex(lettering.outline));
 
     const auto show = [&](const std::string& path, Ref<Image> image) {
-        EngineHelper::UpdateSprite(path + std::to_string(lettering.quality), image, true);
+        EngineHelper::UpdateSprite(path + std::to_string(lettering.quality), std::move(image), true);
     };
     show(mNameBoardPath, mHorseNameBG);
     show(mBackingPath, mQulityBGImage);
