@@ -14,6 +14,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/RandomHelper.h"
 #include "framework/helpers/TimeHelper.h"
+#include "framework/overlays/TransitionScene.h"
 #include "model/adventures/Adventures.h"
 #include "model/screens/HubVisit.h"
 #include "scenes/runner/HorseRiderCtrl.h"
@@ -51,6 +52,9 @@ void HorseRunnerScene::Start() {
     CreateTrapProps();
     mTouchArea->pressed.Connect(*this, [this](const PointerEvent& event) { OnPress(event); });
     mTouchArea->dragged.Connect(*this, [this](const PointerEvent& event) { OnDrag(event); });
+    // The adventure screen leaves the transition mask up for the scene to take down once it is set.
+    if (const auto cover = TransitionScene::Instance())
+        cover->DoMaskOut();
 }
 
 void HorseRunnerScene::InitUI() {
