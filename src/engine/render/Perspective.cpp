@@ -137,11 +137,18 @@ struct Pieces {
     void AddFan(const Polygon& polygon) {
         if (polygon.size < 3)
             return;
-        const int first = static_cast<int>(vertices.size());
+        const std::size_t first = vertices.size();
+        const std::size_t firstIndex = indices.size();
+        vertices.resize(first + polygon.size);
+        indices.resize(firstIndex + 3 * (polygon.size - 2));
         for (std::size_t i = 0; i < polygon.size; ++i)
-            vertices.push_back(Flatten(polygon.corners[i]));
-        for (int i = 2; i < static_cast<int>(polygon.size); ++i)
-            indices.insert(indices.end(), {first, first + i - 1, first + i});
+            vertices[first + i] = Flatten(polygon.corners[i]);
+        int* index = indices.data() + firstIndex;
+        for (std::size_t i = 2; i < polygon.size; ++i) {
+            *index++ = static_cast<int>(first);
+            *index++ = static_cast<int>(first + i - 1);
+            *index++ = static_cast<int>(first + i);
+        }
     }
 };
 
