@@ -1,5 +1,7 @@
 #include "ui/competition/adventures/TargetItem.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
@@ -80,7 +82,9 @@ void TargetItem::Init(const std::string& taskId, std::function<void()> refresh) 
         Log::Error("mPartTaskInfos中不存在{}", taskId);
         return;
     }
-    mJinDuTxt->SetText(fmt::format("{}/{}", record->completeTimes, task->CompleteNumber));
+    // Games played after the task completed still count, but the row reads as the other task lists do: full, not over.
+    mJinDuTxt->SetText(
+        fmt::format("{}/{}", std::min(record->completeTimes, task->CompleteNumber), task->CompleteNumber));
     ShowState();
     RefreshBgGet();
 }
