@@ -6,7 +6,7 @@
 
 #include "combat/attributes/AttributeComponent.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 namespace {
 
 using enum AttributeType;
@@ -128,4 +128,4 @@ TEST(AttributeTest, StartingValuesTakeOnlyCodesEndingInOne) {
 }
 
 } // namespace
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -6,7 +6,7 @@
 #include "combat/entities/MasterEntity.h"
 #include "engine/core/Clock.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 namespace {
 
 using testing::ElementsAre;
@@ -214,4 +214,4 @@ TEST_F(EntityTest, MovingAnEntityPassesThroughTheRootWithoutBeingListedThere) {
 }
 
 } // namespace
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

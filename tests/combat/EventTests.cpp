@@ -6,7 +6,7 @@
 
 #include "combat/events/EventComponent.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 namespace {
 
 using testing::ElementsAre;
@@ -88,4 +88,4 @@ TEST(EventTest, AFailingHandlerStopsTheTriggerAndReachesTheCaller) {
 }
 
 } // namespace
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 namespace {
 
 constexpr int32_t kHp = static_cast<int32_t>(AttributeType::Hp);
@@ -79,4 +79,4 @@ void AttributeComponent::AddHP(int32_t hp) {
     Log::Debug("Hp={}", healed);
 }
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

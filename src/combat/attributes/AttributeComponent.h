@@ -9,7 +9,7 @@
 #include "combat/attributes/AttributeValue.h"
 #include "combat/entities/Component.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 /// A unit's integer attributes. Changing a part recomputes its stat's final value at once; the attack speed sets the
 /// attack interval, and a change of the maximum hit points carries the current hit points along.
@@ -41,4 +41,4 @@ public:
     std::unordered_map<int32_t, int32_t> NumericDic;
 };
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -5,7 +5,7 @@
 
 #include "engine/core/Describe.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 /// The codes of a unit's integer attributes. A stat's final value has a code F from 1001 to 1018; its five parts
 /// (base, added, percent, final added, final percent) have the codes F * 10 + 1 to F * 10 + 5.
@@ -142,4 +142,4 @@ DESCRIBE_ENUM(AttributeType, Hp, MaxHP, AttackPower, CritProbability, MoveSpeed,
               SkillResistFinalPct, ImmuneFillNumBase, ImmuneFillNumAdd, ImmuneFillNumPct, ImmuneFillNumFinalAdd,
               ImmuneFillNumFinalPct, RepelLenBase, RepelLenAdd, RepelLenPct, RepelLenFinalAdd, RepelLenFinalPct)
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -5,7 +5,7 @@
 #include "combat/attributes/AttributeType.h"
 #include "engine/core/Describe.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 /// One attribute's value as an asset gives it: a unit's starting attributes, a view's starting modifiers.
 struct AttributeValue {
@@ -31,4 +31,4 @@ struct NumberValue {
     DESCRIBE(NumberValue, void, NumberValueType, ConstantNumber, BuiltInFormulaType, FormulaParameterList)
 };
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

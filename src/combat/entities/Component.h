@@ -2,7 +2,7 @@
 
 #include <any>
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 class Entity;
 
@@ -41,4 +41,4 @@ private:
     bool mEnabled = true;
 };
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

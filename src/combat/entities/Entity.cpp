@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/helpers/IdGenerater.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 void UpdateComponent::Update(float dt) {
     Entity->Update(dt);
@@ -31,9 +31,15 @@ void Entity::Register(std::type_index type, std::unique_ptr<Entity> entity) {
     made->AddComponent<UpdateComponent>();
 }
 
+Entity::~Entity() {
+    DestroyRoutines();
+}
+
 void Entity::Destroy(Entity* entity) {
-    if (!IsVaild(entity))
+    // Ending an execution wakes whoever waits for it, and they may well ask for the same end again.
+    if (!IsVaild(entity) || entity->mIsDestroying)
         return;
+    entity->mIsDestroying = true;
     Guarded("destroying an entity", [&] { entity->OnDestroy(); });
     Guarded("disposing of an entity", [&] { entity->Dispose(); });
 }
@@ -52,7 +58,41 @@ void Entity::Dispose() {
     }
     Components.clear();
     RemoveAllScheduler();
+    DestroyRoutines();
     IsDisposed = true;
+}
+
+Flag Entity::StartRoutine(Async routine) {
+    Async::Handle frame = routine.Release();
+    frame.promise().owner = this;
+    Flag finished = frame.promise().finished.GetFlag();
+    if (IsDisposed) {
+        frame.destroy();
+        return finished;
+    }
+    mRoutines.push_back(frame);
+    Async::Resume(frame);
+    return finished;
+}
+
+Flag Entity::WaitAsync(float seconds) {
+    FlagSource source;
+    StartSchedulerOnce([source]() mutable { source.TrySetResult(true); }, seconds);
+    return source.GetFlag();
+}
+
+void Entity::ForgetRoutine(Async::Handle routine) {
+    std::erase(mRoutines, routine);
+}
+
+void Entity::DestroyRoutines() {
+    // A routine that is running now, having caused this, is freed by whoever resumed it once it stops.
+    for (Async::Handle routine : std::exchange(mRoutines, {})) {
+        if (routine.promise().running)
+            routine.promise().orphaned = true;
+        else
+            routine.destroy();
+    }
 }
 
 void Entity::AddChild(Entity* child) {
@@ -127,4 +167,4 @@ void Entity::AdvanceTimers(float dt) {
     }
 }
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "combat/entities/Async.h"
 #include "combat/entities/Component.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 class MasterEntity;
 
@@ -29,7 +30,7 @@ public:
         std::function<void()> mAction;
     };
 
-    virtual ~Entity() = default;
+    virtual ~Entity();
     Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -109,6 +110,14 @@ public:
         RemoveComponent(typeid(T));
     }
 
+    /// Runs a routine of this entity as far as its first wait. It goes with the entity, wherever it waits; the flag
+    /// completes with true when it has run to its end.
+    Flag StartRoutine(Async routine);
+    /// A flag that completes with true after so many seconds of this entity's update time; it never completes if the
+    /// entity goes first. The whole-number form counts seconds too.
+    Flag WaitAsync(float seconds);
+    Flag WaitAsync(int64_t seconds) { return WaitAsync(static_cast<float>(seconds)); }
+
     int64_t StartScheduler(std::function<void()> action, float intervalTime, int loopTimes);
     int64_t StartSchedulerOnce(std::function<void()> action, float intervalTime) {
         return StartScheduler(std::move(action), intervalTime, 0);
@@ -130,14 +139,30 @@ protected:
     void AdvanceTimers(float dt);
 
 private:
+    friend class Async;
+    void ForgetRoutine(Async::Handle routine);
+    void DestroyRoutines();
+
     static void Register(std::type_index type, std::unique_ptr<Entity> entity);
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData);
     void RemoveComponent(std::type_index key);
 
     Entity* mParent = nullptr;
+    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
+    bool mIsDestroying = false;
+    std::vector<Async::Handle> mRoutines;
     // Ids only grow, so the map's order is the order the timers were started in.
     std::map<int64_t, std::shared_ptr<SchedulerItem>> mSchedulerList;
     static inline int64_t UniqueID = 1;
 };
 
-} // namespace paddock::Velmo::Combat
+/// Makes an entity of a class chosen at run time, under a parent and woken with its init data, as the configured
+/// classes name the executions they run.
+using EntityMaker = Entity* (*)(Entity& parent, std::any initData);
+
+template <class T>
+Entity* MakeEntity(Entity& parent, std::any initData) {
+    return Entity::CreateWithParent<T>(&parent, std::move(initData));
+}
+
+} // namespace paddock::inline Velmo::Combat

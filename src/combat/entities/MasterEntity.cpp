@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 MasterEntity* MasterEntity::Create() {
     if (!sInstance)
@@ -40,4 +40,4 @@ void MasterEntity::FixedUpdate(float dt) {
     Walk([dt](Component& component) { component.Update(dt); });
 }
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -7,7 +7,7 @@
 
 #include "combat/entities/Entity.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 /// The one root of the battle's tree. It owns every entity ever made under it and walks every component once a tick.
 class MasterEntity final : public Entity {
@@ -38,4 +38,4 @@ private:
     static inline std::unique_ptr<MasterEntity> sInstance;
 };
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 void EventComponent::AddListener(const std::string& eventType, IEventHandler* handler) {
     std::vector<IEventHandler*>& handlers = mListen[eventType];
@@ -32,4 +32,4 @@ void EventComponent::TriggerEvent(const std::string& eventType, TriggerDataBase*
     }
 }
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

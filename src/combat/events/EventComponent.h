@@ -7,7 +7,7 @@
 
 #include "combat/entities/Component.h"
 
-namespace paddock::Velmo::Combat {
+namespace paddock::inline Velmo::Combat {
 
 /// The facts of one trigger; each kind of trigger derives its own.
 struct TriggerDataBase {
@@ -36,4 +36,4 @@ public:
     std::unordered_map<std::string, std::vector<IEventHandler*>> mListen;
 };
 
-} // namespace paddock::Velmo::Combat
+} // namespace paddock::inline Velmo::Combat

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "combat/skills/SkillExecution.h"
+#include "combat/units/UnitEntity.h"
 #include "engine/core/Facility.h"
 
 namespace paddock {
@@ -27,6 +29,17 @@ const SkillAttribute& SkillAttribute::Of(const SkillConfigBase& config) {
             return attribute;
     }
     throw std::logic_error(TypeName(typeid(config)) + " is not registered as a skill template");
+}
+
+Velmo::Combat::SkillExecution* SkillConfigBase::CreateExecution(Velmo::Combat::UnitEntity* executor,
+                                                                std::any initData) const {
+    const SkillAttribute& attribute = SkillAttribute::Of(*this);
+    if (!attribute.castExecution || !executor)
+        throw std::logic_error(TypeName(typeid(*this)) + " is not cast by the entity framework, or has no caster");
+    auto* execution =
+        static_cast<Velmo::Combat::SkillExecution*>(attribute.castExecution(*executor, std::move(initData)));
+    execution->mExecutor = executor;
+    return execution;
 }
 
 bool SkillAttribute::Add(const SkillAttribute& attribute) {

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "combat/assets/AIConfig.h"
+#include "combat/assets/BuffDataObject.h"
+#include "combat/assets/EffectConfig.h"
 #include "combat/skills/SkillConfigBase.h"
 #include "engine/core/StableSort.h"
 
 namespace paddock {
 
 REGISTER_CLASS(SkillDataObject)
+
+SkillDataObject::SkillDataObject() : mSkillReleaseEffect(std::make_shared<Velmo::Combat::EffectConfig>()) {}
 
 std::vector<std::string> SkillDataObject::SkillTypeSelect() {
     std::vector<SkillAttribute> attributes(SkillAttribute::All().begin(), SkillAttribute::All().end());

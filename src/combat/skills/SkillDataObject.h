@@ -10,6 +10,14 @@
 
 namespace paddock {
 
+inline namespace Velmo {
+namespace Combat {
+class AIConditionBase;
+class BuffDataObject;
+class EffectConfig;
+} // namespace Combat
+} // namespace Velmo
+
 class SkillConfigBase;
 
 /// The data asset of one skill, found at "Common/Data/Skill/Skill_" and its id. Times are seconds.
@@ -21,6 +29,8 @@ public:
     /// The labels of every class of template, in the chooser's order.
     static std::vector<std::string> SkillTypeSelect();
 
+    SkillDataObject();
+
     /// Gives the skill a template of the class that `SkillTypeName` labels, unless it has one. Throws for an unknown
     /// label.
     void CreateSkillConfig();
@@ -28,6 +38,8 @@ public:
 
     SpritePtr SkillIcon;
     std::string Description = "技能描述未设置";
+    /// Attached to the skill's owner while the skill lasts.
+    std::vector<std::shared_ptr<Velmo::Combat::BuffDataObject>> ChildBuffs;
     float AwakeColdTime = 0;
     float ColdTime = 0;
     float SkillCheckRange = 0;
@@ -42,15 +54,19 @@ public:
     BattleSkillLabel mBattleSkillLabel = BattleSkillLabel::COMMON;
     float mAudioDelay = 0;
     bool mIsSkillUnique = false;
+    /// Shown by every cast, when enabled.
+    std::shared_ptr<Velmo::Combat::EffectConfig> mSkillReleaseEffect;
     std::string SkillTypeName = kNoTemplateChosen;
     std::shared_ptr<SkillConfigBase> SkillTemplateConfig;
     bool IsAICheckAffectTarget = true;
     bool SpecialAICondition = false;
+    std::vector<std::shared_ptr<Velmo::Combat::AIConditionBase>> AIConditionBaseList;
 
-    DESCRIBE(SkillDataObject, CustomSerializedScriptableObject, SkillIcon, Description, AwakeColdTime, ColdTime,
-             SkillCheckRange, TriggerType, mTriggerNeedMoveDis, TriggerProbability, mNeedRage, mNeedItemId,
+    DESCRIBE(SkillDataObject, CustomSerializedScriptableObject, SkillIcon, Description, ChildBuffs, AwakeColdTime,
+             ColdTime, SkillCheckRange, TriggerType, mTriggerNeedMoveDis, TriggerProbability, mNeedRage, mNeedItemId,
              mSkillUsePriority, mSkillAudioClip, mBattleBaseSkillType, mBattleSkillLabel, mAudioDelay, mIsSkillUnique,
-             SkillTypeName, SkillTemplateConfig, IsAICheckAffectTarget, SpecialAICondition)
+             mSkillReleaseEffect, SkillTypeName, SkillTemplateConfig, IsAICheckAffectTarget, SpecialAICondition,
+             AIConditionBaseList)
 };
 
 } // namespace paddock

@@ -48,6 +48,13 @@ std::string Type::Print(const void*) const {
 }
 
 void EnumType::Parse(void* value, std::string_view text) const {
+    // A set of flags is written as its members between bars.
+    if (const size_t bar = text.find('|'); bar != text.npos) {
+        Parse(value, Trim(text.substr(0, bar)));
+        const std::int32_t first = Get(value);
+        Parse(value, Trim(text.substr(bar + 1)));
+        return Set(value, first | Get(value));
+    }
     if (const auto number = ParseNumber<std::int32_t>(text))
         return Set(value, *number);
     const std::string letters = LettersOf(text);

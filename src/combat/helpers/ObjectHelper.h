@@ -1,0 +1,12 @@
+#pragma once
+
+#include <utility>
+
+namespace paddock::inline Velmo::Combat::ObjectHelper {
+
+template <class T>
+void Swap(T& a, T& b) {
+    std::swap(a, b);
+}
+
+} // namespace paddock::inline Velmo::Combat::ObjectHelper

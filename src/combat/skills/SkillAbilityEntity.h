@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "combat/abilities/AbilityEntity.h"
+
+namespace paddock {
+class SkillDataObject;
+}
+
+namespace paddock::inline Velmo::Combat {
+
+class SkillExecution;
+
+/// A skill that a unit owns, made from its skill asset: it counts its cooldown down and attaches the asset's buffs to
+/// its owner while it lasts. Nothing casts it by itself: a caster makes an execution, sets its inputs and begins it.
+class SkillAbilityEntity : public AbilityEntity {
+public:
+    void Update(float dt) override;
+    /// Starts the cooldown at the asset's waking cooldown and attaches its buffs.
+    void ActivateAbility() override;
+    /// Destroys the buffs it attached; the skill stays in its unit's list.
+    void EndAbility() override;
+
+    /// A new cast of the asset's template by the owner, not yet begun.
+    SkillExecution* CreateExecution();
+
+    std::shared_ptr<const SkillDataObject> mSkillData() const { return Config<SkillDataObject>(); }
+
+    /// Seconds until the skill is ready; it may end a little below 0, and stays there.
+    float mCooldownTime = 0;
+    /// Each a buff's ability.
+    std::vector<AbilityEntity*> mChildBuffList;
+};
+
+} // namespace paddock::inline Velmo::Combat

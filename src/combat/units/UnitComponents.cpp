@@ -1,0 +1,96 @@
+#include "combat/attributes/AttributeComponent.h"
+#include "combat/executions/ExecutionEntity.h"
+#include "combat/units/AttackComponent.h"
+#include "combat/units/MotionComponent.h"
+#include "combat/units/UnitEntity.h"
+#include "combat/units/UnitViewComponent.h"
+#include "engine/core/Log.h"
+#include "engine/physics/NavMeshAgent.h"
+
+namespace paddock::inline Velmo::Combat {
+
+UnitEntity* UnitComponent::mOwnerUnit() const {
+    return dynamic_cast<UnitEntity*>(Entity);
+}
+
+void AttackComponent::Update(float dt) {
+    if (mAttackIntervalTime <= 0)
+        return;
+    const UnitEntity* unit = mOwnerUnit();
+    const float speed = unit ? static_cast<float>(unit->mAttributeComponent->GetByKey(AttributeType::AttackSpeed)) : 0;
+    mAttackIntervalTime -= (speed / 100 + 1) * dt;
+}
+
+NavMeshAgent* MotionComponent::mNavMeshAgent() {
+    if (!mAgent) {
+        const UnitEntity* unit = mOwnerUnit();
+        if (unit && unit->mUnitViewComponent)
+            mAgent = unit->mUnitViewComponent->GetNavMeshAgent();
+    }
+    return mAgent.Get();
+}
+
+bool MotionComponent::ApplyMove(ExecutionEntity* execution) {
+    if (ExecutionEntity* running = std::exchange(mCurMoveExecution, nullptr)) {
+        Log::Warning("正在执行其他移动操作");
+        running->EndExecute();
+    }
+    mCurMoveExecution = execution;
+    return true;
+}
+
+void MotionComponent::StopMove() {
+    if (ExecutionEntity* running = std::exchange(mCurMoveExecution, nullptr))
+        running->EndExecute();
+    SetNavStop(true);
+}
+
+void MotionComponent::SetNavStop(bool isStop) {
+    if (mAgent)
+        mAgent->isStopped = isStop;
+}
+
+bool MotionComponent::IsNavFinished() {
+    NavMeshAgent* agent = mNavMeshAgent();
+    if (!agent)
+        return true;
+    const Vec3 velocity = agent->Velocity();
+    return glm::dot(velocity, velocity) < 1e-10f && !agent->PathPending() && agent->RemainingDistance() == 0;
+}
+
+void MotionComponent::Move(Vec3 offset) {
+    if (UnitEntity* unit = mOwnerUnit())
+        unit->SetPosition(unit->mPosition() + offset);
+}
+
+void MotionComponent::MovePosition(Vec3 position) {
+    if (UnitEntity* unit = mOwnerUnit())
+        unit->SetPosition(position);
+}
+
+void MotionComponent::SetObstacleAvoidanceEnable(bool isEnable) {
+    if (NavMeshAgent* agent = mNavMeshAgent())
+        agent->obstacleAvoidance = isEnable ? 1 : 0;
+}
+
+void UnitViewComponent::Setup(std::any initData) {
+    const auto* view = std::any_cast<UnitView*>(&initData);
+    if (!view || !*view)
+        throw std::invalid_argument("a unit's view component is made with its view");
+    mView = *view;
+    Component::Setup(std::move(initData));
+}
+
+void UnitViewComponent::PlayAnimation(AnimationType type, float speed) {
+    const UnitEntity* unit = mOwnerUnit();
+    if (unit && ((unit->mIsDead && type != AnimationType::Dead) || unit->mIsLockAnimation()))
+        return;
+    mView->PlayAnimation(type, speed);
+}
+
+void UnitViewComponent::OnDestroy() {
+    if (mView)
+        mView->DestroyViewObject();
+}
+
+} // namespace paddock::inline Velmo::Combat
