@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/units/BattleHooks.h"
+#include "combat/units/UnitEntity.h"
 #include "engine/core/Log.h"
 
 namespace paddock::inline Velmo::Combat {
@@ -47,6 +49,9 @@ void AttributeComponent::Set(int32_t code, int32_t value) {
         return;
     NumericDic[code] = value;
     Update(code);
+    if (code == kHp)
+        if (auto* unit = dynamic_cast<UnitEntity*>(Entity))
+            BattleHooks::Instance().OnHpChanged(*unit, value, GetByKey(kMaxHp));
 }
 
 void AttributeComponent::Update(int32_t code) {
