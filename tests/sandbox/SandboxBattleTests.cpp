@@ -118,23 +118,28 @@ TEST_F(SandboxBattleTest, TheGuardEndsByItselfAndItsChangesRevert) {
 
 TEST_F(SandboxBattleTest, TheFightEndsWhenATeamIsClearedAndTheDeadGoFourSecondsLater) {
     mBattle.Context().StartBattle();
-    for (int second = 0; second < 120 && mCleared.empty(); ++second)
-        mEngine.Play(1);
+    UnitEntity* first = nullptr;
+    int diedAt = 0;
+    bool goneInTime = false;
+    for (int frame = 0; frame < 120 * 60 && mCleared.empty(); ++frame) {
+        mEngine.Step();
+        if (!first && !mDead.empty()) {
+            first = mDead.front();
+            diedAt = frame;
+        }
+        if (first && frame == diedAt + 234) {
+            EXPECT_TRUE(first->mIsDestorying);
+            EXPECT_FALSE(first->IsDisposed);
+        }
+        if (first && frame == diedAt + 246)
+            goneInTime = first->IsDisposed;
+    }
     ASSERT_FALSE(mCleared.empty()) << "no side won in two minutes";
+    EXPECT_TRUE(goneInTime);
     EXPECT_EQ(mBattle.Context().mGameStatus, BattleStatus::GameOver);
     // Every unit that fell was announced once.
     const size_t standing = mBattle.Context().mSelfTeamList.size() + mBattle.Context().mEnemyTeamList.size();
     EXPECT_EQ(mDead.size(), 6 - standing);
-    UnitEntity* last = mDead.back();
-    EXPECT_TRUE(last->mIsDestorying);
-    EXPECT_FALSE(last->IsDisposed);
-    // The battle is over, so time no longer passes for it: resume it to let the last one go.
-    mBattle.Context().RevertBattle();
-    mBattle.Context().StartBattle();
-    mEngine.Play(3.9f);
-    EXPECT_FALSE(last->IsDisposed);
-    mEngine.Play(0.2f);
-    EXPECT_TRUE(last->IsDisposed);
 }
 
 TEST_F(SandboxBattleTest, TheRallyShowsItsEffectOnTheCasterAndStrikesTwiceSkippingTheBlowBetween) {

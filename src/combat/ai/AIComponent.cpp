@@ -112,10 +112,14 @@ void AIComponent::KeepTarget() {
         mTargetUnit = nullptr;
         ResetCaches();
     }
-    if (!mTargetUnit && mAIData->IsActiveAttack) {
+    BattleContext& context = *BattleContext::Instance();
+    const GroupType enemies = owner->mGroupType == GroupType::SelfTeam ? GroupType::EnemyTeam : GroupType::SelfTeam;
+    if (!mTargetUnit && mAIData->IsActiveAttack && mRetargetWait <= 0 && context.HasTargetableUnit(enemies)) {
         const Range watch = mAIData->WarningRange > 0 ? Range{0, mAIData->WarningRange} : Range::Max;
-        mTargetUnit = BattleContext::Instance()->FindNearEnemy(owner, watch);
+        mTargetUnit = context.FindNearEnemy(owner, watch);
         ResetCaches();
+        if (!mTargetUnit)
+            mRetargetWait = kRetargetSeconds;
     }
 }
 
@@ -124,11 +128,14 @@ const AIBehaviorConfig* AIComponent::Choose() {
     int bestPriority = std::numeric_limits<int>::min();
     int weights = 0;
     for (const AIBehaviorConfig& choice : mAIData->AIBehaviorConfigList) {
+        // What costs nothing to rule out goes first, before any distance to an enemy is searched for.
+        if (choice.Priority < bestPriority || !CanAct(choice, *mOwnerUnit(), mTargetUnit))
+            continue;
         const auto holds = [&](const auto& condition) { return Holds(condition.get(), *this); };
         const bool allowed =
             choice.AIConditionList.empty() || (choice.CheckAll ? std::ranges::all_of(choice.AIConditionList, holds)
                                                                : std::ranges::any_of(choice.AIConditionList, holds));
-        if (!allowed || choice.Priority < bestPriority || !CanAct(choice, *mOwnerUnit(), mTargetUnit))
+        if (!allowed)
             continue;
         if (choice.Priority > bestPriority) {
             best.clear();
@@ -150,6 +157,7 @@ const AIBehaviorConfig* AIComponent::Choose() {
 }
 
 void AIComponent::Decide(float dt) {
+    mRetargetWait -= dt;
     KeepTarget();
     const UnitEntity* owner = mOwnerUnit();
     const BehaviorComponent& behaviour = *owner->mBehaviorComponent;

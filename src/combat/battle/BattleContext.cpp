@@ -49,6 +49,7 @@ float BattleContext::mTimeDelta() const {
 void BattleContext::FrameTick() {
     if (mGameStatus != BattleStatus::Running)
         return;
+    ++mFrame;
     CustomBehaviour::FrameTick();
     if (MasterEntity* root = MasterEntity::Instance())
         root->Update(mTimeDelta());
@@ -170,6 +171,16 @@ UnitEntity* BattleContext::FindNearUnit(UnitEntity* unit, GroupType groupType, R
     std::vector<UnitEntity*> everyone = mSelfTeamList;
     everyone.insert(everyone.end(), mEnemyTeamList.begin(), mEnemyTeamList.end());
     return FindNearTarget(everyone, unit->mPosition(), range);
+}
+
+bool BattleContext::HasTargetableUnit(GroupType team) {
+    const bool self = team == GroupType::SelfTeam;
+    Targetable& known = self ? mSelfTargetable : mEnemyTargetable;
+    if (known.frame != mFrame) {
+        const std::vector<UnitEntity*>& list = self ? mSelfTeamList : mEnemyTeamList;
+        known = {mFrame, std::ranges::any_of(list, [](const UnitEntity* unit) { return !unit->mIsImmuneDamage(); })};
+    }
+    return known.any;
 }
 
 std::vector<UnitEntity*> BattleContext::GetUnitsByCircleRange(Vec3 centerPosition, float minRange, float maxRange,

@@ -56,6 +56,9 @@ public:
     std::vector<UnitEntity*> GetTargetUnits(const DamageRangeConfig& config, UnitEntity* targetUnit, Vec3 centerPoint,
                                             float rotation, GroupType affectGroupType,
                                             GroupType attackerGroupType) const;
+    /// Whether the team holds a unit that searches can find, that is one not immune to damage. The answer is kept for
+    /// the rest of the frame, so that many askers pay for one walk of the team.
+    bool HasTargetableUnit(GroupType team);
     std::vector<UnitEntity*> GetUnitsByCircleRange(Vec3 centerPosition, float minRange, float maxRange,
                                                    GroupType targetGroupType) const;
 
@@ -90,7 +93,15 @@ protected:
 private:
     const std::vector<UnitEntity*>& TeamOf(GroupType group, bool own) const;
 
+    struct Targetable {
+        int64_t frame = -1;
+        bool any = false;
+    };
+
     float mFixedStepLeft = 0;
+    int64_t mFrame = 0;
+    Targetable mSelfTargetable;
+    Targetable mEnemyTargetable;
     BattleParts mParts{*this};
     static inline BattleContext* sInstance = nullptr;
 
