@@ -25,7 +25,8 @@ bool EveryUnitIsBusy(const BattleContext& context) {
 }
 
 /// One frame of a sandbox battle between two teams of so many units in all: each unit has its AI, two buffs and a
-/// skill on cooldown. The battle's first second and a half, before any skill is ready or any buff runs out: the
+/// skill on cooldown. The battle's first second and a half, before any skill is ready or any buff runs out, once every
+/// knight has found its target: the
 /// knights walk at the wolves, which wait while the knights are guarded. The units' views carry no model and no contact
 /// volume: the engine tests its volumes pair by pair, which is not the framework's cost.
 void FrameworkBattle(benchmark::State& state) {
@@ -44,6 +45,8 @@ void FrameworkBattle(benchmark::State& state) {
     }
     engine.Step();
     battle.Context().StartBattle();
+    // The first frames find every knight its target, a search of the wolves for each, once.
+    engine.Play(0.2f);
 
     for ([[maybe_unused]] const auto frame : state)
         engine.Step();
@@ -55,13 +58,13 @@ void FrameworkBattle(benchmark::State& state) {
         state.SkipWithError("a unit lost a buff or its skill came ready during the measure");
 }
 
-// 90 frames: a second and a half of battle.
+// 78 frames: with the 12 before them, a second and a half of battle.
 BENCHMARK(FrameworkBattle)
     ->Arg(200)
     ->Arg(500)
     ->Arg(1'000)
     ->Arg(2'000)
-    ->Iterations(90)
+    ->Iterations(78)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 

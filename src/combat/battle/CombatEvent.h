@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,24 +18,27 @@ public:
     using Subscription = int64_t;
 
     Subscription Add(std::function<void(Args...)> subscriber) {
-        mSubscribers.push_back(std::make_shared<Entry>(++mLastId, std::move(subscriber)));
+        mSubscribers.emplace(++mLastId, std::make_shared<Entry>(std::move(subscriber)));
         return mLastId;
     }
 
     /// An unknown subscription does nothing.
     void Remove(Subscription subscription) {
-        for (const auto& entry : mSubscribers) {
-            if (entry->id == subscription)
-                entry->live = false;
+        if (auto found = mSubscribers.find(subscription); found != mSubscribers.end()) {
+            found->second->live = false;
+            mSubscribers.erase(found);
         }
-        std::erase_if(mSubscribers, [&](const auto& entry) { return entry->id == subscription; });
     }
 
     bool HasSubscribers() const { return !mSubscribers.empty(); }
     void Clear() { mSubscribers.clear(); }
 
     void Invoke(Args... args) const {
-        for (const auto& entry : std::vector(mSubscribers)) {
+        std::vector<std::shared_ptr<Entry>> called;
+        called.reserve(mSubscribers.size());
+        for (const auto& [id, entry] : mSubscribers)
+            called.push_back(entry);
+        for (const auto& entry : called) {
             if (entry->live)
                 entry->subscriber(args...);
         }
@@ -42,13 +46,13 @@ public:
 
 private:
     struct Entry {
-        Entry(Subscription id, std::function<void(Args...)> subscriber) : id(id), subscriber(std::move(subscriber)) {}
-        Subscription id;
+        explicit Entry(std::function<void(Args...)> subscriber) : subscriber(std::move(subscriber)) {}
         std::function<void(Args...)> subscriber;
         bool live = true;
     };
 
-    std::vector<std::shared_ptr<Entry>> mSubscribers;
+    // Numbers only grow, so the map's order is the order of subscription.
+    std::map<Subscription, std::shared_ptr<Entry>> mSubscribers;
     Subscription mLastId = 0;
 };
 
