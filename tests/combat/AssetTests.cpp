@@ -53,10 +53,36 @@ TEST_F(AssetTest, NewAssetsStartWithTheirDefaults) {
     EXPECT_EQ(list.ExecInterval, 1);
     EXPECT_EQ(list.ActionTypeName, "(添加动作)");
 
-    // No class of expand ability exists, so the chooser offers nothing and adding does nothing.
-    EXPECT_TRUE(BuffDataObject::TypeSelect().empty());
     buff.Add();
     EXPECT_TRUE(buff.BuffExpandAbilityList.empty());
+}
+
+/// The game has no expand ability of its own, so a test brings one.
+struct Thorns : BuffExpandAbilityConfigBase {
+    int mDamage = 0;
+    DESCRIBE(Thorns, BuffExpandAbilityConfigBase, mDamage)
+};
+REGISTER_CLASS(Thorns)
+[[maybe_unused]] const bool kThorns = BuffAttribute::Register<Thorns>("荆棘", 1);
+
+TEST_F(AssetTest, ExpandAbilitiesAreChosenByLabelAndReadAsTheirOwnClass) {
+    EXPECT_THAT(BuffDataObject::TypeSelect(), ElementsAre("荆棘"));
+    BuffDataObject buff;
+    buff.TypeName = "荆棘";
+    buff.Add();
+    ASSERT_EQ(buff.BuffExpandAbilityList.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<Thorns*>(buff.BuffExpandAbilityList.front().get()));
+    EXPECT_EQ(buff.TypeName, "(添加Buff)");
+
+    BuffDataObject read;
+    ReadRecord(XmlElement::Parse("<BuffDataObject><BuffExpandAbilityList><Thorns mTriggerIntervalTime=\"2\" "
+                                 "mDamage=\"7\"/></BuffExpandAbilityList></BuffDataObject>",
+                                 "test.xml"),
+               InstanceOf(read));
+    const auto* thorns = dynamic_cast<const Thorns*>(read.BuffExpandAbilityList.at(0).get());
+    ASSERT_TRUE(thorns);
+    EXPECT_EQ(thorns->mDamage, 7);
+    EXPECT_EQ(thorns->mTriggerIntervalTime, 2);
 }
 
 TEST_F(AssetTest, ChoosingATemplateMakesOneAndChoosingItAgainKeepsIt) {

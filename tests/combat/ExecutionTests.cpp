@@ -105,6 +105,28 @@ TEST_F(ExecutionTest, ARoutineGoesWithItsEntityWhereverItWaits) {
     EXPECT_TRUE(finished.Result());
 }
 
+TEST_F(ExecutionTest, AWaiterThatFreesAnotherWaiterOfTheSameFlagKeepsItFromResuming) {
+    struct Both : Entity {
+        Async First(Flag flag, Entity* other) {
+            co_await flag;
+            Destroy(other);
+        }
+        Async Second(Flag flag, int* resumed) {
+            co_await flag;
+            ++*resumed;
+        }
+    };
+    FlagSource source;
+    int resumed = 0;
+    auto* first = Entity::Create<Both>();
+    auto* second = Entity::Create<Both>();
+    first->StartRoutine(first->First(source.GetFlag(), second));
+    second->StartRoutine(second->Second(source.GetFlag(), &resumed));
+    source.TrySetResult(true);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_TRUE(second->IsDisposed);
+}
+
 TEST_F(ExecutionTest, FindersPickUnitsByTheirReason) {
     UnitEntity* a = MakeUnit("a");
     UnitEntity* b = MakeUnit("b");

@@ -5,6 +5,7 @@
 #include "combat/skills/SkillDataObject.h"
 #include "combat/units/AttackComponent.h"
 #include "combat/units/MotionComponent.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "support/CombatTest.h"
 
 namespace paddock::inline Velmo::Combat {
@@ -42,6 +43,17 @@ TEST_F(UnitTest, AUnitIsBuiltFromItsAssetWithItsAttributesSkillsAndBuffs) {
     EXPECT_EQ(unit->mBuffStatusCounts.size(), EnumEntries(StatusType{}).size());
     EXPECT_EQ(unit->Components[1].first, typeid(AttributeComponent));
     EXPECT_THROW(Entity::Create<UnitEntity>(), std::invalid_argument);
+    EXPECT_THROW(unit->AttachSkillAbility(std::make_shared<SkillDataObject>())->CreateExecution(), std::logic_error);
+}
+
+TEST_F(UnitTest, TheBattleHearsOfHitPointsAndAnImmuneUnitTakesNoDamage) {
+    UnitEntity* unit = MakeUnit("u");
+    EXPECT_THAT(mHooks.journal, ElementsAre("hp of  100/100")) << "named only after it wakes";
+    unit->mAttributeComponent->AddHP(-30);
+    unit->AddStatusCounts(StatusType::ImmuneDamage, 1);
+    unit->mAttributeComponent->AddHP(-30);
+    unit->mAttributeComponent->AddHP(10);
+    EXPECT_THAT(mHooks.journal, ElementsAre("hp of  100/100", "hp of u 70/100"));
 }
 
 TEST_F(UnitTest, AUnitWhoseTimeRunsOutLeavesItsTeamAndGoesFourSecondsLater) {
@@ -56,6 +68,7 @@ TEST_F(UnitTest, AUnitWhoseTimeRunsOutLeavesItsTeamAndGoesFourSecondsLater) {
     EXPECT_TRUE(expiring->mIsDestorying);
     EXPECT_EQ(ViewOf(*expiring).deletions, 1);
     EXPECT_EQ(ViewOf(*expiring).deaths, 0);
+    std::erase_if(mHooks.journal, [](const std::string& line) { return line.starts_with("hp"); });
     EXPECT_THAT(mHooks.journal, ElementsAre("stop expiring", "remove expiring"));
     Tick(0.5f, 7);
     EXPECT_FALSE(expiring->IsDisposed);
@@ -71,6 +84,7 @@ TEST_F(UnitTest, ADeadUnitRunsItsDeathOnceAtItsNextUpdate) {
     EXPECT_FALSE(unit->mIsDestorying);
     Tick(1, 4);
     EXPECT_EQ(ViewOf(*unit).deaths, 1);
+    std::erase_if(mHooks.journal, [](const std::string& line) { return line.starts_with("hp"); });
     EXPECT_THAT(mHooks.journal, ElementsAre("stop dead", "remove dead"));
     EXPECT_FALSE(unit->IsDisposed);
     Tick(1);
@@ -133,6 +147,26 @@ TEST_F(UnitTest, MovesGoThroughTheViewAndANewMoveEndsTheOldOne) {
     unit->mMotionComponent->StopMove();
     EXPECT_TRUE(second->IsDisposed);
     EXPECT_EQ(unit->mMotionComponent->mCurMoveExecution, nullptr);
+}
+
+TEST_F(UnitTest, TheMotionComponentStopsOnlyAnAgentItHasAlreadyFetched) {
+    UnitEntity* unit = MakeUnit();
+    Node& body = Spawn(R"(<NavMeshAgent speed="2"/>)");
+    auto& agent = *body.Get<NavMeshAgent>();
+    ViewOf(*unit).agent = &agent;
+    unit->mMotionComponent->SetNavStop(true);
+    EXPECT_FALSE(agent.isStopped);
+
+    agent.SetDestination({1, 0, 0});
+    EXPECT_FALSE(unit->mMotionComponent->IsNavFinished());
+    unit->mMotionComponent->SetNavStop(true);
+    EXPECT_TRUE(agent.isStopped);
+    unit->mMotionComponent->SetNavStop(false);
+    for (int frame = 0; frame < 60; ++frame)
+        mEngine.Step();
+    EXPECT_TRUE(unit->mMotionComponent->IsNavFinished());
+    unit->mMotionComponent->SetObstacleAvoidanceEnable(false);
+    EXPECT_EQ(agent.obstacleAvoidance, 0);
 }
 
 } // namespace

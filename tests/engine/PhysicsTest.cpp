@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/RoadMap.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/physics/TriggerVolume.h"
@@ -92,6 +94,42 @@ TEST_F(PhysicsTest, AWayKeepsToTheRoadsAndTakesTheShorterSide) {
                 ElementsAre(Vec2(-1, 1), Vec2(0, 1), Vec2(0, 8), Vec2(4, 8), Vec2(4, 9)));
     EXPECT_THAT(agent->FindPath({5, 5}, {5, 5}), ElementsAre(Vec2(5, 5)));
     EXPECT_THAT(agent->FindPath({0, 0}, {20, 5}), IsEmpty());
+}
+
+TEST_F(PhysicsTest, AnAgentWalksStraightToItsDestinationAndStopsThere) {
+    Node& walker = Spawn(R"(<NavMeshAgent pos="0 2 0" speed="3"/>)");
+    NavMeshAgent& agent = *walker.Get<NavMeshAgent>();
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+    agent.SetDestination({3, 9, 4});
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), 5);
+    mEngine.Step();
+    EXPECT_NEAR(glm::length(agent.Velocity()), 3, 1e-4);
+    EXPECT_EQ(walker.Position().y, 2) << "it keeps to the ground plane";
+
+    agent.isStopped = true;
+    const Vec3 held = walker.Position();
+    mEngine.Step();
+    EXPECT_EQ(walker.Position(), held);
+    EXPECT_EQ(agent.Velocity(), Vec3{});
+
+    agent.isStopped = false;
+    for (int frame = 0; frame < 120; ++frame)
+        mEngine.Step();
+    EXPECT_EQ(walker.Position(), Vec3(3, 2, 4));
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+    EXPECT_EQ(agent.Velocity(), Vec3{});
+}
+
+TEST_F(PhysicsTest, ACapsuleHoldsThePointsWithinItsRadiusOfItsSpineWhileEnabled) {
+    Node& body = Spawn(R"(<CapsuleCollider pos="1 0 0" radius="0.5" height="3" center="0 1.5 0"/>)");
+    CapsuleCollider& capsule = *body.Get<CapsuleCollider>();
+    EXPECT_TRUE(capsule.Contains({1, 0.2f, 0}));
+    EXPECT_TRUE(capsule.Contains({1.4f, 1.5f, 0}));
+    EXPECT_TRUE(capsule.Contains({1, 2.9f, 0}));
+    EXPECT_FALSE(capsule.Contains({1.4f, 2.9f, 0.3f}));
+    EXPECT_FALSE(capsule.Contains({1.6f, 1.5f, 0}));
+    capsule.SetEnabled(false);
+    EXPECT_FALSE(capsule.Contains({1, 1.5f, 0}));
 }
 
 } // namespace

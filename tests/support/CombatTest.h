@@ -28,12 +28,14 @@ struct TestView : UnitView {
     void PlayAnimation(AnimationType type, float) override { played.push_back(type); }
     void OnDead() override { ++deaths; }
     void OnDelete() override { ++deletions; }
+    NavMeshAgent* GetNavMeshAgent() override { return agent; }
 
     Vec3 position{};
     float rotation = 0;
     float radius = 1;
     std::vector<AnimationType> played;
     int deaths = 0, deletions = 0;
+    NavMeshAgent* agent = nullptr;
 };
 
 /// A buff that only records its life.
@@ -54,6 +56,9 @@ struct TestHooks : BattleHooks {
     }
     void StopBehavior(UnitEntity& unit) override { journal.push_back("stop " + unit.Name); }
     void RemoveUnitEntity(UnitEntity& unit) override { journal.push_back("remove " + unit.Name); }
+    void OnHpChanged(UnitEntity& unit, int hp, int maxHp) override {
+        journal.push_back(fmt::format("hp of {} {}/{}", unit.Name, hp, maxHp));
+    }
 
     std::vector<std::string> journal;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/TypeOf.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/helpers/EngineHelper.h"
+#include "framework/settings/GameSettings.h"
 
 namespace paddock::drive {
 namespace {
@@ -152,6 +153,10 @@ constexpr Step kSteps[] = {
     {"pref KEY [VALUE]", "print a stored preference, or fail unless it reads VALUE", Preference},
     {"scene NAME", "switch to a scene by its name, as the game does, for one that no screen opens yet",
      [](Driver&, Arguments& a) { EngineHelper::LoadSceneAsync(std::string(a.TakeText())); }},
+    {"developer",
+     "turn the settings' debugging switch on, as a developer's settings file does; the hub shows its "
+     "developer buttons from its next start on",
+     [](Driver&, Arguments&) { GameSettings::Instance().DEBUGGER_ENALE = true; }},
 };
 
 void RunStep(Driver& driver, std::string_view line) {

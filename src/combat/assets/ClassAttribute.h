@@ -10,6 +10,7 @@
 
 #include "combat/entities/Entity.h"
 #include "combat/executions/Finders.h"
+#include "engine/core/Facility.h"
 #include "engine/core/StableSort.h"
 
 namespace paddock::inline Velmo::Combat {
@@ -60,7 +61,7 @@ struct ClassAttribute {
         const auto found =
             std::ranges::find_if(Catalogue(), [&](const auto& a) { return *a.configType == typeid(config); });
         if (found == Catalogue().end())
-            throw std::logic_error(std::string("a configuration's class has no attribute: ") + typeid(config).name());
+            throw std::logic_error(TypeName(typeid(config)) + " carries no attribute of its kind");
         return *found;
     }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/attributes/AttributeType.h"
@@ -10,28 +10,6 @@
 #include "combat/entities/Component.h"
 
 namespace paddock::inline Velmo::Combat {
-
-/// Attribute values by code, kept in one sorted block: every unit reads several of them each frame, and a battle has
-/// thousands of units.
-class AttributeTable {
-public:
-    using Entry = std::pair<int32_t, int32_t>;
-
-    /// Null when the code is absent.
-    const int32_t* Find(int32_t code) const;
-    /// False, changing nothing, when the code is present.
-    bool Emplace(int32_t code, int32_t value);
-    /// Adds the code at 0 when it is absent.
-    int32_t& operator[](int32_t code);
-    /// Throws when the code is absent.
-    int32_t At(int32_t code) const;
-    size_t size() const { return mEntries.size(); }
-
-private:
-    std::vector<Entry>::const_iterator Seek(int32_t code) const;
-
-    std::vector<Entry> mEntries;
-};
 
 /// A unit's integer attributes. Changing a part recomputes its stat's final value at once; the attack speed sets the
 /// attack interval, and a change of the maximum hit points carries the current hit points along.
@@ -48,7 +26,8 @@ public:
     int32_t GetByKey(int32_t code) const;
     int32_t GetByKey(AttributeType code) const { return GetByKey(static_cast<int32_t>(code)); }
 
-    /// Stores a value and recomputes the stat it belongs to; writing the current value does nothing.
+    /// Stores a value and recomputes the stat it belongs to; writing the current value does nothing. The battle hears
+    /// of a unit's new hit points.
     void Set(int32_t code, int32_t value);
     void Set(AttributeType code, int32_t value) { Set(static_cast<int32_t>(code), value); }
 
@@ -61,7 +40,7 @@ public:
     void AddHP(int32_t hp);
 
     float mAttackInterval = 2.0f;
-    AttributeTable NumericDic;
+    std::unordered_map<int32_t, int32_t> NumericDic;
 };
 
 } // namespace paddock::inline Velmo::Combat

@@ -23,13 +23,16 @@ Flag FlagSource::GetFlag() const {
 }
 
 bool FlagSource::TrySetResult(bool result) {
-    if (mState->result)
+    const std::shared_ptr<FlagState> state = mState;
+    if (state->result)
         return false;
-    mState->result = result;
-    // The waiters may complete, start or drop other flags, and free themselves, as they run.
-    std::vector<std::coroutine_handle<>> waiters = std::exchange(mState->waiters, {});
-    for (std::coroutine_handle<> waiter : waiters)
+    state->result = result;
+    // One at a time from the list itself: a waiter that runs may free others, which then leave the list unresumed.
+    while (!state->waiters.empty()) {
+        const std::coroutine_handle<> waiter = state->waiters.front();
+        state->waiters.erase(state->waiters.begin());
         Async::Resume(waiter);
+    }
     return true;
 }
 

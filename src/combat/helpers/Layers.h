@@ -17,6 +17,6 @@ inline constexpr std::string_view LayerBullet = "LayerBullet";
 
 /// The drawing order of effects; the feet lie on the terrain.
 enum class LayerOrder { Terrain = 0, Foot = 0, UnitBody = 1, Head = 2, Top = 100 };
-DESCRIBE_ENUM(LayerOrder, Terrain, UnitBody, Head, Top)
+DESCRIBE_ENUM(LayerOrder, Terrain, Foot, UnitBody, Head, Top)
 
 } // namespace paddock::inline Velmo::Combat

@@ -39,7 +39,10 @@ void SkillAbilityEntity::EndAbility() {
 }
 
 SkillExecution* SkillAbilityEntity::CreateExecution() {
-    return mSkillData()->SkillTemplateConfig->CreateExecution(mOwnerUnit(), this);
+    const auto data = mSkillData();
+    if (!data || !data->SkillTemplateConfig)
+        throw std::logic_error("the skill " + (data ? data->Id : std::string()) + " has no template to cast");
+    return data->SkillTemplateConfig->CreateExecution(mOwnerUnit(), this);
 }
 
 } // namespace paddock::inline Velmo::Combat

@@ -23,7 +23,8 @@ public:
     /// Destroys the buffs it attached; the skill stays in its unit's list.
     void EndAbility() override;
 
-    /// A new cast of the asset's template by the owner, not yet begun.
+    /// A new cast of the asset's template by the owner, not yet begun. Throws for an asset without a template, or one
+    /// that the framework does not cast.
     SkillExecution* CreateExecution();
 
     std::shared_ptr<const SkillDataObject> mSkillData() const { return Config<SkillDataObject>(); }

@@ -9,8 +9,11 @@ class UnitEntity;
 /// The base of a unit's components, which reach their unit as `mOwnerUnit`.
 class UnitComponent : public Component {
 public:
-    /// The owning entity when it is a unit, else null.
+    /// The owning entity when it is a unit, else null. Found once: a component never moves to another entity.
     UnitEntity* mOwnerUnit() const;
+
+private:
+    mutable UnitEntity* mUnit = nullptr;
 };
 
 } // namespace paddock::inline Velmo::Combat

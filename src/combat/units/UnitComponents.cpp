@@ -10,7 +10,9 @@
 namespace paddock::inline Velmo::Combat {
 
 UnitEntity* UnitComponent::mOwnerUnit() const {
-    return dynamic_cast<UnitEntity*>(Entity);
+    if (!mUnit)
+        mUnit = dynamic_cast<UnitEntity*>(Entity);
+    return mUnit;
 }
 
 void AttackComponent::Update(float dt) {

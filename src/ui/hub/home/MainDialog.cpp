@@ -7,6 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/UserModel.h"
+#include "model/developer/DeveloperTools.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
@@ -60,9 +61,11 @@ struct UnlockableEntry {
 
 void MainDialog::Start() {
     Listen(Constant::MSG_MOTIFY_REFRESH_UNLOCK, [this] { Run(ControlIsShow()); });
+    // Shipped settings keep the developer's buttons hidden; a developer's settings file shows them.
+    const bool isDeveloper = GameFunction::IsDeveloperToolsEnabled();
     for (const Ref<Group>& button : {mGMPassLevelButton, mGMHorseListButton, mGMPropsListButton}) {
-        button->SetAlpha(0);
-        button->GetNode().SetActive(false);
+        button->SetAlpha(isDeveloper ? 1 : 0);
+        button->GetNode().SetActive(isDeveloper);
     }
     Run(ControlIsShow());
     Run(OpenCover());
@@ -97,6 +100,31 @@ void MainDialog::ButtonClick(std::string_view name) {
     const auto destination = std::ranges::find(kDestinations, name, &Destination::button);
     if (destination != std::end(kDestinations) && (!destination->gate || destination->gate(true)))
         DialogManager::CreateDialog(destination->dialog);
+}
+
+void MainDialog::GMButtonPassLevel() {
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return;
+    AudioManager::PlayDefaultClickSound();
+    // The race's entrance fee is paid as in a real race, and a shortage gives no tip of its own.
+    ApiHelper::PassNextLevel([](int code) {
+        if (code == ResultCode::kGoldShort)
+            DialogManager::AddTipDialog("金币不足");
+    });
+}
+
+void MainDialog::GMButtonHorseList() {
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return;
+    AudioManager::PlayDefaultClickSound();
+    DialogManager::CreateDialog(Constant::GMHorseListDialog);
+}
+
+void MainDialog::GMButtonPropsList() {
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return;
+    AudioManager::PlayDefaultClickSound();
+    DialogManager::CreateDialog(Constant::GMPropsListDialog);
 }
 
 Task<> MainDialog::OpenCover() {

@@ -11,6 +11,10 @@ class Group;
 class MainDialog final : public BaseDialog {
 public:
     void ButtonClick(std::string_view name);
+    /// The developer's buttons, which do nothing unless the settings' debugging switch is on.
+    void GMButtonPassLevel();
+    void GMButtonHorseList();
+    void GMButtonPropsList();
 
 private:
     void Start() override;
@@ -38,7 +42,8 @@ private:
 
     DESCRIBE(MainDialog, BaseDialog, mSignObj, mHuangUpObj, mOwnerBookObj, mLookAllHorseObj, mSevenChallengeObj,
              mLettoryObj, mDayOnlineObj, mGoldOnLineObj, mTaskLockObj, mGMPassLevelButton, mGMHorseListButton,
-             mGMPropsListButton, mTrainRoot, mTaskRoot, mActionButtonRoot, ButtonClick)
+             mGMPropsListButton, mTrainRoot, mTaskRoot, mActionButtonRoot, ButtonClick, GMButtonPassLevel,
+             GMButtonHorseList, GMButtonPropsList)
 };
 
 } // namespace paddock
