@@ -35,8 +35,8 @@ void FrameworkBattle(benchmark::State& state) {
     Log::SetConsoleLevel(Log::Level::Warning);
     SandboxBattle battle;
     const int units = static_cast<int>(state.range(0));
-    const auto knight = LoadData<UnitDataObject>("Common/Data/Sandbox/Unit_Knight");
-    const auto wolf = LoadData<UnitDataObject>("Common/Data/Sandbox/Unit_Wolf");
+    const auto knight = LoadData<UnitDataObject>("Combat/Sandbox/Unit_Knight");
+    const auto wolf = LoadData<UnitDataObject>("Combat/Sandbox/Unit_Wolf");
     for (int i = 0; i < units / 2; ++i) {
         const float row = static_cast<float>(i % 20);
         const float rank = static_cast<float>(i / 20);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "combat/actions/TriggerData.h"
 #include "combat/ai/AIComponent.h"
+#include "combat/ai/BehaviorComponent.h"
 #include "combat/assets/EffectConfig.h"
 #include "combat/assets/UnitDataObject.h"
 #include "combat/attributes/AttributeComponent.h"
@@ -10,6 +12,7 @@
 #include "combat/bullets/ColliderBase.h"
 #include "combat/effects/EffectEntity.h"
 #include "combat/entities/MasterEntity.h"
+#include "combat/events/EventComponent.h"
 #include "combat/skills/SkillAbilityEntity.h"
 #include "combat/units/UnitEntity.h"
 #include "combat/views/UnitViewBase.h"
@@ -88,6 +91,8 @@ TEST_F(SandboxBattleTest, NothingMovesUntilTheBattleStartsOrWhilePaused) {
     const Vec3 moved = Knight(0).mPosition();
     EXPECT_GT(moved.x, before.x);
     EXPECT_EQ(Wolf(0).mAIComponent->mTargetUnit, nullptr);
+    // Meanwhile they keep to their own behaviour: a pause of an action list.
+    EXPECT_TRUE(Wolf(0).mBehaviorComponent->mIsCurBehaviorValid());
     const float guardLeft = static_cast<const BuffAbilityEntity*>(Knight(0).mBuffList[1])->mLifeTime;
     const float rallyCooldown = Knight(0).GetSkillAbility("Rally")->mCooldownTime;
 
@@ -142,7 +147,19 @@ TEST_F(SandboxBattleTest, TheFightEndsWhenATeamIsClearedAndTheDeadGoFourSecondsL
     EXPECT_EQ(mDead.size(), 6 - standing);
 }
 
+/// Writes down every blow a unit takes.
+struct Blows final : IEventHandler {
+    void EventHandler(std::string_view, TriggerDataBase* data) override {
+        const auto& blow = *static_cast<TriggerDataReceiveDamage*>(data);
+        taken.emplace_back(blow.mAttackUnit, blow.mDamage);
+    }
+    std::vector<std::pair<UnitEntity*, int>> taken;
+};
+
 TEST_F(SandboxBattleTest, TheRallyShowsItsEffectOnTheCasterAndStrikesTwiceSkippingTheBlowBetween) {
+    Blows blows;
+    for (int i = 0; i < 3; ++i)
+        Wolf(i).mEventComponent->AddListener("PostReceiveDamage", &blows);
     mBattle.Context().StartBattle();
     int effectsSeen = 0;
     for (int frame = 0; frame < 6 * 60 && effectsSeen == 0; ++frame) {
@@ -153,6 +170,17 @@ TEST_F(SandboxBattleTest, TheRallyShowsItsEffectOnTheCasterAndStrikesTwiceSkippi
     EXPECT_EQ(effectsSeen, 1);
     // Its cooldown restarted at the cast.
     EXPECT_GT(Knight(0).GetSkillAbility("Rally")->mCooldownTime, 7);
+    mEngine.Play(0.5f);
+    // The knight's sword strikes for 12, the rally's two blows for 6 each; the skipped blow would have struck for 120.
+    std::vector<int> byKnight;
+    for (const auto& [attacker, damage] : blows.taken) {
+        if (attacker == &Knight(0))
+            byKnight.push_back(damage);
+    }
+    EXPECT_EQ(std::ranges::count(byKnight, 6), 2);
+    EXPECT_EQ(std::ranges::count(byKnight, 120), 0);
+    for (int i = 0; i < 3; ++i)
+        Wolf(i).mEventComponent->RemoveAllListener(&blows);
 }
 
 TEST_F(SandboxBattleTest, AnArrowFliesAndStrikesTheFirstWolfOnItsWay) {

@@ -5,6 +5,8 @@
 #include "combat/attributes/AttributeComponent.h"
 #include "combat/units/UnitEntity.h"
 #include "combat/views/UnitViewBase.h"
+#include "combat/assets/UnitDataObject.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -41,7 +43,9 @@ SandboxBattle::SandboxBattle() : mContext(&World::Get().CreateNode("Battle").Add
 UnitViewBase& SandboxBattle::AddUnit(std::string_view kind, Vec3 position) {
     Ref<Node> unit = Instantiate(std::string("Sandbox/") + std::string(kind), &mContext->GetNode());
     unit->SetPosition(position);
-    return *unit->Get<UnitViewBase>();
+    UnitViewBase& view = *unit->Get<UnitViewBase>();
+    view.mUnitData = LoadData<UnitDataObject>(std::string("Combat/Sandbox/Unit_") + std::string(kind));
+    return view;
 }
 
 } // namespace paddock::inline Velmo::Combat

@@ -34,7 +34,8 @@ public:
 };
 
 /// A headless battle on the real frame loop: a context under a node of its own, and units placed from the unit
-/// templates under content/templates/Sandbox/. A unit whose hit points reach 0 has died.
+/// templates under content/templates/Sandbox/ with their assets from content/data/Combat/Sandbox/, which the game does
+/// not read, since their skills strike with the sandbox's own blow. A unit whose hit points reach 0 has died.
 class SandboxBattle {
 public:
     SandboxBattle();
