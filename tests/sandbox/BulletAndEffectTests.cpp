@@ -10,6 +10,7 @@
 #include "combat/entities/MasterEntity.h"
 #include "combat/units/UnitEntity.h"
 #include "engine/scene/Node.h"
+#include "framework/helpers/MathHelper.h"
 #include "support/CombatSandbox.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +93,28 @@ TEST_F(BulletAndEffectTest, ABulletThatIsNotLaunchedStaysButArrivesOnceItIs) {
     mEngine.Play(1);
     ASSERT_EQ(mEnds.size(), 1u);
     EXPECT_EQ(mEnds[0].second, Vec3(1, 0, 0));
+}
+
+TEST_F(BulletAndEffectTest, ATrackingBulletTurnsAtItsRateAndStopsAtItsLongestFlight) {
+    Node& node = mBattle.Context().GetNode().AddChild("Homing");
+    auto& homing = node.Add<BulletInertialTracking>();
+    homing.mAngelSpeed = 60;
+    homing.mMaxDestance = 1;
+    float flownAtArrival = 0;
+    homing.OnCompleted = [&](UnitEntity*, Vec3) {
+        if (flownAtArrival == 0)
+            flownAtArrival = homing.mMoveLength;
+    };
+    homing.InitBullet(mArrow, {}, mSelf, nullptr, {10, 0, 0}, GroupType::EnemyTeam);
+    MathHelper::SetRotation(node, 0);
+    homing.Emit();
+    mEngine.Step();
+    // The wanted heading is 90 degrees: a frame allows a turn of one degree towards it.
+    EXPECT_NEAR(MathHelper::GetRotation(node), 1, 1e-3f);
+    mEngine.Play(0.5f);
+    // Four units a second: it arrives on the first step past its longest flight, wherever it is.
+    EXPECT_GT(flownAtArrival, 1);
+    EXPECT_LE(flownAtArrival, 1 + 4.0f / 60 + 1e-4f);
 }
 
 TEST_F(BulletAndEffectTest, AnEffectGoesAfterItsTimeOfBattleUpdates) {
