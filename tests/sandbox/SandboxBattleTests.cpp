@@ -145,6 +145,18 @@ TEST_F(SandboxBattleTest, TheFightEndsWhenATeamIsClearedAndTheDeadGoFourSecondsL
     // Every unit that fell was announced once.
     const size_t standing = mBattle.Context().mSelfTeamList.size() + mBattle.Context().mEnemyTeamList.size();
     EXPECT_EQ(mDead.size(), 6 - standing);
+    // The fallen strike no more while they wait to go.
+    const auto standingHp = [this] {
+        std::vector<int> hp;
+        for (const UnitEntity* knight : mBattle.Context().mSelfTeamList)
+            hp.push_back(Attribute(*knight, AttributeType::Hp));
+        return hp;
+    };
+    const std::vector<int> before = standingHp();
+    mBattle.Context().RevertBattle();
+    mBattle.Context().StartBattle();
+    mEngine.Play(4.5f);
+    EXPECT_EQ(standingHp(), before);
 }
 
 /// Writes down every blow a unit takes.

@@ -157,6 +157,9 @@ const AIBehaviorConfig* AIComponent::Choose() {
 }
 
 void AIComponent::Decide(float dt) {
+    // A unit that has died waits a while before it goes; it chooses nothing meanwhile.
+    if (mOwnerUnit()->mIsDead || mOwnerUnit()->mIsDestorying)
+        return;
     mRetargetWait -= dt;
     KeepTarget();
     const UnitEntity* owner = mOwnerUnit();
