@@ -42,12 +42,14 @@ bool Holds(const AIConditionBase* condition, AIComponent& ai) {
 } // namespace
 
 UnitEntity* AIComponent::mOwnerUnit() const {
-    return dynamic_cast<UnitEntity*>(Entity);
+    return mOwner;
 }
 
 void AIComponent::Setup(std::any initData) {
     Component::Setup(std::move(initData));
-    UnitEntity* owner = mOwnerUnit();
+    // Asked for many times a tick; a component never changes its entity.
+    mOwner = dynamic_cast<UnitEntity*>(Entity);
+    UnitEntity* owner = mOwner;
     const UnitAIDataConfig& settings = owner->mUnitDataObject->AIData;
     if (settings.Enable) {
         mAIData = &settings;

@@ -46,6 +46,7 @@ private:
     const AIBehaviorConfig* Choose();
     void Act(const AIBehaviorConfig& choice, float dt);
 
+    UnitEntity* mOwner = nullptr;
     float mRetargetWait = 0;
     float mCurTargetDistance = kNotMeasured;
     float mCurEnemyDistance = kNotMeasured;
