@@ -14,4 +14,9 @@ bool Hooks::IsTrainPageShown() const {
     return bar && bar->IsTrainUI();
 }
 
+bool Hooks::IsAnotherPageShown() const {
+    const Ref<DownWeight> bar = DownWeight::Instance();
+    return bar && !bar->IsTrainUI();
+}
+
 } // namespace paddock

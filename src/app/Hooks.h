@@ -27,6 +27,7 @@ public:
 
     // The hub
     bool IsTrainPageShown() const override;
+    bool IsAnotherPageShown() const override;
 
     // The screens that the rules ask for, which are the dialogs'
     void ShowTip(const std::string& text) override;

@@ -23,6 +23,9 @@ public:
 
     /// Whether the hub's bottom bar exists and shows the training page.
     virtual bool IsTrainPageShown() const { return false; }
+    /// Whether the hub's bottom bar exists and shows another page. Not the opposite of `IsTrainPageShown`: with no bar,
+    /// nothing has taken the player away from the training ground.
+    virtual bool IsAnotherPageShown() const { return false; }
 };
 
 } // namespace paddock

@@ -94,6 +94,31 @@ TEST_F(Overlays, GainsFlyToTheirCountersAndVanish) {
     }
 }
 
+// While a scene change covers the screen the coins would fly unseen, so they wait; then the counter counts up.
+TEST_F(Overlays, GoldWaitsForTheCoverToLiftAndReachesTheCounterCoinByCoin) {
+    const Ref<Node> layer = Find("RewardLayer");
+    const int resting = layer->ChildCount();
+    std::vector<std::int64_t> onItsWay;
+    ShowRewardComponent::GoldLanded().Connect(*layer, [&] { onItsWay.push_back(ShowRewardComponent::GoldOnItsWay()); });
+
+    TransitionScene::Instance()->ShowMask();
+    ShowRewardComponent::ShowGoldGet(499);
+    mDriver.Wait(1);
+    EXPECT_EQ(layer->ChildCount(), resting);
+    EXPECT_EQ(ShowRewardComponent::GoldOnItsWay(), 499);
+
+    TransitionScene::Instance()->DoMaskOut();
+    EXPECT_TRUE(mDriver.PlayUntil([&] { return layer->ChildCount() == resting + 7; }, 1.5f));
+    EXPECT_FALSE(TransitionScene::Instance()->IsUp());
+    EXPECT_EQ(ShowRewardComponent::GoldOnItsWay(), 499) << "nothing has landed yet";
+    mDriver.Wait(2);
+    EXPECT_EQ(layer->ChildCount(), resting);
+    ASSERT_GE(onItsWay.size(), 2u) << "the coins land one after another";
+    EXPECT_TRUE(std::ranges::is_sorted(onItsWay, std::greater<>()));
+    EXPECT_GT(onItsWay.front(), 0);
+    EXPECT_EQ(onItsWay.back(), 0);
+}
+
 TEST_F(Overlays, ANumberLabelRises) {
     ShowRewardComponent::Instance()->ShowGetNumber("Common/Kit/icon_coin.png", {540, 960}, 250);
     mDriver.Run("wait 1\n expect 250\n wait 0.5\n absent 250");

@@ -4,10 +4,12 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogRecorder.h"
 #include "framework/helpers/EngineHelper.h"
+#include "framework/overlays/TransitionScene.h"
 #include "scenes/runner/HorseRiderCtrl.h"
 #include "scenes/runner/HorseRunnerScene.h"
 #include "scenes/runner/RunnerProps.h"
 #include "support/HubTest.h"
+#include "support/PlayedGame.h"
 
 namespace paddock {
 namespace {
@@ -199,6 +201,14 @@ TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMome
     exit();
     PlayUntil([] { return World::Get().SceneName() == Constant::TrainScene; }, 10);
     TakeErrors();
+}
+
+TEST(RunnerSceneOpeningTest, TheSceneUncoversItselfWhenTheAdventureScreenLeavesTheMaskUp) {
+    PlayedGame game;
+    game.Enter();
+    EngineHelper::LoadSceneAsync(Constant::HorseRunnerScene, false);
+    ASSERT_TRUE(game.GetDriver().PlayUntil([] { return World::Get().SceneName() == Constant::HorseRunnerScene; }, 10));
+    EXPECT_TRUE(game.GetDriver().PlayUntil([] { return !TransitionScene::Instance()->IsUp(); }, 2));
 }
 
 } // namespace

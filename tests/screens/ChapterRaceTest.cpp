@@ -1,6 +1,8 @@
 #include "ChapterFixture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "framework/helpers/EngineHelper.h"
+#include "framework/overlays/TransitionScene.h"
 #include "framework/settings/GameSettings.h"
 #include "model/horses/Stable.h"
 #include "model/races/ChapterRaces.h"
@@ -67,6 +69,33 @@ TEST_F(ChapterRaceTest, ThePrizeIsPaidOnceHoweverOftenItIsAskedFor) {
     Drive("until BigMap\nwait 2");
     EXPECT_EQ(departures, 1);
     EXPECT_EQ(Gain(), Level(1001).MaxRewardGold - Level(1001).EntranceGold);
+}
+
+TEST_F(ChapterRaceTest, ThePrizesCoinsFlyOnceTheFarmIsInSightAndTheCounterCountsUpAsTheyLand) {
+    GiveHorseFor(1001, 2);
+    TestFarm::SetGold(1000);
+    OpenPanel();
+    RaceToTheSettlement();
+    const std::int64_t before = TestFarm::Gold();
+    const Ref<Node> coins = World::Get().Find("RewardLayer");
+    const int resting = coins->ChildCount();
+    Drive("tap oneReward");
+    ASSERT_TRUE(GetDriver().PlayUntil([] { return !TransitionScene::Instance()->IsUp(); }, 10));
+    EXPECT_EQ(TextOf("TopBar/GoldPurse"), std::to_string(before));
+
+    ASSERT_TRUE(GetDriver().PlayUntil([&] { return coins->ChildCount() > resting; }, 1));
+    std::vector<std::string> shown{TextOf("TopBar/GoldPurse")};
+    const auto noteTheSum = [&] {
+        if (shown.back() != TextOf("TopBar/GoldPurse"))
+            shown.push_back(TextOf("TopBar/GoldPurse"));
+    };
+    EXPECT_TRUE(GetDriver().PlayUntil([&] { return noteTheSum(), coins->ChildCount() == resting; }));
+    GetDriver().Frames(2);
+    noteTheSum();
+    EXPECT_GT(shown.size(), 2u) << "the sum rises coin by coin";
+    EXPECT_EQ(shown.front(), std::to_string(before));
+    EXPECT_EQ(shown.back(), std::to_string(TestFarm::Gold()));
+    EXPECT_EQ(TestFarm::Gold(), before + Level(1001).MaxRewardGold);
 }
 
 TEST_F(ChapterRaceTest, OnlyAWatchedAdvertDoublesThePrize) {

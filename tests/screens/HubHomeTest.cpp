@@ -27,8 +27,11 @@ TEST_F(HubHomeTest, TheTopBarFollowsGoldBookCoinsAndTheLevel) {
     Enter();
     ApiHelper::UpdateProps(Constant::Gold_ID, 123456);
     ApiHelper::UpdateProps(Constant::BookCoin_ID, 123456);
-    EXPECT_EQ(TextOf("GoldPurse"), "12.3m");
     EXPECT_EQ(TextOf("BookCoinPurse"), "123456");
+    // The gold's counter waits for its coins.
+    EXPECT_EQ(TextOf("GoldPurse"), "0");
+    Drive("wait 2.5");
+    EXPECT_EQ(TextOf("GoldPurse"), "12.3m");
 
     Drive("absent accountLevel/LevelUp\nexpect 2级开放训练");
     FinishTheFirstLevel();

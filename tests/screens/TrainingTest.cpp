@@ -7,6 +7,8 @@
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/training/TrainEvents.h"
+#include "model/training/TrainingPace.h"
+#include "ui/hub/home/DownWeight.h"
 
 namespace paddock {
 namespace {
@@ -89,6 +91,26 @@ TEST_F(Training, HoldingTriplesThePaceUntilReleasedOrCovered) {
     DialogManager::CreateDialog(Constant::RacetrackInfoDialog);
     EXPECT_NEAR(secondsSpentBy("wait 2"), 2, 0.1);
     EXPECT_EQ(BattleManager::Instance().mTimeScale, 1);
+}
+
+// Another page takes the player away from the ground; a hub without its bar has not.
+TEST_F(Training, HoldingLetsGoOnAnotherPageButNotForWantOfTheBar) {
+    StartRun();
+    Input::PressPointer({670, 250});
+    Drive("until 加速中");
+    DownWeight::Instance()->OpenUI(UIName::Stable);
+    Drive("wait 1");
+    EXPECT_EQ(BattleManager::Instance().mTimeScale, 1);
+    EXPECT_FALSE(TrainingPace::Current().TrainIsPressSpeedUp);
+
+    Input::ReleasePointer({670, 250});
+    DownWeight::Instance()->OpenUI(UIName::Train);
+    Drive("wait 1");
+    Input::PressPointer({670, 250});
+    Drive("until 加速中");
+    DownWeight::Instance()->Remove();
+    Drive("wait 1\nexpect 加速中");
+    EXPECT_EQ(BattleManager::Instance().mTimeScale, 3);
 }
 
 TEST_F(Training, TheResultOpensOnceAndPaysWhatItShowsRunAfterRun) {

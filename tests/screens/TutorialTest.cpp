@@ -13,6 +13,7 @@
 #include "support/HubTest.h"
 #include "support/Thorough.h"
 #include "ui/hub/guide/GuideManager.h"
+#include "ui/widgets/GuideHand.h"
 
 namespace paddock {
 namespace {
@@ -97,6 +98,51 @@ TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
     const std::map<int, std::string> lastSteps{
         {1, "5_3"}, {kSecondHorseGroup, "6_11"}, {kCareGroup, "8_5"}, {kBreedingGroup, "9_10"}};
     EXPECT_THAT(seen, Contains(lastSteps.at(GetParam())));
+}
+
+/// What the guide's words cover on the screen: the bubble and the groom's face beside it.
+Rect TipRect() {
+    const Node& tip = *World::Get().Find("GuideTip");
+    Rect covered = ScreenRectOf(*tip.Children().front());
+    for (const auto& part : tip.Children())
+        covered = covered.Including(ScreenRectOf(*part).min).Including(ScreenRectOf(*part).max);
+    return covered;
+}
+
+bool Covers(const Rect& over, const Rect& under) {
+    constexpr float kTouch = 2;
+    return std::min(over.max.x, under.max.x) - std::max(over.min.x, under.min.x) > kTouch &&
+           std::min(over.max.y, under.max.y) - std::max(over.min.y, under.min.y) > kTouch;
+}
+
+// Besides the target, what the step talks about.
+const std::map<std::string, std::string> kSpokenOf{{"1_3", "Course2"},
+                                                   {"2_2", "ChapterMapDialog/Title"},
+                                                   {"3_2", "RacetrackInfoDialog/Tasks"},
+                                                   {"8_4", "MaintainChapterDialog/Notice"}};
+
+TEST_P(TutorialGroup, TheGuidesWordsLeaveWhatTheyTalkAboutInSight) {
+    Pupil pupil;
+    Pupil::ArrangeFor(GetParam());
+    pupil.Enter();
+    std::vector<std::string> seen;
+    const auto isAtNewStep = [&] { return !Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0; };
+    while (true) {
+        drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, isAtNewStep);
+        if (!isAtNewStep())
+            break;
+        const std::string step = seen.emplace_back(Pupil::Step());
+        pupil.GetDriver().Wait(2.5);
+        const GuideItem* item = GuideManager::Instance()->GetCurGuideItem();
+        if (!item || item->mGuideID != step || !World::Get().Find("GuideTip")->IsActive())
+            continue;
+        const Rect tip = TipRect();
+        if (item->mClickImage && item->mGuideType == GuideType::Click)
+            EXPECT_FALSE(Covers(tip, ScreenRectOf(*item->mClickImage))) << step << " hides its target";
+        if (const auto spoken = kSpokenOf.find(step); spoken != kSpokenOf.end())
+            EXPECT_FALSE(Covers(tip, ScreenRectOf(pupil.GetDriver().Find(spoken->second))))
+                << step << " hides " << spoken->second;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialGroup, testing::Values(1, kSecondHorseGroup, kCareGroup, kBreedingGroup));
@@ -218,6 +264,22 @@ TEST(Tutorial, AButtonOnTheTargetOpensNothingOverTheStep) {
     pupil.Follow();
     EXPECT_EQ(pupil.mGivenUp, 0);
     EXPECT_THAT(Pupil::Finished(), Contains(1));
+}
+
+TEST(Tutorial, TheHandReachesInFromTheScreensRightEdge) {
+    Pupil pupil;
+    pupil.Enter();
+    const Ref<Node> hand = World::Get().Find("GuideHand");
+    const Node& glove = *hand->FindBelow("Glove");
+    for (const float x : {540.0f, 1000.0f, 1040.0f}) {
+        hand->Get<GuideHand>()->StartClickGuideByPos({x, 900});
+        pupil.GetDriver().Frames(1);
+        const Rect shown = ScreenRectOf(glove);
+        EXPECT_LE(shown.max.x, kScreenRect.max.x) << x;
+        EXPECT_GE(shown.min.x, kScreenRect.min.x) << x;
+        EXPECT_EQ(shown.Centre().x > x, x == 540.0f) << x << ": only by the edge does it reach from the left";
+    }
+    hand->Get<GuideHand>()->EndGuide();
 }
 
 TEST(Tutorial, ADragStepWaitsForItsTriggerAndForANearEnoughDrag) {

@@ -57,6 +57,16 @@ void Skeleton::Prepare() {
     mPlaying.time = mStartTime;
 }
 
+void Skeleton::SetSkin(std::string_view skin) {
+    if (mRig && Rig::Find(mRig->skins, skin) == Rig::kNone) {
+        Log::Error("the rig {} has no skin \"{}\"", mRig->address, skin);
+        return;
+    }
+    mSkin = skin;
+    mShownView = nullptr;
+    Prepare();
+}
+
 bool Skeleton::Begin(std::string_view clip, bool loop) {
     Prepare();
     const int index = Rig::Find(mRig->clips, clip);

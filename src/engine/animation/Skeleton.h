@@ -40,6 +40,10 @@ public:
     const Color& GetColor() const { return mColor; }
     void SetColor(const Color& color) { mColor = color; }
 
+    /// Dresses the figure in another skin of its rig, starting its clip again. An unknown skin is logged and changes
+    /// nothing.
+    void SetSkin(std::string_view skin);
+
     /// An empty name empties the slot. An unknown slot or attachment changes nothing and answers false.
     bool SetAttachment(std::string_view slot, std::string_view attachment);
     /// What the slot wears when no clip overrides it; empty for nothing.

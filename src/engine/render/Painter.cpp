@@ -238,14 +238,14 @@ void Painter::SubmitFlat(std::span<const int> indices, const Texture* texture) {
 }
 
 void Painter::SubmitDeep(std::span<const int> indices, const Texture* texture) {
-    const auto corner = [&](std::size_t i) {
-        const PixelVertex& vertex = mVertices[indices[i]];
+    // Kept from one call to the next, so that a frame of them allocates nothing.
+    static thread_local std::vector<DeepVertex> corners;
+    corners.clear();
+    for (const PixelVertex& vertex : mVertices) {
         const Pixel color = vertex.color;
-        return DeepVertex{Project(vertex.position), {color.r, color.g, color.b, color.a}, vertex.uv};
-    };
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        AddDeepTriangle(mList, {corner(i), corner(i + 1), corner(i + 2)}, texture, mSetting.clip);
+        corners.push_back({Project(vertex.position), {color.r, color.g, color.b, color.a}, vertex.uv});
     }
+    AddDeepTriangles(mList, corners, indices, texture, mSetting.clip);
 }
 
 } // namespace paddock

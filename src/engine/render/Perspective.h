@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include <array>
+#include <span>
 
 namespace paddock {
 
@@ -23,9 +23,9 @@ struct DeepVertex {
 /// One bit for each side of the view that a point lies beyond. Points that share a bit span nothing visible.
 unsigned SidesBeyond(glm::vec3 position, const PixelRect& clip);
 
-/// Adds a triangle that recedes into the picture. Devices stretch textures evenly over the screen, so it is cut to the
-/// view and then split until that is right to within a pixel.
-void AddDeepTriangle(DrawList& list, const std::array<DeepVertex, 3>& corners, const Texture* texture,
-                     const PixelRect& clip);
+/// Adds triangles that recede into the picture, three indices each. Devices stretch textures evenly over the screen,
+/// so each is cut to the view and then split until that is right to within a pixel.
+void AddDeepTriangles(DrawList& list, std::span<const DeepVertex> vertices, std::span<const int> indices,
+                      const Texture* texture, const PixelRect& clip);
 
 } // namespace paddock

@@ -1,12 +1,16 @@
 #include "framework/overlays/ShowRewardComponent.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Facility.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/EngineHelper.h"
+#include "framework/overlays/TransitionScene.h"
 
 namespace paddock {
 
@@ -36,6 +40,15 @@ Vec3 RandomOffset(int across, int down) {
     return {RandomRange(-across, across), RandomRange(-down, down), 0};
 }
 
+struct GoldLandings {
+    Signal<> landed;
+};
+
+bool IsScreenCovered() {
+    const Ref<TransitionScene> cover = TransitionScene::Instance();
+    return cover && cover->IsUp();
+}
+
 Node& CopyAt(const Node& original, Ref<Node> parent, Vec3 position) {
     Node& copy = *Instantiate(original, std::move(parent));
     copy.SetActive(true);
@@ -53,11 +66,40 @@ int ShowRewardComponent::GetShowCount(std::int64_t count) {
     return count < 2000 ? 10 : 15;
 }
 
+// A scene change may be about to cover the screen, so the coins set out in the next update at the earliest.
 void ShowRewardComponent::ShowGoldGet(std::int64_t count) {
     if (const auto layer = Instance()) {
-        layer->ScatterGold(layer->mGoldImage->GetNode().Position(), 1, GetShowCount(count));
-        AudioManager::PlaySound(kGainSound);
+        layer->mWaitingGold.push_back(count);
+        layer->mGoldOnItsWay += count;
     }
+}
+
+std::int64_t ShowRewardComponent::GoldOnItsWay() {
+    const auto layer = Instance();
+    return layer ? layer->mGoldOnItsWay : 0;
+}
+
+Signal<>& ShowRewardComponent::GoldLanded() {
+    return Single<GoldLandings>().landed;
+}
+
+void ShowRewardComponent::StartWaitingGold() {
+    if (mWaitingGold.empty() || IsScreenCovered())
+        return;
+    for (const std::int64_t amount : std::exchange(mWaitingGold, {}))
+        ScatterGold(mGoldImage->GetNode().Position(), 1, GetShowCount(amount), amount);
+    AudioManager::PlaySound(kGainSound);
+}
+
+// A coin has landed once its flight has destroyed it, or whatever else did.
+void ShowRewardComponent::LandGold() {
+    const auto landed = std::ranges::partition(mCarriedGold, [](const auto& coin) { return bool(coin.first); });
+    if (landed.empty())
+        return;
+    for (const auto& [coin, amount] : landed)
+        mGoldOnItsWay -= amount;
+    mCarriedGold.erase(landed.begin(), landed.end());
+    GoldLanded().Emit();
 }
 
 void ShowRewardComponent::ShowDiamondGet(std::int64_t count) {
@@ -85,11 +127,15 @@ void ShowRewardComponent::ShowGetManyExpTrainEvent(bool isMore) {
         layer->Shower(*layer->mExpImage, *layer->mExpDefaultEndPosition, isMore);
 }
 
-void ShowRewardComponent::ScatterGold(Vec2 screenPoint, float offsetRate, std::int64_t count) {
+void ShowRewardComponent::ScatterGold(Vec2 screenPoint, float offsetRate, std::int64_t count, std::int64_t amount) {
     for (int index = 0; index < count; ++index) {
         Node& coin = CreateOne(mGoldImage->GetNode(), Vec3(screenPoint, 0) + RandomOffset(30, 100), offsetRate, true);
         OneGoldMoveToEndPoint(coin, mGoldDefaultEndPosition->Position(), kScatterFlightDelay,
                               static_cast<float>(index));
+        // The last coin brings what the even shares leave over.
+        const std::int64_t share = amount / count + (index == count - 1 ? amount % count : 0);
+        if (share != 0)
+            mCarriedGold.emplace_back(&coin, share);
     }
 }
 
@@ -156,6 +202,8 @@ void ShowRewardComponent::ShowGetNumber(std::string_view iconSprite, Vec2 startP
 
 void ShowRewardComponent::Update() {
     mRewardNumberTemplateObjects.Advance(*mRewardNumberTemplate);
+    LandGold();
+    StartWaitingGold();
 }
 
 } // namespace paddock

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 #include "framework/SingleInstance.h"
 #include "framework/overlays/RisingLabels.h"
@@ -16,8 +19,13 @@ class Image;
 /// the static operations do nothing where there is no reward layer.
 class ShowRewardComponent final : public Component, public SingleInstance<ShowRewardComponent> {
 public:
-    /// For an amount gained, with a sound.
+    /// For an amount gained, with a sound. The coins wait while a scene change covers the screen, so that they are
+    /// seen, and each carries its share of the amount to the counter.
     static void ShowGoldGet(std::int64_t count);
+    /// Gold gained that no coin has brought to the counter yet, which a counter leaves out until it lands.
+    static std::int64_t GoldOnItsWay();
+    /// Told whenever a coin that carries gold lands.
+    static Signal<>& GoldLanded();
     static void ShowDiamondGet(std::int64_t count);
 
     /// `count` coins from a point of the world.
@@ -47,7 +55,10 @@ private:
     void Update() override;
     void OnDisable() override { StopRoutines(); }
 
-    void ScatterGold(Vec2 screenPoint, float offsetRate, std::int64_t count);
+    /// `amount`, if any, is shared among the coins.
+    void ScatterGold(Vec2 screenPoint, float offsetRate, std::int64_t count, std::int64_t amount = 0);
+    void StartWaitingGold();
+    void LandGold();
     void Shower(const Image& icon, const Node& counter, bool isMore);
     Node& CreateOne(const Node& createObj, Vec3 startPosition, float offsetRate, bool anim);
     void OneGoldMoveToEndPoint(Node& obj, Vec3 endPosition, float delayTime, float index);
@@ -61,6 +72,11 @@ private:
     Ref<Node> mExpDefaultEndPosition;
     Ref<Node> mRewardNumberTemplate;
     RisingLabels mRewardNumberTemplateObjects;
+
+    /// Amounts whose coins have not set out, and coins in flight with the gold that each brings.
+    std::vector<std::int64_t> mWaitingGold;
+    std::vector<std::pair<Ref<Node>, std::int64_t>> mCarriedGold;
+    std::int64_t mGoldOnItsWay = 0;
 
     DESCRIBE(ShowRewardComponent, Component, mGoldImage, mDiamondImage, mExpImage, mGoldDefaultEndPosition,
              mDiamondDefaultEndPosition, mExpDefaultEndPosition, mRewardNumberTemplate)

@@ -2,6 +2,7 @@
 
 #include "model/horses/HorseInfo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     /// Whether the chapter of the last race has since been completed.
     bool IsPassLevel() const;
     void InitRacingPlayers(int chapterID, int levelID, std::int64_t horseUID);
+    /// Adds opponents of the first level of the player's chapter until there are `count` runners: for a race that no
+    /// screen has set up.
+    void FillField(std::size_t count);
     /// An owned horse as a runner, with its stats as they are now; null when it is not owned.
     static RaceHorsePtr GetMyRaceHorseInfo(std::int64_t myHorseUID);
     /// The bonus lasts until the next chapter race starts or the hub turns to another page.

@@ -97,4 +97,12 @@ void ChapterRace::InitRacingPlayers(int chapterID, int levelID, std::int64_t hor
         mRacePlayers.push_back(NewChapterOpponent(*level, index));
 }
 
+void ChapterRace::FillField(std::size_t count) {
+    const auto levels = Tables::Chapter.GetChapter(Player().mChapterID);
+    if (levels.empty())
+        return;
+    for (std::size_t index = 0; mRacePlayers.size() < count; ++index)
+        mRacePlayers.push_back(NewChapterOpponent(*levels.front(), index % kOpponentCount));
+}
+
 } // namespace paddock

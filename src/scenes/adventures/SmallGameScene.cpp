@@ -1,7 +1,5 @@
 #include "scenes/adventures/SmallGameScene.h"
 
-#include <fmt/format.h>
-
 #include "battle/horses/BattleUnitConfig.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -19,6 +17,7 @@
 #include "scenes/adventures/DodgeHorse.h"
 #include "scenes/adventures/SmallGameManager.h"
 #include "ui/widgets/Joystick.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 
@@ -28,7 +27,6 @@ namespace {
 
 constexpr float kHorseScale = 0.35f;
 constexpr int kHorses = 4;
-constexpr char kPictures[] = "Dialog/Adventure/Res/";
 
 } // namespace
 
@@ -53,9 +51,8 @@ void SmallGameScene::Start() {
     mIsInitFinish = true;
     AudioManager::PlayBgMusic("Sound/paty_bgm.mp3", true, 0.5f);
     HubVisit::Current().MarkGuideActive();
-    EngineHelper::UpdateSprite(
-        fmt::format("{}txt_xyx_wanfamingzixiao{}.png", kPictures, static_cast<int>(game.mCurSmallGameType)),
-        mImageGameName);
+    EngineHelper::UpdateSprite(mGameNamePath + std::to_string(static_cast<int>(game.mCurSmallGameType)),
+                               mImageGameName);
     DialogManager::CreateDialog(Constant::AdventureMsgDialog,
                                 {{"partyId", game.mCurSmallGameId},
                                  {"inGame", true},
@@ -184,7 +181,7 @@ void SmallGameScene::UpdatePlayerData(float) {
     // The picture changes three times a game, so it is looked up only then.
     if (const int grade = static_cast<int>(game.GetCurGameSorce()); grade != mShownGrade) {
         mShownGrade = grade;
-        EngineHelper::UpdateSprite(fmt::format("{}txt_xyx_jibie{}.png", kPictures, grade), mImageGameRank);
+        ShowGradeLetter(mImageGameRank, grade);
     }
 }
 

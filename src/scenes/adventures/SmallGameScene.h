@@ -61,6 +61,8 @@ private:
     std::vector<Ref<Node>> mHpObjectList;
     std::vector<Ref<Node>> mHpValueList;
     Ref<Image> mImageGameName;
+    /// The game's name, less its kind.
+    std::string mGameNamePath;
     Ref<Image> mImageGameRank;
 
     /// The views of the four horses, kept here so that the HUD never reads one that the scene has destroyed.
@@ -70,7 +72,7 @@ private:
 
     DESCRIBE(SmallGameScene, BattleScene, mSmallGame1PosGroup, mBgUpBoundaryObject, mBgDownBoundaryObject,
              mBgLeftBoundaryObject, mBgRightBoundaryObject, mJoystick, mTextTimer, mImageAccelerateValue,
-             mImageInvincibleValue, mHpObjectList, mHpValueList, mImageGameName, mImageGameRank, OnClick)
+             mImageInvincibleValue, mHpObjectList, mHpValueList, mImageGameName, mGameNamePath, mImageGameRank, OnClick)
 };
 
 } // namespace paddock

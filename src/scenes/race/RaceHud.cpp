@@ -15,6 +15,7 @@
 #include "scenes/race/RaceScene.h"
 #include "scenes/race/Trackside.h"
 #include "ui/widgets/HorseDisplay.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlayRanking.h"
 
 namespace paddock {
@@ -85,10 +86,8 @@ void RaceScene::UpdateUniqueSkillButton(const BattleRaceHorseObjectData& runner,
     mCanvasGroupUniqueSkillCanUse->SetAlpha(cover == 0 ? PulseUniqueSkillGlow(time) : 0);
     mUniqueSkillCanUseNumObject->SetActive(skill.IsNeedPaintCanUseNum());
     mTextUniqueSkillCanUseNum->SetText(skill.GetCanUseNumString());
-    if (!std::exchange(mIsAlreadySetIcon, true)) {
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/SkillIcon/icon_race_skill_{}.png", skill.mSkillId),
-                                   mUniqueSkillIcon);
-    }
+    if (!std::exchange(mIsAlreadySetIcon, true))
+        ShowRaceSkillIcon(mUniqueSkillIcon, skill.mSkillId);
 }
 
 float RaceScene::PulseUniqueSkillGlow(float time) {

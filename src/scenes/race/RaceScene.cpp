@@ -35,8 +35,6 @@ constexpr float kRunnerScale = 0.5f;
 constexpr float kStartJitter = 1;
 constexpr float kStartSoundDelay = 2;
 constexpr int kLastPlace = 5;
-constexpr char kBackedSign[] = "Common/Image/Race/race_num_3.png";
-constexpr char kOtherSign[] = "Common/Image/Race/race_num_4.png";
 
 /// A developer's buttons, and the unique skill that each lends the player's horse.
 constexpr std::pair<std::string_view, const char*> kTestSkills[] = {
@@ -124,7 +122,9 @@ void RaceScene::InitMeetingButtons(const RaceCard& card) {
         button.SetPos(lane);
         button.SetSure(lane == backed);
         button.SetClickFunc([this] { ChangeCurLookHorse(); });
-        EngineHelper::UpdateSprite(lane == backed ? kBackedSign : kOtherSign, mImagePositionSignList.at(lane), true);
+        Image& sign = *mImagePositionSignList.at(lane);
+        sign.SetSprite(lane == backed ? mBackedSign : mOtherSign);
+        sign.SetNativeSize();
     }
     ChangeCurLookHorse();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/scene/BattleScene.h"
+#include "engine/render/Sprite.h"
 #include "model/horses/HorseInfo.h"
 
 namespace paddock {
@@ -123,6 +124,9 @@ private:
     Ref<Image> mImagePlayerRaceLengthValue;
     /// One a lane, on a bar that is `mRoadLength` long.
     std::vector<Ref<Image>> mImagePositionSignList;
+    /// The lane's number for the runner that the player backs, and for the others.
+    SpritePtr mBackedSign;
+    SpritePtr mOtherSign;
     float mRoadLength = 0;
 
     Ref<Node> mZhuWeiObject;
@@ -169,9 +173,9 @@ private:
     DESCRIBE(RaceScene, BattleScene, mBackgroundRootObject, mSmallScreenCameraObject, mSmallScreenUIObject,
              mTextChapterName, mObjectPlayerMsg, mObjectPlayerNum, mObjectSelectHorseGroup, mHorseSelectComponentList,
              mTextPlayerSpeed, mImagePlayerSpeedValue, mImagePlayerPowerValue, mImagePlayerRaceLengthValue,
-             mImagePositionSignList, mRoadLength, mZhuWeiObject, mCanStartStateObject, mIsStartStateObject,
-             mCannotStartStateObject, mZhuWeiTimerObject, mTextZhuWeiNum1, mTextZhuWeiNum2, mTextZhuWeiTimer,
-             mImageZhuWeiTimer, mZhuWeiSkeletonGraphicObject, mUniqueSkillObject, mUniqueSkillCdValue,
+             mImagePositionSignList, mBackedSign, mOtherSign, mRoadLength, mZhuWeiObject, mCanStartStateObject,
+             mIsStartStateObject, mCannotStartStateObject, mZhuWeiTimerObject, mTextZhuWeiNum1, mTextZhuWeiNum2,
+             mTextZhuWeiTimer, mImageZhuWeiTimer, mZhuWeiSkeletonGraphicObject, mUniqueSkillObject, mUniqueSkillCdValue,
              mCanvasGroupUniqueSkillCanUse, mUniqueSkillIcon, mUniqueSkillCanUseNumObject, mTextUniqueSkillCanUseNum,
              mPlayRankingList, mCanvasGroupPlayerFinishRaceObject, mImageFinishRank1, mImageFinishRank2,
              mImageFinishRank3, mImageFinishRank4, mTextFinishRank, mRaceOverObject, mTextRank, mTextUseTime,

@@ -14,10 +14,12 @@
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/RandomHelper.h"
 #include "framework/helpers/TimeHelper.h"
+#include "framework/overlays/TransitionScene.h"
 #include "model/adventures/Adventures.h"
 #include "model/screens/HubVisit.h"
 #include "scenes/runner/HorseRiderCtrl.h"
 #include "scenes/runner/RunnerProps.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 namespace {
@@ -50,6 +52,9 @@ void HorseRunnerScene::Start() {
     CreateTrapProps();
     mTouchArea->pressed.Connect(*this, [this](const PointerEvent& event) { OnPress(event); });
     mTouchArea->dragged.Connect(*this, [this](const PointerEvent& event) { OnDrag(event); });
+    // The adventure screen leaves the transition mask up for the scene to take down once it is set.
+    if (const auto cover = TransitionScene::Instance())
+        cover->DoMaskOut();
 }
 
 void HorseRunnerScene::InitUI() {
@@ -109,11 +114,8 @@ void HorseRunnerScene::UpdateGameTime() {
 }
 
 void HorseRunnerScene::ShowGrade(ScoreType grade) {
-    // The grade's lettering belongs to the adventure screens; without it the icon stays hidden.
-    const std::string path = fmt::format("Dialog/Adventure/Res/txt_xyx_jibie{}.png", static_cast<int>(grade));
-    mGameScoreIcon->GetNode().SetActive(Sprite::Find(path) != nullptr);
-    if (Sprite::Find(path))
-        EngineHelper::UpdateSprite(path, mGameScoreIcon);
+    // Without its lettering the icon stays hidden.
+    mGameScoreIcon->GetNode().SetActive(ShowGradeLetter(mGameScoreIcon, static_cast<int>(grade)));
 }
 
 void HorseRunnerScene::UpdatePlayerRoot() {

@@ -1,6 +1,7 @@
 #include "ui/widgets/GuideHand.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "framework/helpers/MathHelper.h"
 
 namespace paddock {
@@ -9,6 +10,8 @@ namespace {
 constexpr float kPressSeconds = 0.6f;
 constexpr float kRestSeconds = 0.2f;
 constexpr float kDragSpeed = 1000;
+/// How much further out than at rest the glove swings as it taps.
+constexpr float kTapSwing = 14;
 
 } // namespace
 
@@ -51,6 +54,13 @@ void GuideHand::EndGuide() {
 
 void GuideHand::PointAt(Vec2 position) {
     GetNode().SetPosition({position, 0});
+    KeepOnScreen();
+}
+
+void GuideHand::KeepOnScreen() {
+    GetNode().SetScale(1);
+    if (ScreenRectOf(*mGlove).max.x + kTapSwing > kScreenRect.max.x)
+        GetNode().SetScale({-1, 1, 1});
 }
 
 } // namespace paddock

@@ -8,7 +8,8 @@ namespace paddock {
 class Animator;
 
 /// The hand that shows where to tap or drag, for the tutorial and for the screens' idle hints. Its fingertip is at its
-/// node's position, and it taps there whenever the node is shown.
+/// node's position, and it taps there whenever the node is shown. It reaches from below right, or from below left
+/// where the screen's right edge would cut it.
 class GuideHand final : public Component {
 public:
     /// Shows the hand tapping at a screen point, turned by so many degrees about its fingertip.
@@ -22,12 +23,15 @@ public:
     void PointAt(Vec2 position);
 
 private:
+    void KeepOnScreen();
+
     Ref<Animator> mHandAnimator;
     Ref<Node> mDrawTarget;
     Ref<Node> mHandObject;
+    Ref<Node> mGlove;
     Tween mHandTween;
 
-    DESCRIBE(GuideHand, Component, mHandAnimator, mDrawTarget, mHandObject)
+    DESCRIBE(GuideHand, Component, mHandAnimator, mDrawTarget, mHandObject, mGlove)
 };
 
 } // namespace paddock

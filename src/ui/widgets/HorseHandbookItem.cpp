@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@
 namespace paddock {
 namespace {
 
-constexpr char ResorcesPath[] = "Dialog/HorseHandbook/Res/";
+constexpr char kKindBadgePath[] = "Dialog/HorseHandbook/Res/horseKind";
 constexpr float kUnownedAlpha = 0.5f;
 
 struct Lettering {
@@ -71,7 +72,7 @@ void ShowKindBadge(Ref<Image> badge, const Static_HorseType_t& kind) {
     const bool isRare = kind.Heterogeneous > SpeciesKind::kOrdinary;
     badge->GetNode().SetActive(isRare);
     if (isRare)
-        EngineHelper::UpdateSprite(fmt::format("{}horseKind{}.png", ResorcesPath, kind.Heterogeneous), badge, true);
+        EngineHelper::UpdateSprite(fmt::format("{}{}", kKindBadgePath, kind.Heterogeneous), badge, true);
 }
 
 void HorseHandbookItem::Init(const std::string& horseTypeID, ClickCallback onClick) {
@@ -116,11 +117,11 @@ void HorseHandbookItem::ShowQuality(const std::string& name, const HorseSampleBo
     mHorseName->SetText(fmt::format("<color={}>{}</color>", lettering.color, name));
     mHorseName->SetOutlineColor(Color::Hex(lettering.outline));
 
-    const auto show = [&](std::string_view family, Ref<Image> image) {
-        EngineHelper::UpdateSprite(fmt::format("{}{}{}.png", ResorcesPath, family, lettering.quality), image, true);
+    const auto show = [&](const std::string& path, Ref<Image> image) {
+        EngineHelper::UpdateSprite(path + std::to_string(lettering.quality), std::move(image), true);
     };
-    show("tujian_horse_pin_", mHorseNameBG);
-    show("tujian_horse_bar_", mQulityBGImage);
+    show(mNameBoardPath, mHorseNameBG);
+    show(mBackingPath, mQulityBGImage);
     ShowQualityBadge(mHorseQulity, lettering.quality);
     mHorseQulity->GetNode().SetActive(page != nullptr);
 }

@@ -46,13 +46,16 @@ private:
     /// Its parent is the progress panel.
     Ref<Text> mCollectSchedule;
     Ref<Image> mHorseNameBG;
+    /// The name's board and the card's backing, less the quality.
+    std::string mNameBoardPath;
+    std::string mBackingPath;
 
     ClickCallback mCallBack;
     std::vector<std::string> mAllData;
     std::string mHorseTypeID;
 
     DESCRIBE(HorseHandbookItem, Component, mQulityBGImage, mHorseIcon, mHorseName, mHorseQulity, mLight, mAllOver,
-             mHorseKindType, mCollectSchedule, mHorseNameBG, ButtonClick)
+             mHorseKindType, mCollectSchedule, mHorseNameBG, mNameBoardPath, mBackingPath, ButtonClick)
 };
 
 /// Null, after an error in the log, for a kind that the table lacks.

@@ -1,7 +1,5 @@
 #include "ui/widgets/HorseIconWidget.h"
 
-#include <fmt/format.h>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -26,15 +24,15 @@ void HorseIconWidget::InitHorseIconByHorseType(std::string_view horseType, int t
     const Static_HorseType_t* species = StaticDataInterface::HorseType.GetHorseData(horseType);
     if (!species)
         return;
-    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/HorseIcon/Body/{}.png", species->Mod), mBody, true);
+    EngineHelper::UpdateSprite(mBodyPath + species->Mod, mBody, true);
 
     // The rare kinds' hair is part of their body.
     const bool wearsHair = species->Heterogeneous == SpeciesKind::kOrdinary;
     mMane->GetNode().SetActive(wearsHair);
     mTail->GetNode().SetActive(wearsHair);
     if (wearsHair) {
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/HorseIcon/Mane/{}.png", hairIndex), mMane, true);
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/HorseIcon/Tail/tail_{}.png", tailIndex), mTail, true);
+        EngineHelper::UpdateSprite(mManePath + std::to_string(hairIndex), mMane, true);
+        EngineHelper::UpdateSprite(mTailPath + std::to_string(tailIndex), mTail, true);
     }
 }
 

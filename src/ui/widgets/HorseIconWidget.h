@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Color.h"
@@ -24,8 +25,12 @@ private:
     Ref<Image> mBody;
     Ref<Image> mMane;
     Ref<Image> mTail;
+    /// Less the kind's model, the hair's and the tail's numbers.
+    std::string mBodyPath;
+    std::string mManePath;
+    std::string mTailPath;
 
-    DESCRIBE(HorseIconWidget, Component, mBody, mMane, mTail)
+    DESCRIBE(HorseIconWidget, Component, mBody, mMane, mTail, mBodyPath, mManePath, mTailPath)
 };
 
 } // namespace paddock

@@ -25,8 +25,7 @@ void HorseTalentWidget::InitTalent(const TalentPtr& talent, ChooseCallback onCho
     mTalentInfo = talent;
     if (mSignImg)
         mSignImg->GetNode().SetActive(false);
-    EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/TalentTag/talent_bg_level_{}.png", talent->talentLevel),
-                               mLevelBgImg);
+    EngineHelper::UpdateSprite(mLevelBgPath + std::to_string(talent->talentLevel), mLevelBgImg);
 }
 
 void HorseTalentWidget::SetLight(bool isLit) {

@@ -39,6 +39,8 @@ private:
     Ref<Node> mLightObj;
     Ref<Node> mNotInEffectObj;
     Ref<Image> mLevelBgImg;
+    /// The chip's backing, less the talent's level.
+    std::string mLevelBgPath;
     Ref<Text> mTalentNameTxt;
     Ref<Image> mSignImg;
 
@@ -50,8 +52,8 @@ private:
     double mLastTime = 0;
     bool mIsStartDown = false;
 
-    DESCRIBE(HorseTalentWidget, CustomBehaviour, mLightObj, mNotInEffectObj, mLevelBgImg, mTalentNameTxt, mSignImg,
-             mPing, ButtonClick)
+    DESCRIBE(HorseTalentWidget, CustomBehaviour, mLightObj, mNotInEffectObj, mLevelBgImg, mLevelBgPath, mTalentNameTxt,
+             mSignImg, mPing, ButtonClick)
 };
 
 /// Shows the talents in a fixed row of chips, and hides the chips that are left over.

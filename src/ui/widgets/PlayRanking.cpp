@@ -69,8 +69,7 @@ void PlayRanking::ShowPlace(int rank, int index) {
     RankingImage->GetNode().SetActive(hasMedal);
     RankingText->GetNode().SetActive(!hasMedal);
     if (hasMedal)
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Match/txt_bisai_mingci_{}.png", rank), RankingImage,
-                                   true);
+        EngineHelper::UpdateSprite(mMedalPath + std::to_string(rank), RankingImage, true);
     else
         RankingText->SetNumber(rank < 1 ? index : rank);
 }

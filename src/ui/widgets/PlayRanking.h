@@ -26,6 +26,8 @@ private:
     void ShowTiredness(bool isWinner);
 
     Ref<Image> RankingImage;
+    /// The medal's figure, less the place.
+    std::string mMedalPath;
     Ref<Text> RankingText;
     Ref<Node> MyImag;
     Ref<Text> TiredText;
@@ -33,7 +35,8 @@ private:
     Ref<Text> PlayerName;
     Ref<Text> PlayerTime;
 
-    DESCRIBE(PlayRanking, Component, RankingImage, RankingText, MyImag, TiredText, Tired, PlayerName, PlayerTime)
+    DESCRIBE(PlayRanking, Component, RankingImage, mMedalPath, RankingText, MyImag, TiredText, Tired, PlayerName,
+             PlayerTime)
 };
 
 } // namespace paddock

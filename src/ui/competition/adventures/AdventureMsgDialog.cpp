@@ -27,7 +27,7 @@ private:
         mPartyItem->Init(mPartyID, 0);
         const Static_PartyData_t* game = StaticDataInterface::PartyData.GetPartyDateByID(mPartyID);
         if (game)
-            EngineHelper::UpdateSprite("Dialog/Adventure/Res/" + game->introduce + ".png", mContentImg);
+            EngineHelper::UpdateSprite(mPicturePath + game->introduce, mContentImg);
         const bool isInGame = GetParameter().Contains("inGame");
         mMsgInObj->SetActive(isInGame);
         mMsgOutObj->SetActive(!isInGame);
@@ -36,6 +36,8 @@ private:
     }
 
     Ref<Image> mContentImg;
+    /// Where the game's picture of its rules lies.
+    std::string mPicturePath;
     Ref<PartyItem> mPartyItem;
     Ref<Text> mMsgTxt;
     Ref<Node> mMsgOutObj;
@@ -43,7 +45,8 @@ private:
     std::string mPartyID;
     bool mIsClosing = false;
 
-    DESCRIBE(AdventureMsgDialog, BaseDialog, mContentImg, mPartyItem, mMsgTxt, mMsgOutObj, mMsgInObj, ButtonClick)
+    DESCRIBE(AdventureMsgDialog, BaseDialog, mContentImg, mPicturePath, mPartyItem, mMsgTxt, mMsgOutObj, mMsgInObj,
+             ButtonClick)
 };
 
 REGISTER_CLASS(AdventureMsgDialog)

@@ -12,6 +12,7 @@
 #include "framework/helpers/Utils.h"
 #include "model/adventures/Adventures.h"
 #include "model/screens/HubVisit.h"
+#include "ui/widgets/Pictures.h"
 
 namespace paddock {
 
@@ -21,8 +22,7 @@ void ShowResult(const BaseDialog& dialog, const Ref<Text>& time, const Ref<Image
     const auto seconds = dialog.GetParameter<std::int64_t>("timer");
     const auto score = dialog.GetParameter<ScoreType>("scoreType");
     time->SetText("当前挑战已进行:" + Utils::GetTimeHMS(seconds));
-    EngineHelper::UpdateSprite(fmt::format("Dialog/Adventure/Res/txt_xyx_jibie{}.png", static_cast<int>(score)), grade,
-                               true);
+    ShowGradeLetter(grade, static_cast<int>(score), true);
 }
 
 } // namespace

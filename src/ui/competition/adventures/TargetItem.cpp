@@ -65,7 +65,7 @@ void TargetItem::Init(const std::string& taskId, std::function<void()> refresh) 
     }
     mPartTaskId = taskId;
     mUpLayerRefreshAction = std::move(refresh);
-    EngineHelper::UpdateSprite(fmt::format("Dialog/Adventure/Res/pic_xyx_renwudi{}.png", task->Quality), mDesBgImg);
+    EngineHelper::UpdateSprite(mQualityBgPath + std::to_string(task->Quality), mDesBgImg);
     mDesTxt->SetText(Describe(*task));
 
     const GoodsList rewards = GameFunction::GetGoodsInfos(task->GoodsType, task->RewardIDs, task->RewardCount);

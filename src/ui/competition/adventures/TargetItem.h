@@ -37,6 +37,8 @@ private:
     Ref<Node> mAdsObj;
     Ref<Text> mJinDuTxt;
     Ref<Image> mDesBgImg;
+    /// The task's backing, less its quality.
+    std::string mQualityBgPath;
     Ref<Text> mDesTxt;
     std::vector<Ref<GoodsItem>> mGoodItems;
     Ref<Node> mNoHaveFinishedObj;
@@ -50,8 +52,8 @@ private:
     /// Set once the claim is asked for, and again clear only if it was refused.
     bool mIsClaiming = false;
 
-    DESCRIBE(TargetItem, CustomBehaviour, mGetBgImg, mBgSprites, mAdsObj, mJinDuTxt, mDesBgImg, mDesTxt, mGoodItems,
-             mNoHaveFinishedObj, mGetRewardObj, mHadGetRewardObj, ButtonClick)
+    DESCRIBE(TargetItem, CustomBehaviour, mGetBgImg, mBgSprites, mAdsObj, mJinDuTxt, mDesBgImg, mQualityBgPath, mDesTxt,
+             mGoodItems, mNoHaveFinishedObj, mGetRewardObj, mHadGetRewardObj, ButtonClick)
 };
 
 } // namespace paddock

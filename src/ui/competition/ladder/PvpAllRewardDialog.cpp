@@ -60,8 +60,7 @@ public:
         const bool* isTaken = UserModel::Instance().mPvpRankLevelRewards.Find(rankID);
         mIsGetReward = isTaken != nullptr;
         mIsTaken = isTaken && *isTaken;
-        EngineHelper::UpdateSprite(
-            mIsGetReward ? "Dialog/Pvp/Pvp/pic_pvp_daodi2.png" : "Dialog/Pvp/Pvp/pic_pvp_daodi1.png", mBgImg);
+        mBgImg->SetSprite(mIsGetReward ? mReachedBg : mUnreachedBg);
         mScoreTxt->SetNumber(mStaticRank->RegionScore);
         if (isTierStart)
             InitNoNormal();
@@ -90,6 +89,8 @@ private:
     }
 
     Ref<Image> mBgImg;
+    SpritePtr mReachedBg;
+    SpritePtr mUnreachedBg;
     Ref<Text> mScoreTxt;
     Ref<Node> mNormalObj;
     Ref<Image> mNormalRankImg, mNormalRankCountImg;
@@ -102,9 +103,9 @@ private:
     bool mIsGetReward = false;
     bool mIsTaken = false;
 
-    DESCRIBE(PvpLevelRewardItem, Component, mBgImg, mScoreTxt, mNormalObj, mNormalRankImg, mNormalRankCountImg,
-             mNormalRewardItems, mNoNormalObj, mRankSignImg, mNoNormalRankImg, mNoNormalRankCountImg,
-             mNoNormalRewardItems, ButtonClick)
+    DESCRIBE(PvpLevelRewardItem, Component, mBgImg, mReachedBg, mUnreachedBg, mScoreTxt, mNormalObj, mNormalRankImg,
+             mNormalRankCountImg, mNormalRewardItems, mNoNormalObj, mRankSignImg, mNoNormalRankImg,
+             mNoNormalRankCountImg, mNoNormalRewardItems, ButtonClick)
 };
 
 REGISTER_CLASS(PvpLevelRewardItem)

@@ -59,8 +59,7 @@ private:
         mFourObj->SetActive(mRankIndex == 4);
         mFiveObj->SetActive(mRankIndex == 5);
         if (isTitled)
-            EngineHelper::UpdateSprite(fmt::format("Dialog/Pvp/PvpRank/txt_pvpRank_{}.png", mRankIndex),
-                                       mTitleRankCountImg);
+            EngineHelper::UpdateSprite(mPlacePath + std::to_string(mRankIndex), mTitleRankCountImg);
 
         const UserModel& player = UserModel::Instance();
         ShowRankBadge(PlayerRank(), mRankBgIconImg, mRankIconImg, mRankCountIconImg);
@@ -155,6 +154,8 @@ private:
     Ref<Node> mFourObj, mFiveObj;
     Ref<Node> mWinRoot, mLoseRoot;
     Ref<Image> mTitleRankCountImg;
+    /// The place's figure, less its number.
+    std::string mPlacePath;
     Ref<Node> mRankAfterObj;
     Ref<Image> mRankBgIconImg, mRankIconImg, mRankCountIconImg;
     Ref<Text> mRankScoreTxt;
@@ -169,8 +170,8 @@ private:
 
     DESCRIBE(PvpOverDialog, BaseDialog, mMultGetObj, mCloseNoObj, mAllShowLevelObj, mSkeletonGs, mUpRanks,
              mUpLevelRankIconImg, mUpLevelRankCountIconImg, mFourObj, mFiveObj, mWinRoot, mLoseRoot, mTitleRankCountImg,
-             mRankAfterObj, mRankBgIconImg, mRankIconImg, mRankCountIconImg, mRankScoreTxt, mScoreAddCountTxt,
-             ButtonClick)
+             mPlacePath, mRankAfterObj, mRankBgIconImg, mRankIconImg, mRankCountIconImg, mRankScoreTxt,
+             mScoreAddCountTxt, ButtonClick)
 };
 
 REGISTER_CLASS(PvpOverDialog)

@@ -63,8 +63,8 @@ private:
     Ref<Image> mReadyStateImg;
     Ref<Node> mSignObj;
     int mReadyId = -1;
-    std::string mNoHaveReadyStatePath = "Dialog/Pvp/PvpState/txt_pvp_dengdaizhong.png";
-    std::string mHaveReadyStatePath = "Dialog/Pvp/PvpState/txt_pvp_yizhunbei.png";
+    std::string mNoHaveReadyStatePath;
+    std::string mHaveReadyStatePath;
 
     DESCRIBE(PvpReadyItem, Component, mNameTxt, mScoreTxt, mReadyStateImg, mSignObj, mNoHaveReadyStatePath,
              mHaveReadyStatePath)

@@ -18,15 +18,15 @@ bool AreAdventuresUnlocked(bool isShowTip) {
 }
 
 constexpr RacetrackMode kModes[] = {
-    {Sale, "Sale", "chushou", SaleDialog, IsUnLockSellFunction, {Key_Sell_Function, Key_Sell_Slot_Count}},
-    {Maint, "MaintenanceRoom", "baoyang", MaintainChapterDialog, IsUnLockMaintainFunction, {Key_Maintain_Function}},
-    {Pvp, "Pvp", "jingjichang", HorsePvpDialog, IsUnLockPvp, {Key_PVP_Function}},
-    {Breeder, "BreederRoom", "fanyu", BreederRoomDialog, IsUnLockBreedFunction},
-    {AllHorsePic, "AllHorseLook", "tujian", HorseHandbookDialog, IsUnLockAllHorsePic},
-    {HorseBook, "HorseBook", "cangshuge", HorseLibraryPavilionDialog, IsUnLockHorseBooks},
-    {SaiMaDaHui, "SaiMaDaHui", "saimadahui", HorseMeetingDialog, IsUnLockSaiMaDaHui, {Key_DaHui_Function}},
-    {MaoXianPaiDui, "MaoXianPaiDui", "maoxianpaidui", AdventureDialog, AreAdventuresUnlocked},
-    {TolvaneSaiMa, "TolvaneSaiMa", "tolvanesaima", TolvaneRacingDialog, IsUnLockTolvaneSaiMa, {Key_Tolvane_Function}},
+    {Sale, "Sale", SaleDialog, IsUnLockSellFunction, {Key_Sell_Function, Key_Sell_Slot_Count}},
+    {Maint, "MaintenanceRoom", MaintainChapterDialog, IsUnLockMaintainFunction, {Key_Maintain_Function}},
+    {Pvp, "Pvp", HorsePvpDialog, IsUnLockPvp, {Key_PVP_Function}},
+    {Breeder, "BreederRoom", BreederRoomDialog, IsUnLockBreedFunction},
+    {AllHorsePic, "AllHorseLook", HorseHandbookDialog, IsUnLockAllHorsePic},
+    {HorseBook, "HorseBook", HorseLibraryPavilionDialog, IsUnLockHorseBooks},
+    {SaiMaDaHui, "SaiMaDaHui", HorseMeetingDialog, IsUnLockSaiMaDaHui, {Key_DaHui_Function}},
+    {MaoXianPaiDui, "MaoXianPaiDui", AdventureDialog, AreAdventuresUnlocked},
+    {TolvaneSaiMa, "TolvaneSaiMa", TolvaneRacingDialog, IsUnLockTolvaneSaiMa, {Key_Tolvane_Function}},
 };
 
 } // namespace

@@ -26,8 +26,6 @@ DESCRIBE_ENUM(RaceTrackType, None, Sale, Maint, Pvp, Breeder, AllHorsePic, Horse
 struct RacetrackMode {
     RaceTrackType type;
     std::string_view button;
-    /// What its pictures are named after.
-    std::string_view word;
     const char* dialog;
     bool (*isUnlocked)(bool isShowTip);
     /// The keys of the unlock table that are of use only with its screen.

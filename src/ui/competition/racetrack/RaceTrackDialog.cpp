@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
@@ -12,6 +10,8 @@
 namespace paddock {
 
 namespace {
+
+constexpr char kLockedSuffix[] = "_lock";
 
 template <class Key>
 const RacetrackMode* FindMode(Key RacetrackMode::* member, const Key& key) {
@@ -34,10 +34,10 @@ public:
         if (!mode)
             return;
         const bool isReleased = DialogManager::IsReleased(mode->dialog);
-        const char* suffix = isReleased && mode->isUnlocked(false) ? ".png" : "_lock.png";
-        EngineHelper::UpdateSprite(fmt::format("Dialog/RaceTrack/Res/mf_{}{}", mode->word, suffix), mCurImg, true);
-        EngineHelper::UpdateSprite(fmt::format("Dialog/RaceTrack/Res/machang_name_bar{}", suffix), mTipBgImg);
-        EngineHelper::UpdateSprite(fmt::format("Dialog/RaceTrack/Res/txt_{}{}", mode->word, suffix), mTipTxtImg, true);
+        const char* suffix = isReleased && mode->isUnlocked(false) ? "" : kLockedSuffix;
+        EngineHelper::UpdateSprite(mPicture + suffix, mCurImg, true);
+        EngineHelper::UpdateSprite(mBoard + suffix, mTipBgImg);
+        EngineHelper::UpdateSprite(mLabel + suffix, mTipTxtImg, true);
         mCurImg->GetNode().SetActive(!IsSwitchedOff(*mode));
         mTipBgImg->GetNode().SetActive(!IsSwitchedOff(*mode));
         mUnreleasedObj->SetActive(!isReleased && !IsSwitchedOff(*mode));
@@ -51,8 +51,13 @@ private:
     Ref<Image> mTipBgImg;
     Ref<Image> mTipTxtImg;
     Ref<Node> mUnreleasedObj;
+    /// The pictures of an open place; a locked one shows each with `kLockedSuffix`.
+    std::string mPicture;
+    std::string mBoard;
+    std::string mLabel;
 
-    DESCRIBE(RaceTrackItem, Component, mCurrentTrackType, mCurImg, mTipBgImg, mTipTxtImg, mUnreleasedObj)
+    DESCRIBE(RaceTrackItem, Component, mCurrentTrackType, mCurImg, mTipBgImg, mTipTxtImg, mUnreleasedObj, mPicture,
+             mBoard, mLabel)
 };
 
 /// The hub's page of everything beyond training and the chapters: breeding, the collections and the other modes.

@@ -129,9 +129,7 @@ private:
 
     void ShowFlag(const std::string& caption) {
         _HorseLevelText->SetText(caption);
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/AccountLevelIcon/machang_shengji_pic_flag_{}.png",
-                                               Levels().GetMainLevel(mLevel)->LevelIcon),
-                                   mAreaBgImg, true);
+        EngineHelper::UpdateSprite(mFlagPath + Levels().GetMainLevel(mLevel)->LevelIcon, mAreaBgImg, true);
     }
 
     /// The list's parent holds its heading too, and is hidden when the level opens nothing.
@@ -202,6 +200,8 @@ private:
     Ref<Animator> mAnimator;
     Ref<Group> mDownCommonCanvas;
     Ref<Image> mAreaBgImg;
+    /// The level's flag, less the level row's icon.
+    std::string mFlagPath;
     SpritePtr mLightBgSprite;
     SpritePtr mUpHideBgSprite;
     Ref<Text> mHorseMax;
@@ -222,9 +222,9 @@ private:
 
     DESCRIBE(RacetrackInfoDialog, BaseDialog, _HorseLevelText, LevelUPButton, mTaskParent, mTaskProfab, mRewardParent,
              mRewardProfab, _LeftArrow, _RightArrow, mUpLvBeforeObj, mUpLvAfterObj, mUpLvTipTran, mAreaObjTran,
-             mAnimator, mDownCommonCanvas, mAreaBgImg, mLightBgSprite, mUpHideBgSprite, mHorseMax, mLevelRewardProfab,
-             mRewardObjsParnt, skeleton, RewardsCount, mHorseLevelDes1, mHorseZiZhiDes1, mHorseLevelDes2,
-             mHorseZiZhiDes2, ButtonClick, GMButtonClick)
+             mAnimator, mDownCommonCanvas, mAreaBgImg, mFlagPath, mLightBgSprite, mUpHideBgSprite, mHorseMax,
+             mLevelRewardProfab, mRewardObjsParnt, skeleton, RewardsCount, mHorseLevelDes1, mHorseZiZhiDes1,
+             mHorseLevelDes2, mHorseZiZhiDes2, ButtonClick, GMButtonClick)
 };
 
 REGISTER_CLASS(RacetrackInfoDialog)

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/helpers/EngineHelper.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/widgets/HorseIconWidget.h"
@@ -16,8 +15,6 @@ namespace paddock {
 
 namespace {
 
-constexpr char kWonStamp[] = "Dialog/Tolvane/Tolvane/txt_qvsm_sheng.png";
-constexpr char kLostStamp[] = "Dialog/Tolvane/Tolvane/txt_qvsm_fu.png";
 constexpr float kPopSeconds = 0.25f;
 
 int Floor(float value) {
@@ -101,7 +98,8 @@ void TolvaneSaiMaUISmallItem::Init(const HorsePtr& horse, bool isEnemy, ChooseCa
             continue;
         mIsOnWarObj->SetActive(true);
         const bool isWon = isEnemy ? round.isWin < 0 : round.isWin > 0;
-        EngineHelper::UpdateSprite(isWon ? kWonStamp : kLostStamp, mWinImg, true);
+        mWinImg->SetSprite(isWon ? mWonStamp : mLostStamp);
+        mWinImg->SetNativeSize();
         break;
     }
     SetLightState(false);

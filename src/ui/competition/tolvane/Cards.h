@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "model/horses/HorseInfo.h"
 
@@ -76,14 +77,16 @@ private:
     std::vector<Ref<Text>> mAttrTxts;
     Ref<Node> mIsOnWarObj;
     Ref<Image> mWinImg;
+    SpritePtr mWonStamp;
+    SpritePtr mLostStamp;
     Ref<Node> mLightObj;
     Ref<Node> mLinGanObj;
     Ref<HorseIconWidget> mIconWidget;
     Ref<HorseIconWidget> mMaskIconWidget;
     Ref<TolvaneSaiMaHorseMsg> mHorseMsg;
 
-    DESCRIBE(TolvaneSaiMaUISmallItem, Component, mBgImgs, mSignImgs, mAttrTxts, mIsOnWarObj, mWinImg, mLightObj,
-             mLinGanObj, mIconWidget, mMaskIconWidget, mHorseMsg, ButtonClick)
+    DESCRIBE(TolvaneSaiMaUISmallItem, Component, mBgImgs, mSignImgs, mAttrTxts, mIsOnWarObj, mWinImg, mWonStamp,
+             mLostStamp, mLightObj, mLinGanObj, mIconWidget, mMaskIconWidget, mHorseMsg, ButtonClick)
 };
 
 } // namespace paddock

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "ui/competition/tolvane/BarRace.h"
 
@@ -109,6 +110,8 @@ private:
     Ref<Group> mScoreGroup;
     Ref<Group> mDownCanvas;
     Ref<Image> mIsWinImg;
+    SpritePtr mWonWord;
+    SpritePtr mLostWord;
     Ref<Node> mRoundOverTitle;
     Ref<Node> mGamingObj;
     Ref<Node> mRoundOverObj;
@@ -138,9 +141,9 @@ private:
 
     DESCRIBE(TolvaneSaiMaGamingDialog, BaseDialog, mFillImg, mBarRect, mMySignRect, mEnemySignRect, mMyChooseHorseItem,
              mEnemyHorseItem, mIndexCountTxt, mMyZhizhiTxt, mEnemyZhizhiTxt, mScoreTxt, mScoreGroup, mDownCanvas,
-             mIsWinImg, mRoundOverTitle, mGamingObj, mRoundOverObj, mRankOverBgObj, mSpecialBgObj, mMaskObj, mBarGroup,
-             mMyCardTran, mEnemyCardTran, mMyCardStart, mMyCardEnd, mEnemyCardStart, mEnemyCardEnd, mSkeleG,
-             mHuaXSkeleG, mCaiDaiSkeleG, ExitBtn)
+             mIsWinImg, mWonWord, mLostWord, mRoundOverTitle, mGamingObj, mRoundOverObj, mRankOverBgObj, mSpecialBgObj,
+             mMaskObj, mBarGroup, mMyCardTran, mEnemyCardTran, mMyCardStart, mMyCardEnd, mEnemyCardStart, mEnemyCardEnd,
+             mSkeleG, mHuaXSkeleG, mCaiDaiSkeleG, ExitBtn)
 };
 
 /// The end of a duel: the score, the sign of victory or defeat and the level's rewards, which its confirmation pays.

@@ -17,6 +17,7 @@
 #include "services/ads/DataConstant.h"
 #include "services/time/WorldTimeManager.h"
 #include "ui/widgets/Answers.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/ShownNumbers.h"
 
 namespace paddock {
@@ -102,7 +103,7 @@ private:
         if (!prop)
             return;
         mRewardTxt->SetText(GameFunction::GetScienceNumber(Utils::ParseList<std::int64_t>(level.RewardNum).at(0)));
-        EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/Props/{}1.png", prop->Icon), mRewardImg, true);
+        ShowSmallPropIcon(mRewardImg, *prop);
     }
 
     void ShowTickets() {

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/Utils.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr float kInSeconds = 0.2f;
 constexpr float kOutSeconds = 0.15f;
-constexpr char kWonWord[] = "Dialog/Tolvane/WinOrLose/txt_qvsm_shengli.png";
-constexpr char kLostWord[] = "Dialog/Tolvane/WinOrLose/txt_qvsm_shibai.png";
 
 TolvaneMatch& Match() {
     return TolvaneMatch::Current();
@@ -133,7 +130,8 @@ void TolvaneSaiMaGamingDialog::ShowMarkers() {
 
 void TolvaneSaiMaGamingDialog::Decide() {
     mIsWin = mRace.IsPlayerAhead(Random::Get().Range(0, 2));
-    EngineHelper::UpdateSprite(mIsWin ? kWonWord : kLostWord, mIsWinImg, true);
+    mIsWinImg->SetSprite(mIsWin ? mWonWord : mLostWord);
+    mIsWinImg->SetNativeSize();
     mSkeleG->Play("jieshu");
     ShowScore();
 

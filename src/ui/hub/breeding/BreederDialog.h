@@ -103,6 +103,8 @@ private:
     /// The pair's badge, and its sprites for an unstable and a stable one.
     Ref<Image> mBuWenDingImage;
     std::vector<SpritePtr> mTipSrite;
+    /// The mark beside a chosen horse.
+    SpritePtr mPowerMark;
 
     int mBreedID = 0;
     std::int64_t mFirstUID = -1;
@@ -128,7 +130,7 @@ private:
              mHorseNameWuMan, mSpeedNumWuMan, mAddSpeedNumWuMan, mOnSpeedNumWuMan, mDeftlyNumWuMan, mAddImagMan,
              mAddImagWuMan, mFirstHorseGender, mLastHorseGender, HorseTalent, mZhuMaZiZhi, Condition, mSpeedNum,
              mJiaSuNum, mNaiLINum, mLingQiaoNum, mPonySuDu, mPonyJiaSu, mPonyNaiLi, mPonyLingQiao, mBuWenDingQuan,
-             mBuWenDingImage, mTipSrite, ButtonClick, StartGuideEvent, ShowUI)
+             mBuWenDingImage, mTipSrite, mPowerMark, ButtonClick, StartGuideEvent, ShowUI)
 };
 
 } // namespace paddock

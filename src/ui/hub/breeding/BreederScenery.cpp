@@ -114,7 +114,7 @@ void BreederDialog::SetHorseInfo(const MyHorsePtr& horse, Parent parent) {
         return ClearCells(*side.talents);
 
     if (horse->sex != Sex::None)
-        EngineHelper::UpdateSprite(kPowerMark, side.badge);
+        side.badge->SetSprite(mPowerMark);
     if (parent == Parent::Main)
         ShowMainAptitudes(horse);
     ShowAptitudes(horse, side.aptitudes);

@@ -88,16 +88,16 @@ class TalentTipDialog final : public BaseDialog {
             return;
         mDescribeTxt->SetText(StaticDataInterface::Talent.GetTalentDescription(talent->talentID, talent->talentLevel));
         mTalentWidget->InitTalent(talent);
-        EngineHelper::UpdateSprite(
-            fmt::format("Common/ImageRes/HorseTalentLevel/tianfu_shulian_txt_{}.png", talent->talentLevel), mLevelImg,
-            true);
+        EngineHelper::UpdateSprite(mLevelPath + std::to_string(talent->talentLevel), mLevelImg, true);
     }
 
     Ref<Text> mDescribeTxt;
     Ref<Image> mLevelImg;
+    /// The talent's level in words, less the level.
+    std::string mLevelPath;
     Ref<HorseTalentWidget> mTalentWidget;
 
-    DESCRIBE(TalentTipDialog, BaseDialog, mDescribeTxt, mLevelImg, mTalentWidget)
+    DESCRIBE(TalentTipDialog, BaseDialog, mDescribeTxt, mLevelImg, mLevelPath, mTalentWidget)
 };
 
 REGISTER_CLASS(TextTipDialog)

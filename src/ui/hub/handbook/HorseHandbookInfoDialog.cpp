@@ -20,6 +20,7 @@
 #include "ui/widgets/HorseHandbookItem.h"
 #include "ui/widgets/HorseIconWidget.h"
 #include "ui/widgets/HorseTalentWidget.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/Progress.h"
 
 namespace paddock {
@@ -56,10 +57,8 @@ class HorseHandbookInfoDialog final : public BaseDialog {
     void ShowGifts() {
         const bool hasSkill = !mKind->SuperSkill.empty();
         mHorseSkill->GetNode().Parent()->Parent()->SetActive(hasSkill);
-        if (hasSkill) {
-            EngineHelper::UpdateSprite(
-                fmt::format("Common/ImageRes/SkillIcon/icon_race_skill_{}.png", mKind->SuperSkill), mHorseSkill);
-        }
+        if (hasSkill)
+            ShowRaceSkillIcon(mHorseSkill, mKind->SuperSkill);
         const Static_Talent_t* talent = StaticDataInterface::Talent.GetTalent(mKind->UniqueTalent);
         mTalent->GetNode().Parent()->SetActive(talent != nullptr);
         if (talent)

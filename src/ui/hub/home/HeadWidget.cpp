@@ -7,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
+#include "framework/overlays/ShowRewardComponent.h"
 #include "model/UserModel.h"
 #include "model/tasks/Tasks.h"
 #include "ui/widgets/Prices.h"
@@ -17,6 +18,7 @@ REGISTER_CLASS(HeadWidget)
 
 void HeadWidget::Start() {
     Listen(Constant::MSG_UPDATE_PROPS, [this] { UpdatePurses(); });
+    ShowRewardComponent::GoldLanded().Connect(*this, [this] { UpdatePurses(); });
     UpdatePurses();
     if (!mAccountLevelObj)
         return;
@@ -34,8 +36,9 @@ void HeadWidget::ButtonClick(std::string_view name) {
         DialogManager::CreateDialog(Constant::RacetrackInfoDialog);
 }
 
+// The gold counts up as its coins land.
 void HeadWidget::UpdatePurses() {
-    ShowShortNumber(mGoldTxt, PlayerGold());
+    ShowShortNumber(mGoldTxt, PlayerGold() - ShowRewardComponent::GoldOnItsWay());
     UpdateBookCoin();
 }
 

@@ -44,8 +44,7 @@ void TaskActivationReward::ShowReward() {
     if (reward.type == GoodsType::Horse) {
         const HorsePtr horse = GameFunction::GetRewardHorseInfo(reward.ID);
         if (const Static_Horse_t* row = horse ? HorseRowOf(horse->ID) : nullptr) {
-            EngineHelper::UpdateSprite(fmt::format("Common/ImageRes/HorseIcon/HeadSculpture/{}.png", row->HorseType),
-                                       RewardIcon);
+            ShowHorseHead(RewardIcon, *row);
             ShowQualityFrame(RewardBG, horse->ID);
         }
     } else if (const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(reward.ID)) {

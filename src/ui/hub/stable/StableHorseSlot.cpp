@@ -72,7 +72,7 @@ void StableHorseSlot::ShowHorseZiZhi(bool isAptitudeTab, StableMode mode) {
         return;
     const MyHorseInfoWithPower& entry = *mInfo.horseInfoPower;
     ShowShortNumber(mPowerTxt, isAptitudeTab ? FloorToInt(entry.mAllAttribute()) : entry.PowerFor(mode));
-    EngineHelper::UpdateSprite(isAptitudeTab ? kAptitudeMark : kPowerMark, mPowerLabelImg);
+    mPowerLabelImg->SetSprite(isAptitudeTab ? mAptitudeMark : mPowerMark);
 }
 
 void StableHorseSlot::SetHorseMask(const HorseChoice& choice) {

@@ -75,6 +75,8 @@ private:
     Ref<Text> mLevelTxt;
     Ref<Text> mPowerTxt;
     Ref<Image> mPowerLabelImg;
+    SpritePtr mPowerMark;
+    SpritePtr mAptitudeMark;
     Ref<Node> mTiredObj;
     Ref<Text> mTiredTxt;
     std::vector<Ref<HorseRoadTag>> mRoadTags;
@@ -84,7 +86,7 @@ private:
 
     DESCRIBE(StableHorseSlot, Component, mStateRoots, mStatusBadges, mLockBgSprites, mLockBgImg, mLockTxt, mSelectObj,
              mMaskObj, mCheckObj, mRedDotObj, mHorseIcon, mFrameImg, mQualityImg, mNameTxt, mLevelTxt, mPowerTxt,
-             mPowerLabelImg, mTiredObj, mTiredTxt, mRoadTags, ClickEvent)
+             mPowerLabelImg, mPowerMark, mAptitudeMark, mTiredObj, mTiredTxt, mRoadTags, ClickEvent)
 };
 
 } // namespace paddock

@@ -12,7 +12,7 @@ void RepaireTitleItem::Init(MaintainType maintainType) {
     mCurMaintainType = maintainType;
     SetSlider(0);
     if (const Static_Maintenance_t* row = StaticDataInterface::Maintenance.GetData(static_cast<int>(maintainType)))
-        EngineHelper::UpdateSprite("Dialog/MaintainDialog/Res/" + row->Icon + ".png", mContentImg, true);
+        EngineHelper::UpdateSprite(mIconPath + row->Icon, mContentImg, true);
 }
 
 void RepaireTitleItem::SetLight(MaintainType maintainType) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace paddock {
@@ -20,11 +22,13 @@ public:
 
 private:
     Ref<Image> mContentImg;
+    /// Where the steps' icons lie.
+    std::string mIconPath;
     Ref<Node> mLightObj;
     Ref<Image> mSliderImg;
     Ref<Node> mSliderObj;
 
-    DESCRIBE(RepaireTitleItem, Component, mContentImg, mLightObj, mSliderImg, mSliderObj)
+    DESCRIBE(RepaireTitleItem, Component, mContentImg, mIconPath, mLightObj, mSliderImg, mSliderObj)
 };
 
 } // namespace paddock

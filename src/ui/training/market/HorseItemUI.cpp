@@ -52,7 +52,7 @@ void HorseItemUI::ShowKindBadge() {
     const int kind = species ? species->Heterogeneous : SpeciesKind::kOrdinary;
     mShenYiImg->GetNode().SetActive(kind != SpeciesKind::kOrdinary);
     if (kind != SpeciesKind::kOrdinary)
-        EngineHelper::UpdateSprite(fmt::format("Dialog/XiangMa/Res/horseKind{}.png", kind), mShenYiImg);
+        EngineHelper::UpdateSprite(mKindBadgePath + std::to_string(kind), mShenYiImg);
 }
 
 Node& HorseItemUI::MakeModel() {

@@ -30,6 +30,8 @@ private:
     void SwapHorse();
 
     Ref<Image> mShenYiImg;
+    /// The badge of a horse of a rare kind, less the kind.
+    std::string mKindBadgePath;
     Ref<Node> mRoadTagsTran;
     std::vector<Ref<HorseRoadTag>> mHorseRoadTags;
     Ref<Image> SexImg;
@@ -46,8 +48,8 @@ private:
     ChooseCallback ChooseCallBack;
     Sequence mSeque;
 
-    DESCRIBE(HorseItemUI, CustomBehaviour, mShenYiImg, mRoadTagsTran, mHorseRoadTags, SexImg, mNameTxt, mPriceTxt,
-             mHorseTran, MsgObj, mNameLightBgObj, mQualityImg, mSkeleG, ButtonClick)
+    DESCRIBE(HorseItemUI, CustomBehaviour, mShenYiImg, mKindBadgePath, mRoadTagsTran, mHorseRoadTags, SexImg, mNameTxt,
+             mPriceTxt, mHorseTran, MsgObj, mNameLightBgObj, mQualityImg, mSkeleG, ButtonClick)
 };
 
 } // namespace paddock

@@ -38,7 +38,7 @@ private:
     Ref<Text> mZhizhiTxt;
     Ref<Image> mZhizhiQualityImg;
     Ref<Image> mQualityImg;
-    std::string mAttrQualityPath = "Common/ImageRes/AttributeQuality/zizhi_txt_1_";
+    std::string mAttrQualityPath;
     std::string mAttrQualityBgPath = kGradeBarPath;
     std::string mAttrQualityPath2 = kGradeBadgePath;
 

@@ -35,8 +35,8 @@ void RaceCourseItem::Init(const std::string& courseID, EnterCallback onEnter) {
         return;
 
     using EngineHelper::UpdateSprite;
-    UpdateSprite(fmt::format("Common/ImageRes/Quality/machang_kind_bar_{}.png", course->MaxQuality), mRaceBgImg);
-    UpdateSprite(fmt::format("Dialog/XiangMa/HorseCourseName/machang_name_{}.png", courseID), mRaceCourseNameImg, true);
+    UpdateSprite(mBgPath + std::to_string(course->MaxQuality), mRaceBgImg);
+    UpdateSprite(mNamePath + courseID, mRaceCourseNameImg, true);
     ShowQualityBadge(mQualityImg, course->MaxQuality);
     ShowCourseScenery(mSceneryImg, courseID);
     mGoldTxt->SetNumber(course->CostGold);

@@ -25,6 +25,9 @@ public:
 private:
     Ref<Image> mRaceCourseNameImg;
     Ref<Image> mRaceBgImg;
+    /// The course's name board, less its id, and its backing, less its best quality.
+    std::string mNamePath;
+    std::string mBgPath;
     Ref<Image> mSceneryImg;
     Ref<Image> mQualityImg;
     Ref<Text> mGoldTxt;
@@ -37,8 +40,9 @@ private:
     EnterCallback mEnterClickAfter_cB;
     std::string mRaceCourseId;
 
-    DESCRIBE(RaceCourseItem, Component, mRaceCourseNameImg, mRaceBgImg, mSceneryImg, mQualityImg, mGoldTxt,
-             mHorseIconWidget, mHideHorseIconWidget, mUnLockTxt, mHideObj, mShowObj, ButtonClick, RaceHorseMsgClick)
+    DESCRIBE(RaceCourseItem, Component, mRaceCourseNameImg, mRaceBgImg, mNamePath, mBgPath, mSceneryImg, mQualityImg,
+             mGoldTxt, mHorseIconWidget, mHideHorseIconWidget, mUnLockTxt, mHideObj, mShowObj, ButtonClick,
+             RaceHorseMsgClick)
 };
 
 } // namespace paddock

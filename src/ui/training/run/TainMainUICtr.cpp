@@ -7,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
+#include "model/GameHooks.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
@@ -14,7 +15,6 @@
 #include "model/training/Training.h"
 #include "model/training/TrainingPace.h"
 #include "services/ads/DataConstant.h"
-#include "ui/hub/home/DownWeight.h"
 
 namespace paddock {
 
@@ -101,8 +101,7 @@ private:
     }
 
     void Tick() {
-        const Ref<DownWeight> bar = DownWeight::Instance();
-        if ((bar && !bar->IsTrainUI()) || DialogManager::IsDialogExist())
+        if (GameHooks::Instance().IsAnotherPageShown() || DialogManager::IsDialogExist())
             HoldSpeedUp(false);
         Redraw();
         ShowEvents();

@@ -137,7 +137,7 @@ private:
 
     void ShowStory(const Static_TrainEvent_t& row) {
         mTitleTxt->SetText(row.UnlockDes);
-        EngineHelper::UpdateSprite(fmt::format("Dialog/TrainingDialog/Res/event_{}.png", row.BubbleId), mPicture, true);
+        EngineHelper::UpdateSprite(mPicturePath + std::to_string(row.BubbleId), mPicture, true);
         mTip->SetText(row.Describe);
         mDes->SetText(row.RewardDes);
         mOkTip->SetText(row.OptionDescribe1);
@@ -241,6 +241,8 @@ private:
 
     Ref<Text> mTitleTxt;
     Ref<Image> mPicture;
+    /// The event's picture, less its bubble's number.
+    std::string mPicturePath;
     /// For an event of the whole yard, and for one of a horse.
     Ref<Node> mEventRoot1;
     Ref<Node> mEventRoot2;
@@ -278,11 +280,11 @@ private:
     std::shared_ptr<TrainEventInfo> mTrainEventInfo;
     const Static_TrainEvent_t* mTrainEventData = nullptr;
 
-    DESCRIBE(TrainEventDialog, BaseDialog, mTitleTxt, mPicture, mEventRoot1, mEventRoot2, mHorseQuality, mHorseLevel,
-             mHorseName, mHorseFightpower, mExpSlider, mTip, mDes, mFreeTipObj, mAdsIcon, mOkTip, mCancleTip,
-             mTrainPoint, mTrainPointDown, mOkRewardValueTip, mCancleRewardValueTip, mHorseTalentInfo, mHorseIconWidget,
-             mGoldIcon0, mGoldIcon1, mExpIcon0, mExpIcon1, mNeiGongIcon0, mNeiGongIcon1, mZiZhiIcon0, mZiZhiIcon1,
-             mTalentIcon1, mTalentUplevelIcon, mRemAdsCount, mAdsHorseQuality, ButtonClick)
+    DESCRIBE(TrainEventDialog, BaseDialog, mTitleTxt, mPicture, mPicturePath, mEventRoot1, mEventRoot2, mHorseQuality,
+             mHorseLevel, mHorseName, mHorseFightpower, mExpSlider, mTip, mDes, mFreeTipObj, mAdsIcon, mOkTip,
+             mCancleTip, mTrainPoint, mTrainPointDown, mOkRewardValueTip, mCancleRewardValueTip, mHorseTalentInfo,
+             mHorseIconWidget, mGoldIcon0, mGoldIcon1, mExpIcon0, mExpIcon1, mNeiGongIcon0, mNeiGongIcon1, mZiZhiIcon0,
+             mZiZhiIcon1, mTalentIcon1, mTalentUplevelIcon, mRemAdsCount, mAdsHorseQuality, ButtonClick)
 };
 
 REGISTER_CLASS(TrainEventDialog)
