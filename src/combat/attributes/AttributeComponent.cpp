@@ -1,6 +1,8 @@
 #include "combat/attributes/AttributeComponent.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "combat/units/BattleHooks.h"
 #include "combat/units/UnitEntity.h"
@@ -24,9 +26,39 @@ int32_t Multiply(int32_t a, int32_t b) {
 
 } // namespace
 
+std::vector<AttributeTable::Entry>::const_iterator AttributeTable::Seek(int32_t code) const {
+    return std::ranges::lower_bound(mEntries, code, std::less{}, &Entry::first);
+}
+
+const int32_t* AttributeTable::Find(int32_t code) const {
+    const auto found = Seek(code);
+    return found != mEntries.end() && found->first == code ? &found->second : nullptr;
+}
+
+bool AttributeTable::Emplace(int32_t code, int32_t value) {
+    const auto found = Seek(code);
+    if (found != mEntries.end() && found->first == code)
+        return false;
+    mEntries.insert(found, {code, value});
+    return true;
+}
+
+int32_t& AttributeTable::operator[](int32_t code) {
+    const auto found = Seek(code);
+    if (found != mEntries.end() && found->first == code)
+        return mEntries[static_cast<size_t>(found - mEntries.begin())].second;
+    return mEntries.insert(found, {code, 0})->second;
+}
+
+int32_t AttributeTable::At(int32_t code) const {
+    if (const int32_t* value = Find(code))
+        return *value;
+    throw std::out_of_range("no attribute has the code " + std::to_string(code));
+}
+
 void AttributeComponent::Setup(std::any) {
     for (const EnumEntry& entry : EnumEntries(AttributeType{}))
-        if (!NumericDic.emplace(entry.value, 0).second)
+        if (!NumericDic.Emplace(entry.value, 0))
             throw std::logic_error("the attributes are already set up");
 }
 
@@ -40,8 +72,8 @@ void AttributeComponent::SetStartingValues(const std::vector<AttributeValue>& va
 }
 
 int32_t AttributeComponent::GetByKey(int32_t code) const {
-    auto value = NumericDic.find(code);
-    return value == NumericDic.end() ? 0 : value->second;
+    const int32_t* value = NumericDic.Find(code);
+    return value ? *value : 0;
 }
 
 void AttributeComponent::Set(int32_t code, int32_t value) {
@@ -59,7 +91,7 @@ void AttributeComponent::Update(int32_t code) {
     if (code < kFirstPart)
         return;
     const int32_t final = code / 10;
-    const int32_t old = NumericDic.at(final);
+    const int32_t old = NumericDic.At(final);
     auto part = [&](int k) { return GetByKey(final * 10 + k); };
     // Both divisions truncate toward zero.
     const int32_t inner = Multiply(Add(part(1), part(2)), Add(part(3), 100)) / 100;

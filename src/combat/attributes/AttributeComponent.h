@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "combat/attributes/AttributeType.h"
@@ -10,6 +10,28 @@
 #include "combat/entities/Component.h"
 
 namespace paddock::inline Velmo::Combat {
+
+/// Attribute values by code, kept in one sorted block: every unit reads several of them each frame, and a battle has
+/// thousands of units.
+class AttributeTable {
+public:
+    using Entry = std::pair<int32_t, int32_t>;
+
+    /// Null when the code is absent.
+    const int32_t* Find(int32_t code) const;
+    /// False, changing nothing, when the code is present.
+    bool Emplace(int32_t code, int32_t value);
+    /// Adds the code at 0 when it is absent.
+    int32_t& operator[](int32_t code);
+    /// Throws when the code is absent.
+    int32_t At(int32_t code) const;
+    size_t size() const { return mEntries.size(); }
+
+private:
+    std::vector<Entry>::const_iterator Seek(int32_t code) const;
+
+    std::vector<Entry> mEntries;
+};
 
 /// A unit's integer attributes. Changing a part recomputes its stat's final value at once; the attack speed sets the
 /// attack interval, and a change of the maximum hit points carries the current hit points along.
@@ -40,7 +62,7 @@ public:
     void AddHP(int32_t hp);
 
     float mAttackInterval = 2.0f;
-    std::unordered_map<int32_t, int32_t> NumericDic;
+    AttributeTable NumericDic;
 };
 
 } // namespace paddock::inline Velmo::Combat

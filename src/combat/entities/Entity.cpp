@@ -101,7 +101,9 @@ void Entity::AddChild(Entity* child) {
 }
 
 void Entity::RemoveChild(Entity* child) {
-    std::erase(Children, child);
+    // From the back: what goes soonest, such as an execution, came last, and the root's list is long.
+    if (auto found = std::ranges::find(Children.rbegin(), Children.rend(), child); found != Children.rend())
+        Children.erase(std::next(found).base());
     // A removed child hangs from the root without being listed there.
     child->SetParentProperty(Master());
 }

@@ -20,16 +20,19 @@ void MasterEntity::Destroy() {
 
 template <class Tick>
 void MasterEntity::Walk(Tick&& tick) {
-    // Downwards by index: components added meanwhile land behind and wait for the next walk.
+    // Downwards by index: components added meanwhile land behind and wait for the next walk. A disposed one is
+    // only marked where it lies, and the marks are swept out at once afterwards, since erasing each from the middle
+    // of so long a list would cost a walk of its own.
     for (size_t i = AllComponents.size(); i-- > 0;) {
-        if (i >= AllComponents.size())
-            continue;
         std::shared_ptr<Component> component = AllComponents[i];
+        if (!component)
+            continue;
         if (component->IsDisposed)
-            AllComponents.erase(AllComponents.begin() + static_cast<std::ptrdiff_t>(i));
+            AllComponents[i] = nullptr;
         else if (component->GetEnable())
             tick(*component);
     }
+    std::erase(AllComponents, nullptr);
 }
 
 void MasterEntity::Update(float dt) {

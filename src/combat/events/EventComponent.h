@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "combat/entities/Component.h"
+#include "combat/executions/ExecData.h"
 
 namespace paddock::inline Velmo::Combat {
 
 /// The facts of one trigger; each kind of trigger derives its own.
 struct TriggerDataBase {
     virtual ~TriggerDataBase() = default;
+
+    ActionExcutionReason mReason = ActionExcutionReason::None;
+    ExecData mExecData;
 };
 
 /// Whoever hears a unit's events, such as a buff. It removes itself from every list when it ends.

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "combat/assets/UnitDataObject.h"
+#include "combat/attributes/AttributeComponent.h"
+#include "combat/skills/DamageRangeConfig.h"
+#include "combat/units/UnitEntity.h"
+#include "combat/views/AnimationConfig.h"
+#include "combat/views/GameUnitView.h"
+#include "combat/views/ShowBattleInfo.h"
+#include "engine/animation/Animator.h"
+#include "support/CombatSandbox.h"
+#include "support/EngineTest.h"
+
+namespace paddock::inline Velmo::Combat {
+namespace {
+
+/// A view that notes when it hears that the battle has begun.
+class NotedView final : public UnitViewBase {
+public:
+    void OnGameStart() override { ++started; }
+    int started = 0;
+};
+
+class ViewTest : public EngineTest {
+protected:
+    SandboxBattle mBattle;
+};
+
+TEST_F(ViewTest, AViewHearsTheStartOnceWhetherItCameBeforeOrAfter) {
+    auto& early = mBattle.AddUnit<NotedView>(std::make_shared<UnitDataObject>(), GroupType::SelfTeam, {});
+    mEngine.Step();
+    EXPECT_EQ(early.started, 0);
+    mBattle.Context().StartBattle();
+    auto& late = mBattle.AddUnit<NotedView>(std::make_shared<UnitDataObject>(), GroupType::EnemyTeam, {});
+    mEngine.Step();
+    EXPECT_EQ(early.started, 1);
+    EXPECT_EQ(late.started, 1);
+}
+
+TEST_F(ViewTest, StartingModifiersGoThroughTheAttributeRules) {
+    auto& view = mBattle.AddUnit(std::make_shared<UnitDataObject>(), GroupType::SelfTeam, {3, 4, 5});
+    view.mAttributeModifyList = {{AttributeType::MaxHPAdd, 50}};
+    mEngine.Step();
+    const UnitEntity& unit = *view.mUnitEntity;
+    EXPECT_EQ(unit.mAttributeComponent->GetByKey(AttributeType::MaxHP), 150);
+    EXPECT_EQ(unit.mAttributeComponent->GetByKey(AttributeType::Hp), 150);
+    EXPECT_EQ(view.GetPosition(), Vec3(3, 4, 0));
+    mEngine.Step();
+    EXPECT_EQ(view.mMaxHp, 150);
+}
+
+TEST_F(ViewTest, AModelsSettingsGiveTheRadiusThePointsAndTheAnimations) {
+    UnitViewBase& view = mBattle.AddUnit("Knight", {});
+    mEngine.Step();
+    auto& game = dynamic_cast<GameUnitView&>(view);
+    ASSERT_NE(game.mAnimationConfig, nullptr);
+    EXPECT_FLOAT_EQ(game.GetRaduis(), 0.5f);
+    EXPECT_EQ(game.GetPointObject(ViewPointType::HardTop)->Name(), "Head");
+    EXPECT_EQ(game.GetPointObject(ViewPointType::Foot), &game.mAnimationConfig->GetNode());
+    EXPECT_FLOAT_EQ(game.GetAnimTotalTime(AnimationType::DefaultAttack), 0.4f);
+    EXPECT_FLOAT_EQ(game.GetAnimKeyPointLeftTime(AnimationType::Release), 0.3f);
+    EXPECT_FLOAT_EQ(game.GetAnimTotalTime(AnimationType::Move), 1);
+    EXPECT_FLOAT_EQ(game.GetAnimKeyPointTime(AnimationType::Move), 0);
+
+    mBattle.Context().mTimeScale = 2;
+    game.PlayAnimation(AnimationType::DefaultAttack, 1);
+    EXPECT_EQ(game.mAnimator->StateName(), "Attack");
+    EXPECT_FLOAT_EQ(game.mAnimator->Speed(), 2);
+}
+
+TEST_F(ViewTest, TheWolfsSmallerModelHasASmallerRadius) {
+    UnitViewBase& view = mBattle.AddUnit("Wolf", {});
+    mEngine.Step();
+    EXPECT_FLOAT_EQ(view.GetRaduis(), 0.4f);
+}
+
+TEST_F(ViewTest, ASectorsDisplayIsTurnedByItsRotationAndGoesAfterItsTime) {
+    ShowBattleInfo& info = World::Get().CreateNode("Info").Add<ShowBattleInfo>();
+    info.mShowTemplate = "Sandbox/Area";
+    mEngine.Step();
+    DamageRangeConfig sector;
+    sector.mDamageRangeType = DamageRangeType::Sector;
+    sector.mAngel = 60;
+    sector.mMaxRange = 3;
+    Node& root = mBattle.Context().GetNode();
+    for (const auto [rotation, angle] : {std::pair{60.0f, 0.0f}, std::pair{90.0f, 330.0f}}) {
+        info._showDamageRange({1, 0, 0}, rotation, sector, 0);
+        Node& shown = root.Child(root.ChildCount() - 1);
+        EXPECT_FLOAT_EQ(shown.Scale().x, 3);
+        const MaterialParameters& material = *shown.Get<MaterialParameters>();
+        EXPECT_FLOAT_EQ(material.GetFloat("_Arc1"), 300);
+        EXPECT_FLOAT_EQ(material.GetFloat("_Angle"), angle) << rotation;
+    }
+    const int shown = root.ChildCount();
+    mEngine.Play(0.3f);
+    EXPECT_EQ(root.ChildCount(), shown - 2);
+}
+
+} // namespace
+} // namespace paddock::inline Velmo::Combat
