@@ -48,9 +48,9 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
     if (indices.empty())
         return;
 
-    Batch& batch = Open(texture, clip, CellsUnder(vertices), vertices.size(), indices);
-    const std::size_t firstVertex = batch.vertices.size() - vertices.size();
-    std::ranges::copy(vertices, batch.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+    Batch& batch = Open(texture, clip, CellsUnder(vertices), indices);
+    const std::size_t firstVertex = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     if (!texture && batch.texture)
         Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
 }
@@ -63,15 +63,15 @@ void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const 
     // The corners of the bounds before the map hold every point after it, which is all that batching asks.
     const auto [low, high] = BoxAround(vertices, &PixelVertex::position);
     const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
-    Batch& batch = Open(nullptr, clip, CellsBetween(least, most), vertices.size(), indices);
+    Batch& batch = Open(nullptr, clip, CellsBetween(least, most), indices);
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
-    PixelVertex* out = batch.vertices.data() + batch.vertices.size() - vertices.size();
+    batch.vertices.reserve(batch.vertices.size() + vertices.size());
     for (const PixelVertex& vertex : vertices)
-        *out++ = {map(vertex.position), vertex.color, uv};
+        batch.vertices.push_back({map(vertex.position), vertex.color, uv});
 }
 
 DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells,
-                                std::size_t vertexCount, std::span<const int> indices) {
+                                std::span<const int> indices) {
     const std::size_t chosen = BatchFor(texture, clip, cells);
     mCoverage[chosen].Include(cells);
 
@@ -81,11 +81,9 @@ DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, c
         Whiten(batch.vertices, *texture);
     }
     const int firstVertex = static_cast<int>(batch.vertices.size());
-    const std::size_t firstIndex = batch.indices.size();
-    batch.vertices.resize(batch.vertices.size() + vertexCount);
-    batch.indices.resize(firstIndex + indices.size());
-    std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                           [firstVertex](int index) { return index + firstVertex; });
+    batch.indices.reserve(batch.indices.size() + indices.size());
+    for (const int index : indices)
+        batch.indices.push_back(index + firstVertex);
     return batch;
 }
 

@@ -80,9 +80,8 @@ private:
 
     Cells CellsUnder(std::span<const PixelVertex> vertices) const;
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
-    /// Appends the indices to a batch that will do, and makes room for their vertices at the end of its list.
-    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::size_t vertexCount,
-                std::span<const int> indices);
+    /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
+    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     std::size_t BeginBatch(const PixelRect& clip);
 

@@ -181,8 +181,8 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
     if (color.a == 0) {
         return;
     }
-    const std::array<Vec2, 4> positions = Corners(rect);
-    const std::array<Vec2, 4> uvs = Corners(uv);
+    const std::array<Vec2, 4> positions = QuadCorners(rect);
+    const std::array<Vec2, 4> uvs = QuadCorners(uv);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         mVertices.push_back({positions[i], color, uvs[i]});
     }

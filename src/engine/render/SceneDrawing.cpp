@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -14,12 +16,24 @@
 namespace paddock {
 namespace {
 
+/// Whether a component's class is or derives from `T`. Each class is asked once: a cast of every component of every
+/// node, every frame, would cost more than the rest of gathering them.
+template <class T>
+bool IsKind(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    const auto found = known.find(type);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first->second;
+}
+
 /// Calls `visit` with each running component of a node that is a `T`.
 template <class T, class Visit>
 void ForEachRunning(const Node& node, Visit visit) {
     for (const auto& component : node.Components()) {
-        if (T* found = component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr)
-            visit(*found);
+        if (component->IsRunning() && IsKind<T>(*component))
+            visit(static_cast<T&>(*component));
     }
 }
 
