@@ -1,7 +1,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(runtime REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer libpng freetype2 sqlite3 libcurl pugixml muparser libmd zlib)
+    sdl2 SDL2_image SDL2_mixer libpng freetype2 sqlite3 libcurl pugixml muparser libmd zlib x11)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(glm REQUIRED)

@@ -72,6 +72,8 @@ Window::Window(const std::string& title) {
     if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
         mDevice.emplace(std::move(renderer));
     }
+    // Making a renderer may have made the window again, under another name.
+    mCover.Watch(mWindow.get());
 }
 
 void Window::Show() {
@@ -83,7 +85,7 @@ void Window::KeepAwake(bool awake) {
 }
 
 void Window::Present() {
-    if (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_MINIMIZED) {
+    if ((SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) || mCover.IsCovered()) {
         return;
     }
     mDevice ? PresentWithDevice() : PresentWithRasterizer();

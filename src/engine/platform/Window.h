@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/platform/CoverWatch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
@@ -24,8 +25,10 @@ public:
     /// Whether the display is kept from going to sleep. Repeating the same answer costs nothing.
     void KeepAwake(bool awake);
 
-    /// Draws the scene as it stands.
+    /// Draws the scene as it stands, unless the window is minimised or wholly covered, when nobody could see it.
     void Present();
+    /// To be given every event, for what it says about the window itself.
+    void Notice(const SDL_Event& event) { mCover.Notice(event); }
     /// To be called when the graphics card has lost what it held.
     void ForgetTextures();
 
@@ -50,6 +53,7 @@ private:
     Display mDisplay;
     SdlPtr<SDL_Window> mWindow;
     std::optional<SdlDevice> mDevice;
+    CoverWatch mCover;
     Rasterizer mRasterizer;
     DrawList mList;
 };

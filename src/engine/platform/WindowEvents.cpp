@@ -56,6 +56,7 @@ void WindowEvents::Poll() {
 
 // SDL reports the first finger on a touch screen as the mouse, and SIGINT and SIGTERM as a request to quit.
 void WindowEvents::Handle(const SDL_Event& event) {
+    mWindow.Notice(event);
     switch (event.type) {
     case SDL_QUIT:
         mEngine.RequestQuit();
