@@ -55,6 +55,8 @@ public:
     void Fill(const PixelRect& area, Pixel pixel);
     /// A copy of an area that lies inside the picture.
     Bitmap Cut(const PixelRect& area) const;
+    /// Half as wide and half as high, each pixel the mean of the four it stands for, weighed by how opaque they are.
+    Bitmap Halved() const;
 
 private:
     int mWidth = 0;

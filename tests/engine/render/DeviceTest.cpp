@@ -48,6 +48,52 @@ TEST_F(DrawingTest, EveryDeviceDrawsTheSamePicture) {
     EXPECT_NEAR(At(once, {545, 960}).r, At(kept, {545, 960}).r, 1);
 }
 
+TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain) {
+    // A black column in every four, above the white rows that plain shapes are drawn from.
+    struct Stripes final : Texture {
+        Stripes() : Texture(64, 64) {
+            for (int x = 0; x < Width(); x += 4)
+                pixels->Fill({x, 0, x + 1, Height()}, kBlack);
+            PaintWhiteRows(*pixels);
+        }
+        std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
+        bool IsDrawnReduced() const override { return true; }
+        std::shared_ptr<Bitmap> pixels = std::make_shared<Bitmap>(64, 64, kWhitePixel);
+    } stripes;
+    const auto quad = [](Vec2 corner, float size, Vec2 uvLeast, Vec2 uvMost, Pixel color) {
+        return std::vector<PixelVertex>{{corner, color, uvLeast},
+                                        {corner + Vec2(size, 0), color, {uvMost.x, uvLeast.y}},
+                                        {corner + Vec2(size), color, uvMost},
+                                        {corner + Vec2(0, size), color, {uvLeast.x, uvMost.y}}};
+    };
+    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+    DrawList list;
+    list.Reset(64, 32, kRed);
+    for (const auto& [corner, size] : {std::pair(Vec2(0, 0), 16.0f), std::pair(Vec2(32, 0), 8.0f)})
+        list.Add(quad(corner, size, Vec2(0), Vec2(1, 0.9f), kWhitePixel), kQuad, &stripes, list.Bounds());
+    list.Add(quad({0, 20}, 8, {}, {}, kBlue), kQuad, nullptr, list.Bounds());
+    ASSERT_EQ(list.DrawCalls(), 1);
+
+    Bitmap picture(64, 32);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    // The first frame uploads the page, and the next makes the smaller copies.
+    for (int frame = 0; frame < 3; ++frame) {
+        device.Draw(list);
+        SDL_RenderPresent(device.Renderer());
+    }
+    for (const glm::ivec2 inside : {glm::ivec2(5, 5), glm::ivec2(10, 9), glm::ivec2(35, 3)})
+        EXPECT_NEAR(picture.Row(inside.y)[inside.x].r, 191, 8) << "at " << inside.x << " " << inside.y;
+    EXPECT_EQ(picture.Row(23)[3], kBlue);
+}
+
+TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {
+    Bitmap bitmap(2, 2, {});
+    bitmap.Fill({0, 0, 1, 1}, {200, 0, 0, 255});
+    bitmap.Fill({1, 1, 2, 2}, {0, 0, 100, 85});
+    EXPECT_EQ(bitmap.Halved().Row(0)[0], (Pixel{150, 0, 25, 85}));
+}
+
 TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
     struct Blank final : Texture {
         Blank() : Texture(1, 1) {}

@@ -1,11 +1,12 @@
 #include "engine/render/device/SdlDevice.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
-#include <SDL_opengl.h>
+#include <glm/geometric.hpp>
 
+#include <cmath>
 #include <cstddef>
-#include <string_view>
 
 namespace paddock {
 
@@ -15,18 +16,34 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
               offsetof(PixelVertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(PixelVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-/// Halves and quarters. Smaller copies would mix a sprite with its neighbours on the page.
-constexpr int kReducedCopies = 2;
-/// Leans towards the larger copy: art at half size is smooth without any, and sharper.
-constexpr float kSharpening = -0.7f;
+/// Art drawn at exactly half or a quarter of its size takes the copy of that size.
+constexpr float kSizeTolerance = 1e-3f;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
 
-template <class Function>
-Function* FindGlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Which copy a triangle draws from: the smallest that is still at least as large as the triangle shows it; none in
+/// particular for one that shows a single texel, as untextured ones do.
+std::optional<int> SizeFor(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, glm::vec2 texels,
+                           int smallest) {
+    const float texelArea = std::abs(Cross((b.uv - a.uv) * texels, (c.uv - a.uv) * texels));
+    if (!(texelArea > 0))
+        return std::nullopt;
+    const float pixelArea = std::abs(Cross(b.position - a.position, c.position - a.position));
+    const float halvings = std::floor(0.5f * std::log2(texelArea / pixelArea) + kSizeTolerance);
+    return std::isfinite(halvings) ? std::clamp(static_cast<int>(halvings), 0, smallest) : smallest;
+}
+
+/// Keeps the last row white, which untextured triangles sample from any of the copies.
+Bitmap ReducedPage(const Bitmap& page) {
+    Bitmap half = page.Halved();
+    half.Fill({0, half.Height() - 1, half.Width(), half.Height()}, kWhitePixel);
+    return half;
 }
 
 } // namespace
@@ -41,15 +58,18 @@ void SdlDevice::Draw(const DrawList& list, int left, int top) {
     SDL_RenderSetClipRect(Renderer(), nullptr);
     const Pixel background = list.Background();
     SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    // Blending an opaque colour would change nothing, and the software renderer would do it pixel by pixel.
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(Renderer(), nullptr);
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
 
     for (const DrawList::Batch& batch : list.Batches()) {
         const SDL_Rect clip = ToSdl(batch.clip);
         SDL_RenderSetClipRect(Renderer(), &clip);
-        SDL_RenderGeometry(Renderer(), batch.texture ? Upload(*batch.texture) : nullptr,
-                           reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+        if (!batch.texture)
+            DrawTriangles(nullptr, batch.vertices, batch.indices);
+        else
+            DrawAtSizes(CopiesOf(*batch.texture), *batch.texture, batch.vertices, batch.indices);
     }
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
@@ -58,52 +78,83 @@ void SdlDevice::Draw(const DrawList& list, int left, int top) {
 }
 
 SDL_Texture* SdlDevice::Upload(const Texture& texture) {
-    const auto refresh = [&](SdlPtr<SDL_Texture>& copy) {
+    return CopiesOf(texture).full.get();
+}
+
+SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
+    const auto refresh = [&](Copies& copies) {
         const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
-        if (!copy) {
-            copy.reset(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->Width(),
-                                         pixels->Height()));
+        if (!copies.full) {
+            copies.full.reset(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                pixels->Width(), pixels->Height()));
         }
-        if (!copy || SDL_UpdateTexture(copy.get(), nullptr, pixels->Row(0), pixels->Pitch()) != 0) {
+        if (!copies.full || SDL_UpdateTexture(copies.full.get(), nullptr, pixels->Row(0), pixels->Pitch()) != 0) {
             ThrowSdlError("Cannot upload a texture");
         }
-        SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(copies.full.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(copies.full.get(), SDL_ScaleModeLinear);
+        copies.reduced = {};
         if (texture.IsDrawnReduced()) {
-            mAwaitingReduction.insert(copy.get());
+            mAwaitingReduction[copies.full.get()] = pixels;
             mHasStalled = true;
         }
     };
-    SDL_Texture* const copy = mTextures.Get(texture, refresh).get();
-    // Reducing a page takes as long as loading it, so it waits for a frame that has done neither yet.
-    if (!mHasStalled && mAwaitingReduction.erase(copy) > 0) {
-        AddReducedCopies(copy);
+    Copies& copies = mTextures.Get(texture, refresh);
+    // Reducing a page takes as long as loading it, so it waits for a frame that has done neither yet; until then the
+    // page is drawn from at its full size.
+    if (const auto awaiting = mAwaitingReduction.find(copies.full.get());
+        !mHasStalled && awaiting != mAwaitingReduction.end()) {
+        Bitmap reduced = ReducedPage(*awaiting->second);
+        for (SdlPtr<SDL_Texture>& copy : copies.reduced) {
+            copy = MakeTexture(reduced);
+            reduced = ReducedPage(reduced);
+        }
+        mAwaitingReduction.erase(awaiting);
         mHasStalled = true;
     }
-    return copy;
+    return copies;
 }
 
 void SdlDevice::ForgetTextures() {
-    mTextures = TextureCache<SdlPtr<SDL_Texture>>(kTextureBudgetBytes);
+    mTextures = TextureCache<Copies>(kTextureBudgetBytes);
+    mAwaitingReduction.clear();
 }
 
-// SDL has no mipmaps, without which lines shimmer below half size, but its OpenGL renderer lets us add them.
-void SdlDevice::AddReducedCopies(SDL_Texture* texture) const {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(Renderer(), &info) != 0 || std::string_view(info.name) != "opengl" ||
-        !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-        return;
+SdlPtr<SDL_Texture> SdlDevice::MakeTexture(const Bitmap& pixels) {
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  pixels.Width(), pixels.Height()));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.Row(0), pixels.Pitch()) != 0)
+        ThrowSdlError("Cannot upload a texture");
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void SdlDevice::DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex> vertices,
+                              std::span<const int> indices) {
+    SDL_RenderGeometry(Renderer(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+// Texture coordinates are fractions of the page, so each copy takes the same vertices.
+void SdlDevice::DrawAtSizes(Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
+                            std::span<const int> indices) {
+    if (!copies.reduced.back())
+        return DrawTriangles(copies.full.get(), vertices, indices);
+    const auto copyAt = [&](int size) { return size == 0 ? copies.full.get() : copies.reduced[size - 1].get(); };
+    const glm::vec2 texels(texture.Width(), texture.Height());
+    std::size_t runStart = 0;
+    std::optional<int> runSize;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::optional<int> size =
+            SizeFor(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, kReducedCopies);
+        if (size && runSize && size != runSize) {
+            DrawTriangles(copyAt(*runSize), vertices, indices.subspan(runStart, i - runStart));
+            runStart = i;
+        }
+        runSize = size ? size : runSize;
     }
-    auto* const setParameter = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    auto* const generate = FindGlFunction<void(GLenum)>("glGenerateMipmap");
-    if (!setParameter || !generate || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        return;
-    }
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies);
-    generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    SDL_GL_UnbindTexture(texture);
+    DrawTriangles(copyAt(runSize.value_or(0)), vertices, indices.subspan(runStart));
 }
 
 } // namespace paddock

@@ -3,13 +3,18 @@
 #include "engine/render/device/Sdl.h"
 #include "engine/render/device/TextureCache.h"
 
-#include <unordered_set>
+#include <array>
+#include <memory>
+#include <span>
+#include <unordered_map>
 
 namespace paddock {
 
 class DrawList;
+struct PixelVertex;
 
-/// Hands draw lists to an SDL renderer, one `SDL_RenderGeometry` call a batch.
+/// Hands draw lists to an SDL renderer, one `SDL_RenderGeometry` call a batch, or a few where a page is drawn at
+/// several sizes.
 class SdlDevice {
 public:
     explicit SdlDevice(SdlPtr<SDL_Renderer> renderer);
@@ -25,12 +30,28 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer.get(); }
 
 private:
-    void AddReducedCopies(SDL_Texture* texture) const;
+    /// Halves and quarters. Smaller copies would mix a sprite with its neighbours on the page.
+    static constexpr int kReducedCopies = 2;
+
+    /// A texture as the renderer holds it, and smaller copies of it for art that is drawn smaller: SDL has no
+    /// mipmaps, and a copy near the size drawn is both smoother and much cheaper to draw from.
+    struct Copies {
+        SdlPtr<SDL_Texture> full;
+        std::array<SdlPtr<SDL_Texture>, kReducedCopies> reduced;
+
+        explicit operator bool() const { return full != nullptr; }
+    };
+
+    Copies& CopiesOf(const Texture& texture);
+    void DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
+    void DrawAtSizes(Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
+                     std::span<const int> indices);
+    SdlPtr<SDL_Texture> MakeTexture(const Bitmap& pixels);
 
     SdlPtr<SDL_Renderer> mRenderer;
-    TextureCache<SdlPtr<SDL_Texture>> mTextures{kTextureBudgetBytes};
-    /// Only compared, so it does no harm if the cache has dropped one meanwhile.
-    std::unordered_set<const SDL_Texture*> mAwaitingReduction;
+    TextureCache<Copies> mTextures{kTextureBudgetBytes};
+    /// The pixels of pages still to be reduced. Only compared, so it does no harm if the cache has dropped one.
+    std::unordered_map<const SDL_Texture*, std::shared_ptr<const Bitmap>> mAwaitingReduction;
     bool mHasStalled = false;
 };
 

@@ -17,7 +17,7 @@ public:
 
     /// The copy of a texture. `refresh(Copy&)` fills it in when it is new or out of date.
     template <class Refresh>
-    const Copy& Get(const Texture& texture, Refresh refresh) {
+    Copy& Get(const Texture& texture, Refresh refresh) {
         Entry& entry = mEntries[texture.Id()];
         entry.lastFrame = mFrame;
         if (!entry.copy || entry.revision != texture.Revision()) {
