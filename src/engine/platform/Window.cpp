@@ -95,6 +95,18 @@ void Window::ForgetTextures() {
     if (mDevice) {
         mDevice->ForgetTextures();
     }
+    mPicture.reset();
+    mChanges.Forget();
+}
+
+void Window::Notice(const SDL_Event& event) {
+    mCover.Notice(event);
+    // What the window showed, or the texture that keeps it, may be gone.
+    const bool isExposed = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                             event.window.event == SDL_WINDOWEVENT_RESTORED);
+    if (isExposed || event.type == SDL_RENDER_TARGETS_RESET)
+        mChanges.Forget();
 }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
@@ -113,10 +125,47 @@ void Window::PresentWithDevice() {
     const PixelRect area = FitScreen(output.x, output.y);
     BuildDrawList(mList, area.Width(), area.Height());
 
+    SDL_Texture* picture = PictureOfSize(area.Width(), area.Height());
+    if (picture) {
+        if (mDevice->CopiesMade() != mCopiesSeen) {
+            mCopiesSeen = mDevice->CopiesMade();
+            mChanges.Forget();
+        }
+        const std::vector<PixelRect> changed = mChanges.Since(mList);
+        // The window still shows the last picture, which is this one.
+        if (changed.empty())
+            return;
+        SDL_SetRenderTarget(renderer, picture);
+        mDevice->Draw(mList, 0, 0, changed);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
     SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(renderer);
-    mDevice->Draw(mList, area.left, area.top);
+    if (picture) {
+        const SDL_Rect place{area.left, area.top, area.Width(), area.Height()};
+        SDL_RenderCopy(renderer, picture, nullptr, &place);
+    } else {
+        mDevice->Draw(mList, area.left, area.top);
+    }
     SDL_RenderPresent(renderer);
+}
+
+SDL_Texture* Window::PictureOfSize(int width, int height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(mDevice->Renderer(), &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return nullptr;
+    int kept[2]{};
+    if (mPicture && SDL_QueryTexture(mPicture.get(), nullptr, nullptr, &kept[0], &kept[1]) == 0 && kept[0] == width &&
+        kept[1] == height)
+        return mPicture.get();
+    mPicture.reset(
+        SDL_CreateTexture(mDevice->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (mPicture) {
+        SDL_SetTextureBlendMode(mPicture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(mPicture.get(), SDL_ScaleModeNearest);
+    }
+    mChanges.Forget();
+    return mPicture.get();
 }
 
 void Window::PresentWithRasterizer() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/CoverWatch.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
@@ -28,7 +29,7 @@ public:
     /// Draws the scene as it stands, unless the window is minimised or wholly covered, when nobody could see it.
     void Present();
     /// To be given every event, for what it says about the window itself.
-    void Notice(const SDL_Event& event) { mCover.Notice(event); }
+    void Notice(const SDL_Event& event);
     /// To be called when the graphics card has lost what it held.
     void ForgetTextures();
 
@@ -47,12 +48,18 @@ private:
 
     void PresentWithDevice();
     void PresentWithRasterizer();
+    /// The texture that keeps the picture, made anew at another size; null where the renderer cannot draw to one.
+    SDL_Texture* PictureOfSize(int width, int height);
     /// Where the screen lies in the window, in the window system's units.
     PixelRect PointerArea() const;
 
     Display mDisplay;
     SdlPtr<SDL_Window> mWindow;
     std::optional<SdlDevice> mDevice;
+    /// The last picture shown, to which each frame draws only what has changed; none if the renderer cannot.
+    SdlPtr<SDL_Texture> mPicture;
+    ChangedAreas mChanges;
+    int mCopiesSeen = 0;
     CoverWatch mCover;
     Rasterizer mRasterizer;
     DrawList mList;

@@ -5,8 +5,10 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 namespace paddock {
 namespace {
@@ -35,12 +37,53 @@ std::pair<glm::vec2, glm::vec2> BoxAround(const Points& points, Position positio
     return {least, most};
 }
 
+template <class T>
+std::uint64_t Digest(std::span<const T> items, std::uint64_t seed) {
+    const std::string_view bytes(reinterpret_cast<const char*>(items.data()), items.size_bytes());
+    return (seed ^ std::hash<std::string_view>{}(bytes)) * 0x9e3779b97f4a7c15ULL;
+}
+
+/// What tells one item's drawing from another's.
+std::uint64_t MarkOf(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+                     const PixelRect& clip, std::span<const float> placing = {}) {
+    const std::array<std::uint64_t, 4> setting{texture ? texture->Id() : 0, texture ? texture->Revision() : 0,
+                                               static_cast<std::uint64_t>(clip.left) << 32 | std::uint32_t(clip.top),
+                                               static_cast<std::uint64_t>(clip.right) << 32 |
+                                                   std::uint32_t(clip.bottom)};
+    std::uint64_t mark = Digest(std::span<const std::uint64_t>(setting), 1);
+    mark = Digest(vertices, mark);
+    mark = Digest(indices, mark);
+    return Digest(placing, mark);
+}
+
 } // namespace
 
 void DrawList::Reset(int width, int height, Pixel background) {
     mBounds = {0, 0, width, height};
     mBackground = background;
     mBatchCount = 0;
+    const std::uint64_t start = (std::uint64_t{background.r} << 24 | std::uint64_t{background.g} << 16 |
+                                 std::uint64_t{background.b} << 8 | background.a) +
+                                1;
+    std::ranges::fill(mCellMarks, start);
+}
+
+PixelRect DrawList::CellPixels(int row, int firstColumn, int lastColumn) const {
+    const auto edge = [](int cell, int length, int count) { return cell * length / count; };
+    const PixelRect cells{edge(firstColumn, mBounds.right, kGridColumns) - 1, edge(row, mBounds.bottom, kGridRows) - 1,
+                          edge(lastColumn + 1, mBounds.right, kGridColumns) + 1,
+                          edge(row + 1, mBounds.bottom, kGridRows) + 1};
+    return cells.Intersection(mBounds);
+}
+
+void DrawList::Mark(const Cells& cells, std::uint64_t mark) {
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        std::uint64_t* marks = mCellMarks.data() + static_cast<std::ptrdiff_t>(row) * kGridColumns;
+        for (std::uint64_t columns = cells.columns; columns != 0; columns &= columns - 1) {
+            std::uint64_t& cell = marks[std::countr_zero(columns)];
+            cell = (cell ^ mark) * 0x100000001b3ULL + 1;
+        }
+    }
 }
 
 void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
@@ -48,7 +91,9 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
     if (indices.empty())
         return;
 
-    Batch& batch = Open(texture, clip, CellsUnder(vertices), indices);
+    const Cells cells = CellsUnder(vertices);
+    Mark(cells, MarkOf(vertices, indices, texture, clip));
+    Batch& batch = Open(texture, clip, cells, indices);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     if (!texture && batch.texture)
@@ -63,7 +108,10 @@ void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const 
     // The corners of the bounds before the map hold every point after it, which is all that batching asks.
     const auto [low, high] = BoxAround(vertices, &PixelVertex::position);
     const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
-    Batch& batch = Open(nullptr, clip, CellsBetween(least, most), indices);
+    const Cells cells = CellsBetween(least, most);
+    const std::array placing{map.origin.x, map.origin.y, map.axisX.x, map.axisX.y, map.axisY.x, map.axisY.y};
+    Mark(cells, MarkOf(vertices, indices, nullptr, clip, placing));
+    Batch& batch = Open(nullptr, clip, cells, indices);
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     batch.vertices.reserve(batch.vertices.size() + vertices.size());
     for (const PixelVertex& vertex : vertices)

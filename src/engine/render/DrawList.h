@@ -59,10 +59,17 @@ public:
     int DrawCalls() const { return static_cast<int>(mBatchCount); }
     int TriangleCount() const;
 
-private:
     static constexpr int kGridColumns = 64;
     static constexpr int kGridRows = 96;
 
+    /// For each of the cells into which the picture is divided, row by row, a number that sums up everything drawn
+    /// over it, in order: where two lists of the same size differ in a cell, their pictures may differ there, and
+    /// where they agree they are the same.
+    std::span<const std::uint64_t> CellMarks() const { return mCellMarks; }
+    /// The pixels of a run of cells in one row, with a pixel to spare all round.
+    PixelRect CellPixels(int row, int firstColumn, int lastColumn) const;
+
+private:
     /// A rectangle of the cells into which the picture is divided. A row's cells are the bits of one word.
     struct Cells {
         int firstRow = 0;
@@ -79,6 +86,7 @@ private:
     };
 
     Cells CellsUnder(std::span<const PixelVertex> vertices) const;
+    void Mark(const Cells& cells, std::uint64_t mark);
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
     /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
     Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices);
@@ -90,6 +98,7 @@ private:
     /// Those past `mBatchCount` are only kept for their memory.
     std::vector<Batch> mBatches;
     std::vector<Coverage> mCoverage;
+    std::vector<std::uint64_t> mCellMarks = std::vector<std::uint64_t>(kGridRows * kGridColumns);
     std::size_t mBatchCount = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/platform/FramePacer.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Painter.h"
 #include "engine/render/device/Rasterizer.h"
@@ -85,6 +86,51 @@ TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain
     for (const glm::ivec2 inside : {glm::ivec2(5, 5), glm::ivec2(10, 9), glm::ivec2(35, 3)})
         EXPECT_NEAR(picture.Row(inside.y)[inside.x].r, 191, 8) << "at " << inside.x << " " << inside.y;
     EXPECT_EQ(picture.Row(23)[3], kBlue);
+}
+
+TEST(ChangedAreas, DrawingOnlyWhereTheListChangedGivesTheWholeNewPicture) {
+    const auto square = [](Vec2 corner, Pixel color) {
+        const std::vector<PixelVertex> vertices{{corner, color, {}},
+                                                {corner + Vec2(12, 0), color, {}},
+                                                {corner + Vec2(12), color, {}},
+                                                {corner + Vec2(0, 12), color, {}}};
+        return vertices;
+    };
+    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+    constexpr Pixel kHalfBlue{0, 0, 255, 128};
+    const auto frame = [&](Vec2 moving, Pixel color) {
+        DrawList list;
+        list.Reset(128, 96, kBlack);
+        list.Add(square({10, 10}, kRed), kQuad, nullptr, list.Bounds());
+        list.Add(square(moving, kHalfBlue), kQuad, nullptr, list.Bounds());
+        list.Add(square({100, 70}, color), kQuad, nullptr, list.Bounds());
+        return list;
+    };
+    const DrawList before = frame({14, 14}, kGreen);
+    const DrawList after = frame({40, 14}, kRed);
+
+    ChangedAreas changes;
+    EXPECT_EQ(changes.Since(before), std::vector{before.Bounds()});
+    EXPECT_TRUE(changes.Since(before).empty()) << "nothing changed";
+    const std::vector<PixelRect> changed = changes.Since(after);
+    EXPECT_GE(changed.size(), 2U) << "the far corner is a change of its own";
+
+    Bitmap kept(128, 96);
+    Bitmap fresh(128, 96);
+    const SdlPtr<SDL_Surface> keptSurface = SurfaceOver(kept);
+    const SdlPtr<SDL_Surface> freshSurface = SurfaceOver(fresh);
+    SdlDevice onKept(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(keptSurface.get())));
+    SdlDevice onFresh(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(freshSurface.get())));
+    onKept.Draw(before);
+    SDL_RenderPresent(onKept.Renderer());
+    // A mark far from any change, which only a pass over the whole picture would paint over.
+    kept.Row(50)[60] = kWhitePixel;
+    onKept.Draw(after, 0, 0, changed);
+    onFresh.Draw(after);
+    SDL_RenderPresent(onKept.Renderer());
+    SDL_RenderPresent(onFresh.Renderer());
+    EXPECT_EQ(std::exchange(kept.Row(50)[60], kBlack), kWhitePixel);
+    EXPECT_TRUE(std::equal(kept.Row(0), kept.Row(kept.Height()), fresh.Row(0)));
 }
 
 TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {

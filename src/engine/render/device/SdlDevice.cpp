@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -52,29 +53,59 @@ SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(render
     SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
 }
 
-void SdlDevice::Draw(const DrawList& list, int left, int top) {
+void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const PixelRect> areas) {
     const SDL_Rect viewport{left, top, list.Bounds().Width(), list.Bounds().Height()};
     SDL_RenderSetViewport(Renderer(), &viewport);
-    SDL_RenderSetClipRect(Renderer(), nullptr);
-    const Pixel background = list.Background();
-    SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    // Blending an opaque colour would change nothing, and the software renderer would do it pixel by pixel.
-    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(Renderer(), nullptr);
-    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
-
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const SDL_Rect clip = ToSdl(batch.clip);
-        SDL_RenderSetClipRect(Renderer(), &clip);
-        if (!batch.texture)
-            DrawTriangles(nullptr, batch.vertices, batch.indices);
-        else
-            DrawAtSizes(CopiesOf(*batch.texture), *batch.texture, batch.vertices, batch.indices);
-    }
+    if (areas.empty())
+        DrawWithin(list, list.Bounds());
+    for (const PixelRect& area : areas)
+        DrawWithin(list, area);
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
     mHasStalled = false;
+}
+
+void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area) {
+    const SDL_Rect whole = ToSdl(area);
+    SDL_RenderSetClipRect(Renderer(), &whole);
+    const Pixel background = list.Background();
+    SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    // Blending an opaque colour would change nothing, and the software renderer would do it pixel by pixel.
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(Renderer(), &whole);
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
+
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const PixelRect within = batch.clip.Intersection(area);
+        if (within.IsEmpty())
+            continue;
+        const SDL_Rect clip = ToSdl(within);
+        SDL_RenderSetClipRect(Renderer(), &clip);
+        const std::span<const int> indices = area == list.Bounds() ? std::span(batch.indices) : Near(batch, area);
+        if (!batch.texture)
+            DrawTriangles(nullptr, batch.vertices, indices);
+        else
+            DrawAtSizes(CopiesOf(*batch.texture), *batch.texture, batch.vertices, indices);
+    }
+}
+
+// The renderer would find out the same, but only after it has set up every triangle.
+std::span<const int> SdlDevice::Near(const DrawList::Batch& batch, const PixelRect& area) {
+    mNearIndices.clear();
+    const glm::vec2 least(area.left, area.top);
+    const glm::vec2 most(area.right, area.bottom);
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const glm::vec2 a = batch.vertices[batch.indices[i]].position;
+        const glm::vec2 b = batch.vertices[batch.indices[i + 1]].position;
+        const glm::vec2 c = batch.vertices[batch.indices[i + 2]].position;
+        const glm::vec2 low = glm::min(a, glm::min(b, c));
+        const glm::vec2 high = glm::max(a, glm::max(b, c));
+        if (high.x >= least.x && low.x <= most.x && high.y >= least.y && low.y <= most.y)
+            mNearIndices.insert(mNearIndices.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                batch.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    return mNearIndices;
 }
 
 SDL_Texture* SdlDevice::Upload(const Texture& texture) {
@@ -111,6 +142,7 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
         }
         mAwaitingReduction.erase(awaiting);
         mHasStalled = true;
+        ++mCopiesMade;
     }
     return copies;
 }
