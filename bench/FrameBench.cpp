@@ -11,6 +11,7 @@
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/SdlDevice.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Hits.h"
@@ -116,7 +117,8 @@ plain::Image ImageOf(const Bitmap& bitmap) {
 
 /// 500 moving sprites and 50 labels, all on screen, and the named renderer to draw them with: SDL's software one
 /// draws into memory, any other into a hidden window. A frame also does what each of the game's frames does besides
-/// drawing: a tween plays, a layout arranges, the pointer is looked for and the picture is presented.
+/// drawing: a tween plays, a layout arranges, the pointer is looked for, and the picture is shown as a window shows
+/// it and presented.
 class BusyScene {
 public:
     explicit BusyScene(std::string_view driver) : mDevice(OpenRenderer(driver)) {
@@ -143,12 +145,12 @@ public:
         Frame();
     }
 
-    void Frame() {
+    [[gnu::noinline]] void Frame() {
         mEngine.Step();
         benchmark::DoNotOptimize(FrontHitAt(kScreenSize / 2.0f));
         BuildDrawList(mList, kWidth, kHeight);
-        mDevice.Draw(mList);
-        SDL_RenderPresent(Renderer());
+        if (mKept.Show(mDevice, mList, mList.Bounds(), {}))
+            SDL_RenderPresent(Renderer());
         Finish();
     }
 
@@ -201,6 +203,7 @@ private:
     SdlPtr<SDL_Surface> mSurface = SurfaceOver(mPicture);
     SdlPtr<SDL_Window> mWindow;
     SdlDevice mDevice;
+    KeptPicture mKept;
     DrawList mList;
 };
 
@@ -264,6 +267,13 @@ void FrameEngine(benchmark::State& state, std::string_view driver) {
     scene.Report(state, driver);
 }
 
+/// One frame of the plain program's, drawn and presented. Apart, so that a profiler can count it alone.
+[[gnu::noinline]] void ShowPlain(plain::Frame& frame, const plain::NamedRenderer& renderer, double time) {
+    frame.Draw(time);
+    SDL_RenderPresent(renderer.Get());
+    renderer.Finish();
+}
+
 /// The same picture drawn by a plain SDL program that moves and sorts its sprites itself: the baseline that
 /// `FrameEngine` is held to.
 void FramePlain(benchmark::State& state, std::string_view driver) {
@@ -278,10 +288,8 @@ void FramePlain(benchmark::State& state, std::string_view driver) {
     plain::Frame frame(picture, renderer.Get());
     double time = 0;
     const auto draw = [&] {
-        frame.Draw(time);
+        ShowPlain(frame, renderer, time);
         time += 1.0 / Clock::kFrameRate;
-        SDL_RenderPresent(renderer.Get());
-        renderer.Finish();
     };
     for (int i = 0; i <= kFramesBeforeShot; ++i)
         draw();

@@ -95,8 +95,7 @@ void Window::ForgetTextures() {
     if (mDevice) {
         mDevice->ForgetTextures();
     }
-    mPicture.reset();
-    mChanges.Forget();
+    mKept.Drop();
 }
 
 void Window::Notice(const SDL_Event& event) {
@@ -106,7 +105,7 @@ void Window::Notice(const SDL_Event& event) {
                                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                              event.window.event == SDL_WINDOWEVENT_RESTORED);
     if (isExposed || event.type == SDL_RENDER_TARGETS_RESET)
-        mChanges.Forget();
+        mKept.Forget();
 }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
@@ -124,48 +123,8 @@ void Window::PresentWithDevice() {
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
     const PixelRect area = FitScreen(output.x, output.y);
     BuildDrawList(mList, area.Width(), area.Height());
-
-    SDL_Texture* picture = PictureOfSize(area.Width(), area.Height());
-    if (picture) {
-        if (mDevice->CopiesMade() != mCopiesSeen) {
-            mCopiesSeen = mDevice->CopiesMade();
-            mChanges.Forget();
-        }
-        const std::vector<PixelRect> changed = mChanges.Since(mList);
-        // The window still shows the last picture, which is this one.
-        if (changed.empty())
-            return;
-        SDL_SetRenderTarget(renderer, picture);
-        mDevice->Draw(mList, 0, 0, changed);
-        SDL_SetRenderTarget(renderer, nullptr);
-    }
-    SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    SDL_RenderClear(renderer);
-    if (picture) {
-        const SDL_Rect place{area.left, area.top, area.Width(), area.Height()};
-        SDL_RenderCopy(renderer, picture, nullptr, &place);
-    } else {
-        mDevice->Draw(mList, area.left, area.top);
-    }
-    SDL_RenderPresent(renderer);
-}
-
-SDL_Texture* Window::PictureOfSize(int width, int height) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(mDevice->Renderer(), &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
-        return nullptr;
-    int kept[2]{};
-    if (mPicture && SDL_QueryTexture(mPicture.get(), nullptr, nullptr, &kept[0], &kept[1]) == 0 && kept[0] == width &&
-        kept[1] == height)
-        return mPicture.get();
-    mPicture.reset(
-        SDL_CreateTexture(mDevice->Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (mPicture) {
-        SDL_SetTextureBlendMode(mPicture.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(mPicture.get(), SDL_ScaleModeNearest);
-    }
-    mChanges.Forget();
-    return mPicture.get();
+    if (mKept.Show(*mDevice, mList, area, kSurround))
+        SDL_RenderPresent(renderer);
 }
 
 void Window::PresentWithRasterizer() {

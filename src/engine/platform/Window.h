@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/CoverWatch.h"
-#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
 
@@ -48,18 +48,13 @@ private:
 
     void PresentWithDevice();
     void PresentWithRasterizer();
-    /// The texture that keeps the picture, made anew at another size; null where the renderer cannot draw to one.
-    SDL_Texture* PictureOfSize(int width, int height);
     /// Where the screen lies in the window, in the window system's units.
     PixelRect PointerArea() const;
 
     Display mDisplay;
     SdlPtr<SDL_Window> mWindow;
     std::optional<SdlDevice> mDevice;
-    /// The last picture shown, to which each frame draws only what has changed; none if the renderer cannot.
-    SdlPtr<SDL_Texture> mPicture;
-    ChangedAreas mChanges;
-    int mCopiesSeen = 0;
+    KeptPicture mKept;
     CoverWatch mCover;
     Rasterizer mRasterizer;
     DrawList mList;

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace paddock {
 namespace {
 
 /// Each area costs a pass over what is drawn near it, so past this many the closest are joined.
 constexpr std::size_t kMostAreas = 12;
+/// More groups of changes than this are taken as one.
+constexpr std::size_t kMostGroups = 64;
 
 /// A rectangle of cells, both ends included.
 struct CellBox {
@@ -62,6 +65,12 @@ std::vector<CellBox> Groups(std::vector<bool> changed) {
 
 /// Joins boxes that touch, and then those whose joining adds least, until there are few enough.
 std::vector<CellBox> Joined(std::vector<CellBox> boxes) {
+    // Joining the closest costs the cube of their number, which many scattered changes would make a frame's work.
+    if (boxes.size() > kMostGroups) {
+        const CellBox all = std::accumulate(boxes.begin(), boxes.end(), boxes.front(),
+                                            [](const CellBox& a, const CellBox& b) { return a.Union(b); });
+        boxes.assign(1, all);
+    }
     while (boxes.size() > 1) {
         std::size_t best[2]{0, 1};
         int leastAdded = std::numeric_limits<int>::max();
@@ -95,15 +104,18 @@ std::vector<PixelRect> ChangedAreas::Since(const DrawList& list) {
         return {list.Bounds()};
     }
     std::vector<bool> changed(marks.size());
-    bool any = false;
+    std::size_t count = 0;
     for (std::size_t cell = 0; cell < marks.size(); ++cell) {
         changed[cell] = marks[cell] != mMarks[cell];
-        any = any || changed[cell];
+        count += changed[cell] ? 1 : 0;
     }
     std::ranges::copy(marks, mMarks.begin());
     std::vector<PixelRect> areas;
-    if (!any)
+    if (count == 0)
         return areas;
+    // Where most of the picture changes, finding out exactly where would gain nothing.
+    if (2 * count > marks.size())
+        return {list.Bounds()};
     for (const CellBox& box : Joined(Groups(std::move(changed)))) {
         const PixelRect top = list.CellPixels(box.firstRow, box.firstColumn, box.lastColumn);
         const PixelRect bottom = list.CellPixels(box.lastRow, box.firstColumn, box.lastColumn);

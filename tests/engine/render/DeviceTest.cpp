@@ -2,6 +2,7 @@
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Painter.h"
+#include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
 
@@ -131,6 +132,38 @@ TEST(ChangedAreas, DrawingOnlyWhereTheListChangedGivesTheWholeNewPicture) {
     SDL_RenderPresent(onFresh.Renderer());
     EXPECT_EQ(std::exchange(kept.Row(50)[60], kBlack), kWhitePixel);
     EXPECT_TRUE(std::equal(kept.Row(0), kept.Row(kept.Height()), fresh.Row(0)));
+}
+
+TEST(KeptPicture, PresentsOnlyWhatIsNewAndShowsItWhole) {
+    const auto frame = [](Pixel color) {
+        DrawList list;
+        list.Reset(64, 48, kBlack);
+        const std::vector<PixelVertex> square{
+            {{4, 4}, color, {}}, {{12, 4}, color, {}}, {{12, 12}, color, {}}, {{4, 12}, color, {}}};
+        list.Add(square, std::array{0, 1, 2, 0, 2, 3}, nullptr, list.Bounds());
+        return list;
+    };
+    Bitmap output(80, 48);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    KeptPicture kept;
+    const PixelRect place{8, 0, 72, 48};
+    const auto show = [&](const DrawList& list) {
+        const bool shown = kept.Show(device, list, place, kBlue);
+        SDL_RenderPresent(device.Renderer());
+        return shown;
+    };
+
+    EXPECT_TRUE(show(frame(kRed)));
+    EXPECT_FALSE(show(frame(kRed))) << "nothing changed";
+    output.Fill(output.Bounds(), {});
+    kept.Forget();
+    EXPECT_TRUE(show(frame(kRed))) << "the window lost what it showed";
+    EXPECT_EQ(output.Row(8)[8 + 8], kRed);
+    EXPECT_TRUE(show(frame(kGreen)));
+    EXPECT_EQ(output.Row(8)[8 + 8], kGreen);
+    EXPECT_EQ(output.Row(30)[8 + 30], kBlack);
+    EXPECT_EQ(output.Row(30)[2], kBlue) << "the surround";
 }
 
 TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {

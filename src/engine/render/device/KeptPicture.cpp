@@ -1,0 +1,99 @@
+#include "engine/render/device/KeptPicture.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/device/SdlDevice.h"
+
+#include <glm/vec2.hpp>
+
+namespace paddock {
+namespace {
+
+/// Past this share of the picture, drawing it all straight to the output costs less than drawing the changes and
+/// copying the whole.
+constexpr double kBusyShare = 0.5;
+
+double ShareOf(const std::vector<PixelRect>& areas, const PixelRect& whole) {
+    double covered = 0;
+    for (const PixelRect& area : areas)
+        covered += static_cast<double>(area.Width()) * area.Height();
+    return covered / std::max(1.0, static_cast<double>(whole.Width()) * whole.Height());
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+} // namespace
+
+bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround) {
+    SDL_Renderer* renderer = device.Renderer();
+    std::vector<PixelRect> changed = mChanges.Since(list);
+    // Smaller copies of a page draw the same list differently.
+    if (device.CopiesMade() != mCopiesSeen) {
+        mCopiesSeen = device.CopiesMade();
+        Forget();
+    }
+    SDL_Texture* texture = TextureOfSize(renderer, list.Bounds().Width(), list.Bounds().Height());
+    const bool isBusy = ShareOf(changed, list.Bounds()) > kBusyShare;
+    // The output still shows this picture, even if the texture has fallen behind it.
+    if (!isBusy && changed.empty() && !mIsShownStale)
+        return false;
+
+    // The picture covers all of the place; only round it does the output need filling.
+    glm::ivec2 output{};
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+    const bool hasSurround = place != PixelRect{0, 0, output.x, output.y};
+    SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+    if (!texture || isBusy) {
+        if (hasSurround)
+            SDL_RenderClear(renderer);
+        device.Draw(list, place.left, place.top);
+        mIsKeptStale = true;
+        mIsShownStale = false;
+        return true;
+    }
+    if (mIsKeptStale)
+        changed.assign(1, list.Bounds());
+    if (!changed.empty()) {
+        SDL_SetRenderTarget(renderer, texture);
+        device.Draw(list, 0, 0, changed);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+    if (hasSurround)
+        SDL_RenderClear(renderer);
+    const SDL_Rect where = ToSdl(place);
+    SDL_RenderCopy(renderer, texture, nullptr, &where);
+    mIsKeptStale = false;
+    mIsShownStale = false;
+    return true;
+}
+
+void KeptPicture::Forget() {
+    mIsKeptStale = true;
+    mIsShownStale = true;
+}
+
+void KeptPicture::Drop() {
+    mTexture.reset();
+    Forget();
+}
+
+SDL_Texture* KeptPicture::TextureOfSize(SDL_Renderer* renderer, int width, int height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return nullptr;
+    int kept[2]{};
+    if (mTexture && SDL_QueryTexture(mTexture.get(), nullptr, nullptr, &kept[0], &kept[1]) == 0 && kept[0] == width &&
+        kept[1] == height)
+        return mTexture.get();
+    mTexture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (mTexture) {
+        SDL_SetTextureBlendMode(mTexture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(mTexture.get(), SDL_ScaleModeNearest);
+    }
+    mIsKeptStale = true;
+    return mTexture.get();
+}
+
+} // namespace paddock
