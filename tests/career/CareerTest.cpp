@@ -44,6 +44,7 @@ void Report(const Diary& diary) {
                ClockText(diary.SecondOf(&Standing::level, 3)), ClockText(diary.SecondOf(&Standing::chapter, 5)),
                LastChapterDay(diary), LastLevelDay(diary), diary.Days().size(), diary.Count("loses race"),
                diary.Count("starts a run"), diary.Count("collects a foal"), diary.Days().back().mainTask);
+    fmt::print("{}", diary.Ledger());
 }
 
 class CareerTest : public testing::TestWithParam<Career> {

@@ -33,6 +33,17 @@ void Diary::CloseDay() {
     mDays.push_back({Measure(), UserModel::Instance().mGuideTaskID, GameFunction::GetBuildGold()});
 }
 
+void Diary::Book(std::string_view chore, const Takings& takings) {
+    auto found = mLedger.find(chore);
+    if (found == mLedger.end())
+        found = mLedger.emplace(std::string(chore), Takings{}).first;
+    Takings& sum = found->second;
+    sum.times += takings.times;
+    sum.seconds += takings.seconds;
+    sum.gold += takings.gold;
+    sum.props += takings.props;
+}
+
 int Diary::SecondOf(int Standing::* figure, int value) const {
     const auto first =
         std::ranges::find_if(mEntries, [&](const Entry& entry) { return entry.standing.*figure >= value; });
@@ -67,6 +78,23 @@ std::string Diary::Curve() const {
     for (int number = 1; const auto& [standing, mainTask, income] : mDays)
         text += fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} |\n", number++, standing.level, standing.chapter,
                             standing.racesWon, standing.buildingLevels, income, standing.bestPower, mainTask);
+    return text;
+}
+
+std::string Diary::Ledger() const {
+    int seconds = 0;
+    std::int64_t gained = 0;
+    for (const auto& [chore, takings] : mLedger) {
+        seconds += takings.seconds;
+        gained += std::max<std::int64_t>(takings.gold, 0);
+    }
+    std::string text;
+    for (const auto& [chore, takings] : mLedger)
+        text += fmt::format("ledger {}: {} times, {:.1f} % of the time, gold {} ({:.1f} % of all gained), props {}\n",
+                            chore, takings.times, 100.0 * takings.seconds / std::max(seconds, 1), takings.gold,
+                            100.0 * static_cast<double>(std::max<std::int64_t>(takings.gold, 0)) /
+                                static_cast<double>(std::max<std::int64_t>(gained, 1)),
+                            takings.props);
     return text;
 }
 

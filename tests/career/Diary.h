@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,19 @@ public:
         std::int64_t income = 0;
     };
 
+    /// What one kind of chore has brought over the career.
+    struct Takings {
+        int times = 0;
+        int seconds = 0;
+        /// Gained less spent.
+        std::int64_t gold = 0;
+        /// Props of every other kind gained, less those spent.
+        std::int64_t props = 0;
+    };
+
     void Write(int second, std::string deed);
     void CloseDay();
+    void Book(std::string_view chore, const Takings& takings);
 
     const std::vector<Day>& Days() const { return mDays; }
     /// The second of play at which a figure first reached a value; the largest int if it never did.
@@ -46,12 +58,15 @@ public:
 
     std::string DeedsUntil(int second) const;
     std::string Curve() const;
+    /// One line a chore: its share of the time played and of the gold that all chores gained.
+    std::string Ledger() const;
 
 private:
     Standing Measure();
 
     std::vector<Entry> mEntries;
     std::vector<Day> mDays;
+    std::map<std::string, Takings, std::less<>> mLedger;
     std::int64_t mBestPower = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "career/Farmer.h"
 
 #include <array>
+#include <cstdlib>
+#include <ranges>
 
 #include "engine/core/Clock.h"
 #include "framework/Constant.h"
@@ -17,13 +19,36 @@ constexpr std::array kBreaks{4 * kHour - kQuarterHour, 8 * kHour - kQuarterHour,
 /// The first day begins at noon, with half an hour in one go.
 constexpr std::array kFirstBreaks{0, 8 * kHour - 2 * kQuarterHour, 12 * kHour - kQuarterHour};
 
+/// What is left out of the ledger's props: the gold, and the tickets that come back with time.
+bool IsCountedProp(const std::string& id) {
+    return id != Constant::Gold_ID && id != Constant::Pvp_Ticket_ID && id != Constant::TolvaneSaiMa_Ticket_ID;
+}
+
+std::int64_t PropsHeld() {
+    std::int64_t sum = 0;
+    for (const auto& [id, count] : TestFarm::Player().mProps)
+        sum += IsCountedProp(id) ? count : 0;
+    return sum;
+}
+
+/// PADDOCK_WITHOUT names chores, separated by commas, that the player leaves alone: to weigh what one is worth.
+bool IsLeftOut(std::string_view chore) {
+    const char* without = std::getenv("PADDOCK_WITHOUT");
+    if (!without)
+        return false;
+    for (const auto word : std::views::split(std::string_view(without), ','))
+        if (std::string_view(word.begin(), word.end()) == chore)
+            return true;
+    return false;
+}
+
 bool IsUnfinished(const Static_Task_t* task, TaskType type, std::int64_t count) {
     return task && task->TaskType == static_cast<int>(type) && count < task->CompleteNumber;
 }
 
 } // namespace
 
-Farmer::Farmer(std::uint64_t seed, Habit habit) : TestFarm(seed), mHabit(habit) {
+Farmer::Farmer(std::uint64_t seed, Habit habit) : TestFarm(seed), mHabit(habit), mHand(seed) {
     // The server decides when the lottery runs.
     NetConfigManager::Instance()->mIsLotteryActiveOpen = IsKeen();
 }
@@ -47,17 +72,65 @@ void Farmer::PlayQuarterHour() {
     // What is under way gets finished, at the cost of the next quarter-hour.
     const int end = ++mQuarterHours * kQuarterHour;
     while (mSecondsPlayed < end && !HasFinished()) {
-        if (!DoChore())
+        if (!DoChore()) {
+            const int second = mSecondsPlayed;
+            const std::int64_t gold = Gold();
             WatchGround();
+            mDiary.Book("watching the ground",
+                        {.times = 1, .seconds = mSecondsPlayed - second, .gold = Gold() - gold, .props = 0});
+        }
         if (Gold() < 0)
             throw std::runtime_error("the gold is negative");
     }
 }
 
 bool Farmer::DoChore() {
-    return CollectRun() || TakeLesson() || LevelUp() || AnswerEvent() || CollectFoal() || ClaimTasks() ||
-           ClaimChallenge() || ClaimCollections() || ClaimGifts() || ClaimIdleGold() || DrawLottery() || SpendGold() ||
-           StartRun() || (OpenTask(TaskType::RaceID, false) && Race()) || HurryRun() || Race();
+    struct Chore {
+        const char* name;
+        bool (Farmer::*run)();
+    };
+    // The first that has something to do does it. The chapter races come before the racetrack's other modes, which
+    // fill the time while no race is worth trying.
+    static constexpr Chore kChores[] = {
+        {"runs", &Farmer::CollectRun},
+        {"lessons", &Farmer::TakeLesson},
+        {"levels", &Farmer::LevelUp},
+        {"events", &Farmer::AnswerEvent},
+        {"foals", &Farmer::CollectFoal},
+        {"tasks", &Farmer::ClaimTasks},
+        {"challenge", &Farmer::ClaimChallenge},
+        {"collections", &Farmer::ClaimCollections},
+        {"gifts", &Farmer::ClaimGifts},
+        {"idle gold", &Farmer::ClaimIdleGold},
+        {"lottery", &Farmer::DrawLottery},
+        {"shelf", &Farmer::CollectShelf},
+        {"ladder", &Farmer::ClaimLadderSteps},
+        {"adventures", &Farmer::ClaimAdventureRewards},
+        {"spending", &Farmer::SpendGold},
+        {"runs", &Farmer::StartRun},
+        {"chapter races", &Farmer::RaceForTask},
+        {"hoof care", &Farmer::CareForHorse},
+        {"runs", &Farmer::HurryRun},
+        {"chapter races", &Farmer::Race},
+        {"Tolvane", &Farmer::PlayTolvane},
+        {"ladder", &Farmer::RaceOnLadder},
+        {"meeting", &Farmer::BetAtMeeting},
+        {"adventures", &Farmer::PlayAdventure},
+    };
+    for (const auto& [name, run] : kChores) {
+        if (IsLeftOut(name))
+            continue;
+        const int second = mSecondsPlayed;
+        const std::int64_t gold = Gold();
+        const std::int64_t props = PropsHeld();
+        if ((this->*run)()) {
+            mDiary.Book(
+                name,
+                {.times = 1, .seconds = mSecondsPlayed - second, .gold = Gold() - gold, .props = PropsHeld() - props});
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Farmer::HasFinished() {
@@ -108,6 +181,10 @@ bool Farmer::PayWith(const char* ticketID) {
         ApiHelper::UpdateProps(ticketID, -1, Must("a ticket"));
     Spend(takes::kScreen);
     return takesAdvert;
+}
+
+bool Farmer::MustWatchTheGround() {
+    return Player().mTrainDownTime > 0 && OpenTask(TaskType::TrainInteractionOnce);
 }
 
 const Static_Task_t* Farmer::OpenTask(TaskType type, bool orMainLine) {

@@ -9,6 +9,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "career/Diary.h"
+#include "engine/core/Random.h"
 #include "support/TestFarm.h"
 
 namespace paddock::career {
@@ -40,6 +41,17 @@ inline constexpr int kEvent = 5;
 inline constexpr int kRunResult = 7;
 /// The match panel, both changes of scene, the walk to the gate and the settlement.
 inline constexpr int kAroundRace = 16;
+/// The ladder's search and its ready room, until the rivals are all ready.
+inline constexpr int kLadderSearch = 12;
+/// Choosing the runner and the stake at a meeting.
+inline constexpr int kBet = 6;
+/// Choosing a Tolvane line-up, and each round's pick, duel and decision.
+inline constexpr int kTolvaneLineUp = 8;
+inline constexpr int kTolvaneRound = 14;
+/// One stroke of a hoof-care tool, and the result card.
+inline constexpr int kCareStroke = 2;
+/// The adventure screen, the game's rules tip and its start.
+inline constexpr int kAroundAdventure = 10;
 } // namespace takes
 
 /// A simulated player. It changes the farm only as the screens do, after the checks that they make, and everything it
@@ -66,6 +78,8 @@ private:
     bool CanPayWith(const char* ticketID, int advertsToday, const char* limitID) const;
     /// Answers whether it took an advert.
     bool PayWith(const char* ticketID);
+    /// A task wants bubbles tapped while a run is going, so the racetrack's modes wait.
+    static bool MustWatchTheGround();
     /// The unfinished task of a type in the account level, or with `orMainLine` the main line; else null.
     static const Static_Task_t* OpenTask(TaskType type, bool orMainLine = true);
 
@@ -87,6 +101,7 @@ private:
     // The training ground (Ground.cpp)
     bool StartRun();
     bool HurryRun();
+    bool RaceForTask();
     bool CollectRun();
     bool AnswerEvent();
     void WatchGround();
@@ -102,6 +117,30 @@ private:
     Entry ChooseRace() const;
     bool Race();
     void RunRace(const Entry& entry, bool doublesPrize);
+
+    // The ladder (Ladder.cpp)
+    bool RaceOnLadder();
+    bool ClaimLadderSteps();
+    /// A ladder ticket, or else an advert's while the day's last.
+    bool HasLadderTicket();
+
+    // The meeting (Meeting.cpp)
+    bool BetAtMeeting();
+
+    // Tolvane (Tolvane.cpp)
+    bool PlayTolvane();
+    /// Plays one round, on a field where a horse of the line-up can win if there is one, and answers whether it won.
+    bool PlayTolvaneRound();
+
+    // Adventures (Adventures.cpp)
+    bool PlayAdventure();
+    bool ClaimAdventureRewards();
+
+    // Hoof care and the sale shelf (Care.cpp)
+    bool CareForHorse();
+    bool CollectShelf();
+    /// Shelves a horse that would otherwise be sold, while a place is free; answers whether it did.
+    bool Shelve(std::int64_t horseUID);
 
     // Gold (Spending.cpp)
     bool SpendGold();
@@ -129,6 +168,8 @@ private:
 
     Habit mHabit;
     Diary mDiary;
+    /// The player's own hand at the adventures, apart from the game's draws.
+    RandomSource mHand;
     int mSecondsPlayed = 0;
     int mQuarterHours = 0;
     /// Seconds of watching that no bubble has paid for yet.
@@ -139,6 +180,8 @@ private:
     std::map<int, float> mLostWith;
     /// The last race that was lost.
     int mHardRace = 0;
+    /// By Tolvane level, the line-up's aptitude with which it was last lost.
+    std::map<int, float> mTolvaneLostWith;
 };
 
 /// The callback for a command that must succeed.

@@ -20,8 +20,10 @@ constexpr int kGuestPlaces = 2;
 template <class Value>
 HorseUIDs RankedBy(Value valueOf) {
     std::multimap<double, std::int64_t, std::greater<>> ranking;
+    // A horse on the shelf has left the stable.
     for (const auto& [uid, horse] : TestFarm::Player().mMyHorseInfos)
-        ranking.emplace(valueOf(horse), uid);
+        if (!GameFunction::HorseIsOnShelf(uid))
+            ranking.emplace(valueOf(horse), uid);
     HorseUIDs uids;
     for (const auto& [value, uid] : ranking)
         uids.push_back(uid);
@@ -126,6 +128,8 @@ bool Farmer::MakeRoom() {
     std::erase_if(spares, GameFunction::HorseIsTraining);
     if (spares.empty())
         throw std::runtime_error("the stable is full of horses that cannot be sold");
+    if (Shelve(spares.back()))
+        return true;
     ApiHelper::SellHorse(spares.back(), false, Must("a sale"));
     Did(2 * takes::kScreen, "sells a horse");
     return true;

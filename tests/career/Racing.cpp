@@ -44,8 +44,12 @@ Farmer::Entry Farmer::ChooseRace() const {
     return {};
 }
 
+bool Farmer::RaceForTask() {
+    return OpenTask(TaskType::RaceID, false) && Race();
+}
+
 bool Farmer::Race() {
-    if (Player().mTrainDownTime > 0 && OpenTask(TaskType::TrainInteractionOnce))
+    if (MustWatchTheGround())
         return false;
     const Entry entry = ChooseRace();
     if (!entry.level || Gold() < entry.level->EntranceGold)
