@@ -136,7 +136,9 @@ TEST_F(UniqueSkillsTest, ABlinkJumpsToTheNextPieceAndNeverBack) {
         runner.mIsNeedGotoTargetPos = false;
         const Vec2 from = Runner::GetTrackPctPos(end, share, 1);
         runner.SetPosWithOutZ(from);
+        // A blink is had once a race; each case here is a race of its own.
         runner.mUniqueSkillData->mCooldownTime = 0;
+        runner.mUniqueSkillData->mAlreadyTriggerNum = 0;
         runner.UseUniqueSkill();
         runner.UpdateBlink(1);
         const Vec2 expected = share < 0.9f ? Runner::GetTrackPctPos(end, 0.9f, 1) : from;

@@ -43,7 +43,7 @@ TEST_F(StableTest, ARareKindShowsItsSkillWithTheNumbersOfItsDescription) {
     OpenPage();
     Drive("tap SkillInfo\nuntil 专属技能");
     EXPECT_EQ(TextOf("HorseSkillInfoDialog/*星闪"), "星闪");
-    Drive("expect *每场至多2次。");
+    Drive("expect *每场至多1次。");
     Drive("tap 知道了\nwait 0.5");
 
     Player().RemoveMyHorse(Player().mMyHorseInfos.Keys().front());
