@@ -211,6 +211,7 @@ inline constexpr char Key_Horse_Sample_Function[] = "Function_HorseManual";
 inline constexpr char Key_PVP_Function[] = "Function_PVP";
 inline constexpr char Key_Tolvane_Function[] = "Function_Tolvane";
 inline constexpr char Key_DaHui_Function[] = "Function_DaHui";
+inline constexpr char Key_MaoXian_Function[] = "Function_MaoXian";
 inline constexpr char Key_LiXian_Function[] = "Function_LiXian";
 inline constexpr char Key_DailyOnline_Function[] = "DailyOnline";
 inline constexpr char Key_GogOnline_Function[] = "GogOnline";

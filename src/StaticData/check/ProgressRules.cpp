@@ -13,7 +13,8 @@ constexpr int kSaleShelfPlaces = 6;
 // A key that nothing lists is open from the start, so a misspelt one would silently unlock.
 constexpr std::string_view kLevelKeys =
     "Function_Train Function_Breed Function_Maintain Function_SignIn Function_Sale Function_BookTalent Function_PVP "
-    "Function_Tolvane Function_DaHui Function_LiXian DailyOnline GogOnline Function_TrainSkip Function_HorseManualTask "
+    "Function_Tolvane Function_DaHui Function_MaoXian Function_LiXian DailyOnline GogOnline Function_TrainSkip "
+    "Function_HorseManualTask "
     "Field_Stable Field_Breed Field_Sell Field_Train Count_ByHorseSee Count_HorseAskAbout Count_CheerSpurt";
 constexpr std::string_view kChapterKeys = "Function_HorseManual Function_DailyTask Function_ShowPlaqueAd";
 constexpr std::string_view kStartingKeys =

@@ -100,6 +100,9 @@ void CheckAdventures(const Workbook& book) {
     const int opening = games.lines.front()["Condition"].Int();
     for (const Line& game : games)
         game["Condition"].Require(game["Condition"].Int() >= opening, "lies before the first row's");
+    // The level screen names what a level opens from the unlock keys, so the adventures' key must agree.
+    games.lines.front()["Condition"].Require(Tables::MainLevel.GetUnlockUILevel("Function_MaoXian", 1) == opening,
+                                             "is not the level whose row of MainLevel grants Function_MaoXian");
 
     RequireBetween(book.Config("PartyTaskList"), 1,
                    static_cast<float>(Tables::PartyTask.GetUnlockTask(opening).size()));

@@ -25,7 +25,7 @@ constexpr RacetrackMode kModes[] = {
     {AllHorsePic, "AllHorseLook", HorseHandbookDialog, IsUnLockAllHorsePic},
     {HorseBook, "HorseBook", HorseLibraryPavilionDialog, IsUnLockHorseBooks},
     {SaiMaDaHui, "SaiMaDaHui", HorseMeetingDialog, IsUnLockSaiMaDaHui, {Key_DaHui_Function}},
-    {MaoXianPaiDui, "MaoXianPaiDui", AdventureDialog, AreAdventuresUnlocked},
+    {MaoXianPaiDui, "MaoXianPaiDui", AdventureDialog, AreAdventuresUnlocked, {Key_MaoXian_Function}},
     {TolvaneSaiMa, "TolvaneSaiMa", TolvaneRacingDialog, IsUnLockTolvaneSaiMa, {Key_Tolvane_Function}},
 };
 
