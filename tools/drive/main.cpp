@@ -10,6 +10,8 @@
 #include "drive/ErrorTrap.h"
 #include "drive/Script.h"
 #include "drive/TemporaryFolder.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/Constant.h"
 
 namespace paddock::drive {
 namespace {
@@ -18,6 +20,7 @@ struct Options {
     std::string dataFolder;
     std::uint64_t seed = 1;
     std::string now = "2026-01-05T04:00:00Z";
+    std::string farm;
     std::string script;
 };
 
@@ -39,6 +42,15 @@ void Play(const Options& options, const std::filesystem::path& dataFolder, Error
         throw std::runtime_error("cannot read " + options.script);
 
     Game game({.dataFolder = dataFolder, .seed = options.seed, .virtualNowMs = ParseMoment(options.now)});
+    // The player record is read once the first scene loads, so a farm put in the store now is the one played.
+    if (!options.farm.empty()) {
+        std::ifstream farm(options.farm);
+        if (!farm)
+            throw std::runtime_error("cannot read " + options.farm);
+        std::string record;
+        std::getline(farm, record);
+        PreferenceStore::Get().Set(Constant::KEY_USER_SAVE_DATA, record);
+    }
     Driver driver(game.GetEngine(), [&] { errors.Check(); });
     try {
         // The first scene arrives with the first frame.
@@ -60,6 +72,9 @@ int main(int argc, char** argv) try {
     app.add_option("--data", options.dataFolder, "The data folder (default: a fresh temporary one)")->type_name("DIR");
     app.add_option("--seed", options.seed, "Seeds the game and the monkey")->type_name("N")->capture_default_str();
     app.add_option("--now", options.now, "When the clock starts")->type_name("TIME")->capture_default_str();
+    app.add_option("--farm", options.farm, "Plays this farm: a player record's text, as the step pref prints it")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     app.add_option("SCRIPT", options.script, "The steps (default: standard input)")->check(CLI::ExistingFile);
     app.footer(drive::StepsHelp());
     CLI11_PARSE(app, argc, argv);
