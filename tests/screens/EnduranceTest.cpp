@@ -6,6 +6,7 @@
 #include "engine/core/Routines.h"
 #include "engine/scene/World.h"
 #include "screens/ChapterFixture.h"
+#include "support/Thorough.h"
 
 // Only the address sanitizer defines it.
 extern "C" __attribute__((weak)) size_t __sanitizer_get_current_allocated_bytes();
@@ -18,6 +19,8 @@ using testing::HasSubstr;
 using testing::Key;
 
 constexpr int kShortRunGestures = 3000;
+constexpr int kThoroughGestures = 20'000;
+constexpr int kThoroughSeeds = 20;
 
 /// Leaves out the silent device's record of what it has played, which a real one does not keep.
 size_t HeapBytes() {
@@ -33,6 +36,35 @@ TEST(RoamingTest, TheMonkeyGetsThroughTheTutorialOfANewFarmAndDoesNoHarm) {
     EXPECT_THAT(tour, Contains(Key("SettlementDialog")));
     EXPECT_GE(tour.size(), 15u);
 }
+
+/// Random gestures on a farm at the last level, where every mode of the racetrack is open, with the lessons on. Each
+/// seed is a game of its own; PADDOCK_THOROUGH plays twenty of them, each much longer.
+class LateFarmMonkey : public testing::TestWithParam<int> {
+protected:
+    LogWatch mLog;
+    std::vector<std::string> mGivenUp;
+    Log::Listener mWarnings{[this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning && message.find("given up") != std::string_view::npos)
+            mGivenUp.emplace_back(message);
+    }};
+};
+
+TEST_P(LateFarmMonkey, VisitsEveryModeAndDoesNoHarm) {
+    PlayedGame game(PlayedGame::Tutorial::On, GetParam());
+    TestFarm::MakeLateGame();
+    game.Enter();
+    const drive::Tour tour = drive::RunMonkey(game.GetDriver(), IsThorough() ? kThoroughGestures : kShortRunGestures);
+    EXPECT_GE(tour.size(), 15u);
+    // A short run need not find them all.
+    if (IsThorough()) {
+        for (const char* home : {"SaleDialog", "MaintainChapterDialog", "AdventureDialog", "HorsePvpDialog",
+                                 "TolvaneRacingDialog", "HorseMeetingDialog"})
+            EXPECT_THAT(tour, Contains(Key(home)));
+    }
+    EXPECT_THAT(mGivenUp, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateFarmMonkey, testing::Range(1, IsThorough() ? kThoroughSeeds + 1 : 2));
 
 class EnduranceTest : public ChapterFixture {
 protected:
@@ -58,12 +90,6 @@ protected:
         return {};
     }
 };
-
-TEST_F(EnduranceTest, TheMonkeyDoesNoHarmOnALateFarm) {
-    TestFarm::MakeLateGame();
-    Enter();
-    EXPECT_GE(drive::RunMonkey(GetDriver(), kShortRunGestures).size(), 15u);
-}
 
 TEST_F(EnduranceTest, TheMonkeyNoticesADebt) {
     Enter();
