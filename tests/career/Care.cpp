@@ -9,17 +9,16 @@
 namespace paddock::career {
 namespace {
 
-/// From this tiredness, that of two races, a horse runs a fiftieth slower, and is cared for before its next race.
-constexpr float kTiredEnough = 10;
 /// The result card, and the walk to and from the care room.
 constexpr int kAroundCare = 3 * takes::kScreen;
 
-/// The regular that most needs care, or null.
+/// The first regular that the stable shows as tired or hurt, or null: a race leaves the winner tired for a minute or
+/// two, and a player cares for it before the next.
 MyHorsePtr NeedsCare(const HorseUIDs& regulars) {
     for (const std::int64_t uid : regulars) {
         const MyHorsePtr horse = TestFarm::Player().FindHorse(uid);
-        if (GameFunction::HorseIsAvailable(uid) && !GameFunction::HorseIsTraining(uid) &&
-            (horse->tiredValue >= kTiredEnough || GameFunction::GetHorseInjuryValue(horse) > 0))
+        if (GameFunction::HorseIsAvailable(uid) &&
+            (GameFunction::IsHaveTiredValue(uid) || GameFunction::GetHorseInjuryValue(horse) > 0))
             return horse;
     }
     return nullptr;
@@ -76,7 +75,7 @@ bool Farmer::CareForHorse() {
 
 bool Farmer::Shelve(std::int64_t horseUID) {
     UserModel& player = Player();
-    if (!GameFunction::IsUnLockSellFunction() ||
+    if (IsLeftOut("shelf") || !GameFunction::IsUnLockSellFunction() ||
         std::ssize(player.mOnShelfHorseInfos) >= GameFunction::GetSellSlotCount(player.mAccountLevel))
         return false;
     ApiHelper::PutOnShelf(horseUID, Must("shelving"));

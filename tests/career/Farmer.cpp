@@ -31,17 +31,6 @@ std::int64_t PropsHeld() {
     return sum;
 }
 
-/// PADDOCK_WITHOUT names chores, separated by commas, that the player leaves alone: to weigh what one is worth.
-bool IsLeftOut(std::string_view chore) {
-    const char* without = std::getenv("PADDOCK_WITHOUT");
-    if (!without)
-        return false;
-    for (const auto word : std::views::split(std::string_view(without), ','))
-        if (std::string_view(word.begin(), word.end()) == chore)
-            return true;
-    return false;
-}
-
 bool IsUnfinished(const Static_Task_t* task, TaskType type, std::int64_t count) {
     return task && task->TaskType == static_cast<int>(type) && count < task->CompleteNumber;
 }
@@ -89,8 +78,9 @@ bool Farmer::DoChore() {
         const char* name;
         bool (Farmer::*run)();
     };
-    // The first that has something to do does it. The chapter races come before the racetrack's other modes, which
-    // fill the time while no race is worth trying.
+    // The first that has something to do does it. A meeting that is open and an adventure out of its cooldown come
+    // before the chapter races; the ladder and Tolvane, with tickets for many, fill the time while no race is worth
+    // trying.
     static constexpr Chore kChores[] = {
         {"runs", &Farmer::CollectRun},
         {"lessons", &Farmer::TakeLesson},
@@ -111,11 +101,11 @@ bool Farmer::DoChore() {
         {"chapter races", &Farmer::RaceForTask},
         {"hoof care", &Farmer::CareForHorse},
         {"runs", &Farmer::HurryRun},
+        {"meeting", &Farmer::BetAtMeeting},
+        {"adventures", &Farmer::PlayAdventure},
         {"chapter races", &Farmer::Race},
         {"Tolvane", &Farmer::PlayTolvane},
         {"ladder", &Farmer::RaceOnLadder},
-        {"meeting", &Farmer::BetAtMeeting},
-        {"adventures", &Farmer::PlayAdventure},
     };
     for (const auto& [name, run] : kChores) {
         if (IsLeftOut(name))
@@ -181,6 +171,16 @@ bool Farmer::PayWith(const char* ticketID) {
         ApiHelper::UpdateProps(ticketID, -1, Must("a ticket"));
     Spend(takes::kScreen);
     return takesAdvert;
+}
+
+bool IsLeftOut(std::string_view chore) {
+    const char* without = std::getenv("PADDOCK_WITHOUT");
+    if (!without)
+        return false;
+    for (const auto word : std::views::split(std::string_view(without), ','))
+        if (std::string_view(word.begin(), word.end()) == chore)
+            return true;
+    return false;
 }
 
 bool Farmer::MustWatchTheGround() {

@@ -184,6 +184,9 @@ private:
     std::map<int, float> mTolvaneLostWith;
 };
 
+/// PADDOCK_WITHOUT names chores, separated by commas, that the player leaves alone: to weigh what one is worth.
+bool IsLeftOut(std::string_view chore);
+
 /// The callback for a command that must succeed.
 inline auto Must(const char* what) {
     return [what](int code, const auto&...) {
