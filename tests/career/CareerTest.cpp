@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,16 @@ std::string NameOf(const testing::TestParamInfo<Career>& info) {
 
 int DayOf(int second) {
     return second / kSecondsPerDay + 1;
+}
+
+/// The levels that open the racetrack's modes, lowest first.
+std::vector<int> ModeLevels() {
+    std::vector<int> levels;
+    for (const char* key : {"Function_Sale", "Function_Maintain", "Function_MaoXian", "Function_PVP",
+                            "Function_Tolvane", "Function_DaHui"})
+        levels.push_back(Tables::MainLevel.GetUnlockUILevel(key, 1));
+    std::ranges::sort(levels);
+    return levels;
 }
 
 int LastChapterDay(const Diary& diary) {
@@ -65,6 +76,15 @@ TEST_P(CareerTest, StartsBrisklyGainsEveryDayAndEndsInOneToThreeMonths) {
     EXPECT_GE(LastChapterDay(diary), kFewestDays);
     EXPECT_GE(LastLevelDay(diary), kFewestDays);
     EXPECT_THAT(diary.IdleDays(), testing::IsEmpty());
+
+    // The modes open in the first week, a new one every day or two.
+    int dayBefore = 1;
+    for (const int level : ModeLevels()) {
+        const int day = DayOf(diary.SecondOf(&Standing::level, level));
+        EXPECT_LE(day, 7) << "the mode of level " << level;
+        EXPECT_LE(day - dayBefore, 2) << "the mode of level " << level;
+        dayBefore = day;
+    }
 }
 
 std::vector<Career> Careers() {
