@@ -126,6 +126,13 @@ TEST_F(Ladder, TheCountdownEndsTheRoomOnceAndTakesTheChooserWithIt) {
     EXPECT_TRUE(Player().mIsStartPvp);
 }
 
+// With no chooser open there is none to close, and nothing to log.
+TEST_F(Ladder, ARoomLeftAloneEndsWithItsCountdownAndNothingElse) {
+    SearchIntoTheReadyRoom();
+    Drive("wait 32\nuntil FindPlayer\nabsent PvpReadyDialog\nwait 3");
+    EXPECT_EQ(TimesTipped(kTimedOut), 1);
+}
+
 // A journey from the racetrack page through a search, the ready room and a race to the result, and home again.
 TEST_F(Ladder, ARaceIsScoredOnceAndTheHubOpensTheLadderAgain) {
     const int score = Player().mPvpScore;

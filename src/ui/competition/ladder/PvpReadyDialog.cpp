@@ -216,7 +216,8 @@ private:
         if (LadderMatch::Current().PvpIsAllReay())
             return EntryGame();
         mIsTimedOut = true;
-        DialogManager::DestroyDialog(Constant::StableDialog);
+        if (DialogManager::IsDialogExist(Constant::StableDialog))
+            DialogManager::DestroyDialog(Constant::StableDialog);
         DialogManager::AddTipDialog("倒计时结束未进行准备强制退出");
         DialogManager::CreateDialog(Constant::HorsePvpDialog);
         Close();
