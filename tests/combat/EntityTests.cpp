@@ -150,6 +150,11 @@ TEST_F(EntityTest, ComponentsAreOnePerTypeAndFoundByTheirBase) {
     EXPECT_EQ(Entity::Master()->AllComponents.size(), registered);
     EXPECT_EQ(node->GetComponent<Noted>(), derived);
     EXPECT_EQ(node->GetComponent<Other>(), nullptr);
+    // One with nothing to do each tick stays out of the walk.
+    Other* other = node->AddComponent<Other>();
+    EXPECT_EQ(node->GetComponent<Other>(), other);
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered);
+    node->RemoveComponent<Other>();
 
     EXPECT_THROW(node->RemoveComponent<Other>(), std::out_of_range);
     node->RemoveComponent<Derived>();

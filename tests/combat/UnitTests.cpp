@@ -77,6 +77,19 @@ TEST_F(UnitTest, AUnitWhoseTimeRunsOutLeavesItsTeamAndGoesFourSecondsLater) {
     EXPECT_FALSE(forever->mIsDestorying || zero->mIsDestorying);
 }
 
+TEST_F(UnitTest, ADisposedUnitsPartsCanStillBeRead) {
+    UnitEntity* unit = MakeUnit("gone");
+    unit->AddStatusCounts(StatusType::MoveForbid, 1);
+    Entity::Destroy(unit);
+    // The walk sweeps the disposed components out of its list; the unit's own pointers to them must stay good.
+    Tick(0.5f, 2);
+    ASSERT_TRUE(unit->IsDisposed);
+    EXPECT_EQ(unit->mAttributeComponent->GetByKey(AttributeType::MaxHP), 100);
+    EXPECT_TRUE(unit->mAttributeComponent->IsDisposed);
+    EXPECT_FALSE(unit->mIsEnableMove());
+    EXPECT_EQ(unit->mPosition(), ViewOf(*unit).GetPosition());
+}
+
 TEST_F(UnitTest, ADeadUnitRunsItsDeathOnceAtItsNextUpdate) {
     UnitEntity* unit = MakeUnit("dead");
     SkillAbilityEntity* skill = unit->AttachSkillAbility(std::make_shared<SkillDataObject>());

@@ -4,6 +4,7 @@
 #include "combat/attributes/AttributeComponent.h"
 #include "combat/skills/DamageRangeConfig.h"
 #include "combat/units/UnitEntity.h"
+#include "combat/units/UnitViewComponent.h"
 #include "combat/views/AnimationConfig.h"
 #include "combat/views/GameUnitView.h"
 #include "combat/views/ShowBattleInfo.h"
@@ -47,6 +48,24 @@ TEST_F(ViewTest, StartingModifiersGoThroughTheAttributeRules) {
     EXPECT_EQ(view.GetPosition(), Vec3(3, 4, 0));
     mEngine.Step();
     EXPECT_EQ(view.mMaxHp, 150);
+}
+
+TEST_F(ViewTest, AUnitOutlivesItsViewWhereTheViewLastPutIt) {
+    UnitViewBase& view = mBattle.AddUnit("Knight", {-3, 2, 0});
+    mBattle.AddUnit("Wolf", {3, 2, 0});
+    mEngine.Step();
+    mBattle.Context().StartBattle();
+    UnitEntity* knight = view.mUnitEntity;
+    view.GetNode().Destroy();
+    mEngine.Step();
+    // The knight's AI goes on reading its place and size, now without the view.
+    mEngine.Play(0.5f);
+    EXPECT_EQ(UnitViewBase::Of(knight), nullptr);
+    EXPECT_GT(knight->mPosition().x, -3);
+    EXPECT_FLOAT_EQ(knight->mUnitViewComponent->GetRaduis(), 0.5f);
+    Entity::Destroy(knight);
+    mEngine.Step();
+    EXPECT_TRUE(knight->IsDisposed);
 }
 
 TEST_F(ViewTest, AModelsSettingsGiveTheRadiusThePointsAndTheAnimations) {

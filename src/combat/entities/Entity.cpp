@@ -55,6 +55,7 @@ void Entity::Dispose() {
     for (auto& [key, component] : Components) {
         component->OnDestroy();
         component->IsDisposed = true;
+        mGoneComponents.push_back(component);
     }
     Components.clear();
     RemoveAllScheduler();
@@ -115,14 +116,15 @@ void Entity::SetParent(Entity* parent) {
         parent->AddChild(this);
 }
 
-void Entity::Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData) {
+void Entity::Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks) {
     component->Entity = this;
     component->SetEnable(true);
     for (const auto& entry : Components)
         if (entry.first == key)
             throw std::invalid_argument("the entity already has a component of this type");
     Components.emplace_back(key, component);
-    static_cast<MasterEntity*>(Root())->AllComponents.push_back(component);
+    if (ticks)
+        static_cast<MasterEntity*>(Root())->AllComponents.push_back(component);
     component->Setup(std::move(initData));
 }
 
@@ -133,6 +135,7 @@ void Entity::RemoveComponent(std::type_index key) {
     std::shared_ptr<Component> component = entry->second;
     component->OnDestroy();
     component->Dispose();
+    mGoneComponents.push_back(component);
     // OnDestroy may have changed the list.
     std::erase_if(Components, [&](const auto& e) { return e.second == component; });
 }

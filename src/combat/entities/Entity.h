@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,7 +94,7 @@ public:
     template <class T>
     T* AddComponent(std::any initData = {}) {
         auto component = std::make_shared<T>();
-        Attach(typeid(T), component, std::move(initData));
+        Attach(typeid(T), component, std::move(initData), HasOwnUpdate<T>());
         return component.get();
     }
     /// The first component, in insertion order, that is a T or derives from it.
@@ -143,14 +144,27 @@ private:
     void ForgetRoutine(Async::Handle routine);
     void DestroyRoutines();
 
+    /// Whether a component class has an update of its own; one that only inherits the empty one is left out of the
+    /// root's walk, which then touches only what has work to do each tick. A class whose `Update` is overloaded
+    /// counts as having one.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        return !requires {
+            { &T::Update } -> std::same_as<void (Component::*)(float)>;
+        };
+    }
+
     static void Register(std::type_index type, std::unique_ptr<Entity> entity);
-    void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData);
+    void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);
     void RemoveComponent(std::type_index key);
 
     Entity* mParent = nullptr;
     /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
     bool mIsDestroying = false;
     std::vector<Async::Handle> mRoutines;
+    /// Components that have gone, kept until the entity itself is freed with the root, so that whoever still holds
+    /// one, such as a unit's pointers to its parts, reads a disposed component rather than freed memory.
+    std::vector<std::shared_ptr<Component>> mGoneComponents;
     // Ids only grow, so the map's order is the order the timers were started in.
     std::map<int64_t, std::shared_ptr<SchedulerItem>> mSchedulerList;
     static inline int64_t UniqueID = 1;

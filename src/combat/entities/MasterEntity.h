@@ -9,7 +9,8 @@
 
 namespace paddock::inline Velmo::Combat {
 
-/// The one root of the battle's tree. It owns every entity ever made under it and walks every component once a tick.
+/// The one root of the battle's tree. It owns every entity ever made under it and walks, once a tick, every component
+/// that has an update of its own.
 class MasterEntity final : public Entity {
 public:
     /// The root, made when there is none.
@@ -26,6 +27,7 @@ public:
 
     /// Every entity ever made, by type, in creation order; never pruned while the root lives.
     std::unordered_map<std::type_index, std::vector<Entity*>> Entities;
+    /// Every component with an update of its own, in registration order: what the walk ticks.
     std::vector<std::shared_ptr<Component>> AllComponents;
 
 private:

@@ -75,6 +75,31 @@ void MotionComponent::SetObstacleAvoidanceEnable(bool isEnable) {
         agent->obstacleAvoidance = isEnable ? 1 : 0;
 }
 
+/// What a unit whose view has gone answers in its place: the view's last place, turn and size, and nothing shown.
+class UnitViewComponent::StandIn final : public UnitView {
+public:
+    explicit StandIn(const UnitView& view)
+        : mPosition(view.GetPosition()), mRotation(view.GetRotation()), mRadius(view.GetRaduis()) {}
+
+    void SetPosition(Vec3 position) override { mPosition = position; }
+    Vec3 GetPosition() const override { return mPosition; }
+    void SetRotation(float degrees) override { mRotation = degrees; }
+    float GetRotation() const override { return mRotation; }
+    float GetRaduis() const override { return mRadius; }
+
+private:
+    Vec3 mPosition;
+    float mRotation;
+    float mRadius;
+};
+
+void UnitViewComponent::Detach() {
+    if (!mView || mView == mStandIn.get())
+        return;
+    mStandIn = std::make_unique<StandIn>(*mView);
+    mView = mStandIn.get();
+}
+
 void UnitViewComponent::Setup(std::any initData) {
     const auto* view = std::any_cast<UnitView*>(&initData);
     if (!view || !*view)

@@ -18,8 +18,6 @@ namespace paddock::inline Velmo::Combat {
 
 void UnitEntity::Awake(std::any initData) {
     // The base is not called: a unit keeps no creation argument beyond its asset.
-    for (const EnumEntry& status : EnumEntries(StatusType{}))
-        mBuffStatusCounts.emplace(static_cast<StatusType>(status.value), 0);
     const auto* asset = std::any_cast<std::shared_ptr<const UnitDataObject>>(&initData);
     if (!asset || !*asset)
         throw std::invalid_argument("a unit is made from its unit asset");
@@ -114,16 +112,15 @@ void UnitEntity::TriggerEvent(EventTriggerType eventType, TriggerDataBase* trigg
 }
 
 int UnitEntity::StatusCount(StatusType status) const {
-    const auto found = mBuffStatusCounts.find(status);
-    return found == mBuffStatusCounts.end() ? 0 : found->second;
+    // Only single flags are counted; a set of several reads as none.
+    return std::has_single_bit(static_cast<uint32_t>(status)) ? mBuffStatusCounts[StatusIndex(status)] : 0;
 }
 
 void UnitEntity::AddStatusCounts(StatusType set, int by) {
     for (const EnumEntry& entry : EnumEntries(StatusType{})) {
         const auto status = static_cast<StatusType>(entry.value);
-        int& count = mBuffStatusCounts[status];
         if (status != StatusType::None && HasAny(set, status))
-            count += by;
+            mBuffStatusCounts[StatusIndex(status)] += by;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <array>
+#include <bit>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -98,8 +99,12 @@ public:
     std::vector<SkillAbilityEntity*> mSkillList;
     /// Each a buff's ability, in the order attached.
     std::vector<AbilityEntity*> mBuffList;
-    /// Every status is listed from waking on.
-    std::map<StatusType, int> mBuffStatusCounts;
+    /// A count for every status, `None` first and then each flag by its bit: read several times a frame by each unit.
+    std::array<int, 10> mBuffStatusCounts{};
+    static constexpr size_t StatusIndex(StatusType status) {
+        const auto bits = static_cast<uint32_t>(status);
+        return bits == 0 ? 0 : static_cast<size_t>(std::countr_zero(bits));
+    }
     /// Set by whatever decides that the unit has died; its next update runs `OnDead`.
     bool mIsDead = false;
     bool mIsFall = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "combat/units/UnitComponent.h"
@@ -14,7 +15,10 @@ public:
     /// The view's scene object goes with the unit.
     void OnDestroy() override;
 
-    UnitView* mUnitView() const { return mView; }
+    /// Null once the view has gone.
+    UnitView* mUnitView() const { return mView == mStandIn.get() ? nullptr : mView; }
+    /// The view is going before its unit: the unit stays where the view last put it, and shows nothing more.
+    void Detach();
 
     void SetPosition(Vec3 position) { mView->SetPosition(position); }
     Vec3 GetPosition() const { return mView->GetPosition(); }
@@ -37,7 +41,10 @@ public:
     void SetVisiable(bool show) { mView->SetVisiable(show); }
 
 private:
+    class StandIn;
+
     UnitView* mView = nullptr;
+    std::unique_ptr<UnitView> mStandIn;
 };
 
 } // namespace paddock::inline Velmo::Combat

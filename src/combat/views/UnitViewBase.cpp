@@ -47,8 +47,14 @@ void UnitViewBase::FrameTick() {
     UpdateProperty();
 }
 
+void UnitViewBase::OnDestroy() {
+    if (mUnitEntity && !mUnitGone && mUnitEntity->mUnitViewComponent)
+        mUnitEntity->mUnitViewComponent->Detach();
+    CustomBehaviour::OnDestroy();
+}
+
 void UnitViewBase::UpdateProperty() {
-    if (!mUnitEntity || !mUnitEntity->mAttributeComponent)
+    if (!mUnitEntity || mUnitGone || !mUnitEntity->mAttributeComponent)
         return;
     const AttributeComponent& attributes = *mUnitEntity->mAttributeComponent;
     mHp = attributes[AttributeType::Hp];
@@ -96,6 +102,7 @@ NavMeshAgent* UnitViewBase::GetNavMeshAgent() {
 }
 
 void UnitViewBase::DestroyViewObject() {
+    mUnitGone = true;
     GetNode().Destroy();
 }
 

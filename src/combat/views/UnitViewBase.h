@@ -68,7 +68,13 @@ public:
 protected:
     void Start() override { InitUnit(); }
     void FrameTick() override;
+    /// A view that goes before its unit leaves the unit standing without it.
+    void OnDestroy() override;
     Node& ModelRoot() const;
+
+private:
+    /// Set when the unit goes, after which it may be freed with the battle's root while this view is still here.
+    bool mUnitGone = false;
 
     DESCRIBE(UnitViewBase, CustomBehaviour, mUnitData, mGroupType, mLevel, mAutoReflashModel, mIsSelf, mLeftTime,
              mModelRoot, mAttributeModifyList)

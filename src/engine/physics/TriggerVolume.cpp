@@ -53,6 +53,40 @@ bool Touch(const Swept& a, const Swept& b) {
     return a.volume != b.volume && !(a.volume->mFixed && b.volume->mFixed) && MeetDuringFrame(a, b);
 }
 
+/// The stretch along x that a box covers over the frame, a little widened so that rounding cannot drop a pair that
+/// the exact test would keep.
+std::pair<float, float> SweptSpan(const Swept& swept) {
+    const float low = std::min(swept.from.x, swept.box.centre.x) - swept.box.half.x;
+    const float high = std::max(swept.from.x, swept.box.centre.x) + swept.box.half.x;
+    const float margin = 1e-4f * (1 + std::max(std::abs(low), std::abs(high)));
+    return {low - margin, high + margin};
+}
+
+/// For each running volume, the others whose frame spans along x overlap its own, in the order of `running`: two
+/// boxes that meet during the frame overlap there, so only these need the exact test. Sorting the spans and sweeping
+/// them costs in proportion to the volumes and the pairs found, not to every pair.
+std::vector<std::vector<size_t>> NearbyPairs(const std::vector<Swept>& running) {
+    std::vector<std::pair<float, float>> spans;
+    spans.reserve(running.size());
+    for (const Swept& swept : running)
+        spans.push_back(SweptSpan(swept));
+    std::vector<size_t> order(running.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::ranges::sort(order, {}, [&](size_t i) { return spans[i].first; });
+    std::vector<std::vector<size_t>> nearby(running.size());
+    for (size_t at = 0; at < order.size(); ++at) {
+        const size_t i = order[at];
+        for (size_t next = at + 1; next < order.size() && spans[order[next]].first <= spans[i].second; ++next) {
+            nearby[i].push_back(order[next]);
+            nearby[order[next]].push_back(i);
+        }
+    }
+    for (std::vector<size_t>& others : nearby)
+        std::ranges::sort(others);
+    return nearby;
+}
+
 } // namespace
 
 REGISTER_CLASS(TriggerVolume)
@@ -83,9 +117,12 @@ void TriggerVolumes::Step() {
 
     // Gathered first, since a listener may move, hide or make volumes.
     std::vector<Contact> contacts;
-    for (const Swept& swept : running) {
+    const std::vector<std::vector<size_t>> nearby = NearbyPairs(running);
+    for (size_t i = 0; i < running.size(); ++i) {
+        const Swept& swept = running[i];
         std::vector<Ref<TriggerVolume>> before = std::exchange(swept.volume->mTouching, {});
-        for (const Swept& other : running) {
+        for (const size_t j : nearby[i]) {
+            const Swept& other = running[j];
             if (!Touch(swept, other))
                 continue;
             swept.volume->mTouching.emplace_back(other.volume);
