@@ -28,7 +28,7 @@ bool EveryUnitIsBusy(const BattleContext& context) {
 /// skill on cooldown. The battle's first second and a half, before any skill is ready or any buff runs out, once every
 /// knight has found its target: the
 /// knights walk at the wolves, which wait while the knights are guarded. The units' views carry no model and no contact
-/// volume: the engine tests its volumes pair by pair, which is not the framework's cost.
+/// volume: those are the engine's cost, not the framework's.
 void FrameworkBattle(benchmark::State& state) {
     Engine engine({.virtualNowMs = 0});
     // Every unit notes its skills and buffs as it comes and goes.

@@ -81,6 +81,21 @@ TEST_F(PhysicsTest, TwoVolumesThatCrossInAFrameMeetAndAHiddenOneIsForgotten) {
     EXPECT_EQ(met, 2) << "a swept through b";
 }
 
+TEST_F(PhysicsTest, EachVolumeHearsOnlyItsNeighboursInTheOrderTheyCame) {
+    // Made right to left, one a unit apart, each a little over a unit wide: each meets the ones beside it only, and
+    // the two edge boxes touch along a single plane.
+    std::vector<std::string> heard(6);
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(5 - i);
+        Node& node = Spawn(fmt::format(R"(<TriggerVolume name="v{}" pos="{} {} 0" volumeSize="{} 1 1"/>)", i, x,
+                                       i % 2 ? 0.5f : 0, i < 5 ? 1.2f : 0.8f));
+        node.Get<TriggerVolume>()->entered.Connect(
+            node, [&heard, i](TriggerVolume& other) { heard[i] += other.GetNode().Name(); });
+    }
+    mEngine.Step();
+    EXPECT_THAT(heard, testing::ElementsAre("v1", "v0v2", "v1v3", "v2v4", "v3v5", "v4"));
+}
+
 TEST_F(PhysicsTest, AWayKeepsToTheRoadsAndTakesTheShorterSide) {
     const Ref<PathAgent> agent = Spawn(R"(
         <RoadMap>
