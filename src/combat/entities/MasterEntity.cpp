@@ -23,8 +23,9 @@ void MasterEntity::Walk(Tick&& tick) {
     // Downwards by index: components added meanwhile land behind and wait for the next walk. A disposed one is
     // only marked where it lies, and the marks are swept out at once afterwards, since erasing each from the middle
     // of so long a list would cost a walk of its own.
+    // A raw pointer is enough: a component that goes during its own update is kept by its entity until the root goes.
     for (size_t i = AllComponents.size(); i-- > 0;) {
-        std::shared_ptr<Component> component = AllComponents[i];
+        Component* component = AllComponents[i].get();
         if (!component)
             continue;
         if (component->IsDisposed)
