@@ -2,10 +2,10 @@
 
 #include "combat/actions/EventData.h"
 #include "combat/actions/TriggerData.h"
+#include "combat/assets/UnitDataObject.h"
 #include "combat/attributes/AttributeComponent.h"
 #include "combat/units/UnitEntity.h"
 #include "combat/views/UnitViewBase.h"
-#include "combat/assets/UnitDataObject.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
