@@ -123,6 +123,22 @@ TEST_F(AnimationTest, ASkinColoursTheFigureAndPaintStaysOnItsSurface) {
     EXPECT_EQ(row[140], row[0]);
 }
 
+TEST_F(AnimationTest, AStillFigureIsDrawnAgainAsItWasUntilItsTintOrItsClothesChange) {
+    Skeleton& crane = SpawnCrane();
+    const auto middleRow = [](const Bitmap& screen) { return screen.Row(screen.Height() / 2) + screen.Width() / 2; };
+    const Bitmap first = CaptureScreen();
+    const Bitmap again = CaptureScreen();
+    EXPECT_EQ(std::vector(first.Row(0), first.Row(first.Height())),
+              std::vector(again.Row(0), again.Row(again.Height())));
+    EXPECT_EQ(middleRow(again)[90], (Pixel{255, 0, 0, 255}));
+
+    crane.SetColor(Color{0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(middleRow(CaptureScreen())[90], (Pixel{128, 0, 0, 255}));
+    EXPECT_TRUE(crane.SetAttachment("load", "box"));
+    const Bitmap boxed = CaptureScreen();
+    EXPECT_EQ(middleRow(boxed)[120], middleRow(boxed)[0]) << "the paint went with the ball it lay on";
+}
+
 TEST_F(AnimationTest, BoolsRankByStateAndATriggerPlaysOut) {
     Animator& animator = *Spawn(R"(<Animator>
         <state name="Idle"/>

@@ -1,10 +1,9 @@
 #include "engine/animation/FigureMesher.h"
 
-#include "engine/render/Sprite.h"
-
 namespace paddock {
 namespace {
 
+/// Room for `more` after the `used` elements. Stores only ever grow, so that a figure meshed again allocates nothing.
 template <class T>
 T* Extend(std::vector<T>& store, size_t& used, size_t more) {
     used += more;
@@ -15,16 +14,22 @@ T* Extend(std::vector<T>& store, size_t& used, size_t more) {
 
 } // namespace
 
-void FigureMesher::Begin(Painter& painter, const Color& tint) {
-    mPainter = &painter;
+void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tint) {
+    mMesh = &mesh;
+    mMesh->Clear();
     mTint = tint;
-    mPixel = 1 / painter.PixelsPerUnit();
-    mVertexCount = mIndexCount = 0;
+    mPixel = 1 / pixelsPerUnit;
+    mRunStart = 0;
 }
 
-void FigureMesher::Flush() {
-    mPainter->PlainTriangles(std::span(mVertices).first(mVertexCount), std::span(mIndices).first(mIndexCount));
-    mVertexCount = mIndexCount = 0;
+void FigureMesher::Finish() {
+    EndRun(std::nullopt);
+    mMesh = nullptr;
+}
+
+void FigureMesher::EndRun(std::optional<FigureMesh::Picture> picture) {
+    mMesh->runs.push_back({mMesh->vertexCount, mMesh->indexCount, std::move(picture)});
+    mRunStart = mMesh->vertexCount;
 }
 
 /// The triangles of a shape whose vertices alternate between its inner and its outer edge.
@@ -45,15 +50,15 @@ const std::vector<int>& FigureMesher::PatternFor(int points) {
 void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const std::span<const Contour::Point> points = contour.Points();
     const std::vector<int>& pattern = PatternFor(static_cast<int>(points.size()));
-    const int first = static_cast<int>(mVertexCount);
-    std::ranges::transform(pattern, Extend(mIndices, mIndexCount, pattern.size()),
+    const int first = static_cast<int>(mMesh->vertexCount - mRunStart);
+    std::ranges::transform(pattern, Extend(mMesh->indices, mMesh->indexCount, pattern.size()),
                            [first](int i) { return first + i; });
 
     const Pixel solid = ToPixel(Tinted(brush.color));
     const Pixel clear{solid.r, solid.g, solid.b, 0};
     const float inner = brush.grow - mPixel / 2;
     const float outer = brush.grow + brush.blur + mPixel / 2;
-    PixelVertex* vertex = Extend(mVertices, mVertexCount, 2 * points.size());
+    PixelVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
     for (const Contour::Point point : points) {
         *vertex++ = {point.at + point.normal * inner, solid, {0, 0}};
         *vertex++ = {point.at + point.normal * outer, clear, {0, 0}};
@@ -61,14 +66,13 @@ void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
 }
 
 void FigureMesher::Picture(const std::string& address, Vec2 at, Vec2 across, Vec2 up, glm::vec4 color) {
-    static constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
-    Flush();
-    const SpritePtr sprite = Sprite::Load(address);
+    SpritePtr sprite = Sprite::Load(address);
     const auto corner = [&](float u, float v) {
         const Vec2 offset = (Vec2(u, v) - sprite->Pivot()) * sprite->Size();
         return Vertex{at + across * offset.x + up * offset.y, Tinted(color), {u, v}};
     };
-    mPainter->Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, kQuad, sprite.get());
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    EndRun(FigureMesh::Picture{std::move(sprite), corners});
 }
 
 } // namespace paddock

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "engine/animation/FigureMesh.h"
 #include "engine/animation/rig/Figure.h"
-#include "engine/render/Painter.h"
 
 namespace paddock {
 
-/// Hands a figure's shapes to a painter as triangles: each a fan, with a feathered rim in place of anti-aliasing.
+/// Turns a figure's shapes into triangles: each a fan, with a feathered rim in place of anti-aliasing.
 class FigureMesher final : public FigureSink {
 public:
-    void Begin(Painter& painter, const Color& tint);
-    /// Draws what has gathered.
-    void Flush();
+    /// Meshes into `mesh`, feathered for drawing at so many pixels a unit.
+    void Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tint);
+    /// Ends the last run.
+    void Finish();
 
     void Fill(const Contour& contour, const Brush& brush) override;
     void Picture(const std::string& sprite, Vec2 at, Vec2 across, Vec2 up, glm::vec4 color) override;
@@ -18,15 +19,12 @@ public:
 private:
     const std::vector<int>& PatternFor(int points);
     Color Tinted(glm::vec4 color) const { return Color{color.r, color.g, color.b, color.a} * mTint; }
+    void EndRun(std::optional<FigureMesh::Picture> picture);
 
-    Painter* mPainter = nullptr;
+    FigureMesh* mMesh = nullptr;
     Color mTint;
     float mPixel = 1;
-    /// These only ever grow; the counts say how much of them is in use.
-    std::vector<PixelVertex> mVertices;
-    std::vector<int> mIndices;
-    size_t mVertexCount = 0;
-    size_t mIndexCount = 0;
+    size_t mRunStart = 0;
     /// By number of points.
     std::vector<std::vector<int>> mPatterns;
 };

@@ -212,10 +212,17 @@ void Skeleton::Draw(Painter& painter) {
     if (extent > 0 && !painter.IsVisible({Vec2(-extent), Vec2(extent)}))
         return;
     RefreshPose();
-    Workspace& work = Single<Workspace>();
-    work.mesher.Begin(painter, mColor);
-    work.figure.Draw({*mRig, *mShownView, *mShownSkin, mPose, painter.PixelsPerUnit()}, work.mesher);
-    work.mesher.Flush();
+    const float pixelsPerUnit = painter.PixelsPerUnit();
+    if (mMesh.runs.empty() || pixelsPerUnit != mMeshedPixelsPerUnit || mColor != mMeshedColor || mPose != mMeshedPose) {
+        Workspace& work = Single<Workspace>();
+        work.mesher.Begin(mMesh, pixelsPerUnit, mColor);
+        work.figure.Draw({*mRig, *mShownView, *mShownSkin, mPose, pixelsPerUnit}, work.mesher);
+        work.mesher.Finish();
+        mMeshedPose = mPose;
+        mMeshedPixelsPerUnit = pixelsPerUnit;
+        mMeshedColor = mColor;
+    }
+    mMesh.Draw(painter);
 }
 
 const std::string& BoneFollower::BoneName() const {

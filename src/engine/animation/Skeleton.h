@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/animation/FigureMesh.h"
 #include "engine/animation/RigAsset.h"
 #include "engine/animation/rig/Pose.h"
 #include "engine/core/Signal.h"
@@ -103,6 +104,11 @@ private:
     std::vector<Pose::Placement> mPlacements;
     /// The frame that `mPose` was made for; changes within a frame clear it.
     std::optional<std::int64_t> mPosedFrame;
+    /// What was last drawn, and what it was drawn from: the same pose at the same size and tint is not traced again.
+    FigureMesh mMesh;
+    Pose mMeshedPose;
+    float mMeshedPixelsPerUnit = 0;
+    Color mMeshedColor;
 
     DESCRIBE(Skeleton, Drawable, mRig, mView, mSkin, mClip, mLoop, mStartTime, mTimeScale, mColor, mWears, mBoneScales,
              mPartOf)

@@ -63,13 +63,26 @@ void Painter::Place(const PaintSetting& setting, const Mat4& world) {
 }
 
 void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite) {
+    if (sprite && !vertices.empty()) {
+        Vec2 least(std::numeric_limits<float>::max());
+        Vec2 most = -least;
+        Vec2 leastUv = least;
+        Vec2 mostUv = most;
+        for (const Vertex& vertex : vertices) {
+            least = glm::min(least, vertex.position);
+            most = glm::max(most, vertex.position);
+            leastUv = glm::min(leastUv, vertex.uv);
+            mostUv = glm::max(mostUv, vertex.uv);
+        }
+        NoteScale(sprite->Page(), most - least, sprite->PageUv(mostUv) - sprite->PageUv(leastUv));
+    }
     for (const Vertex& vertex : vertices) {
         mVertices.push_back({vertex.position, ToPixel(vertex.color), sprite ? sprite->PageUv(vertex.uv) : Vec2(0)});
     }
     Submit(indices, sprite ? &sprite->Page() : nullptr);
 }
 
-void Painter::PlainTriangles(std::span<PixelVertex> vertices, std::span<const int> indices) {
+void Painter::PlainTriangles(std::span<const PixelVertex> vertices, std::span<const int> indices) {
     if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1) {
         mVertices.assign(vertices.begin(), vertices.end());
         return Submit(indices, nullptr);
@@ -97,6 +110,9 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& rect, const Color& col
     }
     const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
     const std::array<Vec2, 4> shares{Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
+    const bool hasBorders = low.x + high.x + low.y + high.y > 0;
+    NoteScale(sprite.Page(), hasBorders ? sprite.Size() * borderScale : rect.Size(),
+              sprite.PageUv(Vec2(1)) - sprite.PageUv(Vec2(0)));
     const Pixel pixel = ToPixel(color);
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
@@ -181,6 +197,9 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
     if (color.a == 0) {
         return;
     }
+    if (texture) {
+        NoteScale(*texture, rect.Size(), uv.Size());
+    }
     const std::array<Vec2, 4> positions = QuadCorners(rect);
     const std::array<Vec2, 4> uvs = QuadCorners(uv);
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -189,12 +208,42 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
     Submit(kQuadIndices, texture);
 }
 
+void Painter::NoteScale(const Texture& texture, Vec2 size, Vec2 uvSpan) const {
+    if (mIsHidden) {
+        return;
+    }
+    if (mHasDepth) {
+        return texture.NoteDrawnScale(0, std::numeric_limits<float>::infinity());
+    }
+    const Vec2 pixels = glm::abs(size) * Vec2(glm::length(Vec2(mAxisX)), glm::length(Vec2(mAxisY)));
+    const Vec2 texels = glm::abs(uvSpan) * Vec2(texture.Width(), texture.Height());
+    for (const int axis : {0, 1}) {
+        if (texels[axis] > 0) {
+            const float scale = pixels[axis] / texels[axis];
+            texture.NoteDrawnScale(scale, scale);
+        }
+    }
+}
+
 void Painter::JoinRings(int count, int ringSize, bool closed) {
-    for (int point = 0; point < (closed ? count : count - 1); ++point) {
-        for (int band = 0; band + 1 < ringSize; ++band) {
+    const int joins = closed ? count : count - 1;
+    if (joins <= 0 || ringSize < 2) {
+        return;
+    }
+    // Sized once, not grown a band at a time: this runs for every disc and every line.
+    const std::size_t first = mIndices.size();
+    mIndices.resize(first + 6 * static_cast<std::size_t>(joins) * static_cast<std::size_t>(ringSize - 1));
+    int* out = mIndices.data() + first;
+    for (int point = 0; point < joins; ++point) {
+        for (int band = 0; band + 1 < ringSize; ++band, out += 6) {
             const int here = point * ringSize + band;
             const int next = (point + 1) % count * ringSize + band;
-            mIndices.insert(mIndices.end(), {here, next, next + 1, here, next + 1, here + 1});
+            out[0] = here;
+            out[1] = next;
+            out[2] = next + 1;
+            out[3] = here;
+            out[4] = next + 1;
+            out[5] = here + 1;
         }
     }
 }

@@ -41,8 +41,8 @@ public:
 
     /// Three indices a triangle.
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite = nullptr);
-    /// The same without a sprite, for meshes too large to convert: the vertices are used up, and left in any state.
-    void PlainTriangles(std::span<PixelVertex> vertices, std::span<const int> indices);
+    /// The same without a sprite, for meshes too large to convert.
+    void PlainTriangles(std::span<const PixelVertex> vertices, std::span<const int> indices);
     void Fill(const Rect& rect, const Color& color);
     /// Stretches a sprite, or a part of it given in fractions, over a rectangle.
     void Quad(const Sprite& sprite, const Rect& rect, const Color& color, const Rect& part = kWholeSprite);
@@ -78,6 +78,8 @@ private:
     Vec3 Project(Vec2 point) const { return mOrigin + mAxisX * point.x + mAxisY * point.y; }
     float Feather() const { return mHasDepth ? 0 : 1 / PixelsPerUnit(); }
     void AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, Pixel color);
+    /// Tells the texture at what scale a part of it, `uvSpan` across, is drawn over `size` of the node's units.
+    void NoteScale(const Texture& texture, Vec2 size, Vec2 uvSpan) const;
     void StrokeRun(std::span<const Vec2> points, float width, Pixel color);
     /// Joins rings of `ringSize` vertices, one for each of `count` points of a path, into bands.
     void JoinRings(int count, int ringSize, bool closed);
@@ -97,6 +99,8 @@ private:
     bool mIsHidden = false;
     std::vector<PixelVertex> mVertices;
     std::vector<int> mIndices;
+    /// A disc's outline.
+    std::vector<Vec2> mPath;
 };
 
 } // namespace paddock

@@ -2,6 +2,7 @@
 #include "engine/render/Paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace paddock {
@@ -25,6 +26,22 @@ Vec2 Mitre(Vec2 before, Vec2 point, Vec2 after) {
     return {along.y, -along.x};
 }
 
+/// The corners of a regular polygon of so many sides round the unit circle, the first on the x axis.
+std::span<const Vec2> UnitCircle(int sides) {
+    static constexpr int kMostSides = 128;
+    static const auto kTable = [] {
+        std::array<std::vector<Vec2>, kMostSides + 1> table;
+        for (int size = 3; size <= kMostSides; ++size) {
+            for (int i = 0; i < size; ++i) {
+                const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(size);
+                table[size].emplace_back(std::cos(angle), std::sin(angle));
+            }
+        }
+        return table;
+    }();
+    return kTable[sides];
+}
+
 } // namespace
 
 void Painter::Polygon(std::span<const Vec2> points, const Color& color, std::span<const int> indices) {
@@ -43,8 +60,14 @@ void Painter::Polygon(std::span<const Vec2> points, const Color& color, std::spa
     for (const int index : indices) {
         mIndices.push_back(2 * index);
     }
-    for (int i = 2; indices.empty() && i < count; ++i) {
-        mIndices.insert(mIndices.end(), {0, 2 * (i - 1), 2 * i});
+    if (indices.empty()) {
+        mIndices.resize(3 * static_cast<std::size_t>(count - 2));
+        int* fan = mIndices.data();
+        for (int i = 2; i < count; ++i, fan += 3) {
+            fan[0] = 0;
+            fan[1] = 2 * (i - 1);
+            fan[2] = 2 * i;
+        }
     }
     JoinRings(count, 2, true);
     Submit(mIndices, nullptr);
@@ -56,12 +79,11 @@ void Painter::Disc(Vec2 centre, float radius, const Color& color) {
     }
     // Enough sides to stay within a fifth of a pixel of the circle.
     const int sides = static_cast<int>(std::clamp(5 * std::sqrt(radius * PixelsPerUnit()), 8.0f, 128.0f));
-    std::vector<Vec2> points;
-    for (int i = 0; i < sides; ++i) {
-        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
-        points.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+    mPath.clear();
+    for (const Vec2 turn : UnitCircle(sides)) {
+        mPath.push_back(centre + radius * turn);
     }
-    Polygon(points, color);
+    Polygon(mPath, color);
 }
 
 void Painter::Stroke(std::span<const Vec2> points, float width, const Color& color, bool closed) {

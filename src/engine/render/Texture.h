@@ -4,7 +4,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace paddock {
@@ -14,6 +16,9 @@ namespace paddock {
 class Texture {
 public:
     static constexpr int kWhiteRows = 2;
+    /// Art drawn at two fifths of its size or larger stays smooth without reduced copies: a window of half the screen's
+    /// height, the usual one on a desktop, needs none.
+    static constexpr float kSmoothReduction = 0.4f;
 
     Texture(int width, int height);
     virtual ~Texture() = default;
@@ -22,8 +27,17 @@ public:
 
     /// The pixels as they are now. May read and decode a file.
     virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
-    /// Whether it is drawn smaller than it is, and so gains from reduced copies.
+    /// Whether it is drawn so much smaller than it is that it gains from reduced copies.
     virtual bool IsDrawnReduced() const = 0;
+    /// Notes between how many of the picture's pixels one of the texture's covered where it was drawn: from nothing
+    /// to any number where that varies, as on the ground in perspective.
+    void NoteDrawnScale(float least, float most) const {
+        mSmallestScale = std::min(mSmallestScale, least);
+        mLargestScale = std::max(mLargestScale, most);
+    }
+    /// The least and the greatest scale that it has been drawn at, for as long as it has been.
+    float SmallestDrawnScale() const { return mSmallestScale; }
+    float LargestDrawnScale() const { return mLargestScale; }
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -45,6 +59,8 @@ private:
     int mHeight;
     std::uint64_t mId;
     std::uint64_t mRevision = 0;
+    mutable float mSmallestScale = std::numeric_limits<float>::infinity();
+    mutable float mLargestScale = 0;
 };
 
 } // namespace paddock

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace paddock {
@@ -19,6 +20,14 @@ constexpr auto kDigitValues = [] {
     return values;
 }();
 
+/// Two digits for every twelve bits, so that a group of three bytes takes two looks.
+const auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (size_t bits = 0; bits < pairs.size(); ++bits)
+        pairs[bits] = {kAlphabet[bits >> 6], kAlphabet[bits & 0x3F]};
+    return pairs;
+}();
+
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
@@ -26,10 +35,20 @@ std::string ToBase64(std::string_view bytes) {
     const auto byteAt = [&](size_t at) { return uint32_t{static_cast<uint8_t>(bytes[at])}; };
     // Whole groups first, without the bookkeeping of the short one at the end: a save runs to megabytes.
     const size_t whole = bytes.size() / 3 * 3;
-    for (size_t from = 0, to = 0; from < whole; from += 3, to += 4) {
+    char* out = text.data();
+    size_t from = 0;
+    // Six bytes at a time, read as one word where eight can be read.
+    for (; from + 8 <= whole; from += 6, out += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + from, sizeof(word));
+        word = __builtin_bswap64(word);
+        for (int shift = 52; shift >= 16; shift -= 12)
+            std::memcpy(out + (52 - shift) / 6, kDigitPairs[(word >> shift) & 0xFFF].data(), 2);
+    }
+    for (; from < whole; from += 3, out += 4) {
         const uint32_t group = byteAt(from) << 16 | byteAt(from + 1) << 8 | byteAt(from + 2);
-        for (size_t i = 0; i < 4; ++i)
-            text[to + i] = kAlphabet[(group >> (18 - 6 * i)) & 0x3F];
+        std::copy_n(kDigitPairs[group >> 12].data(), 2, out);
+        std::copy_n(kDigitPairs[group & 0xFFF].data(), 2, out + 2);
     }
     for (size_t from = whole, to = whole / 3 * 4; from < bytes.size(); from += 3, to += 4) {
         const size_t count = std::min<size_t>(3, bytes.size() - from);

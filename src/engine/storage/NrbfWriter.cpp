@@ -2,6 +2,7 @@
 #include "engine/storage/NrbfTypeNames.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -14,17 +15,50 @@ constexpr int32_t kRootId = 1;
 /// Which of the objects that stand for one value is meant: a list, for one, is a class and an array of items.
 enum class Role { Value, Items, EmptyMap, Comparer, Pairs };
 
-/// Which class, in which role, an instance belongs to; looked up for every record a large farm writes.
-struct InstanceKind {
-    const void* classKey;
-    Role role;
-    bool operator==(const InstanceKind&) const = default;
-};
-
-struct InstanceKindHash {
-    size_t operator()(const InstanceKind& kind) const {
-        return std::hash<const void*>{}(kind.classKey) ^ static_cast<size_t>(kind.role);
+/// Numbers by an address and a role, for the lookups made for every record a large farm writes. Open addressing in
+/// one array, because a node-based map spent more on allocating and hashing than the writer spent on writing.
+class IdTable {
+public:
+    /// The number already held for the key, or a place to put one: zero if there was none.
+    int32_t& operator()(const void* address, Role role = Role::Value) {
+        if (2 * (mUsed + 1) > mSlots.size())
+            Grow();
+        Slot& slot = Find(mSlots, address, role);
+        if (slot.address == nullptr) {
+            slot = {address, role, 0};
+            ++mUsed;
+        }
+        return slot.id;
     }
+
+private:
+    struct Slot {
+        const void* address = nullptr;
+        Role role = Role::Value;
+        int32_t id = 0;
+    };
+
+    static Slot& Find(std::vector<Slot>& slots, const void* address, Role role) {
+        const size_t mask = slots.size() - 1;
+        const auto bits = reinterpret_cast<uintptr_t>(address) >> 3 ^ static_cast<uintptr_t>(role);
+        for (size_t at = bits * 0x9E3779B97F4A7C15ULL >> 20 & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots[at];
+            if (slot.address == nullptr || (slot.address == address && slot.role == role))
+                return slot;
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> larger(std::max<size_t>(64, 2 * mSlots.size()));
+        for (const Slot& slot : mSlots) {
+            if (slot.address != nullptr)
+                Find(larger, slot.address, slot.role) = slot;
+        }
+        mSlots.swap(larger);
+    }
+
+    std::vector<Slot> mSlots;
+    size_t mUsed = 0;
 };
 
 struct ClassLayout {
@@ -56,9 +90,9 @@ void ForEachMember(Instance record, const auto& visit) {
 /// and map entries are written where they stand.
 class Writer {
 public:
-    explicit Writer(std::string_view rootMapClass) : mRootMapClass(rootMapClass) {}
+    Writer(std::string_view rootMapClass, std::string& bytes) : mRootMapClass(rootMapClass), mBytes(bytes) {}
 
-    std::string WriteStream(Member root) {
+    void WriteStream(Member root) {
         const Member value = Present(root);
         Put(Record::Header, value ? kRootId : 0, int32_t{-1}, int32_t{1}, int32_t{0});
         if (value)
@@ -66,7 +100,7 @@ public:
         for (size_t next = 0; next < mQueue.size(); ++next)
             WriteObject(mQueue[next]);
         Put(Record::End);
-        return std::move(mBytes);
+        mBytes.resize(mUsed);
     }
 
 private:
@@ -76,14 +110,27 @@ private:
         Member value;
     };
 
-    void Put(auto... values) { (mBytes.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...); }
+    /// Where the next `size` bytes go. The buffer is written through, not appended to, and cut to length at the end:
+    /// a save is hundreds of thousands of small values.
+    char* Room(size_t size) {
+        if (mUsed + size > mBytes.size())
+            mBytes.resize(std::max({2 * mBytes.size(), mUsed + size, size_t{1} << 16}));
+        char* const room = mBytes.data() + mUsed;
+        mUsed += size;
+        return room;
+    }
+
+    void Put(auto... values) {
+        char* out = Room((sizeof(values) + ...));
+        ((std::memcpy(out, &values, sizeof(values)), out += sizeof(values)), ...);
+    }
 
     void PutText(std::string_view text) {
         size_t length = text.size();
         for (; length >= 0x80; length >>= 7)
             Put(static_cast<uint8_t>(length | 0x80));
         Put(static_cast<uint8_t>(length));
-        mBytes += text;
+        std::memcpy(Room(text.size()), text.data(), text.size());
     }
 
     void PutSlotDetails(const Declared& type) {
@@ -106,11 +153,13 @@ private:
 
     /// Opens an instance. A class is spelled out, by `describe`, only for its first instance.
     void BeginInstance(int32_t id, const void* classKey, Role role, const auto& describe) {
-        const auto [first, isNew] = mFirstInstances.try_emplace({classKey, role}, id);
-        if (isNew)
+        int32_t& first = mFirstInstances(classKey, role);
+        if (first == 0) {
+            first = id;
             PutLayout(id, describe());
-        else
-            Put(Record::ClassWithId, id, first->second);
+        } else {
+            Put(Record::ClassWithId, id, first);
+        }
     }
 
     void PutLayout(int32_t id, const ClassLayout& layout) {
@@ -144,6 +193,22 @@ private:
         }
     }
 
+    /// What a list's items or a map's pairs are declared as. Spelling a generic name out takes longer than writing a
+    /// whole record, and a farm has thousands of the same few collections.
+    const Declared& ItemsOf(const ListType& list) {
+        const auto [known, isNew] = mDeclared.try_emplace(&list);
+        if (isNew)
+            known->second = Declare(list.Element());
+        return known->second;
+    }
+
+    const Declared& PairOf(const MapType& map) {
+        const auto [known, isNew] = mDeclared.try_emplace(&map);
+        if (isNew)
+            known->second = DeclarePairOf(map);
+        return known->second;
+    }
+
     int32_t Enqueue(Role role, Member value) {
         mQueue.push_back({++mLastId, role, value});
         return mLastId;
@@ -151,7 +216,7 @@ private:
 
     /// For an object that is written once however often it is referred to.
     int32_t EnqueueOnce(const void* identity, Role role, Member value) {
-        int32_t& id = mSharedIds[identity];
+        int32_t& id = mSharedIds(identity);
         return id != 0 ? id : id = Enqueue(role, value);
     }
 
@@ -243,7 +308,10 @@ private:
 
     void WriteString(int32_t id, Member value) {
         Put(Record::String, id);
-        PutText(value.type->Print(value.address));
+        if (value.type->Kind() == TypeKind::String)
+            PutText(*static_cast<const std::string*>(value.address));
+        else
+            PutText(value.type->Print(value.address));
     }
 
     void WriteEnum(int32_t id, Member value) {
@@ -266,10 +334,9 @@ private:
     void WriteList(int32_t id, Member value) {
         const auto& list = value.type->As<ListType>();
         BeginInstance(id, &list, Role::Value, [&] {
-            return ClassLayout{Declare(list),
-                               {{"_items", DeclareArrayOf(Declare(list.Element()))},
-                                {"_size", DeclareInt32()},
-                                {"_version", DeclareInt32()}}};
+            return ClassLayout{
+                Declare(list),
+                {{"_items", DeclareArrayOf(ItemsOf(list))}, {"_size", DeclareInt32()}, {"_version", DeclareInt32()}}};
         });
         const auto size = static_cast<int32_t>(list.Size(value.address));
         Put(Record::Reference, Enqueue(Role::Items, value), size, size);
@@ -278,7 +345,7 @@ private:
     void WriteItems(int32_t id, Member value) {
         const auto& list = value.type->As<ListType>();
         const size_t size = list.Size(value.address);
-        BeginArray(id, Declare(list.Element()), size);
+        BeginArray(id, ItemsOf(list), size);
         for (size_t index = 0; index < size; ++index)
             WriteValue({&list.Element(), list.At(value.address, index)});
     }
@@ -291,7 +358,7 @@ private:
                 id == kRootId && !mRootMapClass.empty() ? DeclareOwnMap(map, mRootMapClass) : Declare(map),
                 {{"Version", DeclareInt32()}, {"Comparer", DeclareComparerOf(map)}, {"HashSize", DeclareInt32()}}};
             if (size > 0)
-                layout.members.emplace_back("KeyValuePairs", DeclareArrayOf(DeclarePairOf(map)));
+                layout.members.emplace_back("KeyValuePairs", DeclareArrayOf(PairOf(map)));
             return layout;
         });
         Put(static_cast<int32_t>(size), Record::Reference, EnqueueOnce(&map.Key(), Role::Comparer, value));
@@ -304,7 +371,7 @@ private:
     void WritePairs(int32_t id, Member value) {
         const auto& map = value.type->As<MapType>();
         const size_t size = map.Size(value.address);
-        const Declared pair = DeclarePairOf(map);
+        const Declared& pair = PairOf(map);
         BeginArray(id, pair, size);
         for (size_t index = 0; index < size; ++index) {
             BeginInstance(-++mLastId, &map, Role::Pairs, [&] {
@@ -316,19 +383,27 @@ private:
     }
 
     std::string_view mRootMapClass;
-    std::string mBytes;
+    std::string& mBytes;
+    size_t mUsed = 0;
     int32_t mLastId = 0;
     int32_t mLibraryId = 0;
     std::vector<Queued> mQueue;
     // Looked up, never walked, so their order cannot reach the stream.
-    std::unordered_map<const void*, int32_t> mSharedIds;
-    std::unordered_map<InstanceKind, int32_t, InstanceKindHash> mFirstInstances;
+    IdTable mSharedIds;
+    IdTable mFirstInstances;
+    std::unordered_map<const Type*, Declared> mDeclared;
 };
 
 } // namespace
 
 std::string Write(Member root, std::string_view rootMapClass) {
-    return Writer(rootMapClass).WriteStream(root);
+    std::string bytes;
+    WriteTo(bytes, root, rootMapClass);
+    return bytes;
+}
+
+void WriteTo(std::string& bytes, Member root, std::string_view rootMapClass) {
+    Writer(rootMapClass, bytes).WriteStream(root);
 }
 
 } // namespace paddock::nrbf

@@ -30,7 +30,12 @@ std::string CannotConvert(std::string_view form, const ObjectToStore& obj) {
 
 std::string BinarySerilizeToString(const ObjectToStore& obj) {
     std::string text;
-    Attempt("无法序列化成二级制字符串：", [&] { text = ToBase64(nrbf::Write(obj.value, obj.mapClass)); });
+    Attempt("无法序列化成二级制字符串：", [&] {
+        // A late farm's save runs to megabytes; growing a fresh buffer for each would cost more than writing it.
+        thread_local std::string bytes;
+        nrbf::WriteTo(bytes, obj.value, obj.mapClass);
+        text = ToBase64(bytes);
+    });
     return text;
 }
 

@@ -15,6 +15,8 @@ struct Pose {
         /// Degrees about x, y and z.
         glm::vec3 angles{0};
         glm::vec3 scale{1};
+
+        bool operator==(const Joint&) const = default;
     };
 
     /// Takes points from where they are at rest to where a bone has carried them.
@@ -37,6 +39,8 @@ struct Pose {
     void MixWith(const Pose& other, float share);
     /// Works out every bone's placement in the rig's space.
     void Place(const Rig& rig, std::vector<Placement>& placements) const;
+
+    bool operator==(const Pose&) const = default;
 
     std::vector<Joint> joints;
     std::vector<int> attachments;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+
+namespace paddock {
+
+/// A figure's triangles in its node's coordinates, kept so that a figure that has not moved is drawn again without
+/// tracing its shapes.
+struct FigureMesh {
+    /// A sprite drawn between runs of plain triangles, in the order of the figure's layers.
+    struct Picture {
+        SpritePtr sprite;
+        std::array<Vertex, 4> corners;
+    };
+    /// Where a run of plain triangles ends, and the picture that follows it, if any.
+    struct Run {
+        size_t vertexEnd = 0;
+        size_t indexEnd = 0;
+        std::optional<Picture> picture;
+    };
+
+    void Clear();
+    void Draw(Painter& painter) const;
+
+    /// These only ever grow; the counts say how much of them is in use.
+    std::vector<PixelVertex> vertices;
+    /// Each run's from its own first vertex.
+    std::vector<int> indices;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    std::vector<Run> runs;
+};
+
+} // namespace paddock
