@@ -5,10 +5,11 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <limits>
-#include <string_view>
 
 namespace paddock {
 namespace {
@@ -37,10 +38,48 @@ std::pair<glm::vec2, glm::vec2> BoxAround(const Points& points, Position positio
     return {least, most};
 }
 
+/// Room for `more` items at the end, growing by at least half each time: a reserve of the exact size at every call
+/// would copy the whole batch again for each item added to it.
+template <class T>
+void MakeRoom(std::vector<T>& items, std::size_t more) {
+    if (items.size() + more > items.capacity())
+        items.reserve(std::max(items.size() + more, items.capacity() + items.capacity() / 2));
+}
+
+/// Sums up some bytes in a number, in four lanes of eight bytes that the processor can multiply side by side: the
+/// library's string hash takes a byte at a time, and a frame's vertices are most of a megabyte.
 template <class T>
 std::uint64_t Digest(std::span<const T> items, std::uint64_t seed) {
-    const std::string_view bytes(reinterpret_cast<const char*>(items.data()), items.size_bytes());
-    return (seed ^ std::hash<std::string_view>{}(bytes)) * 0x9e3779b97f4a7c15ULL;
+    constexpr std::uint64_t kOdd1 = 0x9e3779b185ebca87ULL;
+    constexpr std::uint64_t kOdd2 = 0xc2b2ae3d27d4eb4fULL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+    const std::size_t size = items.size_bytes();
+    const auto mix = [](std::uint64_t lane, std::uint64_t word) { return std::rotl(lane + word * kOdd2, 31) * kOdd1; };
+    const auto wordAt = [bytes](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return word;
+    };
+
+    std::array<std::uint64_t, 4> lanes{seed + kOdd1 + kOdd2, seed + kOdd2, seed, seed - kOdd1};
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+            lanes[lane] = mix(lanes[lane], wordAt(at + lane * 8));
+    }
+    std::uint64_t sum =
+        std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18) + size;
+    for (; at + 8 <= size; at += 8)
+        sum = mix(sum, wordAt(at));
+    if (at < size) {
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, bytes + at, size - at);
+        sum = mix(sum, rest);
+    }
+    sum ^= sum >> 33;
+    sum *= kOdd2;
+    sum ^= sum >> 29;
+    return sum;
 }
 
 /// What tells one item's drawing from another's.
@@ -113,9 +152,11 @@ void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const 
     Mark(cells, MarkOf(vertices, indices, nullptr, clip, placing));
     Batch& batch = Open(nullptr, clip, cells, indices);
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
-    batch.vertices.reserve(batch.vertices.size() + vertices.size());
+    const std::size_t firstVertex = batch.vertices.size();
+    batch.vertices.resize(firstVertex + vertices.size());
+    PixelVertex* out = batch.vertices.data() + firstVertex;
     for (const PixelVertex& vertex : vertices)
-        batch.vertices.push_back({map(vertex.position), vertex.color, uv});
+        *out++ = {map(vertex.position), vertex.color, uv};
 }
 
 DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells,
@@ -129,7 +170,7 @@ DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, c
         Whiten(batch.vertices, *texture);
     }
     const int firstVertex = static_cast<int>(batch.vertices.size());
-    batch.indices.reserve(batch.indices.size() + indices.size());
+    MakeRoom(batch.indices, indices.size());
     for (const int index : indices)
         batch.indices.push_back(index + firstVertex);
     return batch;
