@@ -10,6 +10,9 @@
 #include "drive/ErrorTrap.h"
 #include "drive/Script.h"
 #include "drive/TemporaryFolder.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/ScreenSetup.h"
+#include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/Constant.h"
 
@@ -22,6 +25,7 @@ struct Options {
     std::string now = "2026-01-05T04:00:00Z";
     std::string farm;
     std::string script;
+    bool window = false;
 };
 
 std::int64_t ParseMoment(const std::string& text) {
@@ -36,12 +40,45 @@ std::int64_t ParseMoment(const std::string& text) {
     return milliseconds(sys_days(date).time_since_epoch() + hours(h) + minutes(min) + seconds(s)).count();
 }
 
+/// Shows each frame in a real window, as often as the game would, so that what a window holds can be measured over
+/// a scripted play. The player's own input is ignored: the script plays.
+class ShownPlay {
+public:
+    ShownPlay() : mWindow(WithoutSignalHandlers("青原马场")) { mWindow.Show(); }
+
+    void AfterFrame() {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        const int rate = ScreenSetup::Instance().picturesPerSecond;
+        const std::int64_t picture = Clock::Get().Frame() * rate / Clock::kFrameRate;
+        if (rate <= 0 || std::exchange(mLastPicture, picture) != picture)
+            mWindow.Present();
+    }
+
+private:
+    /// SDL would turn an interrupt into a request to quit, which the script would never read.
+    static std::string WithoutSignalHandlers(std::string title) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return title;
+    }
+
+    Window mWindow;
+    std::int64_t mLastPicture = -1;
+};
+
 void Play(const Options& options, const std::filesystem::path& dataFolder, ErrorTrap& errors) {
     std::ifstream file(options.script);
     if (!options.script.empty() && !file)
         throw std::runtime_error("cannot read " + options.script);
 
-    Game game({.dataFolder = dataFolder, .seed = options.seed, .virtualNowMs = ParseMoment(options.now)});
+    // The window comes first, as in the game, so that its devices find the display.
+    std::optional<ShownPlay> shown;
+    if (options.window)
+        shown.emplace();
+    Game game({.dataFolder = dataFolder,
+               .seed = options.seed,
+               .virtualNowMs = ParseMoment(options.now),
+               .useDevices = options.window});
     // The player record is read once the first scene loads, so a farm put in the store now is the one played.
     if (!options.farm.empty()) {
         std::ifstream farm(options.farm);
@@ -51,7 +88,11 @@ void Play(const Options& options, const std::filesystem::path& dataFolder, Error
         std::getline(farm, record);
         PreferenceStore::Get().Set(Constant::KEY_USER_SAVE_DATA, record);
     }
-    Driver driver(game.GetEngine(), [&] { errors.Check(); });
+    Driver driver(game.GetEngine(), [&] {
+        errors.Check();
+        if (shown)
+            shown->AfterFrame();
+    });
     try {
         // The first scene arrives with the first frame.
         driver.Frames(1);
@@ -75,6 +116,7 @@ int main(int argc, char** argv) try {
     app.add_option("--farm", options.farm, "Plays this farm: a player record's text, as the step pref prints it")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
+    app.add_flag("--window", options.window, "Shows the play in a window, as the game draws it");
     app.add_option("SCRIPT", options.script, "The steps (default: standard input)")->check(CLI::ExistingFile);
     app.footer(drive::StepsHelp());
     CLI11_PARSE(app, argc, argv);

@@ -4,6 +4,8 @@
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -57,6 +59,11 @@ void Window::ShowFailure(const std::string& text) {
 }
 
 Window::Window(const std::string& title) {
+    // A window decodes pages, uploads them and lets them go again, and a renderer in software keeps its textures in
+    // our memory. Left to itself the allocator would soon take blocks that large from the heap, which never shrinks
+    // past the last one still in use, so memory once held for a screen would stay held for the rest of the play.
+    constexpr int kLargestHeapBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     const glm::ivec2 size = FirstSize();
     mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));

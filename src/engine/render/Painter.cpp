@@ -74,7 +74,7 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
             leastUv = glm::min(leastUv, vertex.uv);
             mostUv = glm::max(mostUv, vertex.uv);
         }
-        NoteScale(sprite->Page(), most - least, sprite->PageUv(mostUv) - sprite->PageUv(leastUv));
+        NoteScale(sprite->Page(), {least, most}, sprite->PageUv(mostUv) - sprite->PageUv(leastUv));
     }
     for (const Vertex& vertex : vertices) {
         mVertices.push_back({vertex.position, ToPixel(vertex.color), sprite ? sprite->PageUv(vertex.uv) : Vec2(0)});
@@ -111,7 +111,7 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& rect, const Color& col
     const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
     const std::array<Vec2, 4> shares{Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
     const bool hasBorders = low.x + high.x + low.y + high.y > 0;
-    NoteScale(sprite.Page(), hasBorders ? sprite.Size() * borderScale : rect.Size(),
+    NoteScale(sprite.Page(), hasBorders ? Rect{rect.min, rect.min + sprite.Size() * borderScale} : rect,
               sprite.PageUv(Vec2(1)) - sprite.PageUv(Vec2(0)));
     const Pixel pixel = ToPixel(color);
     for (int column = 0; column < 4; ++column) {
@@ -198,7 +198,7 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
         return;
     }
     if (texture) {
-        NoteScale(*texture, rect.Size(), uv.Size());
+        NoteScale(*texture, rect, uv.Size());
     }
     const std::array<Vec2, 4> positions = QuadCorners(rect);
     const std::array<Vec2, 4> uvs = QuadCorners(uv);
@@ -208,21 +208,32 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
     Submit(kQuadIndices, texture);
 }
 
-void Painter::NoteScale(const Texture& texture, Vec2 size, Vec2 uvSpan) const {
-    if (mIsHidden) {
+void Painter::NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) const {
+    const Vec2 texels = glm::abs(uvSpan) * Vec2(texture.Width(), texture.Height());
+    if (mIsHidden || texels.x <= 0 || texels.y <= 0) {
         return;
     }
-    if (mHasDepth) {
+    std::array<Vec2, 4> pixels{};
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = 0;
+    const std::array<Vec2, 4> corners = Corners(area);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 projected = Project(corners[i]);
+        nearest = std::min(nearest, projected.z);
+        farthest = std::max(farthest, projected.z);
+        pixels[i] = Vec2(projected) / projected.z;
+    }
+    if (nearest < kNearestDepth) {
         return texture.NoteDrawnScale(0, std::numeric_limits<float>::infinity());
     }
-    const Vec2 pixels = glm::abs(size) * Vec2(glm::length(Vec2(mAxisX)), glm::length(Vec2(mAxisY)));
-    const Vec2 texels = glm::abs(uvSpan) * Vec2(texture.Width(), texture.Height());
-    for (const int axis : {0, 1}) {
-        if (texels[axis] > 0) {
-            const float scale = pixels[axis] / texels[axis];
-            texture.NoteDrawnScale(scale, scale);
-        }
-    }
+    // The edges' mean scales, stretched by how much nearer one corner is than another, bound the scale inside.
+    const float across = std::max(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2]));
+    const float up = std::max(glm::distance(pixels[0], pixels[3]), glm::distance(pixels[1], pixels[2]));
+    const float narrowAcross = std::min(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2]));
+    const float narrowUp = std::min(glm::distance(pixels[0], pixels[3]), glm::distance(pixels[1], pixels[2]));
+    const float depthRatio = farthest / nearest;
+    texture.NoteDrawnScale(std::min(narrowAcross / texels.x, narrowUp / texels.y) / depthRatio,
+                           std::max(across / texels.x, up / texels.y) * depthRatio);
 }
 
 void Painter::JoinRings(int count, int ringSize, bool closed) {

@@ -78,8 +78,8 @@ private:
     Vec3 Project(Vec2 point) const { return mOrigin + mAxisX * point.x + mAxisY * point.y; }
     float Feather() const { return mHasDepth ? 0 : 1 / PixelsPerUnit(); }
     void AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, Pixel color);
-    /// Tells the texture at what scale a part of it, `uvSpan` across, is drawn over `size` of the node's units.
-    void NoteScale(const Texture& texture, Vec2 size, Vec2 uvSpan) const;
+    /// Tells the texture at what scales a part of it, `uvSpan` across, is drawn over an area of the node's.
+    void NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) const;
     void StrokeRun(std::span<const Vec2> points, float width, Pixel color);
     /// Joins rings of `ringSize` vertices, one for each of `count` points of a path, into bands.
     void JoinRings(int count, int ringSize, bool closed);

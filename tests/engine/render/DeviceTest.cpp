@@ -89,6 +89,49 @@ TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain
     EXPECT_EQ(picture.Row(23)[3], kBlue);
 }
 
+/// Draws a sprite in a window at one scale after another, on a page that has not been drawn before.
+class KeptSizesTest : public DrawingTest {
+protected:
+    struct Kept {
+        int width = 0;
+        bool hasNewCopies = false;
+        bool operator==(const Kept&) const = default;
+    };
+
+    /// Draws the sprite at a scale for a few frames, long enough for smaller copies to be made; then says how wide the
+    /// page's largest copy is, and whether smaller ones were made.
+    Kept DrawnAt(std::string_view scale) {
+        Node& sprite = Spawn(fmt::format(R"(<SpriteRenderer sprite="Test/Art/white" scale="{}"/>)", scale));
+        const int copiesBefore = mDevice.CopiesMade();
+        for (int frame = 0; frame < 3; ++frame)
+            mDevice.Draw(Build());
+        sprite.Destroy();
+        mEngine.Step();
+        int width = 0;
+        SDL_QueryTexture(mDevice.Upload(mPage), nullptr, nullptr, &width, nullptr);
+        return {width, mDevice.CopiesMade() > copiesBefore};
+    }
+
+    Bitmap mTarget{540, 960};
+    SdlPtr<SDL_Surface> mSurface = SurfaceOver(mTarget);
+    SdlDevice mDevice{SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(mSurface.get()))};
+    const Texture& mPage = Sprite::Load("Test/Art/white")->Page();
+};
+
+// The sprite's 40 pixels of art cover 40 of the list's at a scale of 1.
+TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsDrawnLarger) {
+    EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width() / 2, false}));
+    EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 2, true})) << "and a quarter";
+    EXPECT_EQ(DrawnAt("1").width, mPage.Width());
+    EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, always kept at it";
+}
+
+TEST_F(KeptSizesTest, APageGetsSmallerCopiesOnlyOnceItIsDrawnSmaller) {
+    EXPECT_EQ(DrawnAt("1"), (Kept{mPage.Width(), false}));
+    EXPECT_EQ(DrawnAt("0.6"), (Kept{mPage.Width(), false}));
+    EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width(), true}));
+}
+
 TEST(ChangedAreas, DrawingOnlyWhereTheListChangedGivesTheWholeNewPicture) {
     const auto square = [](Vec2 corner, Pixel color) {
         const std::vector<PixelVertex> vertices{{corner, color, {}},
@@ -184,13 +227,17 @@ TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
     const auto uploadsOfFrame = [&](std::initializer_list<int> drawn) {
         int uploads = 0;
         for (const int page : drawn)
-            cache.Get(pages[page], [&](bool& copy) { copy = ++uploads; });
+            cache.Get(pages[page], [&](bool& copy) {
+                copy = ++uploads;
+                return sizeof(Pixel);
+            });
         cache.EndFrame();
         return uploads;
     };
     EXPECT_EQ(uploadsOfFrame({0, 1, 2}), 3);
     EXPECT_EQ(uploadsOfFrame({0, 1, 2}), 0);
     EXPECT_EQ(uploadsOfFrame({1}), 0);
+    EXPECT_EQ(cache.Bytes(), 2 * sizeof(Pixel)) << "a screen that has been left gives its pages back at once";
     EXPECT_EQ(uploadsOfFrame({3, 1}), 1);
     EXPECT_EQ(cache.Bytes(), 2 * sizeof(Pixel));
     EXPECT_EQ(uploadsOfFrame({0}), 1);

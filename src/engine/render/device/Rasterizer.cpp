@@ -259,7 +259,10 @@ const Bitmap& Rasterizer::Draw(const DrawList& list) {
         mPicture = Bitmap(list.Bounds().Width(), list.Bounds().Height());
     mPicture.Fill(list.Bounds(), list.Background());
     ForEachTriangle(list, [&](const Triangle& triangle, const Texture* texture, const PixelRect& clip) {
-        const auto refresh = [&](auto& copy) { copy = texture->Pixels(); };
+        const auto refresh = [&](auto& copy) {
+            copy = texture->Pixels();
+            return sizeof(Pixel) * static_cast<std::size_t>(copy->Width()) * static_cast<std::size_t>(copy->Height());
+        };
         DrawTriangle(mPicture, clip, texture ? mTextures.Get(*texture, refresh).get() : nullptr, triangle);
     });
     mTextures.EndFrame();

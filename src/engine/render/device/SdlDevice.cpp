@@ -47,6 +47,15 @@ Bitmap ReducedPage(const Bitmap& page) {
     return half;
 }
 
+/// How many times a texture drawn at a scale may be halved before it is smaller than it is shown, as `SizeFor` counts:
+/// as often as there are copies where it is drawn down to nothing.
+int HalvingsAt(float scale) {
+    if (!(scale > 0))
+        return SdlDevice::kReducedCopies;
+    const float halvings = std::floor(-std::log2(scale) + kSizeTolerance);
+    return static_cast<int>(std::clamp(halvings, 0.0f, static_cast<float>(SdlDevice::kReducedCopies)));
+}
+
 } // namespace
 
 SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(renderer)) {
@@ -63,6 +72,7 @@ void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const Pi
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
+    std::erase_if(mAwaitingReduction, [&](const auto& awaiting) { return !mTextures.Holds(awaiting.first); });
     mHasStalled = false;
 }
 
@@ -109,42 +119,92 @@ std::span<const int> SdlDevice::Near(const DrawList::Batch& batch, const PixelRe
 }
 
 SDL_Texture* SdlDevice::Upload(const Texture& texture) {
-    return CopiesOf(texture).full.get();
+    return CopiesOf(texture).At(0);
 }
 
 SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
+    // What the painter has seen of the texture decides which copies a triangle could take: one drawn at half its size
+    // or less never takes the copy at its own size, one never drawn below half its size never a smaller one. A
+    // texture that nobody has said how large it is drawn is kept at its own size.
+    const float largestScale = texture.LargestDrawnScale();
+    const int largest = largestScale > 0 && texture.Width() % 2 == 0 && texture.Height() % 2 == 0
+                            ? std::min(HalvingsAt(largestScale), 1)
+                            : 0;
+    // One whose smallest scale nobody has said gets every copy.
+    const float smallestScale = texture.SmallestDrawnScale();
+    const int smallestNeeded = std::isfinite(smallestScale) ? HalvingsAt(smallestScale) : kReducedCopies;
+    const int smallest = texture.IsDrawnReduced() ? std::max(smallestNeeded, largest) : largest;
     const auto refresh = [&](Copies& copies) {
-        const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
-        if (!copies.full) {
-            copies.full.reset(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                pixels->Width(), pixels->Height()));
-        }
-        if (!copies.full || SDL_UpdateTexture(copies.full.get(), nullptr, pixels->Row(0), pixels->Pitch()) != 0) {
-            ThrowSdlError("Cannot upload a texture");
-        }
-        SDL_SetTextureBlendMode(copies.full.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(copies.full.get(), SDL_ScaleModeLinear);
-        copies.reduced = {};
-        if (texture.IsDrawnReduced()) {
-            mAwaitingReduction[copies.full.get()] = pixels;
-            mHasStalled = true;
-        }
+        if (smallest > largest)
+            mAwaitingReduction[texture.Id()] = nullptr;
+        else
+            mAwaitingReduction.erase(texture.Id());
+        return Refresh(texture, copies, largest);
     };
-    Copies& copies = mTextures.Get(texture, refresh);
+    Copies* copies = &mTextures.Get(texture, refresh);
+    if (copies->largest > largest) {
+        // Drawn larger than before: a copy at its own size replaces the smaller ones.
+        mTextures.Drop(texture);
+        copies = &mTextures.Get(texture, refresh);
+        ++mCopiesMade;
+    }
     // Reducing a page takes as long as loading it, so it waits for a frame that has done neither yet; until then the
-    // page is drawn from at its full size.
-    if (const auto awaiting = mAwaitingReduction.find(copies.full.get());
-        !mHasStalled && awaiting != mAwaitingReduction.end()) {
-        Bitmap reduced = ReducedPage(*awaiting->second);
-        for (SdlPtr<SDL_Texture>& copy : copies.reduced) {
-            copy = MakeTexture(reduced);
-            reduced = ReducedPage(reduced);
-        }
-        mAwaitingReduction.erase(awaiting);
+    // page is drawn from the copies that it has.
+    if (!mHasStalled && smallest > copies->smallest) {
+        Reduce(texture, *copies, smallest);
+        mTextures.Recount(texture, copies->Bytes());
         mHasStalled = true;
         ++mCopiesMade;
     }
-    return copies;
+    return *copies;
+}
+
+std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int largest) {
+    const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
+    const Bitmap half = largest > 0 ? ReducedPage(*pixels) : Bitmap();
+    const Bitmap& shown = largest > 0 ? half : *pixels;
+    SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
+    copies = Copies{.largest = largest, .smallest = largest};
+    if (kept && SDL_UpdateTexture(kept.get(), nullptr, shown.Row(0), shown.Pitch()) == 0)
+        copies.sizes[largest] = std::move(kept);
+    else
+        copies.sizes[largest] = MakeTexture(shown);
+    // The pixels wait for the smaller copies only if they are to have some.
+    if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
+        awaiting->second = pixels;
+        mHasStalled = true;
+    }
+    return copies.Bytes();
+}
+
+void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
+    std::shared_ptr<const Bitmap> pixels;
+    if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
+        pixels = std::move(awaiting->second);
+        mAwaitingReduction.erase(awaiting);
+    }
+    // A page first drawn at one size and later smaller is read again.
+    if (!pixels)
+        pixels = texture.Pixels();
+    Bitmap reduced = ReducedPage(*pixels);
+    for (int size = 1; size <= smallest; ++size) {
+        if (size > copies.smallest)
+            copies.sizes[size] = MakeTexture(reduced);
+        if (size < smallest)
+            reduced = ReducedPage(reduced);
+    }
+    copies.smallest = smallest;
+}
+
+std::size_t SdlDevice::Copies::Bytes() const {
+    std::size_t bytes = 0;
+    for (const SdlPtr<SDL_Texture>& copy : sizes) {
+        int width = 0;
+        int height = 0;
+        if (copy && SDL_QueryTexture(copy.get(), nullptr, nullptr, &width, &height) == 0)
+            bytes += sizeof(Pixel) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    return bytes;
 }
 
 void SdlDevice::ForgetTextures() {
@@ -171,9 +231,9 @@ void SdlDevice::DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex>
 // Texture coordinates are fractions of the page, so each copy takes the same vertices.
 void SdlDevice::DrawAtSizes(Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
                             std::span<const int> indices) {
-    if (!copies.reduced.back())
-        return DrawTriangles(copies.full.get(), vertices, indices);
-    const auto copyAt = [&](int size) { return size == 0 ? copies.full.get() : copies.reduced[size - 1].get(); };
+    if (copies.smallest == copies.largest)
+        return DrawTriangles(copies.At(0), vertices, indices);
+    const auto copyAt = [&](int size) { return copies.At(size); };
     const glm::vec2 texels(texture.Width(), texture.Height());
     std::size_t runStart = 0;
     std::optional<int> runSize;

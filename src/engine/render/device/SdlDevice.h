@@ -4,6 +4,7 @@
 #include "engine/render/device/Sdl.h"
 #include "engine/render/device/TextureCache.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -15,6 +16,9 @@ namespace paddock {
 /// several sizes.
 class SdlDevice {
 public:
+    /// Halves and quarters. Smaller copies would mix a sprite with its neighbours on the page.
+    static constexpr int kReducedCopies = 2;
+
     explicit SdlDevice(SdlPtr<SDL_Renderer> renderer);
 
     /// Draws the list with its top left corner at the given pixel of the renderer's output, without presenting it;
@@ -31,19 +35,27 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer.get(); }
 
 private:
-    /// Halves and quarters. Smaller copies would mix a sprite with its neighbours on the page.
-    static constexpr int kReducedCopies = 2;
-
-    /// A texture as the renderer holds it, and smaller copies of it for art that is drawn smaller: SDL has no
-    /// mipmaps, and a copy near the size drawn is both smoother and much cheaper to draw from.
+    /// A texture as the renderer holds it, at its own size, at half and at a quarter of it, for art that is drawn
+    /// smaller: SDL has no mipmaps, and a copy near the size drawn is both smoother and much cheaper to draw from. Only
+    /// the sizes that the texture is drawn at are kept: a page only ever drawn at half its size or less has no copy
+    /// at its own size, and one never drawn below half its size no smaller ones.
     struct Copies {
-        SdlPtr<SDL_Texture> full;
-        std::array<SdlPtr<SDL_Texture>, kReducedCopies> reduced;
+        std::array<SdlPtr<SDL_Texture>, kReducedCopies + 1> sizes;
+        /// The largest and the smallest copy held, in halvings.
+        int largest = 0;
+        int smallest = 0;
 
-        explicit operator bool() const { return full != nullptr; }
+        /// The copy nearest to the size asked for, in halvings, that is held.
+        SDL_Texture* At(int size) const { return sizes[std::clamp(size, largest, smallest)].get(); }
+        std::size_t Bytes() const;
+        explicit operator bool() const { return sizes[largest] != nullptr; }
     };
 
     Copies& CopiesOf(const Texture& texture);
+    /// Fills in a texture's copies afresh, at the largest size that it needs.
+    std::size_t Refresh(const Texture& texture, Copies& copies, int largest);
+    /// Adds copies down to the smallest size asked for.
+    void Reduce(const Texture& texture, Copies& copies, int smallest);
     void DrawWithin(const DrawList& list, const PixelRect& area);
     /// The batch's triangles that may reach into an area.
     std::span<const int> Near(const DrawList::Batch& batch, const PixelRect& area);
@@ -54,8 +66,8 @@ private:
 
     SdlPtr<SDL_Renderer> mRenderer;
     TextureCache<Copies> mTextures{kTextureBudgetBytes};
-    /// The pixels of pages still to be reduced. Only compared, so it does no harm if the cache has dropped one.
-    std::unordered_map<const SDL_Texture*, std::shared_ptr<const Bitmap>> mAwaitingReduction;
+    /// The pixels of pages still to be reduced, by texture. Let go of when the cache lets go of the page.
+    std::unordered_map<std::uint64_t, std::shared_ptr<const Bitmap>> mAwaitingReduction;
     bool mHasStalled = false;
     int mCopiesMade = 0;
     std::vector<int> mNearIndices;

@@ -9,29 +9,47 @@
 namespace paddock {
 
 /// A device's own copies of textures. A copy is made when its texture is first drawn; once the copies outgrow their
-/// budget, those that have gone undrawn the longest are let go, as are the pages of a scene that has been left.
+/// budget, those that have gone undrawn the longest are let go, at the end of a frame as well as when a copy is made,
+/// so that a screen that has been left gives its pages back.
 template <class Copy>
 class TextureCache {
 public:
     explicit TextureCache(std::size_t budgetBytes) : mBudgetBytes(budgetBytes) {}
 
-    /// The copy of a texture. `refresh(Copy&)` fills it in when it is new or out of date.
+    /// The copy of a texture. `refresh(Copy&)` fills it in when it is new or out of date, and says how many bytes the
+    /// copy holds.
     template <class Refresh>
     Copy& Get(const Texture& texture, Refresh refresh) {
         Entry& entry = mEntries[texture.Id()];
         entry.lastFrame = mFrame;
         if (!entry.copy || entry.revision != texture.Revision()) {
-            mBytes -= entry.bytes;
-            entry.bytes = sizeof(Pixel) * texture.Width() * texture.Height();
-            mBytes += entry.bytes;
-            Trim();
-            refresh(entry.copy);
+            Recount(entry, refresh(entry.copy));
             entry.revision = texture.Revision();
+            Trim(mFrame > 0 ? mFrame - 1 : 0);
         }
         return entry.copy;
     }
 
-    void EndFrame() { ++mFrame; }
+    /// Says that a texture's copy has grown or shrunk, as when smaller copies join it.
+    void Recount(const Texture& texture, std::size_t bytes) {
+        if (const auto found = mEntries.find(texture.Id()); found != mEntries.end())
+            Recount(found->second, bytes);
+    }
+
+    /// Lets go of a texture's copy, so that the next `Get` makes it anew.
+    void Drop(const Texture& texture) {
+        if (const auto found = mEntries.find(texture.Id()); found != mEntries.end()) {
+            mBytes -= found->second.bytes;
+            mEntries.erase(found);
+        }
+    }
+
+    bool Holds(std::uint64_t textureId) const { return mEntries.contains(textureId); }
+
+    void EndFrame() {
+        Trim(mFrame);
+        ++mFrame;
+    }
     std::size_t Bytes() const { return mBytes; }
 
 private:
@@ -42,12 +60,17 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    /// Spares whatever this frame or the last has drawn: a screen that needs more than the budget gets it.
-    void Trim() {
+    void Recount(Entry& entry, std::size_t bytes) {
+        mBytes = mBytes - entry.bytes + bytes;
+        entry.bytes = bytes;
+    }
+
+    /// Spares whatever has been drawn since the frame given: a screen that needs more than the budget gets it.
+    void Trim(std::uint64_t sparedSince) {
         while (mBytes > mBudgetBytes) {
             const auto oldest =
                 std::ranges::min_element(mEntries, {}, [](auto& each) { return each.second.lastFrame; });
-            if (oldest->second.lastFrame + 1 >= mFrame) {
+            if (oldest->second.lastFrame >= sparedSince) {
                 return;
             }
             mBytes -= oldest->second.bytes;
@@ -61,7 +84,7 @@ private:
     std::uint64_t mFrame = 0;
 };
 
-/// What a device that draws frame after frame keeps of textures no longer on screen.
-inline constexpr std::size_t kTextureBudgetBytes = std::size_t{96} << 20U;
+/// What a device that draws frame after frame keeps of textures no longer on screen, smaller copies counted.
+inline constexpr std::size_t kTextureBudgetBytes = std::size_t{48} << 20U;
 
 } // namespace paddock
