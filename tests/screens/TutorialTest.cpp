@@ -1,3 +1,4 @@
+#include <functional>
 #include <gmock/gmock.h>
 #include <map>
 
@@ -79,21 +80,28 @@ TEST(Tutorial, FollowingAloneBuysAHorseWinsARaceRepairsTrainsAndBuilds) {
 
 class TutorialGroup : public testing::TestWithParam<int> {};
 
-TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
-    Pupil pupil;
-    Pupil::ArrangeFor(GetParam());
-    pupil.Enter();
-    const float played = IsThorough() ? 300 : 12;
+/// Follows a group from its start, stopping once at each step it comes to, until no new step comes; answers the
+/// steps in the order they came.
+std::vector<std::string> StopAtEachStep(Pupil& pupil, const std::function<void(const std::string&)>& atStep) {
     std::vector<std::string> seen;
     const auto isAtNewStep = [&] { return !Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0; };
     while (true) {
         drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, isAtNewStep);
         if (!isAtNewStep())
-            break;
-        seen.push_back(Pupil::Step());
+            return seen;
+        atStep(seen.emplace_back(Pupil::Step()));
+    }
+}
+
+TEST_P(TutorialGroup, SurvivesFiveIdleMinutesAtEveryStep) {
+    Pupil pupil;
+    Pupil::ArrangeFor(GetParam());
+    pupil.Enter();
+    const float played = IsThorough() ? 300 : 12;
+    const std::vector<std::string> seen = StopAtEachStep(pupil, [&](const std::string&) {
         pupil.GetDriver().Wait(played);
         pupil.GetDriver().Away(300 - played);
-    }
+    });
     EXPECT_EQ(pupil.mGivenUp, 0);
     const std::map<int, std::string> lastSteps{
         {1, "5_3"}, {kSecondHorseGroup, "6_11"}, {kCareGroup, "8_5"}, {kBreedingGroup, "9_10"}};
@@ -125,24 +133,18 @@ TEST_P(TutorialGroup, TheGuidesWordsLeaveWhatTheyTalkAboutInSight) {
     Pupil pupil;
     Pupil::ArrangeFor(GetParam());
     pupil.Enter();
-    std::vector<std::string> seen;
-    const auto isAtNewStep = [&] { return !Pupil::Step().empty() && std::ranges::count(seen, Pupil::Step()) == 0; };
-    while (true) {
-        drive::Follow(pupil.GetDriver(), drive::kUsualQuiet, isAtNewStep);
-        if (!isAtNewStep())
-            break;
-        const std::string step = seen.emplace_back(Pupil::Step());
+    StopAtEachStep(pupil, [&](const std::string& step) {
         pupil.GetDriver().Wait(2.5);
         const GuideItem* item = GuideManager::Instance()->GetCurGuideItem();
         if (!item || item->mGuideID != step || !World::Get().Find("GuideTip")->IsActive())
-            continue;
+            return;
         const Rect tip = TipRect();
         if (item->mClickImage && item->mGuideType == GuideType::Click)
             EXPECT_FALSE(Covers(tip, ScreenRectOf(*item->mClickImage))) << step << " hides its target";
         if (const auto spoken = kSpokenOf.find(step); spoken != kSpokenOf.end())
             EXPECT_FALSE(Covers(tip, ScreenRectOf(pupil.GetDriver().Find(spoken->second))))
                 << step << " hides " << spoken->second;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialGroup, testing::Values(1, kSecondHorseGroup, kCareGroup, kBreedingGroup));
