@@ -27,27 +27,35 @@ int32_t Multiply(int32_t a, int32_t b) {
 } // namespace
 
 std::vector<AttributeTable::Entry>::const_iterator AttributeTable::Seek(int32_t code) const {
-    return std::ranges::lower_bound(mEntries, code, std::less{}, &Entry::first);
+    return std::ranges::lower_bound(mOthers, code, std::less{}, &Entry::first);
 }
 
 const int32_t* AttributeTable::Find(int32_t code) const {
+    if (const int32_t slot = SlotOf(code); slot >= 0)
+        return mPresent[slot] ? &mValues[slot] : nullptr;
     const auto found = Seek(code);
-    return found != mEntries.end() && found->first == code ? &found->second : nullptr;
+    return found != mOthers.end() && found->first == code ? &found->second : nullptr;
 }
 
 bool AttributeTable::Emplace(int32_t code, int32_t value) {
-    const auto found = Seek(code);
-    if (found != mEntries.end() && found->first == code)
+    if (Find(code))
         return false;
-    mEntries.insert(found, {code, value});
+    operator[](code) = value;
     return true;
 }
 
 int32_t& AttributeTable::operator[](int32_t code) {
+    if (const int32_t slot = SlotOf(code); slot >= 0) {
+        if (!std::exchange(mPresent[slot], true)) {
+            ++mPresentCount;
+            mValues[slot] = 0;
+        }
+        return mValues[slot];
+    }
     const auto found = Seek(code);
-    if (found != mEntries.end() && found->first == code)
-        return mEntries[static_cast<size_t>(found - mEntries.begin())].second;
-    return mEntries.insert(found, {code, 0})->second;
+    if (found != mOthers.end() && found->first == code)
+        return mOthers[static_cast<size_t>(found - mOthers.begin())].second;
+    return mOthers.insert(found, {code, 0})->second;
 }
 
 int32_t AttributeTable::At(int32_t code) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -11,8 +12,9 @@
 
 namespace paddock::inline Velmo::Combat {
 
-/// Attribute values by code, kept in one sorted block: every unit reads several of them each frame, and a battle has
-/// thousands of units.
+/// Attribute values by code. The codes of the stats and their parts each have a fixed slot, the finals first, so that
+/// a read is an index into one block that lies within the unit's attribute component: every unit reads several
+/// attributes each frame, and a battle has thousands of units. Any other code is kept in a sorted list beside them.
 class AttributeTable {
 public:
     using Entry = std::pair<int32_t, int32_t>;
@@ -25,12 +27,30 @@ public:
     int32_t& operator[](int32_t code);
     /// Throws when the code is absent.
     int32_t At(int32_t code) const;
-    size_t size() const { return mEntries.size(); }
+    size_t size() const { return mPresentCount + mOthers.size(); }
 
 private:
+    // The finals 1000 to 1018, then the part codes 10000 to 10189.
+    static constexpr int32_t kFirstFinal = 1000;
+    static constexpr int32_t kFinals = 19;
+    static constexpr int32_t kFirstPart = 10000;
+    static constexpr int32_t kParts = 190;
+    static constexpr int32_t kSlots = kFinals + kParts;
+
+    /// The code's fixed slot, or -1 for a code kept in the list.
+    static constexpr int32_t SlotOf(int32_t code) {
+        if (code >= kFirstFinal && code < kFirstFinal + kFinals)
+            return code - kFirstFinal;
+        if (code >= kFirstPart && code < kFirstPart + kParts)
+            return kFinals + code - kFirstPart;
+        return -1;
+    }
     std::vector<Entry>::const_iterator Seek(int32_t code) const;
 
-    std::vector<Entry> mEntries;
+    std::array<int32_t, kSlots> mValues{};
+    std::array<bool, kSlots> mPresent{};
+    size_t mPresentCount = 0;
+    std::vector<Entry> mOthers;
 };
 
 /// A unit's integer attributes. Changing a part recomputes its stat's final value at once; the attack speed sets the

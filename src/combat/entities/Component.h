@@ -22,12 +22,15 @@ public:
     virtual void Update(float) {}
     virtual void OnDestroy() {}
 
+    // What the root's walk reads of every component lies first, beside the vtable.
     class Entity* Entity = nullptr;
     bool IsDisposed = false;
-    std::any InitData;
 
 private:
     bool mEnable = true;
+
+public:
+    std::any InitData;
 };
 
 /// Ticks its entity's timers and own update. Every entity gets one first, so that the root's walk reaches every entity.

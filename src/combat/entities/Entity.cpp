@@ -1,6 +1,8 @@
 #include "combat/entities/Entity.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "combat/entities/MasterEntity.h"
 #include "engine/core/Log.h"
@@ -22,12 +24,15 @@ Entity* Entity::Root() {
     return MasterEntity::Instance();
 }
 
-void Entity::Register(std::type_index type, std::unique_ptr<Entity> entity) {
+void* Entity::Allocate(size_t size, size_t alignment) {
+    return static_cast<MasterEntity*>(Root())->mStorage.allocate(size, alignment);
+}
+
+void Entity::Register(std::type_index type, Entity* made) {
     MasterEntity& root = *static_cast<MasterEntity*>(Root());
-    Entity* made = entity.get();
     made->Id = IdGenerater::GenerateId();
     root.Entities[type].push_back(made);
-    root.mOwned.push_back(std::move(entity));
+    root.mOwned.emplace_back(made);
     made->AddComponent<UpdateComponent>();
 }
 
@@ -153,9 +158,19 @@ void Entity::Update(float dt) {
 void Entity::AdvanceTimers(float dt) {
     if (mSchedulerList.empty())
         return;
-    // A snapshot, so that callbacks may start and remove timers; one removed this tick may still fire in it.
-    std::vector<std::pair<int64_t, std::shared_ptr<SchedulerItem>>> snapshot(mSchedulerList.begin(),
-                                                                             mSchedulerList.end());
+    // A snapshot, so that callbacks may start and remove timers; one removed this tick may still fire in it. An
+    // entity has a timer or two, and thousands tick each frame: a few are kept where they are, not on the heap.
+    using Entry = std::pair<int64_t, std::shared_ptr<SchedulerItem>>;
+    std::array<Entry, 4> few;
+    std::vector<Entry> many;
+    std::span<Entry> snapshot;
+    if (mSchedulerList.size() <= few.size()) {
+        std::ranges::copy(mSchedulerList, few.begin());
+        snapshot = std::span(few).first(mSchedulerList.size());
+    } else {
+        many.assign(mSchedulerList.begin(), mSchedulerList.end());
+        snapshot = many;
+    }
     for (auto& [id, item] : snapshot) {
         item->mTime += dt;
         if (item->mTime < item->mIntervalTime)

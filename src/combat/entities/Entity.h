@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <concepts>
 #include <cstdint>
@@ -21,7 +22,9 @@ class MasterEntity;
 
 /// A node of the battle's object tree. The root owns every entity until it goes, so an entity that destroys itself
 /// inside its own update may still be read afterwards; it is then disposed and in no child list.
-class Entity {
+///
+/// It fills whole cache lines, so that a derived entity's own state begins a line of its own.
+class alignas(64) Entity {
 public:
     /// One timer: fires when `mTime` reaches `mIntervalTime`, then `mLoopTimes` more times (for ever when negative).
     struct SchedulerItem {
@@ -30,6 +33,16 @@ public:
         int mLoopTimes = 0;
         std::function<void()> mAction;
     };
+
+private:
+    // What every tick reads lies first, on the cache line that the entity's vtable opens; the rest follows.
+    // Ids only grow, so the map's order is the order the timers were started in.
+    std::map<int64_t, std::shared_ptr<SchedulerItem>> mSchedulerList;
+    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
+    bool mIsDestroying = false;
+
+public:
+    bool IsDisposed = false;
 
     virtual ~Entity();
     Entity() = default;
@@ -53,9 +66,8 @@ public:
     /// Makes an entity of type T with its id, its registry entry and its `UpdateComponent`; neither parented nor woken.
     template <class T>
     static T* NewEntity() {
-        auto entity = std::make_unique<T>();
-        T* made = entity.get();
-        Register(typeid(T), std::move(entity));
+        T* made = new (Allocate(sizeof(T), std::max(alignof(T), kCacheLine))) T();
+        Register(typeid(T), made);
         return made;
     }
     template <class T>
@@ -93,7 +105,7 @@ public:
     /// Adds a component under the key T. A key already present throws, and the new component is then dropped unset.
     template <class T>
     T* AddComponent(std::any initData = {}) {
-        auto component = std::make_shared<T>();
+        auto component = std::allocate_shared<T>(RootStorage<T>{});
         Attach(typeid(T), component, std::move(initData), HasOwnUpdate<T>());
         return component.get();
     }
@@ -130,7 +142,6 @@ public:
     int64_t Id = 0;
     std::string Name;
     std::vector<Entity*> Children;
-    bool IsDisposed = false;
     /// In insertion order; the components are shared with the root's walk, which drops them after disposal.
     std::vector<std::pair<std::type_index, std::shared_ptr<Component>>> Components;
     std::any InitData;
@@ -154,19 +165,36 @@ private:
         };
     }
 
-    static void Register(std::type_index type, std::unique_ptr<Entity> entity);
+    /// Storage from the root, which hands out every entity and component of a battle one after another and frees them
+    /// all at once as it goes. So a unit's entity, components, skills and buffs, made together, lie together in the
+    /// order that the root's walk visits them, rather than wherever the heap put each.
+    /// Each entity and component begins a cache line, so that what a tick reads of it, which lies first, is one line.
+    static void* Allocate(size_t size, size_t alignment);
+    static constexpr size_t kCacheLine = 64;
+    template <class T>
+    struct RootStorage {
+        using value_type = T;
+        RootStorage() = default;
+        template <class U>
+        RootStorage(const RootStorage<U>&) {}
+        T* allocate(size_t n) { return static_cast<T*>(Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine))); }
+        // Given back with the root.
+        void deallocate(T*, size_t) {}
+        template <class U>
+        bool operator==(const RootStorage<U>&) const {
+            return true;
+        }
+    };
+
+    static void Register(std::type_index type, Entity* entity);
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);
     void RemoveComponent(std::type_index key);
 
     Entity* mParent = nullptr;
-    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
-    bool mIsDestroying = false;
     std::vector<Async::Handle> mRoutines;
     /// Components that have gone, kept until the entity itself is freed with the root, so that whoever still holds
     /// one, such as a unit's pointers to its parts, reads a disposed component rather than freed memory.
     std::vector<std::shared_ptr<Component>> mGoneComponents;
-    // Ids only grow, so the map's order is the order the timers were started in.
-    std::map<int64_t, std::shared_ptr<SchedulerItem>> mSchedulerList;
     static inline int64_t UniqueID = 1;
 };
 

@@ -10,6 +10,15 @@ MasterEntity* MasterEntity::Create() {
     return sInstance.get();
 }
 
+MasterEntity::~MasterEntity() {
+    // Everything that lies in the storage ends before the storage goes: the walk's hold on the components, then the
+    // entities with theirs, then whatever was put on the root itself.
+    AllComponents.clear();
+    mOwned.clear();
+    Components.clear();
+    mGoneComponents.clear();
+}
+
 void MasterEntity::Destroy() {
     if (!sInstance)
         return;
@@ -18,13 +27,39 @@ void MasterEntity::Destroy() {
     std::unique_ptr<MasterEntity> root = std::move(sInstance);
 }
 
+namespace {
+
+/// How many components ahead the walk asks for its memory: far enough for it to arrive in time, near enough that it
+/// is still there when the walk comes to it.
+constexpr size_t kAhead = 8;
+
+void Prefetch(const void* line) {
+    __builtin_prefetch(line);
+}
+
+/// Asks for the lines of an entity that its tick reads: the first, with its vtable and timers, and the first of its
+/// derived class's own state.
+void PrefetchEntity(const Entity* entity) {
+    Prefetch(entity);
+    Prefetch(reinterpret_cast<const char*>(entity) + sizeof(Entity));
+}
+
+} // namespace
+
 template <class Tick>
 void MasterEntity::Walk(Tick&& tick) {
     // Downwards by index: components added meanwhile land behind and wait for the next walk. A disposed one is
     // only marked where it lies, and the marks are swept out at once afterwards, since erasing each from the middle
     // of so long a list would cost a walk of its own.
     // A raw pointer is enough: a component that goes during its own update is kept by its entity until the root goes.
+    // A battle of thousands of units is larger than the cache, and each component leads to its entity: the walk asks
+    // for a component's line some way ahead, and for its entity's once that line has come.
     for (size_t i = AllComponents.size(); i-- > 0;) {
+        if (i >= kAhead)
+            Prefetch(AllComponents[i - kAhead].get());
+        if (i >= kAhead / 2)
+            if (const Component* soon = AllComponents[i - kAhead / 2].get(); soon && soon->Entity)
+                PrefetchEntity(soon->Entity);
         Component* component = AllComponents[i].get();
         if (!component)
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,8 @@ namespace paddock::inline Velmo::Combat {
 /// that has an update of its own.
 class MasterEntity final : public Entity {
 public:
+    ~MasterEntity() override;
+
     /// The root, made when there is none.
     static MasterEntity* Create();
     /// Destroys the whole tree, then frees it.
@@ -33,10 +36,18 @@ public:
 private:
     friend class Entity;
 
+    /// Ends an entity in the root's storage, which gives the memory back all at once.
+    struct EndInPlace {
+        void operator()(Entity* entity) const { entity->~Entity(); }
+    };
+
+    MasterEntity() = default;
     template <class Tick>
     void Walk(Tick&& tick);
 
-    std::vector<std::unique_ptr<Entity>> mOwned;
+    // First, so that it goes last: everything below lies in it. Each block is twice the last; most battles take a few.
+    std::pmr::monotonic_buffer_resource mStorage{64 * 1024};
+    std::vector<std::unique_ptr<Entity, EndInPlace>> mOwned;
     static inline std::unique_ptr<MasterEntity> sInstance;
 };
 

@@ -9,6 +9,11 @@
 
 namespace paddock::inline Velmo::Combat {
 
+void SkillAbilityEntity::Awake(std::any initData) {
+    AbilityEntity::Awake(std::move(initData));
+    mSkillAsset = mSkillData().get();
+}
+
 void SkillAbilityEntity::ActivateAbility() {
     const auto data = mSkillData();
     Log::Info("添加技能:{}", data->Name);

@@ -17,6 +17,8 @@ class SkillExecution;
 /// its owner while it lasts. Nothing casts it by itself: a caster makes an execution, sets its inputs and begins it.
 class SkillAbilityEntity : public AbilityEntity {
 public:
+    /// Keeps the skill asset, and where it lies for the AI's look-up by id.
+    void Awake(std::any initData) override;
     void Update(float dt) override;
     /// Starts the cooldown at the asset's waking cooldown and attaches its buffs.
     void ActivateAbility() override;
@@ -28,11 +30,18 @@ public:
     SkillExecution* CreateExecution();
 
     std::shared_ptr<const SkillDataObject> mSkillData() const { return Config<SkillDataObject>(); }
+    /// The same asset, without a share of it: the AI of its unit looks its skills up by id each tick.
+    const SkillDataObject* SkillAsset() const { return mSkillAsset; }
 
+    // What the tick and the AI read lies first, in the skill's own first line.
     /// Seconds until the skill is ready; it may end a little below 0, and stays there.
     float mCooldownTime = 0;
     /// Each a buff's ability.
     std::vector<AbilityEntity*> mChildBuffList;
+
+private:
+    /// Held by the configuration too.
+    const SkillDataObject* mSkillAsset = nullptr;
 };
 
 } // namespace paddock::inline Velmo::Combat

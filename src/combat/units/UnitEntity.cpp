@@ -89,7 +89,7 @@ void UnitEntity::UnAttackBuffAbility(AbilityEntity* buff) {
 
 SkillAbilityEntity* UnitEntity::GetSkillAbility(std::string_view skillId) const {
     for (SkillAbilityEntity* skill : mSkillList) {
-        if (const auto data = skill->mSkillData(); data && data->Id == skillId)
+        if (const SkillDataObject* data = skill->SkillAsset(); data && data->Id == skillId)
             return skill;
     }
     return nullptr;

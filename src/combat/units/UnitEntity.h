@@ -81,12 +81,21 @@ public:
     float mRotation() const;
     void SetRotation(float degrees);
 
+    // What the unit's own tick, its AI and every other unit's search read of it lies first, on the lines right after
+    // the entity's own; its configuration, abilities and kin follow.
+    /// Set by whatever decides that the unit has died; its next update runs `OnDead`.
+    bool mIsDead = false;
+    bool mIsDestorying = false;
+    bool mIsFall = false;
     GroupType mGroupType = GroupType::None;
-    int mLevel = 0;
-    UnitEntity* mParentUnit = nullptr;
     /// Seconds of life left; only a positive value counts down.
     float mLeftTime = -1;
-    std::shared_ptr<const UnitDataObject> mUnitDataObject;
+    /// A count for every status, `None` first and then each flag by its bit: read several times a frame by each unit.
+    std::array<int, 10> mBuffStatusCounts{};
+    static constexpr size_t StatusIndex(StatusType status) {
+        const auto bits = static_cast<uint32_t>(status);
+        return bits == 0 ? 0 : static_cast<size_t>(std::countr_zero(bits));
+    }
     AttributeComponent* mAttributeComponent = nullptr;
     EventComponent* mEventComponent = nullptr;
     AttackComponent* mAttackComponent = nullptr;
@@ -99,16 +108,9 @@ public:
     std::vector<SkillAbilityEntity*> mSkillList;
     /// Each a buff's ability, in the order attached.
     std::vector<AbilityEntity*> mBuffList;
-    /// A count for every status, `None` first and then each flag by its bit: read several times a frame by each unit.
-    std::array<int, 10> mBuffStatusCounts{};
-    static constexpr size_t StatusIndex(StatusType status) {
-        const auto bits = static_cast<uint32_t>(status);
-        return bits == 0 ? 0 : static_cast<size_t>(std::countr_zero(bits));
-    }
-    /// Set by whatever decides that the unit has died; its next update runs `OnDead`.
-    bool mIsDead = false;
-    bool mIsFall = false;
-    bool mIsDestorying = false;
+    int mLevel = 0;
+    UnitEntity* mParentUnit = nullptr;
+    std::shared_ptr<const UnitDataObject> mUnitDataObject;
 
 private:
     void Leave(bool expired);
