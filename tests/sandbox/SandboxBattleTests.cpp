@@ -16,6 +16,7 @@
 #include "combat/skills/SkillAbilityEntity.h"
 #include "combat/units/UnitEntity.h"
 #include "combat/views/UnitViewBase.h"
+#include "engine/assets/Template.h"
 #include "support/CombatSandbox.h"
 #include "support/EngineTest.h"
 
@@ -229,6 +230,29 @@ TEST_F(SandboxBattleTest, ARingAtAPointTellsWhenAWolfEntersAndLeaves) {
     mEngine.Play(6);
     const std::string wolf = std::to_string(Wolf(2).Id);
     EXPECT_THAT(seen, ElementsAre("in " + wolf, "out " + wolf));
+}
+
+TEST_F(SandboxBattleTest, ABattleResetDuringAContactLeavesTheOtherContactsWithoutItsUnits) {
+    mBattle.Context().StartBattle();
+    // Two rings, each on a wolf, whose contacts begin in one frame: the first resets the battle, which frees its units
+    // while their views are only going, and still stand in the second ring.
+    std::vector<Ref<ColliderBase>> rings;
+    std::vector<UnitEntity*> seen;
+    for (int i = 0; i < 2; ++i) {
+        Ref<Node> ring = Instantiate("Sandbox/Ring", &mBattle.Context().GetNode());
+        ring->SetPosition(Wolf(i).mPosition());
+        rings.push_back(ring->Get<ColliderBase>());
+        rings.back()->InitCollider(GroupType::EnemyTeam);
+        rings.back()->OnCollisionUnitEnter = [this, &seen](UnitEntity* unit, Vec3) {
+            seen.push_back(unit);
+            mBattle.Context().ResetBattle();
+        };
+    }
+    UnitEntity* first = &Wolf(0);
+    mEngine.Step();
+    EXPECT_THAT(seen, ElementsAre(first));
+    mEngine.Step();
+    EXPECT_THAT(seen, ElementsAre(first));
 }
 
 } // namespace

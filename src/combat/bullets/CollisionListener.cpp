@@ -9,6 +9,13 @@
 namespace paddock::inline Velmo::Combat {
 namespace {
 
+/// Whether the object is a unit view whose unit has gone, taking the view with it: the view may stand to the end of
+/// the frame, while the unit may already have been freed, as when the battle is reset during it. It meets nothing.
+bool IsGoneUnit(const Node& object) {
+    const Ref<UnitViewBase> view = object.GetAbove<UnitViewBase>();
+    return view && view->IsUnitGone();
+}
+
 UnitEntity* UnitOf(const Node& object) {
     const Ref<UnitViewBase> view = object.GetAbove<UnitViewBase>();
     return view ? view->mUnitEntity : nullptr;
@@ -21,6 +28,8 @@ REGISTER_CLASS(CollisionListener3D)
 REGISTER_CLASS(CollisionListener2D)
 
 void CollisionListener::Entered(const Node& other, Vec3 point) {
+    if (IsGoneUnit(other))
+        return;
     if (UnitEntity* unit = UnitOf(other))
         OnCollisionUnitEnterInvoke(unit, point);
     else
@@ -28,6 +37,8 @@ void CollisionListener::Entered(const Node& other, Vec3 point) {
 }
 
 void CollisionListener::Left(const Node& other) {
+    if (IsGoneUnit(other))
+        return;
     if (UnitEntity* unit = UnitOf(other))
         OnCollisionUnitExitInvoke(unit);
 }

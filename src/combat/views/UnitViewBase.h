@@ -44,6 +44,9 @@ public:
 
     /// Mirrors the unit's attributes for whoever inspects the view.
     void UpdateProperty();
+    /// Whether the unit has gone, taking this view with it: the view may stand to the end of the frame, while the
+    /// unit may already have been freed with the battle's root.
+    bool IsUnitGone() const { return mUnitGone; }
 
     UnitEntity* mUnitEntity = nullptr;
     std::shared_ptr<UnitDataObject> mUnitData;
