@@ -94,6 +94,15 @@ TEST(AttributeTest, WritesReachOnlyWhatTheRulesSay) {
     attributes.Set(10003, 5);
     EXPECT_EQ(attributes[Hp], 0) << "codes 10000 to 10009 are the current hit points' parts";
     EXPECT_EQ(attributes[12345], 0) << "an absent code reads 0";
+    // Codes beside those of the stats and their parts are kept too, and apart from their neighbours.
+    const size_t listed = attributes.NumericDic.size();
+    for (const int32_t code : {-1, 999, 1019, 9999})
+        attributes.Set(code, code);
+    for (const int32_t code : {-1, 999, 1019, 9999})
+        EXPECT_EQ(attributes[code], code);
+    EXPECT_EQ(attributes[Hp], 0);
+    EXPECT_EQ(attributes[RepelLen], 0);
+    EXPECT_EQ(attributes.NumericDic.size(), listed + 4);
 
     AttributeComponent bare;
     EXPECT_THROW(bare.Set(MoveSpeedBase, 5), std::out_of_range);

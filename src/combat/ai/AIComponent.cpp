@@ -89,7 +89,9 @@ float AIComponent::mTargetDistance() {
     if (!mTargetUnit)
         return std::numeric_limits<float>::max();
     UnitEntity* owner = mOwnerUnit();
-    const Vec3 apart = mTargetUnit->mPosition() - owner->mPosition();
+    mMeasuredTargetPosition = mTargetUnit->mPosition();
+    mMeasuredOwnPosition = owner->mPosition();
+    const Vec3 apart = mMeasuredTargetPosition - mMeasuredOwnPosition;
     mCurTargetDistance = std::hypot(apart.x, apart.z) - mTargetUnit->mUnitViewComponent->GetRaduis() -
                          owner->mUnitViewComponent->GetRaduis();
     return mCurTargetDistance;
@@ -213,7 +215,8 @@ void AIComponent::Act(const AIBehaviorConfig& choice, float dt) {
     switch (choice.AIBehaviorType) {
     case AIBehaviorType::Move:
         if (mTargetUnit && owner.mIsEnableMove() && mTargetDistance() > 0) {
-            Vec3 towards = mTargetUnit->mPosition() - owner.mPosition();
+            // Measured this tick, and nothing has moved since.
+            Vec3 towards = mMeasuredTargetPosition - mMeasuredOwnPosition;
             towards.y = 0;
             const float length = glm::length(towards);
             const float step =

@@ -2,6 +2,7 @@
 
 #include "combat/battle/CombatEvent.h"
 #include "combat/entities/Component.h"
+#include "engine/core/Math.h"
 
 namespace paddock::inline Velmo::Combat {
 
@@ -50,6 +51,10 @@ private:
     float mRetargetWait = 0;
     float mCurTargetDistance = kNotMeasured;
     float mCurEnemyDistance = kNotMeasured;
+    /// Where the two stood when the target distance was measured: a walk towards the target, chosen on that measure,
+    /// needs them again before anything has moved, and each is a read through a unit's view.
+    Vec3 mMeasuredOwnPosition{};
+    Vec3 mMeasuredTargetPosition{};
     CombatEvent<float>::Subscription mFixedSubscription = 0;
 };
 

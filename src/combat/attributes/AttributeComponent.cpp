@@ -79,11 +79,6 @@ void AttributeComponent::SetStartingValues(const std::vector<AttributeValue>& va
     }
 }
 
-int32_t AttributeComponent::GetByKey(int32_t code) const {
-    const int32_t* value = NumericDic.Find(code);
-    return value ? *value : 0;
-}
-
 void AttributeComponent::Set(int32_t code, int32_t value) {
     if (GetByKey(code) == value)
         return;

@@ -21,6 +21,13 @@ public:
 
     /// Null when the code is absent.
     const int32_t* Find(int32_t code) const;
+    /// An absent code reads 0. A slot holds 0 until its code is written, so a read need not ask whether it is there.
+    int32_t Read(int32_t code) const {
+        if (const int32_t slot = SlotOf(code); slot >= 0)
+            return mValues[slot];
+        const int32_t* value = Find(code);
+        return value ? *value : 0;
+    }
     /// False, changing nothing, when the code is present.
     bool Emplace(int32_t code, int32_t value);
     /// Adds the code at 0 when it is absent.
@@ -65,7 +72,7 @@ public:
     /// An absent code reads 0.
     int32_t operator[](int32_t code) const { return GetByKey(code); }
     int32_t operator[](AttributeType code) const { return GetByKey(code); }
-    int32_t GetByKey(int32_t code) const;
+    int32_t GetByKey(int32_t code) const { return NumericDic.Read(code); }
     int32_t GetByKey(AttributeType code) const { return GetByKey(static_cast<int32_t>(code)); }
 
     /// Stores a value and recomputes the stat it belongs to; writing the current value does nothing. The battle hears

@@ -29,12 +29,13 @@ public:
     /// Runs one action list of the buff under the buff, so that it goes when the buff goes.
     void ExecEvent(const EventData& eventData);
 
+    // What the tick reads lies first, in the buff's own first line.
+    float mLifeTime = -1;
     UnitEntity* mCasterUnit = nullptr;
     std::shared_ptr<const BuffDataObject> mBuffData;
     bool mIsTanlent = false;
     std::vector<BuffAbilityEntity*> mChildBuffs;
     std::vector<BuffExpandAbilityEntity*> mBuffExpandAbilityList;
-    float mLifeTime = -1;
 
 private:
     /// Applies the attribute changes, or their reverse.

@@ -28,6 +28,20 @@ void* Entity::Allocate(size_t size, size_t alignment) {
     return static_cast<MasterEntity*>(Root())->mStorage.allocate(size, alignment);
 }
 
+void* Entity::TakeTimerBlock() {
+    MasterEntity& root = *static_cast<MasterEntity*>(Root());
+    if (void* block = MasterEntity::sSpareTimerBlocks) {
+        MasterEntity::sSpareTimerBlocks = *static_cast<void**>(block);
+        return block;
+    }
+    return root.mStorage.allocate(kTimerBlock, kTimerBlock);
+}
+
+void Entity::GiveTimerBlock(void* block) {
+    *static_cast<void**>(block) = MasterEntity::sSpareTimerBlocks;
+    MasterEntity::sSpareTimerBlocks = block;
+}
+
 void Entity::Register(std::type_index type, Entity* made) {
     MasterEntity& root = *static_cast<MasterEntity*>(Root());
     made->Id = IdGenerater::GenerateId();
@@ -129,7 +143,7 @@ void Entity::Attach(std::type_index key, const std::shared_ptr<Component>& compo
             throw std::invalid_argument("the entity already has a component of this type");
     Components.emplace_back(key, component);
     if (ticks)
-        static_cast<MasterEntity*>(Root())->AllComponents.push_back(component);
+        static_cast<MasterEntity*>(Root())->AllComponents.push_back(component.get());
     component->Setup(std::move(initData));
 }
 
@@ -147,7 +161,8 @@ void Entity::RemoveComponent(std::type_index key) {
 
 int64_t Entity::StartScheduler(std::function<void()> action, float intervalTime, int loopTimes) {
     int64_t id = ++UniqueID;
-    mSchedulerList.emplace(id, std::make_shared<SchedulerItem>(intervalTime, 0.0f, loopTimes, std::move(action)));
+    mSchedulerList.emplace(id, std::allocate_shared<SchedulerItem>(TimerStorage<SchedulerItem>{}, intervalTime, 0.0f,
+                                                                   loopTimes, std::move(action)));
     return id;
 }
 

@@ -35,9 +35,32 @@ public:
     };
 
 private:
+    /// Timers come and go all through a battle, thousands a second in a large one: each timer, and its place in its
+    /// entity's table, takes a block of the root's storage that the next timer reuses, and the first lie beside the
+    /// entities that started them. Anything larger than a block comes from the heap.
+    static void* TakeTimerBlock();
+    static void GiveTimerBlock(void* block);
+    static constexpr size_t kTimerBlock = 64;
+    template <class T>
+    struct TimerStorage {
+        using value_type = T;
+        TimerStorage() = default;
+        template <class U>
+        TimerStorage(const TimerStorage<U>&) {}
+        static constexpr bool Fits(size_t n) { return n == 1 && sizeof(T) <= kTimerBlock && alignof(T) <= kTimerBlock; }
+        T* allocate(size_t n) { return static_cast<T*>(Fits(n) ? TakeTimerBlock() : ::operator new(n * sizeof(T))); }
+        void deallocate(T* place, size_t n) { Fits(n) ? GiveTimerBlock(place) : ::operator delete(place); }
+        template <class U>
+        bool operator==(const TimerStorage<U>&) const {
+            return true;
+        }
+    };
+    using TimerTable = std::map<int64_t, std::shared_ptr<SchedulerItem>, std::less<int64_t>,
+                                TimerStorage<std::pair<const int64_t, std::shared_ptr<SchedulerItem>>>>;
+
     // What every tick reads lies first, on the cache line that the entity's vtable opens; the rest follows.
     // Ids only grow, so the map's order is the order the timers were started in.
-    std::map<int64_t, std::shared_ptr<SchedulerItem>> mSchedulerList;
+    TimerTable mSchedulerList;
     /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
     bool mIsDestroying = false;
 
@@ -142,7 +165,7 @@ public:
     int64_t Id = 0;
     std::string Name;
     std::vector<Entity*> Children;
-    /// In insertion order; the components are shared with the root's walk, which drops them after disposal.
+    /// In insertion order. Those that go are kept aside until the root goes, so the root's walk may list them plainly.
     std::vector<std::pair<std::type_index, std::shared_ptr<Component>>> Components;
     std::any InitData;
 

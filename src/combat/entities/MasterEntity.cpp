@@ -11,12 +11,14 @@ MasterEntity* MasterEntity::Create() {
 }
 
 MasterEntity::~MasterEntity() {
-    // Everything that lies in the storage ends before the storage goes: the walk's hold on the components, then the
-    // entities with theirs, then whatever was put on the root itself.
+    // Everything that lies in the storage ends before the storage goes: the entities with their components, then
+    // whatever was put on the root itself.
     AllComponents.clear();
     mOwned.clear();
     Components.clear();
     mGoneComponents.clear();
+    RemoveAllScheduler();
+    sSpareTimerBlocks = nullptr;
 }
 
 void MasterEntity::Destroy() {
@@ -37,11 +39,13 @@ void Prefetch(const void* line) {
     __builtin_prefetch(line);
 }
 
-/// Asks for the lines of an entity that its tick reads: the first, with its vtable and timers, and the first of its
-/// derived class's own state.
+/// Asks for the lines of an entity that its tick reads: the first, with its vtable and timers, and the first two of
+/// its derived class's own state, which a unit fills.
 void PrefetchEntity(const Entity* entity) {
-    Prefetch(entity);
-    Prefetch(reinterpret_cast<const char*>(entity) + sizeof(Entity));
+    const auto* start = reinterpret_cast<const char*>(entity);
+    Prefetch(start);
+    Prefetch(start + sizeof(Entity));
+    Prefetch(start + sizeof(Entity) + 64);
 }
 
 } // namespace
@@ -50,25 +54,30 @@ template <class Tick>
 void MasterEntity::Walk(Tick&& tick) {
     // Downwards by index: components added meanwhile land behind and wait for the next walk. A disposed one is
     // only marked where it lies, and the marks are swept out at once afterwards, since erasing each from the middle
-    // of so long a list would cost a walk of its own.
+    // of so long a list would cost a walk of its own; what goes is mostly what came last, so the sweep starts at the
+    // first mark.
     // A raw pointer is enough: a component that goes during its own update is kept by its entity until the root goes.
     // A battle of thousands of units is larger than the cache, and each component leads to its entity: the walk asks
     // for a component's line some way ahead, and for its entity's once that line has come.
+    size_t firstGone = AllComponents.size();
     for (size_t i = AllComponents.size(); i-- > 0;) {
         if (i >= kAhead)
-            Prefetch(AllComponents[i - kAhead].get());
+            Prefetch(AllComponents[i - kAhead]);
         if (i >= kAhead / 2)
-            if (const Component* soon = AllComponents[i - kAhead / 2].get(); soon && soon->Entity)
+            if (const Component* soon = AllComponents[i - kAhead / 2]; soon && soon->Entity)
                 PrefetchEntity(soon->Entity);
-        Component* component = AllComponents[i].get();
-        if (!component)
-            continue;
-        if (component->IsDisposed)
+        Component* component = AllComponents[i];
+        if (!component || component->IsDisposed) {
+            // Also a mark left by a walk that a failure cut short.
             AllComponents[i] = nullptr;
-        else if (component->GetEnable())
+            firstGone = i;
+        } else if (component->GetEnable()) {
             tick(*component);
+        }
     }
-    std::erase(AllComponents, nullptr);
+    AllComponents.erase(
+        std::remove(AllComponents.begin() + static_cast<ptrdiff_t>(firstGone), AllComponents.end(), nullptr),
+        AllComponents.end());
 }
 
 void MasterEntity::Update(float dt) {

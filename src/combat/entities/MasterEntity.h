@@ -30,8 +30,9 @@ public:
 
     /// Every entity ever made, by type, in creation order; never pruned while the root lives.
     std::unordered_map<std::type_index, std::vector<Entity*>> Entities;
-    /// Every component with an update of its own, in registration order: what the walk ticks.
-    std::vector<std::shared_ptr<Component>> AllComponents;
+    /// Every component with an update of its own, in registration order: what the walk ticks. Its entity keeps each
+    /// until the root goes, so the list needs no share of them.
+    std::vector<Component*> AllComponents;
 
 private:
     friend class Entity;
@@ -47,6 +48,9 @@ private:
 
     // First, so that it goes last: everything below lies in it. Each block is twice the last; most battles take a few.
     std::pmr::monotonic_buffer_resource mStorage{64 * 1024};
+    /// The timer blocks given back, each holding the next; they lie in the root's storage, and go with it. Kept
+    /// apart from the root itself, which is no longer found while it goes.
+    static inline void* sSpareTimerBlocks = nullptr;
     std::vector<std::unique_ptr<Entity, EndInPlace>> mOwned;
     static inline std::unique_ptr<MasterEntity> sInstance;
 };
