@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,25 @@ TEST_F(EntityTest, ATimerRemovedMidTickStillFiresThenAndOneAddedWaitsForTheNextT
     EXPECT_THAT(fired, ElementsAre("first", "second"));
     Entity::Master()->Update(0.1f);
     EXPECT_THAT(fired, ElementsAre("first", "second", "added"));
+}
+
+TEST_F(EntityTest, TimersThatComeAndGoKeepEachItsOwnCount) {
+    // More timers than a tick keeps beside it, ending one by one while a chain of once-timers starts each next link
+    // in the room that the last left.
+    Node* node = Make("busy");
+    std::vector<int> fired(6);
+    for (int i = 0; i < 6; ++i)
+        node->StartScheduler([&fired, i] { ++fired[i]; }, 0, i);
+    int links = 0;
+    std::function<void()> link = [&] {
+        if (++links < 7)
+            node->StartSchedulerOnce(link, 0);
+    };
+    node->StartSchedulerOnce(link, 0);
+    for (int tick = 0; tick < 9; ++tick)
+        Entity::Master()->Update(0.1f);
+    EXPECT_THAT(fired, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(links, 7);
 }
 
 TEST_F(EntityTest, AFailingTimerOrUpdateIsLoggedAndTheTickGoesOn) {
