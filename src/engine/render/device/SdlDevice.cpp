@@ -65,10 +65,13 @@ SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(render
 void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const PixelRect> areas) {
     const SDL_Rect viewport{left, top, list.Bounds().Width(), list.Bounds().Height()};
     SDL_RenderSetViewport(Renderer(), &viewport);
+    glm::ivec2 output{};
+    SDL_GetRendererOutputSize(Renderer(), &output.x, &output.y);
+    const bool fillsOutput = left == 0 && top == 0 && output == glm::ivec2(viewport.w, viewport.h);
     if (areas.empty())
-        DrawWithin(list, list.Bounds());
+        DrawWithin(list, list.Bounds(), fillsOutput);
     for (const PixelRect& area : areas)
-        DrawWithin(list, area);
+        DrawWithin(list, area, fillsOutput && area == list.Bounds());
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
@@ -76,15 +79,21 @@ void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const Pi
     mHasStalled = false;
 }
 
-void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area) {
+void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput) {
     const SDL_Rect whole = ToSdl(area);
     SDL_RenderSetClipRect(Renderer(), &whole);
     const Pixel background = list.Background();
     SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    // Blending an opaque colour would change nothing, and the software renderer would do it pixel by pixel.
-    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(Renderer(), &whole);
-    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
+    if (isWholeOutput) {
+        // A clear is a plain fill of memory; a rectangle would go through the pixel pipeline, which on OpenGL
+        // without a graphics card costs as much as a sprite over the whole picture.
+        SDL_RenderClear(Renderer());
+    } else {
+        // Blending an opaque colour would change nothing, and the software renderer would do it pixel by pixel.
+        SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(Renderer(), &whole);
+        SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
+    }
 
     for (const DrawList::Batch& batch : list.Batches()) {
         const PixelRect within = batch.clip.Intersection(area);

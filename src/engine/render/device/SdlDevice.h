@@ -56,7 +56,8 @@ private:
     std::size_t Refresh(const Texture& texture, Copies& copies, int largest);
     /// Adds copies down to the smallest size asked for.
     void Reduce(const Texture& texture, Copies& copies, int smallest);
-    void DrawWithin(const DrawList& list, const PixelRect& area);
+    /// Draws what lies in one area; one that is the renderer's whole output is cleared rather than filled.
+    void DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput);
     /// The batch's triangles that may reach into an area.
     std::span<const int> Near(const DrawList::Batch& batch, const PixelRect& area);
     void DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
