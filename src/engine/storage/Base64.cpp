@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -28,6 +29,15 @@ const auto kDigitPairs = [] {
     return pairs;
 }();
 
+/// The same pairs as words, the first digit in the low byte, so that four of them make eight digits in one store.
+static_assert(std::endian::native == std::endian::little, "a word's low byte is stored first");
+const auto kDigitPairWords = [] {
+    std::array<uint16_t, 4096> words{};
+    for (size_t bits = 0; bits < words.size(); ++bits)
+        std::memcpy(&words[bits], kDigitPairs[bits].data(), sizeof(uint16_t));
+    return words;
+}();
+
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
@@ -37,13 +47,16 @@ std::string ToBase64(std::string_view bytes) {
     const size_t whole = bytes.size() / 3 * 3;
     char* out = text.data();
     size_t from = 0;
-    // Six bytes at a time, read as one word where eight can be read.
+    // Six bytes at a time, read as one word where eight can be read, and their eight digits written as one.
     for (; from + 8 <= whole; from += 6, out += 8) {
         uint64_t word = 0;
         std::memcpy(&word, bytes.data() + from, sizeof(word));
         word = __builtin_bswap64(word);
-        for (int shift = 52; shift >= 16; shift -= 12)
-            std::memcpy(out + (52 - shift) / 6, kDigitPairs[(word >> shift) & 0xFFF].data(), 2);
+        const uint64_t digits = uint64_t{kDigitPairWords[(word >> 52) & 0xFFF]} |
+                                uint64_t{kDigitPairWords[(word >> 40) & 0xFFF]} << 16 |
+                                uint64_t{kDigitPairWords[(word >> 28) & 0xFFF]} << 32 |
+                                uint64_t{kDigitPairWords[(word >> 16) & 0xFFF]} << 48;
+        std::memcpy(out, &digits, sizeof(digits));
     }
     for (; from < whole; from += 3, out += 4) {
         const uint32_t group = byteAt(from) << 16 | byteAt(from + 1) << 8 | byteAt(from + 2);

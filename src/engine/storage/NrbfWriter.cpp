@@ -108,16 +108,22 @@ private:
         int32_t id;
         Role role;
         Member value;
+        /// The object that a shared pointer pointed at when it was first met, so as not to ask again.
+        Instance record{};
     };
 
     /// Where the next `size` bytes go. The buffer is written through, not appended to, and cut to length at the end:
-    /// a save is hundreds of thousands of small values.
-    char* Room(size_t size) {
-        if (mUsed + size > mBytes.size())
-            mBytes.resize(std::max({2 * mBytes.size(), mUsed + size, size_t{1} << 16}));
+    /// a save is hundreds of thousands of small values, so the common case is kept apart from growing.
+    [[gnu::always_inline]] char* Room(size_t size) {
+        if (mUsed + size > mBytes.size()) [[unlikely]]
+            Grow(size);
         char* const room = mBytes.data() + mUsed;
         mUsed += size;
         return room;
+    }
+
+    [[gnu::noinline]] void Grow(size_t size) {
+        mBytes.resize(std::max({2 * mBytes.size(), mUsed + size, size_t{1} << 16}));
     }
 
     void Put(auto... values) {
@@ -209,8 +215,8 @@ private:
         return known->second;
     }
 
-    int32_t Enqueue(Role role, Member value) {
-        mQueue.push_back({++mLastId, role, value});
+    int32_t Enqueue(Role role, Member value, Instance record = {}) {
+        mQueue.push_back({++mLastId, role, value, record});
         return mLastId;
     }
 
@@ -221,8 +227,14 @@ private:
     }
 
     int32_t IdOf(Member value) {
-        return value.type->Kind() == TypeKind::Shared ? EnqueueOnce(RecordOf(value).address, Role::Value, value)
+        return value.type->Kind() == TypeKind::Shared ? IdOfShared(value, RecordOf(value))
                                                       : Enqueue(Role::Value, value);
+    }
+
+    /// A shared object is written once however often it is referred to.
+    int32_t IdOfShared(Member pointer, Instance record) {
+        int32_t& id = mSharedIds(record.address);
+        return id != 0 ? id : id = Enqueue(Role::Value, pointer, record);
     }
 
     /// False when the value is no primitive.
@@ -251,6 +263,15 @@ private:
     void WriteValue(Member declared) {
         if (PutPrimitive(declared))
             return;
+        // A farm holds tens of thousands of shared objects: each one's class is looked up only once.
+        if (declared.type->Kind() == TypeKind::Shared) {
+            const Instance record = declared.type->As<SharedType>().Get(declared.address);
+            if (!record.info)
+                return Put(Record::Null);
+            if (record.info->createObject)
+                ThrowNotStorable();
+            return Put(Record::Reference, IdOfShared(declared, record));
+        }
         const Member value = Present(declared);
         if (!value)
             return Put(Record::Null);
@@ -271,8 +292,9 @@ private:
         }
     }
 
+    // A copy, since writing it may queue more and so move the queue.
     void WriteObject(Queued object) {
-        const auto [id, role, value] = object;
+        const auto [id, role, value, record] = object;
         switch (role) {
         case Role::Items:
             return WriteItems(id, value);
@@ -281,11 +303,12 @@ private:
         case Role::Comparer:
             return PutLayout(id, {DeclareComparerOf(value.type->As<MapType>())});
         default:
-            return WriteWhole(id, value);
+            return WriteWhole(object);
         }
     }
 
-    void WriteWhole(int32_t id, Member value) {
+    void WriteWhole(const Queued& object) {
+        const auto& [id, role, value, record] = object;
         switch (value.type->Kind()) {
         case TypeKind::String:
         case TypeKind::Text:
@@ -294,7 +317,7 @@ private:
             return WriteEnum(id, value);
         case TypeKind::Record:
         case TypeKind::Shared:
-            return WriteRecord(id, RecordOf(value));
+            return WriteRecord(id, record.info ? record : RecordOf(value));
         case TypeKind::List:
             return WriteList(id, value);
         case TypeKind::Map:
