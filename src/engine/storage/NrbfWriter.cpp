@@ -238,7 +238,7 @@ private:
     }
 
     /// False when the value is no primitive.
-    bool PutPrimitive(Member value) {
+    [[gnu::always_inline]] bool PutPrimitive(Member value) {
         const auto put = [&]<class T>(T) {
             Put(*static_cast<const T*>(value.address));
             return true;
@@ -259,22 +259,39 @@ private:
         }
     }
 
-    /// A member's or an element's value, in its place.
+    /// A member's or an element's value, in its place. What a save is mostly made of is told apart at once.
     void WriteValue(Member declared) {
-        if (PutPrimitive(declared))
+        switch (declared.type->Kind()) {
+        case TypeKind::Bool:
+        case TypeKind::Int32:
+        case TypeKind::Int64:
+        case TypeKind::Float:
+        case TypeKind::Double:
+            PutPrimitive(declared);
             return;
-        // A farm holds tens of thousands of shared objects: each one's class is looked up only once.
-        if (declared.type->Kind() == TypeKind::Shared) {
-            const Instance record = declared.type->As<SharedType>().Get(declared.address);
-            if (!record.info)
-                return Put(Record::Null);
-            if (record.info->createObject)
-                ThrowNotStorable();
-            return Put(Record::Reference, IdOfShared(declared, record));
-        }
-        const Member value = Present(declared);
-        if (!value)
+        case TypeKind::Shared:
+            return WriteShared(declared);
+        case TypeKind::Optional:
+            if (const Member value = Present(declared))
+                return value.type->Kind() == TypeKind::Shared ? WriteShared(value) : WriteHeld(value);
             return Put(Record::Null);
+        default:
+            return WriteHeld(declared);
+        }
+    }
+
+    // A farm holds tens of thousands of shared objects: each one's class is looked up only once.
+    void WriteShared(Member pointer) {
+        const Instance record = pointer.type->As<SharedType>().Get(pointer.address);
+        if (!record.info)
+            return Put(Record::Null);
+        if (record.info->createObject)
+            ThrowNotStorable();
+        Put(Record::Reference, IdOfShared(pointer, record));
+    }
+
+    /// A value that is there, neither shared nor optional.
+    void WriteHeld(Member value) {
         switch (value.type->Kind()) {
         case TypeKind::String:
         case TypeKind::Text:
@@ -282,17 +299,15 @@ private:
         case TypeKind::Enum:
             return WriteEnum(-++mLastId, value);
         case TypeKind::Record:
-        case TypeKind::Shared:
         case TypeKind::List:
         case TypeKind::Map:
-            return Put(Record::Reference, IdOf(value));
+            return Put(Record::Reference, Enqueue(Role::Value, value));
         default:
             Put(Record::TypedPrimitive, Declare(*value.type).primitive);
             PutPrimitive(value);
         }
     }
 
-    // A copy, since writing it may queue more and so move the queue.
     void WriteObject(Queued object) {
         const auto [id, role, value, record] = object;
         switch (role) {
@@ -351,7 +366,35 @@ private:
             });
             return layout;
         });
-        ForEachMember(record, [this](std::string_view, Member member) { WriteValue(member); });
+        void* address = record.address;
+        for (const FieldsOfClass& fields : FieldsOf(*record.info)) {
+            if (fields.toBase)
+                address = fields.toBase(address);
+            for (const auto& [type, addressOf] : fields.typed)
+                WriteValue({type, addressOf(address)});
+        }
+    }
+
+    /// The fields of one class in a line of inheritance, their types looked up.
+    struct FieldsOfClass {
+        /// From the class before it in the line to this one; null for the first.
+        void* (*toBase)(void*) = nullptr;
+        std::vector<std::pair<const Type*, void* (*)(void*)>> typed;
+    };
+
+    /// A class's fields in the format's order, its own before those it inherits, looked up once for the stream: a
+    /// farm has tens of thousands of records of a few dozen classes.
+    const std::vector<FieldsOfClass>& FieldsOf(const ClassInfo& info) {
+        const auto [known, isNew] = mFields.try_emplace(&info);
+        if (isNew) {
+            void* (*toBase)(void*) = nullptr;
+            for (const ClassInfo* line = &info; line; toBase = line->toBase, line = line->base) {
+                FieldsOfClass& fields = known->second.emplace_back(FieldsOfClass{.toBase = toBase});
+                for (const Field& field : line->fields)
+                    fields.typed.emplace_back(&field.type(), field.address);
+            }
+        }
+        return known->second;
     }
 
     void WriteList(int32_t id, Member value) {
@@ -415,6 +458,7 @@ private:
     IdTable mSharedIds;
     IdTable mFirstInstances;
     std::unordered_map<const Type*, Declared> mDeclared;
+    std::unordered_map<const ClassInfo*, std::vector<FieldsOfClass>> mFields;
 };
 
 } // namespace
