@@ -209,6 +209,24 @@ TEST(KeptPicture, PresentsOnlyWhatIsNewAndShowsItWhole) {
     EXPECT_EQ(output.Row(30)[2], kBlue) << "the surround";
 }
 
+TEST(SdlDevice, FillsOnlyThePlaceOfAPictureThatDoesNotCoverTheOutput) {
+    DrawList list;
+    list.Reset(64, 48, kBlack);
+    for (const glm::ivec2 size : {glm::ivec2(80, 48), glm::ivec2(64, 48)}) {
+        Bitmap output(size.x, size.y);
+        output.Fill(output.Bounds(), kBlue);
+        const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
+        SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+        const int left = size.x - list.Bounds().Width();
+        device.Draw(list, left, 0);
+        SDL_RenderPresent(device.Renderer());
+        EXPECT_EQ(output.Row(30)[left + 30], kBlack) << size.x;
+        EXPECT_EQ(output.Row(30)[size.x - 1], kBlack) << size.x;
+        if (left > 0)
+            EXPECT_EQ(output.Row(30)[left - 1], kBlue) << "what lies beside the picture";
+    }
+}
+
 TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {
     Bitmap bitmap(2, 2, {});
     bitmap.Fill({0, 0, 1, 1}, {200, 0, 0, 255});
