@@ -7,6 +7,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace paddock {
 namespace {
 
@@ -38,6 +42,33 @@ const auto kDigitPairWords = [] {
     return words;
 }();
 
+#if defined(__x86_64__)
+/// Twelve bytes at a time, sixteen digits from them in one register, for as long as sixteen can be read; returns how
+/// many bytes it took. Each lane of four bytes holds three of the input's, in an order that lets two multiplications
+/// move their four six-bit pieces into bytes of their own, which a table then turns into digits.
+[[gnu::target("ssse3")]] size_t EncodeWide(std::string_view bytes, size_t whole, char* out) {
+    const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    // Which of five runs of the alphabet a piece falls in, and what turns the piece into its digit there.
+    const __m128i shifts = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                         '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    size_t from = 0;
+    for (; from + 16 <= whole; from += 12, out += 16) {
+        const __m128i in =
+            _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + from)), spread);
+        const __m128i high = _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0FC0FC00)), _mm_set1_epi32(0x04000040));
+        const __m128i low = _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003F03F0)), _mm_set1_epi32(0x01000010));
+        const __m128i pieces = _mm_or_si128(high, low);
+        __m128i run = _mm_subs_epu8(pieces, _mm_set1_epi8(51));
+        run = _mm_or_si128(run, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), pieces), _mm_set1_epi8(13)));
+        const __m128i digits = _mm_add_epi8(_mm_shuffle_epi8(shifts, run), pieces);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits);
+    }
+    return from;
+}
+
+const bool kHasWide = __builtin_cpu_supports("ssse3");
+#endif
+
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
@@ -47,6 +78,12 @@ std::string ToBase64(std::string_view bytes) {
     const size_t whole = bytes.size() / 3 * 3;
     char* out = text.data();
     size_t from = 0;
+#if defined(__x86_64__)
+    if (kHasWide) {
+        from = EncodeWide(bytes, whole, out);
+        out += from / 3 * 4;
+    }
+#endif
     // Six bytes at a time, read as one word where eight can be read, and their eight digits written as one.
     for (; from + 8 <= whole; from += 6, out += 8) {
         uint64_t word = 0;

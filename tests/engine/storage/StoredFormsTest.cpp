@@ -193,5 +193,27 @@ TEST(Base64Test, PadsAndRefusesForeignText) {
         EXPECT_THROW(FromBase64(text), std::invalid_argument) << text;
 }
 
+// Long texts take other paths than short ones: every byte, at every length and offset up to a few wide steps.
+TEST(Base64Test, WritesLongTextsAsShortOnesAreWritten) {
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += static_cast<char>((i * 167 + 13) % 256);
+    for (size_t length = 0; length <= 100; ++length) {
+        const std::string_view part = std::string_view(bytes).substr(length % 7, length);
+        std::string expected;
+        for (size_t at = 0; at < part.size(); at += 3) {
+            const std::string group = std::string(part.substr(at, 3));
+            std::uint32_t bits = 0;
+            for (size_t i = 0; i < 3; ++i)
+                bits = bits << 8 | (i < group.size() ? static_cast<std::uint8_t>(group[i]) : 0);
+            for (size_t i = 0; i < 4; ++i)
+                expected += i <= group.size() ? kDigits[bits >> (18 - 6 * i) & 0x3F] : '=';
+        }
+        ASSERT_EQ(ToBase64(part), expected) << length;
+        ASSERT_EQ(FromBase64(expected), part) << length;
+    }
+}
+
 } // namespace
 } // namespace paddock
