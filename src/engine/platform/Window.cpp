@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PartPresent.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 
@@ -78,6 +79,8 @@ Window::Window(const std::string& title) {
     SDL_RendererInfo info{};
     if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
         mDevice.emplace(std::move(renderer));
+        if (const std::optional<PartPresent> present = PartPresent::For(mWindow.get(), mDevice->Renderer()))
+            mKept.KeepInOutput([present = *present](std::span<const SDL_Rect> parts) { present.Show(parts); });
     }
     // Making a renderer may have made the window again, under another name.
     mCover.Watch(mWindow.get());

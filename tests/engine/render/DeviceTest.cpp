@@ -227,6 +227,59 @@ TEST(SdlDevice, FillsOnlyThePlaceOfAPictureThatDoesNotCoverTheOutput) {
     }
 }
 
+// An output that keeps what was drawn on it, as a window's back buffer does when only parts of it are shown.
+TEST(KeptPicture, KeptInTheOutputDrawsAndShowsOnlyWhatChanged) {
+    const auto frame = [](Vec2 at) {
+        DrawList list;
+        list.Reset(64, 48, kBlack);
+        const std::vector<PixelVertex> square{{{at.x, at.y}, kRed, {}},
+                                              {{at.x + 8, at.y}, kRed, {}},
+                                              {{at.x + 8, at.y + 8}, kRed, {}},
+                                              {{at.x, at.y + 8}, kRed, {}}};
+        list.Add(square, std::array{0, 1, 2, 0, 2, 3}, nullptr, list.Bounds());
+        return list;
+    };
+    Bitmap output(80, 48);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    std::vector<SDL_Rect> shown;
+    KeptPicture kept;
+    kept.KeepInOutput([&](std::span<const SDL_Rect> parts) { shown.assign(parts.begin(), parts.end()); });
+    const PixelRect place{8, 0, 72, 48};
+    const auto show = [&](const DrawList& list) {
+        shown.clear();
+        EXPECT_FALSE(kept.Show(device, list, place, kBlue)) << "it shows what it drew itself";
+        return shown;
+    };
+    const auto covered = [&](int x, int y) {
+        return std::ranges::any_of(shown, [&](const SDL_Rect& part) {
+            return x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+        });
+    };
+
+    const auto isWhole = [](const std::vector<SDL_Rect>& parts) {
+        return parts.size() == 1 && parts[0].x == 0 && parts[0].y == 0 && parts[0].w == 80 && parts[0].h == 48;
+    };
+    EXPECT_TRUE(isWhole(show(frame({4, 4}))));
+    EXPECT_EQ(output.Row(30)[2], kBlue) << "the surround";
+    EXPECT_TRUE(show(frame({4, 4})).empty()) << "nothing changed";
+
+    // A mark far from the change, which drawing the whole picture again would paint over.
+    output.Row(40)[60] = kWhitePixel;
+    show(frame({20, 4}));
+    EXPECT_TRUE(covered(8 + 8, 8) && covered(8 + 24, 8)) << "where the square was and where it is";
+    EXPECT_FALSE(covered(60, 40));
+    EXPECT_EQ(std::exchange(output.Row(40)[60], kBlack), kWhitePixel);
+    EXPECT_EQ(output.Row(8)[8 + 8], kBlack) << "no trail";
+    EXPECT_EQ(output.Row(8)[8 + 24], kRed);
+
+    output.Fill(output.Bounds(), {});
+    kept.Forget();
+    EXPECT_TRUE(isWhole(show(frame({20, 4})))) << "the window lost what it showed";
+    EXPECT_EQ(output.Row(8)[8 + 24], kRed);
+    EXPECT_EQ(output.Row(30)[2], kBlue);
+}
+
 TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {
     Bitmap bitmap(2, 2, {});
     bitmap.Fill({0, 0, 1, 1}, {200, 0, 0, 255});

@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <utility>
+
 namespace paddock {
 namespace {
 
@@ -32,6 +34,10 @@ bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect&
     if (device.CopiesMade() != mCopiesSeen) {
         mCopiesSeen = device.CopiesMade();
         Forget();
+    }
+    if (mShowParts) {
+        ShowInOutput(device, list, place, surround, std::move(changed));
+        return false;
     }
     SDL_Texture* texture = TextureOfSize(renderer, list.Bounds().Width(), list.Bounds().Height());
     const bool isBusy = ShareOf(changed, list.Bounds()) > kBusyShare;
@@ -67,6 +73,38 @@ bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect&
     mIsKeptStale = false;
     mIsShownStale = false;
     return true;
+}
+
+void KeptPicture::KeepInOutput(ShowParts showParts) {
+    mShowParts = std::move(showParts);
+    mTexture.reset();
+    Forget();
+}
+
+// Drawing over the last picture where it changed spares both the texture's copy to the output and the swap's copy of
+// the whole window.
+void KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround,
+                               std::vector<PixelRect> changed) {
+    SDL_Renderer* renderer = device.Renderer();
+    glm::ivec2 output{};
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+    if (std::exchange(mOutputSize, output) != output)
+        mIsShownStale = true;
+    std::vector<SDL_Rect> parts;
+    if (mIsShownStale || ShareOf(changed, list.Bounds()) > kBusyShare) {
+        SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+        if (place != PixelRect{0, 0, output.x, output.y})
+            SDL_RenderClear(renderer);
+        device.Draw(list, place.left, place.top);
+        parts.push_back({0, 0, output.x, output.y});
+    } else if (!changed.empty()) {
+        device.Draw(list, place.left, place.top, changed);
+        for (const PixelRect& area : changed)
+            parts.push_back({place.left + area.left, place.top + area.top, area.Width(), area.Height()});
+    }
+    if (!parts.empty())
+        mShowParts(parts);
+    mIsShownStale = false;
 }
 
 void KeptPicture::Forget() {

@@ -3,6 +3,12 @@
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/device/Sdl.h"
 
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <span>
+#include <vector>
+
 namespace paddock {
 
 class DrawList;
@@ -10,11 +16,18 @@ class SdlDevice;
 
 /// Shows draw lists through a device, keeping the last picture in a texture so that a frame draws only where it
 /// changed, and a frame in which nothing did draws nothing. While most of the picture changes frame after frame it
-/// draws straight to the output instead, which spares the copy.
+/// draws straight to the output instead, which spares the copy. Where the output itself keeps what was drawn and can
+/// show parts of it, the picture is kept there, and only the changed parts are drawn and shown.
 class KeptPicture {
 public:
+    /// Shows parts of the renderer's output, in its pixels, leaving the output as it was.
+    using ShowParts = std::function<void(std::span<const SDL_Rect> parts)>;
+
+    /// Keeps the picture in the renderer's output from now on, showing what changed through the given function.
+    void KeepInOutput(ShowParts showParts);
+
     /// Draws the list at a place in the renderer's output, the rest of which it fills with the surround. False when
-    /// the output already shows this picture, and so needs no presenting.
+    /// the output needs no presenting: it already shows this picture, or the parts that changed have been shown.
     bool Show(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround);
 
     /// For when the output has lost what it showed, or the renderer what it held.
@@ -23,6 +36,8 @@ public:
     void Drop();
 
 private:
+    void ShowInOutput(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround,
+                      std::vector<PixelRect> changed);
     /// The texture that keeps the picture, made anew at another size; null where the renderer cannot draw to one.
     SDL_Texture* TextureOfSize(SDL_Renderer* renderer, int width, int height);
 
@@ -33,6 +48,9 @@ private:
     /// The output no longer shows it.
     bool mIsShownStale = true;
     int mCopiesSeen = 0;
+    ShowParts mShowParts;
+    /// The size of the output that holds the picture, which loses it when it changes size.
+    glm::ivec2 mOutputSize{};
 };
 
 } // namespace paddock
