@@ -18,6 +18,14 @@ bool IsSoftware(std::string_view renderer) {
     return std::ranges::any_of(kNames, [&](const char* name) { return renderer.find(name) != std::string_view::npos; });
 }
 
+/// Set by the window system's report of a request that failed while the parts were being shown.
+bool gWasRefused = false;
+
+int NoteRefusal(Display*, XErrorEvent*) {
+    gWasRefused = true;
+    return 0;
+}
+
 bool HasExtension(std::string_view extensions, std::string_view name) {
     for (std::size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
         const std::size_t end = at + name.size();
@@ -58,15 +66,23 @@ std::optional<PartPresent> PartPresent::For(SDL_Window* window, SDL_Renderer* re
     return present;
 }
 
-void PartPresent::Show(std::span<const SDL_Rect> parts) const {
+bool PartPresent::Show(std::span<const SDL_Rect> parts) const {
     // What the renderer has gathered must reach the back buffer first; the copy itself finishes the drawing.
     SDL_RenderFlush(mRenderer);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    // A part outside a back buffer that has not yet taken the window's new size is refused, which would otherwise
+    // end the game; waiting for the answer costs a round trip to the window system.
+    auto* display = static_cast<Display*>(mDisplay);
+    gWasRefused = false;
+    const auto previous = XSetErrorHandler(NoteRefusal);
     // The window system counts rows from the bottom.
     for (const SDL_Rect& part : parts)
         mCopyPart(mDisplay, mDrawable, part.x, height - part.y - part.h, part.w, part.h);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return !gWasRefused;
 }
 
 } // namespace paddock

@@ -80,7 +80,7 @@ Window::Window(const std::string& title) {
     if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
         mDevice.emplace(std::move(renderer));
         if (const std::optional<PartPresent> present = PartPresent::For(mWindow.get(), mDevice->Renderer()))
-            mKept.KeepInOutput([present = *present](std::span<const SDL_Rect> parts) { present.Show(parts); });
+            mKept.KeepInOutput([present = *present](std::span<const SDL_Rect> parts) { return present.Show(parts); });
     }
     // Making a renderer may have made the window again, under another name.
     mCover.Watch(mWindow.get());

@@ -243,13 +243,18 @@ TEST(KeptPicture, KeptInTheOutputDrawsAndShowsOnlyWhatChanged) {
     const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
     SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
     std::vector<SDL_Rect> shown;
+    bool isRefused = false;
     KeptPicture kept;
-    kept.KeepInOutput([&](std::span<const SDL_Rect> parts) { shown.assign(parts.begin(), parts.end()); });
+    kept.KeepInOutput([&](std::span<const SDL_Rect> parts) {
+        shown.assign(parts.begin(), parts.end());
+        return !isRefused;
+    });
     const PixelRect place{8, 0, 72, 48};
+    // Whether the whole picture is to be presented, and which parts were shown.
     const auto show = [&](const DrawList& list) {
         shown.clear();
-        EXPECT_FALSE(kept.Show(device, list, place, kBlue)) << "it shows what it drew itself";
-        return shown;
+        const bool isWhole = kept.Show(device, list, place, kBlue);
+        return std::pair(isWhole, shown.size());
     };
     const auto covered = [&](int x, int y) {
         return std::ranges::any_of(shown, [&](const SDL_Rect& part) {
@@ -257,26 +262,26 @@ TEST(KeptPicture, KeptInTheOutputDrawsAndShowsOnlyWhatChanged) {
         });
     };
 
-    const auto isWhole = [](const std::vector<SDL_Rect>& parts) {
-        return parts.size() == 1 && parts[0].x == 0 && parts[0].y == 0 && parts[0].w == 80 && parts[0].h == 48;
-    };
-    EXPECT_TRUE(isWhole(show(frame({4, 4}))));
+    EXPECT_EQ(show(frame({4, 4})), std::pair(true, 0UL));
     EXPECT_EQ(output.Row(30)[2], kBlue) << "the surround";
-    EXPECT_TRUE(show(frame({4, 4})).empty()) << "nothing changed";
+    EXPECT_EQ(show(frame({4, 4})), std::pair(true, 0UL)) << "the first frame after a swap is drawn whole too";
+    EXPECT_EQ(show(frame({4, 4})), std::pair(false, 0UL)) << "nothing changed";
 
     // A mark far from the change, which drawing the whole picture again would paint over.
     output.Row(40)[60] = kWhitePixel;
-    show(frame({20, 4}));
+    EXPECT_FALSE(show(frame({20, 4})).first);
     EXPECT_TRUE(covered(8 + 8, 8) && covered(8 + 24, 8)) << "where the square was and where it is";
     EXPECT_FALSE(covered(60, 40));
     EXPECT_EQ(std::exchange(output.Row(40)[60], kBlack), kWhitePixel);
     EXPECT_EQ(output.Row(8)[8 + 8], kBlack) << "no trail";
     EXPECT_EQ(output.Row(8)[8 + 24], kRed);
 
+    isRefused = true;
+    EXPECT_FALSE(show(frame({4, 4})).first);
+    isRefused = false;
     output.Fill(output.Bounds(), {});
-    kept.Forget();
-    EXPECT_TRUE(isWhole(show(frame({20, 4})))) << "the window lost what it showed";
-    EXPECT_EQ(output.Row(8)[8 + 24], kRed);
+    EXPECT_EQ(show(frame({4, 4})), std::pair(true, 0UL)) << "parts that the window refused are drawn whole again";
+    EXPECT_EQ(output.Row(8)[8 + 8], kRed);
     EXPECT_EQ(output.Row(30)[2], kBlue);
 }
 

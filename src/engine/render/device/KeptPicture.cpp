@@ -35,10 +35,8 @@ bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect&
         mCopiesSeen = device.CopiesMade();
         Forget();
     }
-    if (mShowParts) {
-        ShowInOutput(device, list, place, surround, std::move(changed));
-        return false;
-    }
+    if (mShowParts)
+        return ShowInOutput(device, list, place, surround, std::move(changed));
     SDL_Texture* texture = TextureOfSize(renderer, list.Bounds().Width(), list.Bounds().Height());
     const bool isBusy = ShareOf(changed, list.Bounds()) > kBusyShare;
     // The output still shows this picture, even if the texture has fallen behind it.
@@ -82,29 +80,34 @@ void KeptPicture::KeepInOutput(ShowParts showParts) {
 }
 
 // Drawing over the last picture where it changed spares both the texture's copy to the output and the swap's copy of
-// the whole window.
-void KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround,
+// the whole window. A picture drawn whole is presented as usual, since the swap is when the output takes the window's
+// new size, and so is the one after it, which is the first one drawn at that size.
+bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround,
                                std::vector<PixelRect> changed) {
     SDL_Renderer* renderer = device.Renderer();
     glm::ivec2 output{};
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-    if (std::exchange(mOutputSize, output) != output)
-        mIsShownStale = true;
-    std::vector<SDL_Rect> parts;
-    if (mIsShownStale || ShareOf(changed, list.Bounds()) > kBusyShare) {
+    if (std::exchange(mOutputSize, output) != output || mIsShownStale)
+        mWholeFramesLeft = 2;
+    mIsShownStale = false;
+    if (mWholeFramesLeft > 0 || ShareOf(changed, list.Bounds()) > kBusyShare) {
+        mWholeFramesLeft = std::max(0, mWholeFramesLeft - 1);
         SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
         if (place != PixelRect{0, 0, output.x, output.y})
             SDL_RenderClear(renderer);
         device.Draw(list, place.left, place.top);
-        parts.push_back({0, 0, output.x, output.y});
-    } else if (!changed.empty()) {
-        device.Draw(list, place.left, place.top, changed);
-        for (const PixelRect& area : changed)
-            parts.push_back({place.left + area.left, place.top + area.top, area.Width(), area.Height()});
+        return true;
     }
-    if (!parts.empty())
-        mShowParts(parts);
-    mIsShownStale = false;
+    if (changed.empty())
+        return false;
+    device.Draw(list, place.left, place.top, changed);
+    std::vector<SDL_Rect> parts;
+    for (const PixelRect& area : changed)
+        parts.push_back({place.left + area.left, place.top + area.top, area.Width(), area.Height()});
+    // The window may have changed size before the output knew of it.
+    if (!mShowParts(parts))
+        Forget();
+    return false;
 }
 
 void KeptPicture::Forget() {

@@ -20,10 +20,12 @@ class SdlDevice;
 /// show parts of it, the picture is kept there, and only the changed parts are drawn and shown.
 class KeptPicture {
 public:
-    /// Shows parts of the renderer's output, in its pixels, leaving the output as it was.
-    using ShowParts = std::function<void(std::span<const SDL_Rect> parts)>;
+    /// Shows parts of the renderer's output, in its pixels, leaving the output as it was. False when they could not
+    /// be shown.
+    using ShowParts = std::function<bool(std::span<const SDL_Rect> parts)>;
 
-    /// Keeps the picture in the renderer's output from now on, showing what changed through the given function.
+    /// Keeps the picture in the renderer's output from now on, showing what changed through the given function. A
+    /// picture drawn whole is still presented as usual.
     void KeepInOutput(ShowParts showParts);
 
     /// Draws the list at a place in the renderer's output, the rest of which it fills with the surround. False when
@@ -36,7 +38,7 @@ public:
     void Drop();
 
 private:
-    void ShowInOutput(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround,
+    bool ShowInOutput(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround,
                       std::vector<PixelRect> changed);
     /// The texture that keeps the picture, made anew at another size; null where the renderer cannot draw to one.
     SDL_Texture* TextureOfSize(SDL_Renderer* renderer, int width, int height);
@@ -51,6 +53,8 @@ private:
     ShowParts mShowParts;
     /// The size of the output that holds the picture, which loses it when it changes size.
     glm::ivec2 mOutputSize{};
+    /// Frames still to be drawn whole and presented as usual before the output can be trusted to keep them.
+    int mWholeFramesLeft = 0;
 };
 
 } // namespace paddock
