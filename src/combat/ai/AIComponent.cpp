@@ -55,18 +55,21 @@ void AIComponent::Setup(std::any initData) {
         mAIData = &settings;
         owner->AddStatusCounts(settings.FrobidType, 1);
     }
-    if (BattleContext* context = BattleContext::Instance())
-        mFixedSubscription = context->OnFixedUpdate.Add([this](float dt) { FixedUpdate(dt); });
-}
-
-void AIComponent::OnDestroy() {
-    if (BattleContext* context = BattleContext::Instance())
-        context->OnFixedUpdate.Remove(mFixedSubscription);
+    if (const BattleContext* context = BattleContext::Instance())
+        mMeasuredStep = context->FixedSteps();
 }
 
 void AIComponent::ResetCaches() {
     mCurTargetDistance = kNotMeasured;
     mCurEnemyDistance = kNotMeasured;
+}
+
+void AIComponent::ForgetStaleMeasures() {
+    const BattleContext* context = BattleContext::Instance();
+    if (context && context->FixedSteps() != mMeasuredStep) {
+        mMeasuredStep = context->FixedSteps();
+        ResetCaches();
+    }
 }
 
 void AIComponent::FixedUpdate(float) {
@@ -75,15 +78,18 @@ void AIComponent::FixedUpdate(float) {
 
 void AIComponent::Update(float dt) {
     ResetCaches();
+    const BattleContext* context = BattleContext::Instance();
+    if (context)
+        mMeasuredStep = context->FixedSteps();
     if (mTargetUnit && mTargetUnit->mIsDead)
         mTargetUnit = nullptr;
-    const BattleContext* context = BattleContext::Instance();
     if (!mAIEnable || !mAIData || !context || !context->mIsRunning() || !context->mIsAIEnable)
         return;
     Decide(dt);
 }
 
 float AIComponent::mTargetDistance() {
+    ForgetStaleMeasures();
     if (mCurTargetDistance != kNotMeasured)
         return mCurTargetDistance;
     if (!mTargetUnit)
@@ -98,6 +104,7 @@ float AIComponent::mTargetDistance() {
 }
 
 float AIComponent::mEnemyDistance() {
+    ForgetStaleMeasures();
     if (mCurEnemyDistance != kNotMeasured)
         return mCurEnemyDistance;
     UnitEntity* owner = mOwnerUnit();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "combat/battle/CombatEvent.h"
+#include <cstdint>
+
 #include "combat/entities/Component.h"
 #include "engine/core/Math.h"
 
@@ -27,7 +28,7 @@ public:
 
     void Setup(std::any initData) override;
     void Update(float dt) override;
-    void OnDestroy() override;
+    /// Forgets this step's measures; each fixed step of the battle does the same.
     void FixedUpdate(float dt);
 
     UnitEntity* mOwnerUnit() const;
@@ -42,6 +43,8 @@ public:
 
 private:
     void ResetCaches();
+    /// Forgets the measures when a fixed step has come since they were taken.
+    void ForgetStaleMeasures();
     void Decide(float dt);
     void KeepTarget();
     const AIBehaviorConfig* Choose();
@@ -55,7 +58,9 @@ private:
     /// needs them again before anything has moved, and each is a read through a unit's view.
     Vec3 mMeasuredOwnPosition{};
     Vec3 mMeasuredTargetPosition{};
-    CombatEvent<float>::Subscription mFixedSubscription = 0;
+    /// The battle's fixed step when the measures were taken. Read where a measure is asked for, rather than each AI
+    /// hearing every fixed step: that would touch every unit's AI once more each step.
+    int64_t mMeasuredStep = 0;
 };
 
 /// The AI every unit gets unless the battle names another.

@@ -55,7 +55,10 @@ void BattleContext::FrameTick() {
         root->Update(mTimeDelta());
     // The fixed steps that this frame's time completes, in real time, as the engine's own fixed steps would come.
     for (mFixedStepLeft += DeltaTime(); mFixedStepLeft >= kFixedStepSeconds; mFixedStepLeft -= kFixedStepSeconds) {
-        if (mGameStatus == BattleStatus::Running && OnFixedUpdate.HasSubscribers())
+        if (mGameStatus != BattleStatus::Running)
+            continue;
+        ++mFixedSteps;
+        if (OnFixedUpdate.HasSubscribers())
             OnFixedUpdate.Invoke(mFixedDeltaTime());
     }
 }

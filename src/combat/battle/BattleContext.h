@@ -65,6 +65,8 @@ public:
     bool mIsRunning() const { return mGameStatus == BattleStatus::Running; }
     float mTimeDelta() const;
     float mFixedDeltaTime() const { return kFixedStepSeconds * mTimeScale; }
+    /// How many fixed steps the running battle has taken: what was measured in an earlier one is stale.
+    int64_t FixedSteps() const { return mFixedSteps; }
 
     Node* mBattleRoot = nullptr;
     std::vector<UnitEntity*> mSelfTeamList;
@@ -99,6 +101,7 @@ private:
     };
 
     float mFixedStepLeft = 0;
+    int64_t mFixedSteps = 0;
     int64_t mFrame = 0;
     Targetable mSelfTargetable;
     Targetable mEnemyTargetable;
