@@ -9,6 +9,7 @@
 #include "combat/ai/Behaviors.h"
 #include "combat/assets/AIConfig.h"
 #include "combat/assets/UnitDataObject.h"
+#include "combat/battle/BattleContext.h"
 #include "combat/units/UnitEntity.h"
 #include "support/CombatSandbox.h"
 #include "support/EngineTest.h"
@@ -56,6 +57,24 @@ TEST_F(BehaviorTest, DistancesAreMeasuredBetweenBordersToTheTargetAndCentresToTh
     ai.mTargetUnit = &enemy;
     // Both views have radius 1.
     EXPECT_FLOAT_EQ(ai.mTargetDistance(), -0.5f);
+}
+
+TEST_F(BehaviorTest, AMeasureHoldsUntilTheNextFixedStepOfTheRunningBattle) {
+    UnitEntity& self = Add(GroupType::SelfTeam, {0, 0, 0});
+    UnitEntity& enemy = Add(GroupType::EnemyTeam, {1.5f, 0, 0});
+    AIComponent& ai = *self.mAIComponent;
+    mBattle.Context().StartBattle();
+    // Out of the root's walk, so that only the fixed steps can make it measure again.
+    ai.SetEnable(false);
+    ai.mTargetUnit = &enemy;
+    EXPECT_FLOAT_EQ(ai.mEnemyDistance(), 1.5f);
+    EXPECT_FLOAT_EQ(ai.mTargetDistance(), -0.5f);
+    enemy.SetPosition({3, 0, 0});
+    EXPECT_FLOAT_EQ(ai.mEnemyDistance(), 1.5f);
+    EXPECT_FLOAT_EQ(ai.mTargetDistance(), -0.5f);
+    mEngine.Play(2 * BattleContext::kFixedStepSeconds);
+    EXPECT_FLOAT_EQ(ai.mEnemyDistance(), 3);
+    EXPECT_FLOAT_EQ(ai.mTargetDistance(), 1);
 }
 
 TEST_F(BehaviorTest, TheAIChoosesTheHighestPriorityWhoseConditionsHold) {

@@ -173,6 +173,15 @@ void Entity::Update(float dt) {
 void Entity::AdvanceTimers(float dt) {
     if (mSchedulerList.empty())
         return;
+    // Most ticks fire no timer, and then no callback can start or remove one: the times advance where they lie, without
+    // the snapshot's copies and shares.
+    const bool anyDue = std::ranges::any_of(
+        mSchedulerList, [dt](const auto& entry) { return entry.second->mTime + dt >= entry.second->mIntervalTime; });
+    if (!anyDue) {
+        for (auto& [id, item] : mSchedulerList)
+            item->mTime += dt;
+        return;
+    }
     // A snapshot, so that callbacks may start and remove timers; one removed this tick may still fire in it. An
     // entity has a timer or two, and thousands tick each frame: a few are kept where they are, not on the heap.
     using Entry = std::pair<int64_t, std::shared_ptr<SchedulerItem>>;
