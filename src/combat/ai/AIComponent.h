@@ -50,17 +50,19 @@ private:
     const AIBehaviorConfig* Choose();
     void Act(const AIBehaviorConfig& choice, float dt);
 
-    UnitEntity* mOwner = nullptr;
+    // What a tick reads and writes fills the component's second line, beside the public state above: the wait first,
+    // where it packs with the switch.
     float mRetargetWait = 0;
+    UnitEntity* mOwner = nullptr;
     float mCurTargetDistance = kNotMeasured;
     float mCurEnemyDistance = kNotMeasured;
+    /// The battle's fixed step when the measures were taken. Read where a measure is asked for, rather than each AI
+    /// hearing every fixed step: that would touch every unit's AI once more each step.
+    int64_t mMeasuredStep = 0;
     /// Where the two stood when the target distance was measured: a walk towards the target, chosen on that measure,
     /// needs them again before anything has moved, and each is a read through a unit's view.
     Vec3 mMeasuredOwnPosition{};
     Vec3 mMeasuredTargetPosition{};
-    /// The battle's fixed step when the measures were taken. Read where a measure is asked for, rather than each AI
-    /// hearing every fixed step: that would touch every unit's AI once more each step.
-    int64_t mMeasuredStep = 0;
 };
 
 /// The AI every unit gets unless the battle names another.
