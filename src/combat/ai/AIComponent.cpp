@@ -228,8 +228,9 @@ void AIComponent::Act(const AIBehaviorConfig& choice, float dt) {
             const float length = glm::length(towards);
             const float step =
                 std::min(mTargetDistance(), owner.mAttributeComponent->GetByKey(AttributeType::MoveSpeed) * dt);
+            // From where the unit was measured to stand, rather than asking its view again.
             if (length > 1e-5f)
-                owner.mMotionComponent->Move(towards / length * step);
+                owner.mMotionComponent->MovePosition(mMeasuredOwnPosition + towards / length * step);
         }
         return;
     case AIBehaviorType::NormalAttack:
