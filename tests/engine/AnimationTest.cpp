@@ -5,6 +5,8 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Group.h"
 #include "support/EngineTest.h"
@@ -137,6 +139,54 @@ TEST_F(AnimationTest, AStillFigureIsDrawnAgainAsItWasUntilItsTintOrItsClothesCha
     EXPECT_TRUE(crane.SetAttachment("load", "box"));
     const Bitmap boxed = CaptureScreen();
     EXPECT_EQ(middleRow(boxed)[120], middleRow(boxed)[0]) << "the paint went with the ball it lay on";
+}
+
+// The window redraws only the cells whose marks changed, so every pixel that a figure changes must lie in one.
+TEST_F(AnimationTest, WhereverAFigureChangesThePictureItsCellsAreMarkedChanged) {
+    Skeleton& crane = SpawnCrane();
+    struct Frame {
+        DrawList list;
+        Bitmap picture;
+    };
+    const auto frame = [] {
+        Frame taken{.picture = CaptureScreen()};
+        BuildDrawList(taken.list, taken.picture.Width(), taken.picture.Height());
+        return taken;
+    };
+    const auto unmarkedChanges = [](const Frame& before, const Frame& after) {
+        int changed = 0;
+        int unmarked = 0;
+        const PixelRect bounds = before.list.Bounds();
+        for (int y = 0; y < bounds.bottom; ++y) {
+            for (int x = 0; x < bounds.right; ++x) {
+                if (before.picture.Row(y)[x] == after.picture.Row(y)[x])
+                    continue;
+                ++changed;
+                const std::size_t cell =
+                    static_cast<std::size_t>(y * DrawList::kGridRows / bounds.bottom) * DrawList::kGridColumns +
+                    static_cast<std::size_t>(x * DrawList::kGridColumns / bounds.right);
+                unmarked += before.list.CellMarks()[cell] == after.list.CellMarks()[cell] ? 1 : 0;
+            }
+        }
+        return std::pair{changed, unmarked};
+    };
+
+    Frame last = frame();
+    EXPECT_TRUE(std::ranges::equal(last.list.CellMarks(), frame().list.CellMarks())) << "a still figure";
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"moved", [&] { crane.GetNode().SetLocalPosition({40, 25, 0}); }},
+        {"posed", [&] { crane.Play("lift", false, {}), mEngine.Play(0.2f); }},
+        {"tinted", [&] { crane.SetColor(Color{0.5f, 0.5f, 0.5f, 1}); }},
+        {"dressed", [&] { crane.SetAttachment("load", "box"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        Frame next = frame();
+        const auto [changed, unmarked] = unmarkedChanges(last, next);
+        EXPECT_GT(changed, 0) << name;
+        EXPECT_EQ(unmarked, 0) << name;
+        last = std::move(next);
+    }
 }
 
 TEST_F(AnimationTest, BoolsRankByStateAndATriggerPlaysOut) {

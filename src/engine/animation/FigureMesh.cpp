@@ -14,7 +14,7 @@ void FigureMesh::Draw(Painter& painter) const {
     for (const Run& run : runs) {
         if (run.indexEnd > indexStart)
             painter.PlainTriangles(std::span(vertices).subspan(vertexStart, run.vertexEnd - vertexStart),
-                                   std::span(indices).subspan(indexStart, run.indexEnd - indexStart));
+                                   std::span(indices).subspan(indexStart, run.indexEnd - indexStart), run.known);
         if (run.picture)
             painter.Triangles(run.picture->corners, kQuad, run.picture->sprite.get());
         vertexStart = run.vertexEnd;

@@ -17,10 +17,11 @@ struct FigureMesh {
         SpritePtr sprite;
         std::array<Vertex, 4> corners;
     };
-    /// Where a run of plain triangles ends, and the picture that follows it, if any.
+    /// Where a run of plain triangles ends, what is known of them, and the picture that follows it, if any.
     struct Run {
         size_t vertexEnd = 0;
         size_t indexEnd = 0;
+        KnownTriangles known;
         std::optional<Picture> picture;
     };
 

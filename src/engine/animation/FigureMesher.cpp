@@ -1,7 +1,19 @@
 #include "engine/animation/FigureMesher.h"
 
+#include <atomic>
+#include <limits>
+
 namespace paddock {
 namespace {
+
+/// A number for a run of triangles that no run meshed before it has had, so that the draw list tells a run meshed anew
+/// from the last without reading it.
+std::uint64_t NewRunIdentity() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
+constexpr float kFarthest = std::numeric_limits<float>::max();
 
 /// Room for `more` after the `used` elements. Stores only ever grow, so that a figure meshed again allocates nothing.
 template <class T>
@@ -20,6 +32,8 @@ void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tin
     mTint = tint;
     mPixel = 1 / pixelsPerUnit;
     mRunStart = 0;
+    mRunLeast = Vec2(kFarthest);
+    mRunMost = Vec2(-kFarthest);
 }
 
 void FigureMesher::Finish() {
@@ -28,8 +42,11 @@ void FigureMesher::Finish() {
 }
 
 void FigureMesher::EndRun(std::optional<FigureMesh::Picture> picture) {
-    mMesh->runs.push_back({mMesh->vertexCount, mMesh->indexCount, std::move(picture)});
+    mMesh->runs.push_back(
+        {mMesh->vertexCount, mMesh->indexCount, {mRunLeast, mRunMost, NewRunIdentity()}, std::move(picture)});
     mRunStart = mMesh->vertexCount;
+    mRunLeast = Vec2(kFarthest);
+    mRunMost = Vec2(-kFarthest);
 }
 
 /// The triangles of a shape whose vertices alternate between its inner and its outer edge.
@@ -59,10 +76,18 @@ void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const float inner = brush.grow - mPixel / 2;
     const float outer = brush.grow + brush.blur + mPixel / 2;
     PixelVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
+    Vec2 least = mRunLeast;
+    Vec2 most = mRunMost;
     for (const Contour::Point point : points) {
-        *vertex++ = {point.at + point.normal * inner, solid, {0, 0}};
-        *vertex++ = {point.at + point.normal * outer, clear, {0, 0}};
+        const Vec2 within = point.at + point.normal * inner;
+        const Vec2 without = point.at + point.normal * outer;
+        *vertex++ = {within, solid, {0, 0}};
+        *vertex++ = {without, clear, {0, 0}};
+        least = glm::min(least, glm::min(within, without));
+        most = glm::max(most, glm::max(within, without));
     }
+    mRunLeast = least;
+    mRunMost = most;
 }
 
 void FigureMesher::Picture(const std::string& address, Vec2 at, Vec2 across, Vec2 up, glm::vec4 color) {

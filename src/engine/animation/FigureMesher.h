@@ -25,6 +25,9 @@ private:
     Color mTint;
     float mPixel = 1;
     size_t mRunStart = 0;
+    /// The box round the present run's vertices.
+    Vec2 mRunLeast;
+    Vec2 mRunMost;
     /// By number of points.
     std::vector<std::vector<int>> mPatterns;
 };

@@ -38,14 +38,6 @@ std::pair<glm::vec2, glm::vec2> BoxAround(const Points& points, Position positio
     return {least, most};
 }
 
-/// Room for `more` items at the end, growing by at least half each time: a reserve of the exact size at every call
-/// would copy the whole batch again for each item added to it.
-template <class T>
-void MakeRoom(std::vector<T>& items, std::size_t more) {
-    if (items.size() + more > items.capacity())
-        items.reserve(std::max(items.size() + more, items.capacity() + items.capacity() / 2));
-}
-
 /// Sums up some bytes in a number, in four lanes of eight bytes that the processor can multiply side by side: the
 /// library's string hash takes a byte at a time, and a frame's vertices are most of a megabyte.
 template <class T>
@@ -82,9 +74,14 @@ std::uint64_t Digest(std::span<const T> items, std::uint64_t seed) {
     return sum;
 }
 
-/// What tells one item's drawing from another's.
+std::array<float, 6> PlacingOf(const AffineMap& map) {
+    return {map.origin.x, map.origin.y, map.axisX.x, map.axisX.y, map.axisY.x, map.axisY.y};
+}
+
+/// What tells one item's drawing from another's: its vertices and indices, or what its maker told them apart by.
 std::uint64_t MarkOf(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
-                     const PixelRect& clip, std::span<const float> placing = {}) {
+                     const PixelRect& clip, std::span<const float> placing = {},
+                     std::span<const std::uint64_t> identity = {}) {
     const std::array<std::uint64_t, 4> setting{texture ? texture->Id() : 0, texture ? texture->Revision() : 0,
                                                static_cast<std::uint64_t>(clip.left) << 32 | std::uint32_t(clip.top),
                                                static_cast<std::uint64_t>(clip.right) << 32 |
@@ -92,6 +89,7 @@ std::uint64_t MarkOf(std::span<const PixelVertex> vertices, std::span<const int>
     std::uint64_t mark = Digest(std::span<const std::uint64_t>(setting), 1);
     mark = Digest(vertices, mark);
     mark = Digest(indices, mark);
+    mark = Digest(identity, mark);
     return Digest(placing, mark);
 }
 
@@ -143,13 +141,26 @@ void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const 
                          const PixelRect& clip) {
     if (indices.empty())
         return;
-
-    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
     const auto [low, high] = BoxAround(vertices, &PixelVertex::position);
+    AddPlacedWithin(vertices, indices, map, clip, low, high, MarkOf(vertices, indices, nullptr, clip, PlacingOf(map)));
+}
+
+void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+                         const PixelRect& clip, const KnownTriangles& known) {
+    if (indices.empty())
+        return;
+    const std::array identity{known.identity};
+    const std::uint64_t mark = MarkOf({}, {}, nullptr, clip, PlacingOf(map), identity);
+    AddPlacedWithin(vertices, indices, map, clip, known.least, known.most, mark);
+}
+
+void DrawList::AddPlacedWithin(std::span<const PixelVertex> vertices, std::span<const int> indices,
+                               const AffineMap& map, const PixelRect& clip, glm::vec2 low, glm::vec2 high,
+                               std::uint64_t mark) {
+    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
     const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
     const Cells cells = CellsBetween(least, most);
-    const std::array placing{map.origin.x, map.origin.y, map.axisX.x, map.axisX.y, map.axisY.x, map.axisY.y};
-    Mark(cells, MarkOf(vertices, indices, nullptr, clip, placing));
+    Mark(cells, mark);
     Batch& batch = Open(nullptr, clip, cells, indices);
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     const std::size_t firstVertex = batch.vertices.size();
@@ -170,9 +181,10 @@ DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, c
         Whiten(batch.vertices, *texture);
     }
     const int firstVertex = static_cast<int>(batch.vertices.size());
-    MakeRoom(batch.indices, indices.size());
-    for (const int index : indices)
-        batch.indices.push_back(index + firstVertex);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + indices.size());
+    std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [firstVertex](int index) { return index + firstVertex; });
     return batch;
 }
 

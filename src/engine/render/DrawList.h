@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Unfilled.h"
 #include "engine/render/Bitmap.h"
 
 #include <glm/vec2.hpp>
@@ -29,6 +30,14 @@ struct AffineMap {
     glm::vec2 operator()(glm::vec2 point) const { return origin + axisX * point.x + axisY * point.y; }
 };
 
+/// What the maker of some triangles knows of them without reading them again: a box round their positions, and a
+/// number that no other vertices and indices ever given to a list share.
+struct KnownTriangles {
+    glm::vec2 least;
+    glm::vec2 most;
+    std::uint64_t identity = 0;
+};
+
 /// One frame as plain triangles, back to front, gathered into few draw calls: triangles may join an earlier call if
 /// they touch nothing that is drawn after it. It names its textures without owning them, so it is good only until the
 /// game runs on.
@@ -38,8 +47,8 @@ public:
     struct Batch {
         const Texture* texture = nullptr;
         PixelRect clip;
-        std::vector<PixelVertex> vertices;
-        std::vector<int> indices;
+        UnfilledVector<PixelVertex> vertices;
+        UnfilledVector<int> indices;
     };
 
     /// Empties the list for a picture of the given size, keeping its memory.
@@ -51,6 +60,10 @@ public:
     /// Adds untextured triangles whose positions an affine map carries to pixels on the way in.
     void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
                    const PixelRect& clip);
+    /// The same for triangles whose maker knows their box and has told them apart from all others, so that neither
+    /// needs a pass over the vertices: they are read once, on the way in.
+    void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+                   const PixelRect& clip, const KnownTriangles& known);
 
     const PixelRect& Bounds() const { return mBounds; }
     Pixel Background() const { return mBackground; }
@@ -90,6 +103,9 @@ private:
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
     /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
     Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices);
+    /// Adds placed triangles whose positions, in their own coordinates, lie between `low` and `high`.
+    void AddPlacedWithin(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+                         const PixelRect& clip, glm::vec2 low, glm::vec2 high, std::uint64_t mark);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     std::size_t BeginBatch(const PixelRect& clip);
 

@@ -82,12 +82,13 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
     Submit(indices, sprite ? &sprite->Page() : nullptr);
 }
 
-void Painter::PlainTriangles(std::span<const PixelVertex> vertices, std::span<const int> indices) {
+void Painter::PlainTriangles(std::span<const PixelVertex> vertices, std::span<const int> indices,
+                             const KnownTriangles& known) {
     if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1) {
         mVertices.assign(vertices.begin(), vertices.end());
         return Submit(indices, nullptr);
     }
-    mList.AddPlaced(vertices, indices, {Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)}, mSetting.clip);
+    mList.AddPlaced(vertices, indices, {Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)}, mSetting.clip, known);
 }
 
 void Painter::Fill(const Rect& rect, const Color& color) {
