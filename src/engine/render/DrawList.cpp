@@ -125,10 +125,16 @@ void DrawList::Mark(const Cells& cells, std::uint64_t mark) {
 
 void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
                    const PixelRect& clip) {
+    const auto [least, most] = BoxAround(vertices, &PixelVertex::position);
+    Add(vertices, indices, texture, clip, least, most);
+}
+
+void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+                   const PixelRect& clip, glm::vec2 least, glm::vec2 most) {
     if (indices.empty())
         return;
 
-    const Cells cells = CellsUnder(vertices);
+    const Cells cells = CellsBetween(least, most);
     Mark(cells, MarkOf(vertices, indices, texture, clip));
     Batch& batch = Open(texture, clip, cells, indices);
     const std::size_t firstVertex = batch.vertices.size();
@@ -193,11 +199,6 @@ int DrawList::TriangleCount() const {
     for (const Batch& batch : Batches())
         indices += batch.indices.size();
     return static_cast<int>(indices / 3);
-}
-
-DrawList::Cells DrawList::CellsUnder(std::span<const PixelVertex> vertices) const {
-    const auto [least, most] = BoxAround(vertices, &PixelVertex::position);
-    return CellsBetween(least, most);
 }
 
 DrawList::Cells DrawList::CellsBetween(glm::vec2 least, glm::vec2 most) const {

@@ -57,6 +57,9 @@ public:
     /// Adds triangles. Without a texture they can join a batch whatever it draws from.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip);
+    /// The same for triangles whose positions the caller has already found to lie between `least` and `most`.
+    void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+             const PixelRect& clip, glm::vec2 least, glm::vec2 most);
     /// Adds untextured triangles whose positions an affine map carries to pixels on the way in.
     void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
                    const PixelRect& clip);
@@ -98,7 +101,6 @@ private:
         std::array<std::uint64_t, kGridRows> rows{};
     };
 
-    Cells CellsUnder(std::span<const PixelVertex> vertices) const;
     void Mark(const Cells& cells, std::uint64_t mark);
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
     /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.

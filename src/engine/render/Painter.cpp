@@ -294,7 +294,7 @@ void Painter::SubmitFlat(std::span<const int> indices, const Texture* texture) {
     }
     const PixelRect& clip = mSetting.clip;
     if (std::isfinite(sum) && (SidesBeyond(Vec3(least, 1), clip) & SidesBeyond(Vec3(most, 1), clip)) == 0) {
-        mList.Add(mVertices, indices, texture, clip);
+        mList.Add(mVertices, indices, texture, clip, least, most);
     }
 }
 
