@@ -144,14 +144,6 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
 }
 
 void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
-                         const PixelRect& clip) {
-    if (indices.empty())
-        return;
-    const auto [low, high] = BoxAround(vertices, &PixelVertex::position);
-    AddPlacedWithin(vertices, indices, map, clip, low, high, MarkOf(vertices, indices, nullptr, clip, PlacingOf(map)));
-}
-
-void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
                          const PixelRect& clip, const KnownTriangles& known) {
     if (indices.empty())
         return;

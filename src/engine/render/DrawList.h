@@ -60,11 +60,9 @@ public:
     /// The same for triangles whose positions the caller has already found to lie between `least` and `most`.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip, glm::vec2 least, glm::vec2 most);
-    /// Adds untextured triangles whose positions an affine map carries to pixels on the way in.
-    void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
-                   const PixelRect& clip);
-    /// The same for triangles whose maker knows their box and has told them apart from all others, so that neither
-    /// needs a pass over the vertices: they are read once, on the way in.
+    /// Adds untextured triangles whose positions an affine map carries to pixels on the way in. Their maker knows
+    /// their box and has told them apart from all others, so that neither needs a pass over the vertices: they are
+    /// read once, on the way in.
     void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
                    const PixelRect& clip, const KnownTriangles& known);
 

@@ -70,10 +70,11 @@ TEST_F(DrawListTest, PlacedTrianglesLandWhereTheMapCarriesThemAndJoinWhatTheyMay
     Draw('A', &mGlyphs, {500, 500});
     const Pixel mark{'-', 0, 0, 255};
     const std::array<PixelVertex, 3> corners{{{{0, 0}, mark, {}}, {{1, 0}, mark, {}}, {{0, 1}, mark, {}}}};
+    const KnownTriangles box{{0, 0}, {1, 1}, 1};
     // Half a turn and a hundredfold, onto the triangle already drawn; then the same, far from it.
-    mList.AddPlaced(corners, std::array{0, 1, 2}, {{550, 550}, {-100, 0}, {0, -100}}, mList.Bounds());
+    mList.AddPlaced(corners, std::array{0, 1, 2}, {{550, 550}, {-100, 0}, {0, -100}}, mList.Bounds(), box);
     Draw('B', &mArt, {500, 500});
-    mList.AddPlaced(corners, std::array{0, 1, 2}, {{100, 1800}, {100, 0}, {0, 100}}, mList.Bounds());
+    mList.AddPlaced(corners, std::array{0, 1, 2}, {{100, 1800}, {100, 0}, {0, 100}}, mList.Bounds(), box);
     EXPECT_THAT(Calls(), ElementsAre("A--", "B"));
 
     const DrawList::Batch& batch = mList.Batches()[0];
