@@ -2,6 +2,7 @@
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
@@ -89,6 +90,15 @@ TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain
     EXPECT_EQ(picture.Row(23)[3], kBlue);
 }
 
+TEST_F(DrawingTest, APageReadHalvedARowAtATimeIsThePageHalved) {
+    ASSERT_EQ(PngRows(mFolder / "atlases/page.png").Height(), 40) << "read a row at a time";
+    const Texture& page = Sprite::Load("Test/Art/white")->Page();
+    const Bitmap half = page.HalvedPixels();
+    const Bitmap whole = page.Pixels()->Halved();
+    ASSERT_EQ(std::pair(half.Width(), half.Height()), std::pair(whole.Width(), whole.Height()));
+    EXPECT_TRUE(std::equal(half.Row(0), half.Row(half.Height()), whole.Row(0)));
+}
+
 /// Draws a sprite in a window at one scale after another, on a page that has not been drawn before.
 class KeptSizesTest : public DrawingTest {
 protected:
@@ -121,6 +131,7 @@ protected:
 // The sprite's 40 pixels of art cover 40 of the list's at a scale of 1.
 TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsDrawnLarger) {
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width() / 2, false}));
+    EXPECT_EQ(DrawnAt("0.52"), (Kept{mPage.Width() / 2, false})) << "enlarged by a few hundredths";
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 2, true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, always kept at it";
@@ -317,6 +328,44 @@ TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
     EXPECT_EQ(uploadsOfFrame({3, 1}), 1);
     EXPECT_EQ(cache.Bytes(), 2 * sizeof(Pixel));
     EXPECT_EQ(uploadsOfFrame({0}), 1);
+
+    {
+        const Blank gone;
+        cache.Get(gone, [](bool& copy) { return sizeof(Pixel) * (copy = true); });
+    }
+    cache.EndFrame();
+    EXPECT_EQ(cache.Bytes(), sizeof(Pixel)) << "the copy of a texture that is gone, at the end of the frame";
+}
+
+TEST(SdlDevice, UpdatesACopyOnlyWhereItsTextureSaysItChanged) {
+    // Its pixels all change, but it owns to a change in a corner only, which is all that a copy should take.
+    struct Corner final : Texture {
+        Corner() : Texture(8, 8) {}
+        std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
+        bool IsDrawnReduced() const override { return false; }
+        std::optional<PixelRect> ChangedSince(std::uint64_t) const override { return PixelRect{0, 0, 2, 2}; }
+        void Paint(Pixel color) {
+            pixels = std::make_shared<Bitmap>(8, 8, color);
+            MarkChanged();
+        }
+        std::shared_ptr<const Bitmap> pixels = std::make_shared<Bitmap>(8, 8, kRed);
+    } page;
+    DrawList list;
+    list.Reset(8, 8, kBlack);
+    const std::vector<PixelVertex> quad{{{0, 0}, kWhitePixel, {0, 0}},
+                                        {{8, 0}, kWhitePixel, {1, 0}},
+                                        {{8, 8}, kWhitePixel, {1, 1}},
+                                        {{0, 8}, kWhitePixel, {0, 1}}};
+    list.Add(quad, std::array{0, 1, 2, 0, 2, 3}, &page, list.Bounds());
+    Bitmap picture(8, 8);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    device.Draw(list);
+    page.Paint(kGreen);
+    device.Draw(list);
+    SDL_RenderPresent(device.Renderer());
+    EXPECT_EQ(picture.Row(0)[0], kGreen);
+    EXPECT_EQ(picture.Row(6)[6], kRed);
 }
 
 TEST(FitScreen, KeepsTheProportionsInAnyWindow) {

@@ -19,6 +19,10 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
 
 /// Art drawn at exactly half or a quarter of its size takes the copy of that size.
 constexpr float kSizeTolerance = 1e-3f;
+/// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept: a few
+/// hundredths do not show, and a page in perspective is bounded loosely, its nearest corner's scale taken for all of
+/// it, so that ground drawn at about half its size would otherwise be kept at four times the memory.
+constexpr float kUnseenEnlargement = 1.0625f;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -41,10 +45,18 @@ std::optional<int> SizeFor(const PixelVertex& a, const PixelVertex& b, const Pix
 }
 
 /// Keeps the last row white, which untextured triangles sample from any of the copies.
-Bitmap ReducedPage(const Bitmap& page) {
-    Bitmap half = page.Halved();
+Bitmap KeptWhite(Bitmap half) {
     half.Fill({0, half.Height() - 1, half.Width(), half.Height()}, kWhitePixel);
     return half;
+}
+
+Bitmap ReducedPage(const Bitmap& page) {
+    return KeptWhite(page.Halved());
+}
+
+/// The pixels of a texture's largest copy.
+std::shared_ptr<const Bitmap> PixelsAt(const Texture& texture, int largest) {
+    return largest > 0 ? std::make_shared<const Bitmap>(KeptWhite(texture.HalvedPixels())) : texture.Pixels();
 }
 
 /// How many times a texture drawn at a scale may be halved before it is smaller than it is shown, as `SizeFor` counts:
@@ -137,7 +149,7 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
     // texture that nobody has said how large it is drawn is kept at its own size.
     const float largestScale = texture.LargestDrawnScale();
     const int largest = largestScale > 0 && texture.Width() % 2 == 0 && texture.Height() % 2 == 0
-                            ? std::min(HalvingsAt(largestScale), 1)
+                            ? std::min(HalvingsAt(largestScale / kUnseenEnlargement), 1)
                             : 0;
     // One whose smallest scale nobody has said gets every copy.
     const float smallestScale = texture.SmallestDrawnScale();
@@ -169,24 +181,45 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
 }
 
 std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int largest) {
-    const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
-    const Bitmap half = largest > 0 ? ReducedPage(*pixels) : Bitmap();
-    const Bitmap& shown = largest > 0 ? half : *pixels;
+    if (UpdateChanged(texture, copies, largest))
+        return copies.Bytes();
+    std::shared_ptr<const Bitmap> shownPixels = PixelsAt(texture, largest);
+    const Bitmap& shown = *shownPixels;
     SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
-    copies = Copies{.largest = largest, .smallest = largest};
+    copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision()};
     if (kept && SDL_UpdateTexture(kept.get(), nullptr, shown.Row(0), shown.Pitch()) == 0)
         copies.sizes[largest] = std::move(kept);
     else
         copies.sizes[largest] = MakeTexture(shown);
-    // The pixels wait for the smaller copies only if they are to have some.
+    // The pixels wait for the smaller copies only if they are to have some, and only at the size of the largest copy,
+    // which is all that the smaller ones are made from.
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
-        awaiting->second = pixels;
+        awaiting->second = std::move(shownPixels);
         mHasStalled = true;
     }
     return copies.Bytes();
 }
 
+// A page of glyphs gains a few at a time, and uploading all of it again for each would cost far more than the glyphs.
+bool SdlDevice::UpdateChanged(const Texture& texture, Copies& copies, int largest) {
+    if (!copies || largest != 0 || copies.largest != 0 || copies.smallest != 0)
+        return false;
+    const std::optional<PixelRect> changed = texture.ChangedSince(copies.revision);
+    if (!changed)
+        return false;
+    if (!changed->IsEmpty()) {
+        const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
+        const SDL_Rect area = ToSdl(*changed);
+        if (SDL_UpdateTexture(copies.sizes[0].get(), &area, pixels->Row(changed->top) + changed->left,
+                              pixels->Pitch()) != 0)
+            return false;
+    }
+    copies.revision = texture.Revision();
+    return true;
+}
+
 void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
+    // The pixels at the size of the largest copy.
     std::shared_ptr<const Bitmap> pixels;
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
         pixels = std::move(awaiting->second);
@@ -194,9 +227,9 @@ void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
     }
     // A page first drawn at one size and later smaller is read again.
     if (!pixels)
-        pixels = texture.Pixels();
+        pixels = PixelsAt(texture, copies.largest);
     Bitmap reduced = ReducedPage(*pixels);
-    for (int size = 1; size <= smallest; ++size) {
+    for (int size = copies.largest + 1; size <= smallest; ++size) {
         if (size > copies.smallest)
             copies.sizes[size] = MakeTexture(reduced);
         if (size < smallest)

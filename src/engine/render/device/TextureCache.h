@@ -10,7 +10,8 @@ namespace paddock {
 
 /// A device's own copies of textures. A copy is made when its texture is first drawn; once the copies outgrow their
 /// budget, those that have gone undrawn the longest are let go, at the end of a frame as well as when a copy is made,
-/// so that a screen that has been left gives its pages back.
+/// so that a screen that has been left gives its pages back; the copy of a texture that is gone is let go at the end
+/// of the frame.
 template <class Copy>
 class TextureCache {
 public:
@@ -47,6 +48,13 @@ public:
     bool Holds(std::uint64_t textureId) const { return mEntries.contains(textureId); }
 
     void EndFrame() {
+        // The copy of a texture that is gone will never be drawn again.
+        std::erase_if(mEntries, [&](const auto& each) {
+            const bool isGone = !Texture::Exists(each.first);
+            if (isGone)
+                mBytes -= each.second.bytes;
+            return isGone;
+        });
         Trim(mFrame);
         ++mFrame;
     }
