@@ -131,7 +131,7 @@ protected:
 // The sprite's 40 pixels of art cover 40 of the list's at a scale of 1.
 TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsDrawnLarger) {
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width() / 2, false}));
-    EXPECT_EQ(DrawnAt("0.52"), (Kept{mPage.Width() / 2, false})) << "enlarged by a few hundredths";
+    EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width() / 2, false})) << "enlarged by a tenth";
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 2, true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, always kept at it";

@@ -19,10 +19,11 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
 
 /// Art drawn at exactly half or a quarter of its size takes the copy of that size.
 constexpr float kSizeTolerance = 1e-3f;
-/// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept: a few
-/// hundredths do not show, and a page in perspective is bounded loosely, its nearest corner's scale taken for all of
-/// it, so that ground drawn at about half its size would otherwise be kept at four times the memory.
-constexpr float kUnseenEnlargement = 1.0625f;
+/// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept. An eighth
+/// hardly shows, and a page in perspective is bounded loosely, by its nearest corner's scale stretched by how much
+/// nearer that corner is than the farthest: ground drawn at a fraction of its size would otherwise be bounded at just
+/// over half of it, and kept at four times the memory.
+constexpr float kUnseenEnlargement = 1.125f;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
