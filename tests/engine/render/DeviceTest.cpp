@@ -137,6 +137,11 @@ TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsD
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, always kept at it";
 }
 
+TEST_F(KeptSizesTest, APageOnlyEverDrawnAtAQuarterOfItsSizeIsKeptAtAQuarter) {
+    EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 4, false}));
+    EXPECT_EQ(DrawnAt("0.5").width, mPage.Width() / 2);
+}
+
 TEST_F(KeptSizesTest, APageGetsSmallerCopiesOnlyOnceItIsDrawnSmaller) {
     EXPECT_EQ(DrawnAt("1"), (Kept{mPage.Width(), false}));
     EXPECT_EQ(DrawnAt("0.6"), (Kept{mPage.Width(), false}));

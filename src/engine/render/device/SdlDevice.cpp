@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <cmath>
 #include <cstddef>
@@ -57,7 +58,12 @@ Bitmap ReducedPage(const Bitmap& page) {
 
 /// The pixels of a texture's largest copy.
 std::shared_ptr<const Bitmap> PixelsAt(const Texture& texture, int largest) {
-    return largest > 0 ? std::make_shared<const Bitmap>(KeptWhite(texture.HalvedPixels())) : texture.Pixels();
+    if (largest == 0)
+        return texture.Pixels();
+    Bitmap reduced = KeptWhite(texture.HalvedPixels());
+    for (int size = 1; size < largest; ++size)
+        reduced = ReducedPage(reduced);
+    return std::make_shared<const Bitmap>(std::move(reduced));
 }
 
 /// How many times a texture drawn at a scale may be halved before it is smaller than it is shown, as `SizeFor` counts:
@@ -67,6 +73,22 @@ int HalvingsAt(float scale) {
         return SdlDevice::kReducedCopies;
     const float halvings = std::floor(-std::log2(scale) + kSizeTolerance);
     return static_cast<int>(std::clamp(halvings, 0.0f, static_cast<float>(SdlDevice::kReducedCopies)));
+}
+
+/// The largest copy, in halvings, that the scales a texture has been drawn at could take: as many as it can be halved
+/// exactly. A texture that nobody has said how large it is drawn is kept at its own size.
+int LargestCopy(const Texture& texture) {
+    const float scale = texture.LargestDrawnScale();
+    if (!(scale > 0))
+        return 0;
+    const int halvings = HalvingsAt(scale / kUnseenEnlargement);
+    glm::ivec2 size(texture.Width(), texture.Height());
+    int largest = 0;
+    while (largest < halvings && size.x % 2 == 0 && size.y % 2 == 0) {
+        size /= 2;
+        ++largest;
+    }
+    return largest;
 }
 
 } // namespace
@@ -146,12 +168,9 @@ SDL_Texture* SdlDevice::Upload(const Texture& texture) {
 
 SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
     // What the painter has seen of the texture decides which copies a triangle could take: one drawn at half its size
-    // or less never takes the copy at its own size, one never drawn below half its size never a smaller one. A
-    // texture that nobody has said how large it is drawn is kept at its own size.
-    const float largestScale = texture.LargestDrawnScale();
-    const int largest = largestScale > 0 && texture.Width() % 2 == 0 && texture.Height() % 2 == 0
-                            ? std::min(HalvingsAt(largestScale / kUnseenEnlargement), 1)
-                            : 0;
+    // or less never takes the copy at its own size, one drawn at a quarter or less not the half either, and one never
+    // drawn below half its size never a smaller one.
+    const int largest = LargestCopy(texture);
     // One whose smallest scale nobody has said gets every copy.
     const float smallestScale = texture.SmallestDrawnScale();
     const int smallestNeeded = std::isfinite(smallestScale) ? HalvingsAt(smallestScale) : kReducedCopies;

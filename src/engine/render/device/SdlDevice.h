@@ -38,7 +38,8 @@ private:
     /// A texture as the renderer holds it, at its own size, at half and at a quarter of it, for art that is drawn
     /// smaller: SDL has no mipmaps, and a copy near the size drawn is both smoother and much cheaper to draw from. Only
     /// the sizes that the texture is drawn at are kept: a page only ever drawn at half its size or less has no copy
-    /// at its own size, and one never drawn below half its size no smaller ones.
+    /// at its own size, one only ever drawn at a quarter or less none at half either, and one never drawn below half
+    /// its size no smaller ones.
     struct Copies {
         std::array<SdlPtr<SDL_Texture>, kReducedCopies + 1> sizes;
         /// The largest and the smallest copy held, in halvings.
