@@ -308,12 +308,13 @@ TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {
     EXPECT_EQ(bitmap.Halved().Row(0)[0], (Pixel{150, 0, 25, 85}));
 }
 
+struct Blank final : Texture {
+    Blank() : Texture(1, 1) {}
+    std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
+    bool IsDrawnReduced() const override { return false; }
+};
+
 TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
-    struct Blank final : Texture {
-        Blank() : Texture(1, 1) {}
-        std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
-        bool IsDrawnReduced() const override { return false; }
-    };
     const std::array<Blank, 4> pages;
     TextureCache<bool> cache(2 * sizeof(Pixel));
     const auto uploadsOfFrame = [&](std::initializer_list<int> drawn) {
@@ -334,12 +335,23 @@ TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
     EXPECT_EQ(cache.Bytes(), 2 * sizeof(Pixel));
     EXPECT_EQ(uploadsOfFrame({0}), 1);
 
+    // A frame that says first what it draws lets go of the last screen's pages as it makes the new ones.
+    for (const int page : {1, 2, 3})
+        cache.Touch(pages[page]);
+    cache.LetGoOfUntouched();
+    EXPECT_EQ(uploadsOfFrame({1, 2, 3}), 2);
+    EXPECT_EQ(cache.Bytes(), 3 * sizeof(Pixel)) << "all that the frame draws, and nothing else";
+}
+
+TEST(TextureCache, LetsGoOfTheCopyOfATextureThatIsGoneAtTheEndOfTheFrame) {
+    TextureCache<bool> cache(std::size_t{1} << 20U);
     {
         const Blank gone;
         cache.Get(gone, [](bool& copy) { return sizeof(Pixel) * (copy = true); });
     }
+    EXPECT_EQ(cache.Bytes(), sizeof(Pixel));
     cache.EndFrame();
-    EXPECT_EQ(cache.Bytes(), sizeof(Pixel)) << "the copy of a texture that is gone, at the end of the frame";
+    EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 TEST(SdlDevice, UpdatesACopyOnlyWhereItsTextureSaysItChanged) {

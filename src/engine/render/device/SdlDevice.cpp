@@ -102,6 +102,11 @@ SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(render
 }
 
 void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const PixelRect> areas) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture)
+            mTextures.Touch(*batch.texture);
+    }
+    mTextures.LetGoOfUntouched();
     const SDL_Rect viewport{left, top, list.Bounds().Width(), list.Bounds().Height()};
     SDL_RenderSetViewport(Renderer(), &viewport);
     glm::ivec2 output{};

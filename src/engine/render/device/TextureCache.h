@@ -26,7 +26,7 @@ public:
         if (!entry.copy || entry.revision != texture.Revision()) {
             Recount(entry, refresh(entry.copy));
             entry.revision = texture.Revision();
-            Trim(mFrame > 0 ? mFrame - 1 : 0);
+            Trim(mHasTouched || mFrame == 0 ? mFrame : mFrame - 1);
         }
         return entry.copy;
     }
@@ -47,6 +47,19 @@ public:
 
     bool Holds(std::uint64_t textureId) const { return mEntries.contains(textureId); }
 
+    /// Says that the frame being drawn draws a texture, before its copy is asked for.
+    void Touch(const Texture& texture) {
+        if (const auto found = mEntries.find(texture.Id()); found != mEntries.end())
+            found->second.lastFrame = mFrame;
+    }
+    /// Lets go of what the frame does not draw, for as long as the copies outgrow their budget: once every texture
+    /// that the frame draws has been touched, a screen that has been left gives its pages back before the next one's
+    /// are made, and the two are never held at once.
+    void LetGoOfUntouched() {
+        mHasTouched = true;
+        Trim(mFrame);
+    }
+
     void EndFrame() {
         // The copy of a texture that is gone will never be drawn again.
         std::erase_if(mEntries, [&](const auto& each) {
@@ -57,6 +70,7 @@ public:
         });
         Trim(mFrame);
         ++mFrame;
+        mHasTouched = false;
     }
     std::size_t Bytes() const { return mBytes; }
 
@@ -90,6 +104,8 @@ private:
     std::size_t mBudgetBytes;
     std::size_t mBytes = 0;
     std::uint64_t mFrame = 0;
+    /// Whether the frame has said what it draws, so that whatever else it has not drawn may go.
+    bool mHasTouched = false;
 };
 
 /// What a device that draws frame after frame keeps of textures no longer on screen, smaller copies counted.
