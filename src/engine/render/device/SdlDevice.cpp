@@ -7,8 +7,6 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
-#include <malloc.h>
-
 #include <cmath>
 #include <cstddef>
 
@@ -20,8 +18,6 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
               offsetof(PixelVertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(PixelVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-/// How much the copies must have shrunk in a frame before the room that they left is given back to the system.
-constexpr std::size_t kTrimmedBytes = std::size_t{1} << 20U;
 /// Art drawn at exactly half or a quarter of its size takes the copy of that size.
 constexpr float kSizeTolerance = 1e-3f;
 /// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept. An eighth
@@ -118,13 +114,9 @@ void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const Pi
         DrawWithin(list, area, fillsOutput && area == list.Bounds());
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
-    const std::size_t heldBefore = mTextures.Bytes();
     mTextures.EndFrame();
     std::erase_if(mAwaitingReduction, [&](const auto& awaiting) { return !mTextures.Holds(awaiting.first); });
     mHasStalled = false;
-    // A renderer in software keeps the smaller copies in our own heap, which would hold on to the room they leave.
-    if (mTextures.Bytes() + kTrimmedBytes <= heldBefore)
-        malloc_trim(0);
 }
 
 void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput) {
