@@ -55,11 +55,12 @@ TEST_F(BakeTest, AFamilyComesFromOneLibraryDrawingAndAList) {
     EXPECT_EQ(first.At(3, 1).a, 0);
 }
 
+// A page is trimmed to an even size, which a window can halve exactly.
 TEST_F(BakeTest, TheAtlasListsTrimmedPagesAndOverflowsOntoMore) {
     WriteSheet("A/B/a.svg", R"(<for each="i" in="1..2"><symbol id="big{i}" viewBox="0 0 2048 {1200-i}"/></for>
         <symbol id="small" viewBox="0 0 20 10" data-scale="2" data-pivot=".5 0" data-slice="1 2 3 4"/>)");
     ASSERT_THAT(BakeAll().errors, IsEmpty());
-    EXPECT_EQ(ReadFile(mBaked / "atlases/a.b.atlas"), "page a.b.0.png 2048 1223\n"
+    EXPECT_EQ(ReadFile(mBaked / "atlases/a.b.atlas"), "page a.b.0.png 2048 1224\n"
                                                       "sprite big1 0 0 2048 1199 2048 1199 0.5 0.5 0 0 0 0\n"
                                                       "sprite small 0 1203 40 20 20 10 0.5 0 1 2 3 4\n"
                                                       "page a.b.1.png 2048 1198\n"

@@ -12,7 +12,7 @@
 namespace paddock::bake {
 namespace {
 
-constexpr std::string_view kRevision = "atlas 1";
+constexpr std::string_view kRevision = "atlas 2";
 constexpr int kPageSize = 2048;
 constexpr int kMargin = 2;
 
@@ -25,6 +25,11 @@ Box PixelSize(const SpriteDrawing& sprite) {
         return std::max(1, static_cast<int>(std::lround(units * sprite.pixelsPerUnit)));
     };
     return {0, 0, pixels(sprite.width), pixels(sprite.height)};
+}
+
+/// A page's width or height: even, so that a window can keep it at exactly half its size.
+int Even(int pixels) {
+    return pixels + pixels % 2;
 }
 
 /// One page being filled. Its free room is a list of rectangles, and each sprite cuts the one it fits best in two.
@@ -59,7 +64,7 @@ public:
     }
 
     Picture Draw() const {
-        Picture page(mWidth, mHeight);
+        Picture page(Even(mWidth), Even(mHeight));
         ParallelFor(mEntries.size(), [&](size_t index) {
             const auto& [sprite, box] = mEntries[index];
             Picture picture = Picture::FromSvg(sprite->svg, box.width, box.height, sprite->origin);
@@ -70,7 +75,7 @@ public:
     }
 
     std::string Describe(const std::string& file) const {
-        std::string text = fmt::format("page {} {} {}\n", file, mWidth, mHeight);
+        std::string text = fmt::format("page {} {} {}\n", file, Even(mWidth), Even(mHeight));
         for (const auto& [sprite, box] : mEntries) {
             text += fmt::format("sprite {} {} {} {} {} {} {} {} {}\n", sprite->stem, box.x, box.y, box.width,
                                 box.height, sprite->width, sprite->height, fmt::join(sprite->pivot, " "),

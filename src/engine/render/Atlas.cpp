@@ -1,11 +1,13 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/Texture.h"
 
 namespace paddock {
@@ -35,6 +37,15 @@ public:
         return pixels;
     }
 
+    /// Pages are mostly drawn at half their size or less, and whole they would take four times the memory for a
+    /// moment.
+    Bitmap HalvedPixels() const override {
+        Bitmap half;
+        if (Guarded("an atlas page", [&] { half = DecodeHalved(); }))
+            return half;
+        return Texture::HalvedPixels();
+    }
+
 private:
     Bitmap Decode() const {
         Bitmap pixels = Bitmap::Load(mFile, kSpareRows);
@@ -43,6 +54,43 @@ private:
         for (int y = Height() - kSpareRows; y < Height(); ++y)
             std::copy_n(pixels.Row(y - 1), Width(), pixels.Row(y));
         return pixels;
+    }
+
+    /// What `Pixels` would give, halved, read a row at a time: the art's rows, its last row again in the spare rows,
+    /// and the white rows.
+    Bitmap DecodeHalved() const {
+        std::optional<PngRows> file;
+        try {
+            file.emplace(mFile);
+        } catch (const std::runtime_error&) {
+            // Not baked as the game bakes it: read whole.
+            return Pixels()->Halved();
+        }
+        if (file->Width() != Width() || file->Height() + kSpareRows != Height())
+            throw ContentError(mFile.string() + " is not the size that its atlas says");
+        Bitmap half(std::max(Width() / 2, 1), std::max(Height() / 2, 1));
+        std::vector<Pixel> above(static_cast<std::size_t>(Width()));
+        std::vector<Pixel> below(above.size());
+        std::vector<Pixel> last(above.size());
+        const auto row = [&](int y, std::vector<Pixel>& into) {
+            if (y < file->Height()) {
+                file->Read(into.data());
+                last = into;
+            } else if (y < Height() - kWhiteRows) {
+                into = last;
+            } else {
+                std::ranges::fill(into, kWhitePixel);
+            }
+        };
+        for (int y = 0; y < half.Height(); ++y) {
+            row(2 * y, above);
+            if (2 * y + 1 < Height())
+                row(2 * y + 1, below);
+            else
+                below = above;
+            Bitmap::HalveRows(above.data(), below.data(), Width(), half.Row(y));
+        }
+        return half;
     }
 
     std::filesystem::path mFile;

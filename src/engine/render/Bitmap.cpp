@@ -56,26 +56,27 @@ Bitmap Bitmap::Cut(const PixelRect& area) const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half(std::max(mWidth / 2, 1), std::max(mHeight / 2, 1));
-    for (int y = 0; y < half.Height(); ++y) {
-        const Pixel* above = Row(std::min(2 * y, mHeight - 1));
-        const Pixel* below = Row(std::min(2 * y + 1, mHeight - 1));
-        for (int x = 0; x < half.Width(); ++x) {
-            const int left = std::min(2 * x, mWidth - 1);
-            const int right = std::min(2 * x + 1, mWidth - 1);
-            unsigned red = 0, green = 0, blue = 0, alpha = 0;
-            for (const Pixel& pixel : {above[left], above[right], below[left], below[right]}) {
-                red += pixel.r * pixel.a;
-                green += pixel.g * pixel.a;
-                blue += pixel.b * pixel.a;
-                alpha += pixel.a;
-            }
-            const auto mean = [alpha](unsigned weighed) {
-                return static_cast<std::uint8_t>(alpha > 0 ? (weighed + alpha / 2) / alpha : 0);
-            };
-            half.Row(y)[x] = {mean(red), mean(green), mean(blue), static_cast<std::uint8_t>((alpha + 2) / 4)};
-        }
-    }
+    for (int y = 0; y < half.Height(); ++y)
+        HalveRows(Row(std::min(2 * y, mHeight - 1)), Row(std::min(2 * y + 1, mHeight - 1)), mWidth, half.Row(y));
     return half;
+}
+
+void Bitmap::HalveRows(const Pixel* above, const Pixel* below, int width, Pixel* into) {
+    for (int x = 0; x < std::max(width / 2, 1); ++x) {
+        const int left = std::min(2 * x, width - 1);
+        const int right = std::min(2 * x + 1, width - 1);
+        unsigned red = 0, green = 0, blue = 0, alpha = 0;
+        for (const Pixel& pixel : {above[left], above[right], below[left], below[right]}) {
+            red += pixel.r * pixel.a;
+            green += pixel.g * pixel.a;
+            blue += pixel.b * pixel.a;
+            alpha += pixel.a;
+        }
+        const auto mean = [alpha](unsigned weighed) {
+            return static_cast<std::uint8_t>(alpha > 0 ? (weighed + alpha / 2) / alpha : 0);
+        };
+        into[x] = {mean(red), mean(green), mean(blue), static_cast<std::uint8_t>((alpha + 2) / 4)};
+    }
 }
 
 } // namespace paddock

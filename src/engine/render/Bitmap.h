@@ -57,6 +57,8 @@ public:
     Bitmap Cut(const PixelRect& area) const;
     /// Half as wide and half as high, each pixel the mean of the four it stands for, weighed by how opaque they are.
     Bitmap Halved() const;
+    /// One row of `Halved`, made from the two rows that it stands for, each `width` wide.
+    static void HalveRows(const Pixel* above, const Pixel* below, int width, Pixel* into);
 
 private:
     int mWidth = 0;

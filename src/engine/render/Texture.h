@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace paddock {
 
@@ -21,14 +22,20 @@ public:
     static constexpr float kSmoothReduction = 0.4f;
 
     Texture(int width, int height);
-    virtual ~Texture() = default;
+    virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     /// The pixels as they are now. May read and decode a file.
     virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
+    /// The pixels halved, as `Bitmap::Halved` halves them; a texture read from a file may read it so without ever
+    /// holding it whole.
+    virtual Bitmap HalvedPixels() const { return Pixels()->Halved(); }
     /// Whether it is drawn so much smaller than it is that it gains from reduced copies.
     virtual bool IsDrawnReduced() const = 0;
+    /// The area whose pixels have changed since a revision, for a texture that knows it: a copy made then need only be
+    /// updated there. None where the whole may have changed.
+    virtual std::optional<PixelRect> ChangedSince(std::uint64_t /*revision*/) const { return std::nullopt; }
     /// Notes between how many of the picture's pixels one of the texture's covered where it was drawn: from nothing
     /// to any number where that varies, as on the ground in perspective.
     void NoteDrawnScale(float least, float most) const {
@@ -43,6 +50,8 @@ public:
     int Height() const { return mHeight; }
     /// Never the same for two textures, as an address may be.
     std::uint64_t Id() const { return mId; }
+    /// Whether the texture of that id is still there, so that copies of one that is gone can be let go of at once.
+    static bool Exists(std::uint64_t id);
     /// Changes whenever the pixels do.
     std::uint64_t Revision() const { return mRevision; }
 

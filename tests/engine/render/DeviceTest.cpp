@@ -2,6 +2,7 @@
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
@@ -89,6 +90,15 @@ TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain
     EXPECT_EQ(picture.Row(23)[3], kBlue);
 }
 
+TEST_F(DrawingTest, APageReadHalvedARowAtATimeIsThePageHalved) {
+    ASSERT_EQ(PngRows(mFolder / "atlases/page.png").Height(), 40) << "read a row at a time";
+    const Texture& page = Sprite::Load("Test/Art/white")->Page();
+    const Bitmap half = page.HalvedPixels();
+    const Bitmap whole = page.Pixels()->Halved();
+    ASSERT_EQ(std::pair(half.Width(), half.Height()), std::pair(whole.Width(), whole.Height()));
+    EXPECT_TRUE(std::equal(half.Row(0), half.Row(half.Height()), whole.Row(0)));
+}
+
 /// Draws a sprite in a window at one scale after another, on a page that has not been drawn before.
 class KeptSizesTest : public DrawingTest {
 protected:
@@ -121,9 +131,15 @@ protected:
 // The sprite's 40 pixels of art cover 40 of the list's at a scale of 1.
 TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsDrawnLarger) {
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width() / 2, false}));
+    EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width() / 2, false})) << "enlarged by a tenth";
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 2, true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, always kept at it";
+}
+
+TEST_F(KeptSizesTest, APageOnlyEverDrawnAtAQuarterOfItsSizeIsKeptAtAQuarter) {
+    EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 4, false}));
+    EXPECT_EQ(DrawnAt("0.5").width, mPage.Width() / 2);
 }
 
 TEST_F(KeptSizesTest, APageGetsSmallerCopiesOnlyOnceItIsDrawnSmaller) {
@@ -292,12 +308,13 @@ TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {
     EXPECT_EQ(bitmap.Halved().Row(0)[0], (Pixel{150, 0, 25, 85}));
 }
 
+struct Blank final : Texture {
+    Blank() : Texture(1, 1) {}
+    std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
+    bool IsDrawnReduced() const override { return false; }
+};
+
 TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
-    struct Blank final : Texture {
-        Blank() : Texture(1, 1) {}
-        std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
-        bool IsDrawnReduced() const override { return false; }
-    };
     const std::array<Blank, 4> pages;
     TextureCache<bool> cache(2 * sizeof(Pixel));
     const auto uploadsOfFrame = [&](std::initializer_list<int> drawn) {
@@ -317,6 +334,55 @@ TEST(TextureCache, LetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnScreen) {
     EXPECT_EQ(uploadsOfFrame({3, 1}), 1);
     EXPECT_EQ(cache.Bytes(), 2 * sizeof(Pixel));
     EXPECT_EQ(uploadsOfFrame({0}), 1);
+
+    // A frame that says first what it draws lets go of the last screen's pages as it makes the new ones.
+    for (const int page : {1, 2, 3})
+        cache.Touch(pages[page]);
+    cache.LetGoOfUntouched();
+    EXPECT_EQ(uploadsOfFrame({1, 2, 3}), 2);
+    EXPECT_EQ(cache.Bytes(), 3 * sizeof(Pixel)) << "all that the frame draws, and nothing else";
+}
+
+TEST(TextureCache, LetsGoOfTheCopyOfATextureThatIsGoneAtTheEndOfTheFrame) {
+    TextureCache<bool> cache(std::size_t{1} << 20U);
+    {
+        const Blank gone;
+        cache.Get(gone, [](bool& copy) { return sizeof(Pixel) * (copy = true); });
+    }
+    EXPECT_EQ(cache.Bytes(), sizeof(Pixel));
+    cache.EndFrame();
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST(SdlDevice, UpdatesACopyOnlyWhereItsTextureSaysItChanged) {
+    // Its pixels all change, but it owns to a change in a corner only, which is all that a copy should take.
+    struct Corner final : Texture {
+        Corner() : Texture(8, 8) {}
+        std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
+        bool IsDrawnReduced() const override { return false; }
+        std::optional<PixelRect> ChangedSince(std::uint64_t) const override { return PixelRect{0, 0, 2, 2}; }
+        void Paint(Pixel color) {
+            pixels = std::make_shared<Bitmap>(8, 8, color);
+            MarkChanged();
+        }
+        std::shared_ptr<const Bitmap> pixels = std::make_shared<Bitmap>(8, 8, kRed);
+    } page;
+    DrawList list;
+    list.Reset(8, 8, kBlack);
+    const std::vector<PixelVertex> quad{{{0, 0}, kWhitePixel, {0, 0}},
+                                        {{8, 0}, kWhitePixel, {1, 0}},
+                                        {{8, 8}, kWhitePixel, {1, 1}},
+                                        {{0, 8}, kWhitePixel, {0, 1}}};
+    list.Add(quad, std::array{0, 1, 2, 0, 2, 3}, &page, list.Bounds());
+    Bitmap picture(8, 8);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    device.Draw(list);
+    page.Paint(kGreen);
+    device.Draw(list);
+    SDL_RenderPresent(device.Renderer());
+    EXPECT_EQ(picture.Row(0)[0], kGreen);
+    EXPECT_EQ(picture.Row(6)[6], kRed);
 }
 
 TEST(FitScreen, KeepsTheProportionsInAnyWindow) {

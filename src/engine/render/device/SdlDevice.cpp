@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <cmath>
 #include <cstddef>
@@ -19,6 +20,11 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
 
 /// Art drawn at exactly half or a quarter of its size takes the copy of that size.
 constexpr float kSizeTolerance = 1e-3f;
+/// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept. An eighth
+/// hardly shows, and a page in perspective is bounded loosely, by its nearest corner's scale stretched by how much
+/// nearer that corner is than the farthest: ground drawn at a fraction of its size would otherwise be bounded at just
+/// over half of it, and kept at four times the memory.
+constexpr float kUnseenEnlargement = 1.125f;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -41,10 +47,23 @@ std::optional<int> SizeFor(const PixelVertex& a, const PixelVertex& b, const Pix
 }
 
 /// Keeps the last row white, which untextured triangles sample from any of the copies.
-Bitmap ReducedPage(const Bitmap& page) {
-    Bitmap half = page.Halved();
+Bitmap KeptWhite(Bitmap half) {
     half.Fill({0, half.Height() - 1, half.Width(), half.Height()}, kWhitePixel);
     return half;
+}
+
+Bitmap ReducedPage(const Bitmap& page) {
+    return KeptWhite(page.Halved());
+}
+
+/// The pixels of a texture's largest copy.
+std::shared_ptr<const Bitmap> PixelsAt(const Texture& texture, int largest) {
+    if (largest == 0)
+        return texture.Pixels();
+    Bitmap reduced = KeptWhite(texture.HalvedPixels());
+    for (int size = 1; size < largest; ++size)
+        reduced = ReducedPage(reduced);
+    return std::make_shared<const Bitmap>(std::move(reduced));
 }
 
 /// How many times a texture drawn at a scale may be halved before it is smaller than it is shown, as `SizeFor` counts:
@@ -56,6 +75,22 @@ int HalvingsAt(float scale) {
     return static_cast<int>(std::clamp(halvings, 0.0f, static_cast<float>(SdlDevice::kReducedCopies)));
 }
 
+/// The largest copy, in halvings, that the scales a texture has been drawn at could take: as many as it can be halved
+/// exactly. A texture that nobody has said how large it is drawn is kept at its own size.
+int LargestCopy(const Texture& texture) {
+    const float scale = texture.LargestDrawnScale();
+    if (!(scale > 0))
+        return 0;
+    const int halvings = HalvingsAt(scale / kUnseenEnlargement);
+    glm::ivec2 size(texture.Width(), texture.Height());
+    int largest = 0;
+    while (largest < halvings && size.x % 2 == 0 && size.y % 2 == 0) {
+        size /= 2;
+        ++largest;
+    }
+    return largest;
+}
+
 } // namespace
 
 SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(renderer)) {
@@ -63,6 +98,11 @@ SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(render
 }
 
 void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const PixelRect> areas) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture)
+            mTextures.Touch(*batch.texture);
+    }
+    mTextures.LetGoOfUntouched();
     const SDL_Rect viewport{left, top, list.Bounds().Width(), list.Bounds().Height()};
     SDL_RenderSetViewport(Renderer(), &viewport);
     glm::ivec2 output{};
@@ -133,12 +173,9 @@ SDL_Texture* SdlDevice::Upload(const Texture& texture) {
 
 SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
     // What the painter has seen of the texture decides which copies a triangle could take: one drawn at half its size
-    // or less never takes the copy at its own size, one never drawn below half its size never a smaller one. A
-    // texture that nobody has said how large it is drawn is kept at its own size.
-    const float largestScale = texture.LargestDrawnScale();
-    const int largest = largestScale > 0 && texture.Width() % 2 == 0 && texture.Height() % 2 == 0
-                            ? std::min(HalvingsAt(largestScale), 1)
-                            : 0;
+    // or less never takes the copy at its own size, one drawn at a quarter or less not the half either, and one never
+    // drawn below half its size never a smaller one.
+    const int largest = LargestCopy(texture);
     // One whose smallest scale nobody has said gets every copy.
     const float smallestScale = texture.SmallestDrawnScale();
     const int smallestNeeded = std::isfinite(smallestScale) ? HalvingsAt(smallestScale) : kReducedCopies;
@@ -169,24 +206,45 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
 }
 
 std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int largest) {
-    const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
-    const Bitmap half = largest > 0 ? ReducedPage(*pixels) : Bitmap();
-    const Bitmap& shown = largest > 0 ? half : *pixels;
+    if (UpdateChanged(texture, copies, largest))
+        return copies.Bytes();
+    std::shared_ptr<const Bitmap> shownPixels = PixelsAt(texture, largest);
+    const Bitmap& shown = *shownPixels;
     SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
-    copies = Copies{.largest = largest, .smallest = largest};
+    copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision()};
     if (kept && SDL_UpdateTexture(kept.get(), nullptr, shown.Row(0), shown.Pitch()) == 0)
         copies.sizes[largest] = std::move(kept);
     else
         copies.sizes[largest] = MakeTexture(shown);
-    // The pixels wait for the smaller copies only if they are to have some.
+    // The pixels wait for the smaller copies only if they are to have some, and only at the size of the largest copy,
+    // which is all that the smaller ones are made from.
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
-        awaiting->second = pixels;
+        awaiting->second = std::move(shownPixels);
         mHasStalled = true;
     }
     return copies.Bytes();
 }
 
+// A page of glyphs gains a few at a time, and uploading all of it again for each would cost far more than the glyphs.
+bool SdlDevice::UpdateChanged(const Texture& texture, Copies& copies, int largest) {
+    if (!copies || largest != 0 || copies.largest != 0 || copies.smallest != 0)
+        return false;
+    const std::optional<PixelRect> changed = texture.ChangedSince(copies.revision);
+    if (!changed)
+        return false;
+    if (!changed->IsEmpty()) {
+        const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
+        const SDL_Rect area = ToSdl(*changed);
+        if (SDL_UpdateTexture(copies.sizes[0].get(), &area, pixels->Row(changed->top) + changed->left,
+                              pixels->Pitch()) != 0)
+            return false;
+    }
+    copies.revision = texture.Revision();
+    return true;
+}
+
 void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
+    // The pixels at the size of the largest copy.
     std::shared_ptr<const Bitmap> pixels;
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
         pixels = std::move(awaiting->second);
@@ -194,9 +252,9 @@ void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
     }
     // A page first drawn at one size and later smaller is read again.
     if (!pixels)
-        pixels = texture.Pixels();
+        pixels = PixelsAt(texture, copies.largest);
     Bitmap reduced = ReducedPage(*pixels);
-    for (int size = 1; size <= smallest; ++size) {
+    for (int size = copies.largest + 1; size <= smallest; ++size) {
         if (size > copies.smallest)
             copies.sizes[size] = MakeTexture(reduced);
         if (size < smallest)

@@ -38,12 +38,15 @@ private:
     /// A texture as the renderer holds it, at its own size, at half and at a quarter of it, for art that is drawn
     /// smaller: SDL has no mipmaps, and a copy near the size drawn is both smoother and much cheaper to draw from. Only
     /// the sizes that the texture is drawn at are kept: a page only ever drawn at half its size or less has no copy
-    /// at its own size, and one never drawn below half its size no smaller ones.
+    /// at its own size, one only ever drawn at a quarter or less none at half either, and one never drawn below half
+    /// its size no smaller ones.
     struct Copies {
         std::array<SdlPtr<SDL_Texture>, kReducedCopies + 1> sizes;
         /// The largest and the smallest copy held, in halvings.
         int largest = 0;
         int smallest = 0;
+        /// The texture's revision that the copies show.
+        std::uint64_t revision = 0;
 
         /// The copy nearest to the size asked for, in halvings, that is held.
         SDL_Texture* At(int size) const { return sizes[std::clamp(size, largest, smallest)].get(); }
@@ -54,6 +57,8 @@ private:
     Copies& CopiesOf(const Texture& texture);
     /// Fills in a texture's copies afresh, at the largest size that it needs.
     std::size_t Refresh(const Texture& texture, Copies& copies, int largest);
+    /// Updates a single copy at the texture's own size where the texture says it has changed. False if it cannot.
+    bool UpdateChanged(const Texture& texture, Copies& copies, int largest);
     /// Adds copies down to the smallest size asked for.
     void Reduce(const Texture& texture, Copies& copies, int smallest);
     /// Draws what lies in one area; one that is the renderer's whole output is cleared rather than filled.
@@ -67,7 +72,8 @@ private:
 
     SdlPtr<SDL_Renderer> mRenderer;
     TextureCache<Copies> mTextures{kTextureBudgetBytes};
-    /// The pixels of pages still to be reduced, by texture. Let go of when the cache lets go of the page.
+    /// The pixels of pages still to be reduced, at the size of their largest copy, by texture. Let go of when the cache
+    /// lets go of the page.
     std::unordered_map<std::uint64_t, std::shared_ptr<const Bitmap>> mAwaitingReduction;
     bool mHasStalled = false;
     int mCopiesMade = 0;

@@ -10,7 +10,8 @@ namespace paddock {
 
 /// A device's own copies of textures. A copy is made when its texture is first drawn; once the copies outgrow their
 /// budget, those that have gone undrawn the longest are let go, at the end of a frame as well as when a copy is made,
-/// so that a screen that has been left gives its pages back.
+/// so that a screen that has been left gives its pages back; the copy of a texture that is gone is let go at the end
+/// of the frame.
 template <class Copy>
 class TextureCache {
 public:
@@ -25,7 +26,7 @@ public:
         if (!entry.copy || entry.revision != texture.Revision()) {
             Recount(entry, refresh(entry.copy));
             entry.revision = texture.Revision();
-            Trim(mFrame > 0 ? mFrame - 1 : 0);
+            Trim(mHasTouched || mFrame == 0 ? mFrame : mFrame - 1);
         }
         return entry.copy;
     }
@@ -46,9 +47,30 @@ public:
 
     bool Holds(std::uint64_t textureId) const { return mEntries.contains(textureId); }
 
+    /// Says that the frame being drawn draws a texture, before its copy is asked for.
+    void Touch(const Texture& texture) {
+        if (const auto found = mEntries.find(texture.Id()); found != mEntries.end())
+            found->second.lastFrame = mFrame;
+    }
+    /// Lets go of what the frame does not draw, for as long as the copies outgrow their budget: once every texture
+    /// that the frame draws has been touched, a screen that has been left gives its pages back before the next one's
+    /// are made, and the two are never held at once.
+    void LetGoOfUntouched() {
+        mHasTouched = true;
+        Trim(mFrame);
+    }
+
     void EndFrame() {
+        // The copy of a texture that is gone will never be drawn again.
+        std::erase_if(mEntries, [&](const auto& each) {
+            const bool isGone = !Texture::Exists(each.first);
+            if (isGone)
+                mBytes -= each.second.bytes;
+            return isGone;
+        });
         Trim(mFrame);
         ++mFrame;
+        mHasTouched = false;
     }
     std::size_t Bytes() const { return mBytes; }
 
@@ -82,6 +104,8 @@ private:
     std::size_t mBudgetBytes;
     std::size_t mBytes = 0;
     std::uint64_t mFrame = 0;
+    /// Whether the frame has said what it draws, so that whatever else it has not drawn may go.
+    bool mHasTouched = false;
 };
 
 /// What a device that draws frame after frame keeps of textures no longer on screen, smaller copies counted.

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace paddock {
 
 namespace {
 
-constexpr int kPageSize = 1024;
 /// How many pages of glyphs that may never be drawn again are put up with.
 constexpr std::size_t kSparePages = 2;
 /// Sizes and outlines closer than a step share their glyphs.
@@ -25,12 +25,34 @@ constexpr Pixel kClear{255, 255, 255, 0};
 /// A page filled row by row, each row as high as its highest glyph.
 class GlyphAtlas::Page final : public Texture {
 public:
-    Page() : Texture(kPageSize, kPageSize), mBitmap(std::make_shared<Bitmap>(kPageSize, kPageSize, kClear)) {
+    explicit Page(int height)
+        : Texture(kPageWidth, height), mBitmap(std::make_shared<Bitmap>(kPageWidth, height, kClear)) {
         PaintWhiteRows(*mBitmap);
     }
 
     std::shared_ptr<const Bitmap> Pixels() const override { return mBitmap; }
     bool IsDrawnReduced() const override { return false; }
+
+    std::optional<PixelRect> ChangedSince(std::uint64_t revision) const override {
+        if (revision > Revision())
+            return std::nullopt;
+        PixelRect changed;
+        for (auto area = mAdded.begin() + static_cast<std::ptrdiff_t>(revision); area != mAdded.end(); ++area)
+            changed = changed.IsEmpty()
+                          ? *area
+                          : PixelRect{std::min(changed.left, area->left), std::min(changed.top, area->top),
+                                      std::max(changed.right, area->right), std::max(changed.bottom, area->bottom)};
+        return changed;
+    }
+
+    /// A page twice as high, with the same glyphs in the same places.
+    std::unique_ptr<Page> Grown() const {
+        auto grown = std::make_unique<Page>(Height() * 2);
+        const int rows = Height() - kWhiteRows;
+        std::copy_n(mBitmap->Row(0), static_cast<std::size_t>(rows) * kPageWidth, grown->mBitmap->Row(0));
+        grown->mRow = mRow;
+        return grown;
+    }
 
     std::optional<PixelRect> Add(const GlyphImage& image) {
         const std::optional<PixelRect> area = Reserve(image.width + 2 * kMargin, image.height + 2 * kMargin);
@@ -43,19 +65,27 @@ public:
                 row[x].a = image.coverage[y * image.width + x];
             }
         }
+        mAdded.push_back(*area);
         MarkChanged();
         return area;
     }
 
+    /// Whether a glyph of that size would fit on the page once it had grown to its highest.
+    static bool Fits(const GlyphImage& image) {
+        return image.width + 2 * kMargin <= kPageWidth && image.height + 2 * kMargin < kHighestPage - kWhiteRows;
+    }
+
 private:
     std::optional<PixelRect> Reserve(int width, int height) {
-        if (mRow.right + width > kPageSize) {
-            mRow = {0, mRow.bottom, 0, mRow.bottom};
+        PixelRect row = mRow;
+        if (row.right + width > kPageWidth) {
+            row = {0, row.bottom, 0, row.bottom};
         }
-        const PixelRect area{mRow.right, mRow.top, mRow.right + width, mRow.top + height};
-        if (area.right > kPageSize || area.bottom >= kPageSize - kWhiteRows) {
+        const PixelRect area{row.right, row.top, row.right + width, row.top + height};
+        if (area.right > kPageWidth || area.bottom >= Height() - kWhiteRows) {
             return std::nullopt;
         }
+        mRow = row;
         mRow.right = area.right;
         mRow.bottom = std::max(mRow.bottom, area.bottom);
         return area;
@@ -63,6 +93,8 @@ private:
 
     std::shared_ptr<Bitmap> mBitmap;
     PixelRect mRow;
+    /// What each revision added.
+    std::vector<PixelRect> mAdded;
 };
 
 GlyphAtlas::GlyphAtlas() = default;
@@ -84,6 +116,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character, float size, float outline
 }
 
 void GlyphAtlas::BeginFrame() {
+    mOutgrown.clear();
     if (mIsFresh) {
         mPagesNeeded = mPages.size();
     }
@@ -94,16 +127,37 @@ void GlyphAtlas::BeginFrame() {
     }
 }
 
+int GlyphAtlas::RowsHeld() const {
+    return std::accumulate(mPages.begin(), mPages.end(), 0, [](int rows, auto& page) { return rows + page->Height(); });
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, float size, float outline) {
     const GlyphImage image = Font::Instance().Render(character, size, outline);
-    if (image.coverage.empty()) {
+    if (image.coverage.empty() || !Page::Fits(image)) {
         return {};
     }
-    std::optional<PixelRect> area = mPages.empty() ? std::nullopt : mPages.back()->Add(image);
+    std::optional<PixelRect> area = mPages.empty() ? std::nullopt : AddToLastPage(image);
     if (!area) {
-        area = mPages.emplace_back(std::make_unique<Page>())->Add(image);
+        mPages.push_back(std::make_unique<Page>(kLowestPage));
+        area = AddToLastPage(image);
     }
     return area ? Glyph{mPages.back().get(), *area, image.left - kMargin, image.top + kMargin} : Glyph{};
+}
+
+std::optional<PixelRect> GlyphAtlas::AddToLastPage(const GlyphImage& image) {
+    for (;;) {
+        if (const std::optional<PixelRect> area = mPages.back()->Add(image))
+            return area;
+        if (mPages.back()->Height() >= kHighestPage)
+            return std::nullopt;
+        // Glyphs found this frame still draw from the page outgrown; those found later, from the larger one.
+        std::unique_ptr<Page> grown = mPages.back()->Grown();
+        for (auto& [key, glyph] : mGlyphs) {
+            if (glyph.page == mPages.back().get())
+                glyph.page = grown.get();
+        }
+        mOutgrown.push_back(std::exchange(mPages.back(), std::move(grown)));
+    }
 }
 
 } // namespace paddock

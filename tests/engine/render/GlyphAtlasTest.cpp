@@ -1,0 +1,57 @@
+#include "engine/render/text/GlyphAtlas.h"
+
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+namespace paddock {
+namespace {
+
+/// The coverage of a glyph's area, from whichever page holds it now.
+std::vector<std::uint8_t> CoverageOf(const GlyphAtlas::Glyph& glyph) {
+    const std::shared_ptr<const Bitmap> pixels = glyph.page->Pixels();
+    std::vector<std::uint8_t> coverage;
+    for (int y = glyph.area.top; y < glyph.area.bottom; ++y)
+        for (int x = glyph.area.left; x < glyph.area.right; ++x)
+            coverage.push_back(pixels->Row(y)[x].a);
+    return coverage;
+}
+
+TEST(GlyphAtlas, APageGrowsAsGlyphsFillItKeepingThoseItHasWhereTheyWere) {
+    GlyphAtlas atlas;
+    atlas.BeginFrame();
+    const GlyphAtlas::Glyph first = atlas.Find(U'马', 40, 2);
+    const std::vector<std::uint8_t> firstCoverage = CoverageOf(first);
+    ASSERT_EQ(first.page->Height(), GlyphAtlas::kLowestPage);
+    const std::uint64_t firstPage = first.page->Id();
+
+    // Enough glyphs of one size to fill more than the lowest page.
+    std::vector<GlyphAtlas::Glyph> found;
+    for (char32_t character = U'一'; found.size() < 200; ++character)
+        found.push_back(atlas.Find(character, 40, 2));
+    const GlyphAtlas::Glyph again = atlas.Find(U'马', 40, 2);
+    EXPECT_GT(again.page->Height(), GlyphAtlas::kLowestPage);
+    EXPECT_NE(again.page->Id(), firstPage);
+    EXPECT_EQ(again.area, first.area);
+    EXPECT_EQ(CoverageOf(again), firstCoverage);
+    EXPECT_EQ(atlas.RowsHeld(), again.page->Height()) << "one page, grown";
+    EXPECT_TRUE(Texture::Exists(firstPage)) << "this frame's draw list may still draw from the page outgrown";
+    atlas.BeginFrame();
+    EXPECT_FALSE(Texture::Exists(firstPage));
+}
+
+TEST(GlyphAtlas, APageSaysWhereItChangedSinceARevision) {
+    GlyphAtlas atlas;
+    atlas.BeginFrame();
+    const GlyphAtlas::Glyph first = atlas.Find(U'草', 30, 0);
+    const std::uint64_t revision = first.page->Revision();
+    const GlyphAtlas::Glyph second = atlas.Find(U'原', 30, 0);
+    const GlyphAtlas::Glyph third = atlas.Find(U'A', 20, 0);
+    ASSERT_EQ(second.page, first.page);
+    EXPECT_EQ(first.page->ChangedSince(revision),
+              (PixelRect{second.area.left, second.area.top, third.area.right, second.area.bottom}));
+    EXPECT_EQ(first.page->ChangedSince(first.page->Revision()), PixelRect{}) << "nothing since";
+}
+
+} // namespace
+} // namespace paddock
