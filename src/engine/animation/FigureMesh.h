@@ -29,7 +29,7 @@ struct FigureMesh {
     void Draw(Painter& painter) const;
 
     /// These only ever grow; the counts say how much of them is in use.
-    std::vector<PixelVertex> vertices;
+    std::vector<PlainVertex> vertices;
     /// Each run's from its own first vertex.
     std::vector<int> indices;
     size_t vertexCount = 0;

@@ -75,14 +75,14 @@ void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const Pixel clear{solid.r, solid.g, solid.b, 0};
     const float inner = brush.grow - mPixel / 2;
     const float outer = brush.grow + brush.blur + mPixel / 2;
-    PixelVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
+    PlainVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
     Vec2 least = mRunLeast;
     Vec2 most = mRunMost;
     for (const Contour::Point point : points) {
         const Vec2 within = point.at + point.normal * inner;
         const Vec2 without = point.at + point.normal * outer;
-        *vertex++ = {within, solid, {0, 0}};
-        *vertex++ = {without, clear, {0, 0}};
+        *vertex++ = {within, solid};
+        *vertex++ = {without, clear};
         least = glm::min(least, glm::min(within, without));
         most = glm::max(most, glm::max(within, without));
     }

@@ -143,7 +143,7 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
         Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
 }
 
-void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
                          const PixelRect& clip, const KnownTriangles& known) {
     if (indices.empty())
         return;
@@ -152,7 +152,7 @@ void DrawList::AddPlaced(std::span<const PixelVertex> vertices, std::span<const 
     AddPlacedWithin(vertices, indices, map, clip, known.least, known.most, mark);
 }
 
-void DrawList::AddPlacedWithin(std::span<const PixelVertex> vertices, std::span<const int> indices,
+void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices,
                                const AffineMap& map, const PixelRect& clip, glm::vec2 low, glm::vec2 high,
                                std::uint64_t mark) {
     // The corners of the bounds before the map hold every point after it, which is all that batching asks.
@@ -164,7 +164,7 @@ void DrawList::AddPlacedWithin(std::span<const PixelVertex> vertices, std::span<
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.resize(firstVertex + vertices.size());
     PixelVertex* out = batch.vertices.data() + firstVertex;
-    for (const PixelVertex& vertex : vertices)
+    for (const PlainVertex& vertex : vertices)
         *out++ = {map(vertex.position), vertex.color, uv};
 }
 

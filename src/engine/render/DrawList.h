@@ -21,6 +21,12 @@ struct PixelVertex {
     glm::vec2 uv;
 };
 
+/// A corner of an untextured triangle before it is placed: all that a mesh kept from frame to frame needs to hold.
+struct PlainVertex {
+    glm::vec2 position;
+    Pixel color;
+};
+
 /// Carries a point to `origin + axisX * x + axisY * y`.
 struct AffineMap {
     glm::vec2 origin;
@@ -63,7 +69,7 @@ public:
     /// Adds untextured triangles whose positions an affine map carries to pixels on the way in. Their maker knows
     /// their box and has told them apart from all others, so that neither needs a pass over the vertices: they are
     /// read once, on the way in.
-    void AddPlaced(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+    void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
                    const PixelRect& clip, const KnownTriangles& known);
 
     const PixelRect& Bounds() const { return mBounds; }
@@ -104,7 +110,7 @@ private:
     /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
     Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices);
     /// Adds placed triangles whose positions, in their own coordinates, lie between `low` and `high`.
-    void AddPlacedWithin(std::span<const PixelVertex> vertices, std::span<const int> indices, const AffineMap& map,
+    void AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
                          const PixelRect& clip, glm::vec2 low, glm::vec2 high, std::uint64_t mark);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     std::size_t BeginBatch(const PixelRect& clip);

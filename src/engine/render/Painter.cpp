@@ -82,10 +82,12 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
     Submit(indices, sprite ? &sprite->Page() : nullptr);
 }
 
-void Painter::PlainTriangles(std::span<const PixelVertex> vertices, std::span<const int> indices,
+void Painter::PlainTriangles(std::span<const PlainVertex> vertices, std::span<const int> indices,
                              const KnownTriangles& known) {
     if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1) {
-        mVertices.assign(vertices.begin(), vertices.end());
+        mVertices.clear();
+        for (const PlainVertex& vertex : vertices)
+            mVertices.push_back({vertex.position, vertex.color, {0, 0}});
         return Submit(indices, nullptr);
     }
     mList.AddPlaced(vertices, indices, {Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)}, mSetting.clip, known);

@@ -42,7 +42,7 @@ public:
     /// Three indices a triangle.
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite = nullptr);
     /// The same without a sprite, for meshes too large to convert, whose maker knows their box and identity.
-    void PlainTriangles(std::span<const PixelVertex> vertices, std::span<const int> indices,
+    void PlainTriangles(std::span<const PlainVertex> vertices, std::span<const int> indices,
                         const KnownTriangles& known);
     void Fill(const Rect& rect, const Color& color);
     /// Stretches a sprite, or a part of it given in fractions, over a rectangle.

@@ -69,7 +69,7 @@ TEST_F(DrawListTest, WhatOverlapsKeepsItsOrder) {
 TEST_F(DrawListTest, PlacedTrianglesLandWhereTheMapCarriesThemAndJoinWhatTheyMay) {
     Draw('A', &mGlyphs, {500, 500});
     const Pixel mark{'-', 0, 0, 255};
-    const std::array<PixelVertex, 3> corners{{{{0, 0}, mark, {}}, {{1, 0}, mark, {}}, {{0, 1}, mark, {}}}};
+    const std::array<PlainVertex, 3> corners{{{{0, 0}, mark}, {{1, 0}, mark}, {{0, 1}, mark}}};
     const KnownTriangles box{{0, 0}, {1, 1}, 1};
     // Half a turn and a hundredfold, onto the triangle already drawn; then the same, far from it.
     mList.AddPlaced(corners, std::array{0, 1, 2}, {{550, 550}, {-100, 0}, {0, -100}}, mList.Bounds(), box);
