@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/SdlDevice.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Hits.h"
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace paddock {

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/helpers/EngineHelper.h"

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Arranger.h"
 

@@ -4,4 +4,4 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Signal.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"

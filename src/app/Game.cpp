@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/assets/Template.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/SurvivingRoot.h"
 #include "scenes/start/StartScene.h"

@@ -12,6 +12,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/LoadingComponent.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Routines.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Arranger.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "framework/MessageManager.h"
 
 namespace paddock {

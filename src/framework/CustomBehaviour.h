@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "framework/Value.h"
 
 namespace paddock {

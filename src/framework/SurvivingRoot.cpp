@@ -1,6 +1,7 @@
 #include "framework/SurvivingRoot.h"
 
 #include "engine/assets/Template.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace paddock {

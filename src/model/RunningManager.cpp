@@ -1,6 +1,7 @@
 #include "model/RunningManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/GameHooks.h"

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 

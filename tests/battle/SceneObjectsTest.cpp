@@ -2,6 +2,7 @@
 #include "battle/objects/BattleEffectObject.h"
 #include "battle/scene/BattleShowInfoManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

@@ -6,6 +6,7 @@
 #include "combat/units/AttackComponent.h"
 #include "combat/units/MotionComponent.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/scene/Node.h"
 #include "support/CombatTest.h"
 
 namespace paddock::inline Velmo::Combat {

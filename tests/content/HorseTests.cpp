@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/text/CSVReader.h"
 #include "support/EngineTest.h"

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "support/EngineTest.h"
 

@@ -8,6 +8,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

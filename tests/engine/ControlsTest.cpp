@@ -1,3 +1,5 @@
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/DebugConsole.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

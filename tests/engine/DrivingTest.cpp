@@ -3,6 +3,7 @@
 #include "drive/ErrorTrap.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/PushButton.h"
 #include "support/DriverTest.h"
 

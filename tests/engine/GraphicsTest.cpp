@@ -1,4 +1,5 @@
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiTweens.h"
 #include "support/DriverTest.h"

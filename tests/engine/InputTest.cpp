@@ -1,5 +1,6 @@
 #include "engine/ui/Input.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 #include "support/DriverTest.h"
 

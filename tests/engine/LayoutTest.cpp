@@ -1,6 +1,8 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "support/DriverTest.h"
 

@@ -5,6 +5,7 @@
 #include "engine/physics/RoadMap.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

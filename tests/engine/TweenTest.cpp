@@ -1,5 +1,6 @@
 #include "engine/animation/Tween.h"
 
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

@@ -1,4 +1,5 @@
 #include "engine/audio/SilentAudio.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "support/EngineTest.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Node.h"
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"

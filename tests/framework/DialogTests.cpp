@@ -1,5 +1,6 @@
 #include "FrameworkTest.h"
 #include "drive/Sight.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/Image.h"

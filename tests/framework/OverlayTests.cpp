@@ -1,5 +1,6 @@
 #include "FrameworkTest.h"
 #include "engine/Version.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/LoadingComponent.h"

@@ -4,6 +4,7 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/platform/ScreenSetup.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/ScreenSetup.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PushButton.h"

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"

@@ -9,6 +9,7 @@
 #include "combat/views/GameUnitView.h"
 #include "combat/views/ShowBattleInfo.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 #include "support/CombatSandbox.h"
 #include "support/EngineTest.h"
 

@@ -5,6 +5,7 @@
 #include "battle/objects/Heading.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogRecorder.h"

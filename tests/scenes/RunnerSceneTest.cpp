@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogRecorder.h"

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "framework/overlays/TransitionScene.h"
 #include "framework/resources/ResourceManager.h"

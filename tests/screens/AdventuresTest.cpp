@@ -1,5 +1,6 @@
 #include "model/adventures/Adventures.h"
 #include "ScreenFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "scenes/adventures/DodgeHorse.h"

@@ -1,5 +1,6 @@
 #include "model/breeding/Breeding.h"
 #include "BreedingFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/settings/GameSettings.h"
 #include "model/horses/Aptitude.h"

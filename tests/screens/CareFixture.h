@@ -6,6 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "StaticData/HoofCareTables.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "model/care/HoofCareVisit.h"
 #include "ui/training/care/MaintainDialog.h"

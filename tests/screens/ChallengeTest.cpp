@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PushButton.h"
 #include "model/tasks/Tasks.h"

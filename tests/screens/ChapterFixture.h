@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StableFixture.h"
+#include "engine/scene/Node.h"
 #include "model/horses/Aptitude.h"
 
 namespace paddock {

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "ChapterFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 
 namespace paddock {

@@ -1,4 +1,5 @@
 #include "ChapterFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "framework/helpers/EngineHelper.h"

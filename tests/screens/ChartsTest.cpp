@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "support/DriverTest.h"
 #include "ui/widgets/CurveWidget.h"

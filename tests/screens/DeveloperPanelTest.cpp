@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "drive/Script.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "model/developer/DeveloperTools.h"
 #include "model/developer/SaveSlots.h"

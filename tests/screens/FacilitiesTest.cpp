@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "model/tasks/Tasks.h"
 #include "scenes/training/CameraMoveCtr.h"

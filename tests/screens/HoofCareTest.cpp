@@ -1,6 +1,7 @@
 #include "CareFixture.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"

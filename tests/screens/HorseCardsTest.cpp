@@ -1,4 +1,5 @@
 #include "StableFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"

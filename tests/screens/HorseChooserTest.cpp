@@ -1,4 +1,5 @@
 #include "StableFixture.h"
+#include "engine/scene/Node.h"
 #include "framework/MessageManager.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"

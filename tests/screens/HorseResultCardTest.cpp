@@ -1,4 +1,5 @@
 #include "MarketFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "model/horses/Aptitude.h"
 

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "engine/scene/Node.h"
 #include "model/GameHooks.h"
 #include "model/care/HoofCare.h"
 #include "ui/hub/home/DownWeight.h"

@@ -1,6 +1,7 @@
 #include "MarketFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Node.h"
 #include "model/market/Market.h"
 #include "ui/training/market/XiangMaDialog.h"
 #include "ui/widgets/ShownNumbers.h"

@@ -1,5 +1,6 @@
 #include "model/ladder/Ladder.h"
 #include "LadderFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -1,5 +1,6 @@
 #include "model/collections/Library.h"
 #include "ScreenFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 
 namespace paddock {

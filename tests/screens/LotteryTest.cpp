@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "ScreenFixture.h"
+#include "engine/scene/Node.h"
 #include "framework/settings/GameSettings.h"
 #include "model/rewards/Lottery.h"
 #include "model/screens/Navigation.h"

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"

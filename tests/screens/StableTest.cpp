@@ -1,5 +1,6 @@
 #include "model/horses/Stable.h"
 #include "StableFixture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/helpers/EngineHelper.h"

@@ -1,6 +1,7 @@
 #include "model/training/Training.h"
 #include "ScreenFixture.h"
 #include "battle/BattleManager.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"

@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

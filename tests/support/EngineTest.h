@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "support/LogWatch.h"
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/GameSettings.h"

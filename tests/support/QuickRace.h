@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "scenes/race/RaceCard.h"
 #include "scenes/race/RecordData.h"
 

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/scene/Node.h"
+
 namespace paddock {
 
 bool ServicesTest::PlayUntil(const std::function<bool()>& condition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/TemporaryFolder.h"
+#include "engine/scene/Node.h"
 #include "framework/dialogs/DialogRecorder.h"
 #include "framework/settings/GameSettings.h"
 #include "support/EngineTest.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Arranger.h"
 
 namespace paddock {

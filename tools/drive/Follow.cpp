@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/RunningManager.h"

@@ -5,6 +5,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/Font.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/InputField.h"

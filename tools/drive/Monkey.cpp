@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Hits.h"

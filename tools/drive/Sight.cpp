@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 /// What a player could see and touch. Points here are screen points, y up.
 namespace paddock::drive {

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace {

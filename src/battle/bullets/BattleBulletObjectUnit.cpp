@@ -9,6 +9,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

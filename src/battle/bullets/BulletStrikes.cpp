@@ -8,6 +8,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 
 namespace paddock {

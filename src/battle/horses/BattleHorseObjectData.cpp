@@ -5,6 +5,7 @@
 #include "battle/objects/Heading.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/physics/RoadMap.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

@@ -10,6 +10,8 @@
 #include "battle/scene/BattleScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 
 namespace paddock {

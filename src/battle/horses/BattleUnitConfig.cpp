@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RoadMap.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

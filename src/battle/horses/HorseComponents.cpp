@@ -4,6 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 

@@ -6,6 +6,7 @@
 #include "battle/horses/BattleUnitConfig.h"
 #include "battle/horses/HorseComponents.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

@@ -4,6 +4,7 @@
 #include "battle/horses/BattleUnitConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

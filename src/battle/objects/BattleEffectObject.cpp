@@ -4,6 +4,8 @@
 #include "battle/objects/Heading.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

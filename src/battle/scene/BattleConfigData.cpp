@@ -1,5 +1,7 @@
 #include "battle/scene/BattleConfigData.h"
 
+#include "engine/scene/Node.h"
+
 namespace paddock {
 
 REGISTER_CLASS(BattleConfigData)

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "framework/resources/ResourceManager.h"
 
 namespace paddock {

@@ -1,6 +1,7 @@
 #include "battle/scene/BattleShowInfoManager.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
 namespace paddock {

@@ -1,6 +1,8 @@
 #include "battle/scene/ScenePool.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/resources/ResourceManager.h"
 
 namespace paddock {

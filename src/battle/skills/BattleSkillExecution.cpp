@@ -7,6 +7,7 @@
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/RaceRunner.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

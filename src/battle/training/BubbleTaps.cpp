@@ -5,6 +5,7 @@
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/units/BattleExecution.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/RandomHelper.h"
 #include "framework/overlays/ShowRewardComponent.h"

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/horses/BattleHorseObjectData.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "framework/helpers/RandomHelper.h"
 
 namespace paddock {

@@ -4,6 +4,7 @@
 #include "battle/horses/BattleHorseObjectData.h"
 #include "battle/objects/BattleEffectObject.h"
 #include "battle/training/TrainingGround.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "model/player/Guide.h"
 

@@ -5,6 +5,7 @@
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/training/TrainingGround.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "model/player/Guide.h"
 

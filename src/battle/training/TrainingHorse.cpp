@@ -8,6 +8,7 @@
 #include "battle/training/LandBuildings.h"
 #include "battle/training/TrainingGround.h"
 #include "battle/training/WaterBuildings.h"
+#include "engine/scene/Node.h"
 #include "framework/helpers/RandomHelper.h"
 
 namespace paddock {

@@ -6,6 +6,7 @@
 #include "battle/horses/BattleHorseObjectData.h"
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/training/TrainingGround.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"

@@ -5,6 +5,7 @@
 #include "battle/training/TrainingGround.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 
 namespace paddock {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/XmlElement.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Placement.h"
 
 namespace paddock {
 

@@ -5,6 +5,8 @@
 #include "engine/assets/MemberReader.h"
 #include "engine/assets/PlacementReader.h"
 #include "engine/assets/TemplateExpander.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {
@@ -164,6 +166,8 @@ private:
 };
 
 } // namespace
+
+Template::Template(std::unique_ptr<Node> root) : mRoot(std::move(root)) {}
 
 std::shared_ptr<Template> Template::Load(std::string_view address) {
     auto& underway = Single<TemplatesUnderway>().addresses;

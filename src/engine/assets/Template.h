@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 
@@ -14,7 +14,7 @@ class Template {
 public:
     static std::shared_ptr<Template> Load(std::string_view address);
 
-    explicit Template(std::unique_ptr<Node> root) : mRoot(std::move(root)) {}
+    explicit Template(std::unique_ptr<Node> root);
 
     Node& Root() const { return *mRoot; }
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace paddock {

@@ -11,6 +11,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/GlyphAtlas.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace paddock {

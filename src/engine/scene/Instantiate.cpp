@@ -1,6 +1,6 @@
 #include <unordered_map>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 
 namespace paddock {

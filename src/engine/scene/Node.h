@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -8,20 +9,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Placement.h"
 
 namespace paddock {
-
-/// Where a node lies in its parent. Every node has a rectangle: UI is laid out with it, and in the world it is simply
-/// empty, which leaves `offset` as the plain local position.
-struct Placement {
-    Vec3 offset{};   ///< From the anchor point to the pivot.
-    Vec3 rotation{}; ///< Degrees about x, y and z; z turns anticlockwise on screen.
-    Vec3 scale{1};
-    Vec2 anchorMin{0.5f}; ///< Shares of the parent's rectangle; where the two differ, the node stretches with it.
-    Vec2 anchorMax{0.5f};
-    Vec2 pivot{0.5f};
-    Vec2 extraSize{}; ///< Added to the span between the anchors: the size itself, unless the node stretches.
-};
 
 /// One object of the scene: a place in the tree, a transform, a rectangle and some components. A node is owned by its
 /// parent, or by the world; everyone else holds a `Ref`.
@@ -237,15 +227,5 @@ private:
     Vec2 mSize{};
     mutable Mat4 mWorldMatrix{1};
 };
-
-/// Copies a template's tree, or any other, to be the last child of `parent` (a root of the scene if that is empty).
-/// Links inside the tree follow the copy. What is shown wakes and is enabled before this returns, and starts later.
-Ref<Node> Instantiate(const Node& original, Ref<Node> parent = nullptr);
-
-/// Copies the tree that a component stands on, and answers the component's copy.
-template <std::derived_from<Component> T>
-Ref<T> Instantiate(const T& original, Ref<Node> parent = nullptr) {
-    return Instantiate(original.GetNode(), std::move(parent))->template Get<T>();
-}
 
 } // namespace paddock

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

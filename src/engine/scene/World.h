@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Facility.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 

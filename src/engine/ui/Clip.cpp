@@ -1,5 +1,6 @@
 #include "engine/ui/Clip.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 
 namespace paddock {

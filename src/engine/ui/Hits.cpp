@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Graphic.h"
 

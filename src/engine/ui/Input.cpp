@@ -5,6 +5,7 @@
 
 #include "engine/core/Facility.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/PointerRouter.h"
 

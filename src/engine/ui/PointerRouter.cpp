@@ -1,5 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 
 namespace paddock {

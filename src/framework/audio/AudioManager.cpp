@@ -5,6 +5,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/saving/PlayerPrefsEx.h"

@@ -1,5 +1,6 @@
 #include "framework/dialogs/BaseDialog.h"
 
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 

@@ -1,6 +1,7 @@
 #include "framework/dialogs/DialogActionComponent.h"
 
 #include "engine/platform/ScreenSetup.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/dialogs/DialogManager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 
 namespace paddock {

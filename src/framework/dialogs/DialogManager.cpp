@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/dialogs/DialogActionComponent.h"

@@ -1,6 +1,7 @@
 #include "framework/dialogs/HideRender.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/net/Mail.h"
 #include "engine/platform/NetworkInterfaces.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

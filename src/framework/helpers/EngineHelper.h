@@ -8,7 +8,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Signal.h"
-#include "engine/ui/Hits.h"
+#include "engine/ui/Pointer.h"
 #include "framework/helpers/RandomHelper.h"
 
 namespace paddock {

@@ -4,6 +4,7 @@
 
 #include "engine/Version.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/PushButton.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"

@@ -1,6 +1,7 @@
 #include "framework/overlays/LoadingCricleComponent.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 

@@ -1,5 +1,6 @@
 #include "framework/overlays/PopComponent.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogActionComponent.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "framework/SingleInstance.h"
 #include "framework/dialogs/Settling.h"
 

@@ -1,6 +1,7 @@
 #include "framework/overlays/RisingLabels.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "framework/SingleInstance.h"
 #include "framework/overlays/RisingLabels.h"
 

@@ -1,5 +1,7 @@
 #include "framework/overlays/TipComponent.h"
 
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 

@@ -1,5 +1,6 @@
 #include "framework/overlays/TransitionScene.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
 

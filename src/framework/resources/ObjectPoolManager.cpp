@@ -1,6 +1,8 @@
 #include "framework/resources/ObjectPoolManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace paddock {

@@ -5,6 +5,7 @@
 #include "engine/assets/XmlElement.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/settings/GameSettings.h"

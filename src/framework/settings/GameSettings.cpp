@@ -4,6 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ScreenSetup.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/DebugConsole.h"
 

@@ -1,6 +1,7 @@
 #include "framework/widgets/EventTriggerListener.h"
 
 #include "engine/core/Facility.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 
 namespace paddock {

@@ -1,6 +1,7 @@
 #include "framework/widgets/IDragableScrollViewItem.h"
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 
 namespace paddock {

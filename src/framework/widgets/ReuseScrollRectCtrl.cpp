@@ -1,6 +1,7 @@
 #include "framework/widgets/ReuseScrollRectCtrl.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 
 namespace paddock {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/ScreenSetup.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 

@@ -2,6 +2,7 @@
 
 #include "battle/horses/BattleUnitConfig.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"

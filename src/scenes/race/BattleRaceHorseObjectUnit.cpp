@@ -4,6 +4,7 @@
 #include "battle/horses/HorseComponents.h"
 #include "engine/physics/RoadMap.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

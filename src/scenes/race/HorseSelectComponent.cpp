@@ -1,5 +1,6 @@
 #include "scenes/race/HorseSelectComponent.h"
 
+#include "engine/scene/Node.h"
 #include "scenes/race/RaceManager.h"
 #include "ui/widgets/HorseIconWidget.h"
 

@@ -1,5 +1,6 @@
 // Where the race's two cameras look: the main one, and that of the small picture.
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/HorseSelectComponent.h"

@@ -4,6 +4,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "battle/units/BattleSkillData.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

@@ -8,6 +8,8 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
 #include "framework/resources/ResourceManager.h"

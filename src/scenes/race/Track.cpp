@@ -4,6 +4,7 @@
 
 #include "battle/objects/Heading.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "framework/helpers/EngineHelper.h"
 
 namespace paddock {

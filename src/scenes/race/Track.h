@@ -5,7 +5,7 @@
 
 #include "battle/units/RaceRunner.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 

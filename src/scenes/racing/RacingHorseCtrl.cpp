@@ -8,6 +8,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/horses/Aptitude.h"

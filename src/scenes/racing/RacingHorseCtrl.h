@@ -4,7 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "model/horses/HorseInfo.h"
 
 namespace paddock {

@@ -5,6 +5,8 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/StableSort.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Routines.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "framework/SingleInstance.h"
 #include "model/horses/HorseInfo.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/racing/RacingScenery.h"
 
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/helpers/RandomHelper.h"
 #include "scenes/racing/RacingHorseCtrl.h"
 #include "scenes/racing/RacingManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 

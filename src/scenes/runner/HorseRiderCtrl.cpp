@@ -6,6 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Node.h"
 #include "scenes/runner/HorseRunnerScene.h"
 #include "scenes/runner/RunnerProps.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "framework/CustomBehaviour.h"
 
 namespace paddock {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiTweens.h"
 

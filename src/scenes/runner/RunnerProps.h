@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 

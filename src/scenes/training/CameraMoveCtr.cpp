@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 
 namespace paddock {

@@ -1,5 +1,7 @@
 #include "scenes/training/TrainBuildingComponent.h"
 
+#include "engine/scene/Node.h"
+
 namespace paddock {
 
 REGISTER_CLASS(TrainBuildingComponent)

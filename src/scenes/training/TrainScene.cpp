@@ -6,6 +6,7 @@
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/objects/BattleEffectObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/Utils.h"
 #include "framework/overlays/TransitionScene.h"

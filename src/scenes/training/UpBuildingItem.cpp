@@ -1,6 +1,7 @@
 #include "scenes/training/UpBuildingItem.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 
 namespace paddock {

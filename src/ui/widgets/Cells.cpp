@@ -1,5 +1,7 @@
 #include "ui/widgets/Cells.h"
 
+#include "engine/scene/Node.h"
+
 namespace paddock {
 
 void ClearCells(Node& list, const Node* keep) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/CurveWidget.h"
 
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/UiTweens.h"
 
 namespace paddock {

@@ -3,6 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"

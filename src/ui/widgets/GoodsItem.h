@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "model/horses/HorseInfo.h"
 #include "model/player/Goods.h"
 

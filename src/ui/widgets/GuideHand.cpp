@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "framework/helpers/MathHelper.h"
 
 namespace paddock {

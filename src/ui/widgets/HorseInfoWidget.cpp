@@ -1,5 +1,6 @@
 #include "ui/widgets/HorseInfoWidget.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/horses/Aptitude.h"

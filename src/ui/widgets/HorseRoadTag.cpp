@@ -2,6 +2,7 @@
 
 #include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "StaticData/Lists.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 
 namespace paddock {

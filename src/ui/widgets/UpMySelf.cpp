@@ -1,5 +1,6 @@
 #include "ui/widgets/UpMySelf.h"
 
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/HubVisit.h"

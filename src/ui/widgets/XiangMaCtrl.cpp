@@ -5,6 +5,8 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/PushButton.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/XiangMaWidgetAnimCtr.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "framework/CustomBehaviour.h"
 #include "model/horses/HorseInfo.h"
 

@@ -2,6 +2,8 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {

@@ -5,6 +5,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/platform/WindowLoop.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "support/EngineTest.h"
 

@@ -6,6 +6,7 @@
 #include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/device/SdlDevice.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

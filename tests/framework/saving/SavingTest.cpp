@@ -9,6 +9,7 @@
 #include "support/ServicesTest.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Base64.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,5 @@
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"

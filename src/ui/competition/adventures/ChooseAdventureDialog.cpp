@@ -1,4 +1,6 @@
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "ui/competition/adventures/PartyItem.h"

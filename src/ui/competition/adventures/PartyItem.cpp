@@ -2,6 +2,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"

@@ -1,6 +1,7 @@
 #include "ui/competition/chapter/ChapterBoxReward.h"
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "ui/competition/chapter/Chapters.h"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"

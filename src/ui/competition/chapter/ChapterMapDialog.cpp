@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/BaseDialog.h"

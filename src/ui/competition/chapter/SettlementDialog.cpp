@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"

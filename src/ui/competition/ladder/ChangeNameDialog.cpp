@@ -1,5 +1,6 @@
 #include "StaticData/NicknameUtil.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"

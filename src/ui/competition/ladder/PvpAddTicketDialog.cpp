@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"

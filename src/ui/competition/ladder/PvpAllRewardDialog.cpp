@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Arranger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"

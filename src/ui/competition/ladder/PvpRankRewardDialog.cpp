@@ -1,4 +1,5 @@
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/ladder/Ladder.h"

@@ -3,6 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"

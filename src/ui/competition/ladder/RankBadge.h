@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "model/player/Goods.h"
 
 namespace paddock {

@@ -1,5 +1,6 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"

@@ -2,6 +2,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

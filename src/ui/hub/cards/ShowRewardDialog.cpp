@@ -1,6 +1,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/StableSort.h"
+#include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "ui/widgets/Cells.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Hits.h"
 

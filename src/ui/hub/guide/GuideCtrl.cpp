@@ -1,6 +1,7 @@
 #include "ui/hub/guide/GuideCtrl.h"
 
 #include "StaticData/GuideTable.h"
+#include "engine/scene/Node.h"
 #include "framework/settings/GameSettings.h"
 #include "ui/hub/guide/GuideManager.h"
 

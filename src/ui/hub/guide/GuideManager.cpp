@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/overlays/PopComponent.h"

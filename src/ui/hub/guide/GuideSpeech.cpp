@@ -1,5 +1,6 @@
 #include "ui/hub/guide/GuideSpeech.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

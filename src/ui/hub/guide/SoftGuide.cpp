@@ -1,6 +1,7 @@
 #include "ui/hub/guide/SoftGuide.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "ui/widgets/GuideHand.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 

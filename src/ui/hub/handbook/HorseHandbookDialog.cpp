@@ -1,5 +1,7 @@
 #include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/ReuseScrollRectCtrl.h"

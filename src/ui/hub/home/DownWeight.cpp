@@ -5,6 +5,8 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"

@@ -1,5 +1,6 @@
 #include "ui/hub/home/MainDialog.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/Constant.h"

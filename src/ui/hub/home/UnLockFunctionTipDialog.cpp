@@ -1,4 +1,5 @@
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

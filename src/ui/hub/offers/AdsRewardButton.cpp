@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

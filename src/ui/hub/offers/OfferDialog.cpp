@@ -1,5 +1,6 @@
 #include "ui/hub/offers/OfferDialog.h"
 
+#include "engine/scene/Node.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/screens/Navigation.h"
 

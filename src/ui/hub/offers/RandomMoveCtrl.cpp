@@ -1,6 +1,7 @@
 #include "ui/hub/offers/RandomMoveCtrl.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 

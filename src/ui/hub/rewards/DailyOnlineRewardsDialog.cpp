@@ -1,6 +1,7 @@
 #include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"

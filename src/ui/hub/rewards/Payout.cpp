@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Node.h"
 #include "model/horses/RewardHorses.h"
 #include "model/screens/Navigation.h"
 

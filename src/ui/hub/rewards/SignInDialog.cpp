@@ -2,6 +2,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"

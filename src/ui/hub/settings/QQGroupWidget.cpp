@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/settings/GameSettings.h"

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"

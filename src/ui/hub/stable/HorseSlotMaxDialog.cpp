@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"

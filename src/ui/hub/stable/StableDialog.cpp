@@ -2,6 +2,7 @@
 
 #include "StaticData/HorseTables.h"
 #include "StaticData/Lists.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"

@@ -4,6 +4,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/StableSort.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Constant.h"
 #include "framework/resources/ObjectPoolManager.h"

@@ -2,6 +2,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "ui/hub/stable/HorseChoice.h"
 #include "ui/hub/stable/MyHorseInfoWithPower.h"
 #include "ui/widgets/HorseDisplay.h"

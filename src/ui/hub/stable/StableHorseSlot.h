@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "model/horses/Stable.h"
 #include "ui/hub/stable/HorseChoice.h"
 #include "ui/hub/stable/MyHorseInfoWithPower.h"

@@ -1,5 +1,6 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"

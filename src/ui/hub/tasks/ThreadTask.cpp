@@ -1,5 +1,6 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"

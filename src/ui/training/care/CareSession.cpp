@@ -3,6 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "model/UserModel.h"
 #include "model/care/HoofCareVisit.h"
 

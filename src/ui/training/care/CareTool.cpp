@@ -1,6 +1,7 @@
 #include "ui/training/care/CareTool.h"
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 #include "ui/training/care/CareSession.h"
 #include "ui/training/care/CareTool.h"
 

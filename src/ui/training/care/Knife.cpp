@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Pointer.h"
 #include "framework/audio/AudioManager.h"
 #include "ui/training/care/CareSession.h"

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Pointer.h"
 #include "ui/training/care/CareSession.h"
 #include "ui/training/care/CareTool.h"

@@ -1,6 +1,7 @@
 #include "ui/training/care/RepaireTitleItem.h"
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/helpers/EngineHelper.h"
 

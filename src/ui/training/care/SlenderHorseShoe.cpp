@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Pointer.h"
 #include "framework/audio/AudioManager.h"
 #include "ui/training/care/CareTool.h"

@@ -4,6 +4,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"

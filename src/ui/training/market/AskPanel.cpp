@@ -2,6 +2,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "ui/training/market/MarketLooks.h"
 #include "ui/widgets/HorseDisplay.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 #include "model/horses/HorseInfo.h"
 
 namespace paddock {

@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"

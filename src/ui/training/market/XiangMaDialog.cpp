@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/PushButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"

@@ -1,5 +1,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"

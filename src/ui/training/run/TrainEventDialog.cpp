@@ -3,6 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "battle/BattleManager.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
