@@ -35,6 +35,10 @@ void ScenePool::DestroyObjectPoolData(ObjectPoolData& record) {
         record.mObject->SetActive(false);
 }
 
+ObjectPoolDataPtr ScenePool::Take(const Node& original) {
+    return Take(original.Name(), original);
+}
+
 ObjectPoolDataPtr ScenePool::Take(const std::string& key, const Node& original) {
     if (ObjectPoolDataPtr free = TakeFree(key))
         return free;

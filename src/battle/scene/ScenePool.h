@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace paddock {
 
@@ -32,7 +32,7 @@ public:
     Task<ObjectPoolDataPtr> GetObjectByKeyInPool(std::string key, Ref<Node> original = nullptr);
 
     /// The same under the template's own name, and at once.
-    ObjectPoolDataPtr Take(const Node& original) { return Take(original.Name(), original); }
+    ObjectPoolDataPtr Take(const Node& original);
 
     /// Hides the object until it is asked for again.
     static void DestroyObjectPoolData(ObjectPoolData& record);

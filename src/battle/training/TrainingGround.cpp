@@ -1,6 +1,7 @@
 #include "battle/training/TrainingGround.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 
