@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/scene/ScenePool.h"
+#include "engine/core/Math.h"
 
 namespace paddock {
 

@@ -5,6 +5,7 @@
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock {

@@ -8,6 +8,7 @@
 #include "StaticData/check/Workbook.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock::check {

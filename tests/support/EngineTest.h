@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "support/LogWatch.h"
 
@@ -20,9 +19,7 @@ inline constexpr std::int64_t kTestNowMs = 1767585600000;
 class EngineTest : public testing::Test {
 protected:
     /// Puts a template, written in the test, into the world.
-    static Node& Spawn(std::string_view xml, Ref<Node> parent = nullptr) {
-        return World::Get().Adopt(BuildTemplate(XmlElement::Parse(xml, "test.xml")), std::move(parent));
-    }
+    static Node& Spawn(std::string_view xml, Ref<Node> parent = nullptr);
 
     LogWatch mLog;
     Engine mEngine{{.virtualNowMs = kTestNowMs}};

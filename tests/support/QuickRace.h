@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/NodeRef.h"
 #include "scenes/race/RaceCard.h"
 #include "scenes/race/RecordData.h"
 

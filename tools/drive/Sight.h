@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/NodeRef.h"
 
 /// What a player could see and touch. Points here are screen points, y up.
 namespace paddock::drive {

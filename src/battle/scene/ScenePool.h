@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/core/Task.h"
+#include "engine/scene/NodeRef.h"
 
 namespace paddock {
 

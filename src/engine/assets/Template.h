@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/NodeRef.h"
 
 namespace paddock {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/NodeRef.h"
 
 namespace paddock {
 

@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/text/Font.h"
+#include "engine/scene/Node.h"
 
 namespace paddock {
 namespace {

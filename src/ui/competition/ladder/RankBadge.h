@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/NodeRef.h"
 #include "model/player/Goods.h"
 
 namespace paddock {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/NodeRef.h"
 #include "model/player/Guide.h"
 
 namespace paddock {
