@@ -102,6 +102,7 @@ bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const Pi
         return false;
     device.Draw(list, place.left, place.top, changed);
     std::vector<SDL_Rect> parts;
+    parts.reserve(changed.size());
     for (const PixelRect& area : changed)
         parts.push_back({place.left + area.left, place.top + area.top, area.Width(), area.Height()});
     // The window may have changed size before the output knew of it.
