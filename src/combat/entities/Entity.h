@@ -41,20 +41,36 @@ private:
     static void* TakeTimerBlock();
     static void GiveTimerBlock(void* block);
     static constexpr size_t kTimerBlock = 64;
-    template <class T>
-    struct TimerStorage {
+    /// An allocator with no state of its own, which takes and gives back memory through `Place`.
+    template <class T, class Place>
+    struct StorageFrom {
         using value_type = T;
-        TimerStorage() = default;
+        StorageFrom() = default;
         template <class U>
-        TimerStorage(const TimerStorage<U>&) {}
-        static constexpr bool Fits(size_t n) { return n == 1 && sizeof(T) <= kTimerBlock && alignof(T) <= kTimerBlock; }
-        T* allocate(size_t n) { return static_cast<T*>(Fits(n) ? TakeTimerBlock() : ::operator new(n * sizeof(T))); }
-        void deallocate(T* place, size_t n) { Fits(n) ? GiveTimerBlock(place) : ::operator delete(place); }
+        StorageFrom(const StorageFrom<U, Place>&) {}
+        T* allocate(size_t n) { return static_cast<T*>(Place::template Take<T>(n)); }
+        void deallocate(T* place, size_t n) { Place::template Give<T>(place, n); }
         template <class U>
-        bool operator==(const TimerStorage<U>&) const {
+        bool operator==(const StorageFrom<U, Place>&) const {
             return true;
         }
     };
+    struct TimerBlocks {
+        template <class T>
+        static constexpr bool Fits(size_t n) {
+            return n == 1 && sizeof(T) <= kTimerBlock && alignof(T) <= kTimerBlock;
+        }
+        template <class T>
+        static void* Take(size_t n) {
+            return Fits<T>(n) ? TakeTimerBlock() : ::operator new(n * sizeof(T));
+        }
+        template <class T>
+        static void Give(T* place, size_t n) {
+            Fits<T>(n) ? GiveTimerBlock(place) : ::operator delete(place);
+        }
+    };
+    template <class T>
+    using TimerStorage = StorageFrom<T, TimerBlocks>;
     using TimerTable = std::map<int64_t, std::shared_ptr<SchedulerItem>, std::less<int64_t>,
                                 TimerStorage<std::pair<const int64_t, std::shared_ptr<SchedulerItem>>>>;
 
@@ -194,20 +210,17 @@ private:
     /// Each entity and component begins a cache line, so that what a tick reads of it, which lies first, is one line.
     static void* Allocate(size_t size, size_t alignment);
     static constexpr size_t kCacheLine = 64;
-    template <class T>
-    struct RootStorage {
-        using value_type = T;
-        RootStorage() = default;
-        template <class U>
-        RootStorage(const RootStorage<U>&) {}
-        T* allocate(size_t n) { return static_cast<T*>(Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine))); }
-        // Given back with the root.
-        void deallocate(T*, size_t) {}
-        template <class U>
-        bool operator==(const RootStorage<U>&) const {
-            return true;
+    struct RootBlocks {
+        template <class T>
+        static void* Take(size_t n) {
+            return Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine));
         }
+        // Given back with the root.
+        template <class T>
+        static void Give(T*, size_t) {}
     };
+    template <class T>
+    using RootStorage = StorageFrom<T, RootBlocks>;
 
     static void Register(std::type_index type, Entity* entity);
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);
