@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/render/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace paddock {
