@@ -117,6 +117,10 @@ std::vector<PixelRect> ChangedAreas::Since(const DrawList& list) {
     if (2 * count > marks.size())
         return {list.Bounds()};
     for (const CellBox& box : Joined(Groups(std::move(changed)))) {
+        if (mIsByCentres) {
+            areas.push_back(list.CellCentres(box.firstRow, box.firstColumn, box.lastRow, box.lastColumn));
+            continue;
+        }
         const PixelRect top = list.CellPixels(box.firstRow, box.firstColumn, box.lastColumn);
         const PixelRect bottom = list.CellPixels(box.lastRow, box.firstColumn, box.lastColumn);
         areas.push_back({top.left, top.top, bottom.right, bottom.bottom});

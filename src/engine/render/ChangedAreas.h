@@ -20,9 +20,14 @@ public:
     /// Makes the next picture count as wholly new, for when what was shown has been lost.
     void Forget() { mMarks.clear(); }
 
+    /// For a rasteriser that fills a pixel by its centre, as OpenGL does: each area is then just the pixels whose
+    /// centres lie in its cells, with none to spare.
+    void ReachByCentres() { mIsByCentres = true; }
+
 private:
     std::vector<std::uint64_t> mMarks;
     PixelRect mBounds;
+    bool mIsByCentres = false;
 };
 
 } // namespace paddock

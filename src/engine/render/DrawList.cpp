@@ -103,6 +103,7 @@ void DrawList::Reset(int width, int height, Pixel background) {
                                  std::uint64_t{background.b} << 8 | background.a) +
                                 1;
     std::ranges::fill(mCellMarks, start);
+    mItems.clear();
 }
 
 PixelRect DrawList::CellPixels(int row, int firstColumn, int lastColumn) const {
@@ -111,6 +112,32 @@ PixelRect DrawList::CellPixels(int row, int firstColumn, int lastColumn) const {
                           edge(lastColumn + 1, mBounds.right, kGridColumns) + 1,
                           edge(row + 1, mBounds.bottom, kGridRows) + 1};
     return cells.Intersection(mBounds);
+}
+
+int DrawList::ColumnOfPixel(int x) const {
+    return CellAt(static_cast<float>(x) + 0.5f, mBounds.right, kGridColumns);
+}
+
+int DrawList::RowOfPixel(int y) const {
+    return CellAt(static_cast<float>(y) + 0.5f, mBounds.bottom, kGridRows);
+}
+
+PixelRect DrawList::CellCentres(int firstRow, int firstColumn, int lastRow, int lastColumn) const {
+    // The first pixel whose centre lies in a cell or past it, found from an estimate a pixel or two short of it.
+    const auto firstFrom = [](int cell, int length, int count, auto cellOf) {
+        if (cell >= count)
+            return length;
+        int pixel = std::max(0, cell * length / count - 2);
+        while (pixel < length && cellOf(pixel) < cell)
+            ++pixel;
+        return cell == 0 ? 0 : pixel;
+    };
+    const auto column = [this](int x) { return ColumnOfPixel(x); };
+    const auto row = [this](int y) { return RowOfPixel(y); };
+    return {firstFrom(firstColumn, mBounds.right, kGridColumns, column),
+            firstFrom(firstRow, mBounds.bottom, kGridRows, row),
+            firstFrom(lastColumn + 1, mBounds.right, kGridColumns, column),
+            firstFrom(lastRow + 1, mBounds.bottom, kGridRows, row)};
 }
 
 void DrawList::Mark(const Cells& cells, std::uint64_t mark) {
@@ -135,8 +162,7 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
         return;
 
     const Cells cells = CellsBetween(least, most);
-    Mark(cells, MarkOf(vertices, indices, texture, clip));
-    Batch& batch = Open(texture, clip, cells, indices);
+    Batch& batch = Open(texture, clip, cells, indices, MarkOf(vertices, indices, texture, clip));
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     if (!texture && batch.texture)
@@ -158,8 +184,7 @@ void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<
     // The corners of the bounds before the map hold every point after it, which is all that batching asks.
     const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
     const Cells cells = CellsBetween(least, most);
-    Mark(cells, mark);
-    Batch& batch = Open(nullptr, clip, cells, indices);
+    Batch& batch = Open(nullptr, clip, cells, indices, mark);
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.resize(firstVertex + vertices.size());
@@ -169,11 +194,14 @@ void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<
 }
 
 DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells,
-                                std::span<const int> indices) {
+                                std::span<const int> indices, std::uint64_t mark) {
+    Mark(cells, mark);
     const std::size_t chosen = BatchFor(texture, clip, cells);
     mCoverage[chosen].Include(cells);
 
     Batch& batch = mBatches[chosen];
+    mItems.push_back(
+        {cells, mark, static_cast<std::uint32_t>(chosen), static_cast<std::uint32_t>(batch.indices.size())});
     if (texture && !batch.texture) {
         batch.texture = texture;
         Whiten(batch.vertices, *texture);
@@ -195,6 +223,11 @@ int DrawList::TriangleCount() const {
 
 DrawList::Cells DrawList::CellsBetween(glm::vec2 least, glm::vec2 most) const {
     constexpr std::uint64_t kWholeRow = ~std::uint64_t{0};
+    // A rasteriser moves corners to its grid of fractions of a pixel, which may bring a centre just beyond the box
+    // under a triangle; OpenGL's grid is at most a 256th.
+    constexpr float kSnap = 1.0f / 64;
+    least -= kSnap;
+    most += kSnap;
     const int firstColumn = CellAt(least.x, mBounds.right, kGridColumns);
     const int lastColumn = CellAt(most.x, mBounds.right, kGridColumns);
     return {.firstRow = CellAt(least.y, mBounds.bottom, kGridRows),

@@ -88,8 +88,13 @@ public:
     std::span<const std::uint64_t> CellMarks() const { return mCellMarks; }
     /// The pixels of a run of cells in one row, with a pixel to spare all round.
     PixelRect CellPixels(int row, int firstColumn, int lastColumn) const;
+    /// The pixels whose centres lie in a rectangle of cells, both ends included: on a rasteriser that fills a pixel by
+    /// its centre, as OpenGL does, only what is drawn over those cells reaches them.
+    PixelRect CellCentres(int firstRow, int firstColumn, int lastRow, int lastColumn) const;
+    /// The cell that holds a pixel's centre, as a column or a row.
+    int ColumnOfPixel(int x) const;
+    int RowOfPixel(int y) const;
 
-private:
     /// A rectangle of the cells into which the picture is divided. A row's cells are the bits of one word.
     struct Cells {
         int firstRow = 0;
@@ -97,6 +102,18 @@ private:
         std::uint64_t columns = 0;
     };
 
+    /// One addition to the list: the cells it drew over, the mark it left on them, and where its indices begin in
+    /// its batch. An item's indices follow those of every item added before it to the same batch, and two items
+    /// over a cell are drawn in the order in which they were added.
+    struct Item {
+        Cells cells;
+        std::uint64_t mark = 0;
+        std::uint32_t batch = 0;
+        std::uint32_t firstIndex = 0;
+    };
+    std::span<const Item> Items() const { return mItems; }
+
+private:
     /// The cells that a batch may have drawn in.
     struct Coverage {
         bool Touches(const Cells& cells) const;
@@ -108,7 +125,8 @@ private:
     void Mark(const Cells& cells, std::uint64_t mark);
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
     /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
-    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices);
+    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices,
+                std::uint64_t mark);
     /// Adds placed triangles whose positions, in their own coordinates, lie between `low` and `high`.
     void AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
                          const PixelRect& clip, glm::vec2 low, glm::vec2 high, std::uint64_t mark);
@@ -120,6 +138,7 @@ private:
     /// Those past `mBatchCount` are only kept for their memory.
     std::vector<Batch> mBatches;
     std::vector<Coverage> mCoverage;
+    std::vector<Item> mItems;
     std::vector<std::uint64_t> mCellMarks = std::vector<std::uint64_t>(kGridRows * kGridColumns);
     std::size_t mBatchCount = 0;
 };

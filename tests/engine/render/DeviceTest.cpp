@@ -302,6 +302,59 @@ TEST(KeptPicture, KeptInTheOutputDrawsAndShowsOnlyWhatChanged) {
     EXPECT_EQ(output.Row(30)[2], kBlue);
 }
 
+// Drawn over where it changed, from a kept copy of what lies under the change, a picture is the one drawn whole: as
+// a square moves over others, as what lies under it changes, and as a dialog over it opens and closes.
+TEST(KeptPicture, KeptInTheOutputIsThePictureDrawnWholeWhateverChangesUnderOrOverAChange) {
+    const auto square = [](DrawList& list, Vec2 corner, float size, Pixel color) {
+        const std::vector<PixelVertex> vertices{{corner, color, {}},
+                                                {corner + Vec2(size, 0), color, {}},
+                                                {corner + Vec2(size), color, {}},
+                                                {corner + Vec2(0, size), color, {}}};
+        list.Add(vertices, std::array{0, 1, 2, 0, 2, 3}, nullptr, list.Bounds());
+    };
+    struct Scene {
+        Vec2 moving;
+        Pixel under;
+        bool hasDialog;
+    };
+    const auto frame = [&](const Scene& scene) {
+        DrawList list;
+        list.Reset(64, 48, kBlack);
+        square(list, {0, 0}, 40, {0, 0, 255, 128});
+        square(list, {8, 8}, 16, scene.under);
+        square(list, scene.moving, 8, {255, 0, 0, 160});
+        square(list, {44, 30}, 6, kGreen);
+        if (scene.hasDialog)
+            square(list, {20, 20}, 24, {0, 255, 0, 100});
+        return list;
+    };
+    Bitmap output(64, 48);
+    Bitmap fresh(64, 48);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
+    const SdlPtr<SDL_Surface> freshSurface = SurfaceOver(fresh);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    SdlDevice whole(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(freshSurface.get())));
+    KeptPicture kept;
+    kept.KeepInOutput([](std::span<const SDL_Rect>) { return true; });
+
+    constexpr Pixel kHalfWhite{255, 255, 255, 128};
+    const std::vector<Scene> scenes{
+        {{4, 4}, kHalfWhite, false},  {{4, 4}, kHalfWhite, false},   {{6, 5}, kHalfWhite, false},
+        {{9, 7}, kHalfWhite, false},  {{12, 9}, kHalfWhite, false},  {{12, 9}, kRed, false},
+        {{15, 12}, kRed, false},      {{18, 15}, kRed, true},        {{21, 18}, kRed, true},
+        {{24, 18}, kHalfWhite, true}, {{27, 18}, kHalfWhite, false}, {{30, 18}, kHalfWhite, false},
+        {{4, 4}, kHalfWhite, false},
+    };
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const DrawList list = frame(scenes[i]);
+        if (kept.Show(device, list, list.Bounds(), kBlue))
+            SDL_RenderPresent(device.Renderer());
+        whole.Draw(list);
+        SDL_RenderPresent(whole.Renderer());
+        EXPECT_TRUE(std::equal(output.Row(0), output.Row(output.Height()), fresh.Row(0))) << "frame " << i;
+    }
+}
+
 TEST(Bitmap, HalvingWeighsEachPixelByHowOpaqueItIs) {
     Bitmap bitmap(2, 2, {});
     bitmap.Fill({0, 0, 1, 1}, {200, 0, 0, 255});

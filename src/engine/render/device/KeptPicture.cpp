@@ -76,6 +76,7 @@ bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect&
 void KeptPicture::KeepInOutput(ShowParts showParts) {
     mShowParts = std::move(showParts);
     mTexture.reset();
+    mChanges.ReachByCentres();
     Forget();
 }
 
@@ -100,7 +101,7 @@ bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const Pi
     }
     if (changed.empty())
         return false;
-    device.Draw(list, place.left, place.top, changed);
+    mUnderlay.Draw(device, list, {place.left, place.top}, changed);
     std::vector<SDL_Rect> parts;
     parts.reserve(changed.size());
     for (const PixelRect& area : changed)
@@ -114,10 +115,12 @@ bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const Pi
 void KeptPicture::Forget() {
     mIsKeptStale = true;
     mIsShownStale = true;
+    mUnderlay.Forget();
 }
 
 void KeptPicture::Drop() {
     mTexture.reset();
+    mUnderlay.Drop();
     Forget();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ChangedAreas.h"
+#include "engine/render/device/KeptUnderlay.h"
 #include "engine/render/device/Sdl.h"
 
 #include <glm/vec2.hpp>
@@ -45,6 +46,7 @@ private:
 
     SdlPtr<SDL_Texture> mTexture;
     ChangedAreas mChanges;
+    KeptUnderlay mUnderlay;
     /// The texture no longer holds the last picture.
     bool mIsKeptStale = true;
     /// The output no longer shows it.

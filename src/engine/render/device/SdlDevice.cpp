@@ -98,6 +98,19 @@ SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(render
 }
 
 void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const PixelRect> areas) {
+    BeginLayers(list, left, top);
+    glm::ivec2 output{};
+    SDL_GetRendererOutputSize(Renderer(), &output.x, &output.y);
+    const bool fillsOutput =
+        left == 0 && top == 0 && output == glm::ivec2(list.Bounds().Width(), list.Bounds().Height());
+    if (areas.empty())
+        DrawWithin(list, list.Bounds(), fillsOutput);
+    for (const PixelRect& area : areas)
+        DrawWithin(list, area, fillsOutput && area == list.Bounds());
+    EndLayers();
+}
+
+void SdlDevice::BeginLayers(const DrawList& list, int left, int top) {
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture)
             mTextures.Touch(*batch.texture);
@@ -105,13 +118,13 @@ void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const Pi
     mTextures.LetGoOfUntouched();
     const SDL_Rect viewport{left, top, list.Bounds().Width(), list.Bounds().Height()};
     SDL_RenderSetViewport(Renderer(), &viewport);
-    glm::ivec2 output{};
-    SDL_GetRendererOutputSize(Renderer(), &output.x, &output.y);
-    const bool fillsOutput = left == 0 && top == 0 && output == glm::ivec2(viewport.w, viewport.h);
-    if (areas.empty())
-        DrawWithin(list, list.Bounds(), fillsOutput);
-    for (const PixelRect& area : areas)
-        DrawWithin(list, area, fillsOutput && area == list.Bounds());
+}
+
+void SdlDevice::DrawLayer(const DrawList& list, const PixelRect& area, const Layer& layer) {
+    DrawWithin(list, area, false, &layer);
+}
+
+void SdlDevice::EndLayers() {
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
@@ -119,7 +132,34 @@ void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const Pi
     mHasStalled = false;
 }
 
-void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput) {
+void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput, const Layer* layer) {
+    if (!layer || layer->isBottom)
+        FillBackground(list, area, isWholeOutput);
+
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
+        const PixelRect within = batch.clip.Intersection(area);
+        if (within.IsEmpty())
+            continue;
+        std::span<const int> indices(batch.indices);
+        if (layer)
+            indices = indices.subspan(layer->first[i], layer->end[i] - layer->first[i]);
+        if (area != list.Bounds())
+            indices = Near(batch, indices, area);
+        // Each draw costs the renderer a setting of its state even when it draws nothing.
+        if (indices.empty())
+            continue;
+        const SDL_Rect clip = ToSdl(within);
+        SDL_RenderSetClipRect(Renderer(), &clip);
+        if (!batch.texture)
+            DrawTriangles(nullptr, batch.vertices, indices);
+        else
+            DrawAtSizes(CopiesOf(*batch.texture), *batch.texture, batch.vertices, indices);
+    }
+}
+
+void SdlDevice::FillBackground(const DrawList& list, const PixelRect& area, bool isWholeOutput) {
     const SDL_Rect whole = ToSdl(area);
     SDL_RenderSetClipRect(Renderer(), &whole);
     const Pixel background = list.Background();
@@ -134,35 +174,23 @@ void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isW
         SDL_RenderFillRect(Renderer(), &whole);
         SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
     }
-
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const PixelRect within = batch.clip.Intersection(area);
-        if (within.IsEmpty())
-            continue;
-        const SDL_Rect clip = ToSdl(within);
-        SDL_RenderSetClipRect(Renderer(), &clip);
-        const std::span<const int> indices = area == list.Bounds() ? std::span(batch.indices) : Near(batch, area);
-        if (!batch.texture)
-            DrawTriangles(nullptr, batch.vertices, indices);
-        else
-            DrawAtSizes(CopiesOf(*batch.texture), *batch.texture, batch.vertices, indices);
-    }
 }
 
 // The renderer would find out the same, but only after it has set up every triangle.
-std::span<const int> SdlDevice::Near(const DrawList::Batch& batch, const PixelRect& area) {
+std::span<const int> SdlDevice::Near(const DrawList::Batch& batch, std::span<const int> indices,
+                                     const PixelRect& area) {
     mNearIndices.clear();
     const glm::vec2 least(area.left, area.top);
     const glm::vec2 most(area.right, area.bottom);
-    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const glm::vec2 a = batch.vertices[batch.indices[i]].position;
-        const glm::vec2 b = batch.vertices[batch.indices[i + 1]].position;
-        const glm::vec2 c = batch.vertices[batch.indices[i + 2]].position;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec2 a = batch.vertices[indices[i]].position;
+        const glm::vec2 b = batch.vertices[indices[i + 1]].position;
+        const glm::vec2 c = batch.vertices[indices[i + 2]].position;
         const glm::vec2 low = glm::min(a, glm::min(b, c));
         const glm::vec2 high = glm::max(a, glm::max(b, c));
         if (high.x >= least.x && low.x <= most.x && high.y >= least.y && low.y <= most.y)
-            mNearIndices.insert(mNearIndices.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(i),
-                                batch.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            mNearIndices.insert(mNearIndices.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
     }
     return mNearIndices;
 }

@@ -24,6 +24,21 @@ public:
     /// Draws the list with its top left corner at the given pixel of the renderer's output, without presenting it;
     /// only inside the given areas of the list's picture, if any are given.
     void Draw(const DrawList& list, int left = 0, int top = 0, std::span<const PixelRect> areas = {});
+
+    /// Which of each batch's indices a layer of the picture holds: from `first[i]` up to `end[i]`, for batch `i`.
+    struct Layer {
+        std::span<const std::uint32_t> first;
+        std::span<const std::uint32_t> end;
+        /// Whether the layer starts from the list's background.
+        bool isBottom = true;
+    };
+    /// Starts drawing a list a layer at a time, with its top left corner at the given pixel of the renderer's output.
+    void BeginLayers(const DrawList& list, int left, int top);
+    /// Draws a layer of the list inside an area of its picture.
+    void DrawLayer(const DrawList& list, const PixelRect& area, const Layer& layer);
+    /// Ends the layers, leaving the renderer as it was.
+    void EndLayers();
+
     /// Changes whenever the same list would be drawn differently from before, as when smaller copies of a page come.
     int CopiesMade() const { return mCopiesMade; }
 
@@ -62,9 +77,10 @@ private:
     /// Adds copies down to the smallest size asked for.
     void Reduce(const Texture& texture, Copies& copies, int smallest);
     /// Draws what lies in one area; one that is the renderer's whole output is cleared rather than filled.
-    void DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput);
-    /// The batch's triangles that may reach into an area.
-    std::span<const int> Near(const DrawList::Batch& batch, const PixelRect& area);
+    void DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput, const Layer* layer = nullptr);
+    void FillBackground(const DrawList& list, const PixelRect& area, bool isWholeOutput);
+    /// The batch's triangles among some of its indices that may reach into an area.
+    std::span<const int> Near(const DrawList::Batch& batch, std::span<const int> indices, const PixelRect& area);
     void DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
     void DrawAtSizes(Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
                      std::span<const int> indices);
