@@ -130,7 +130,7 @@ PixelRect DrawList::CellCentres(int firstRow, int firstColumn, int lastRow, int 
         int pixel = std::max(0, cell * length / count - 2);
         while (pixel < length && cellOf(pixel) < cell)
             ++pixel;
-        return cell == 0 ? 0 : pixel;
+        return pixel;
     };
     const auto column = [this](int x) { return ColumnOfPixel(x); };
     const auto row = [this](int y) { return RowOfPixel(y); };

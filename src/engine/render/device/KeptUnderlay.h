@@ -21,8 +21,9 @@ class SdlDevice;
 /// Only for an output that fills a pixel by its centre, as OpenGL does, and whose areas are whole cells.
 class KeptUnderlay {
 public:
-    /// Draws the list over the areas of its picture, placed at `at` in the renderer's output. An area grows to the
-    /// whole cells whose centres it holds, which is what the caller is then to show.
+    /// Draws the list over the areas of its picture, placed at `at` in the renderer's output. The areas do not
+    /// overlap, as `ChangedAreas` gives them; each grows to the whole cells whose centres it holds, which is what the
+    /// caller is then to show.
     void Draw(SdlDevice& device, const DrawList& list, glm::ivec2 at, std::span<PixelRect> areas);
 
     /// For when the kept pictures may have been lost, or the list's picture changes size.
