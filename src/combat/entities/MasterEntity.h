@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/entities/Entity.h"
+#include "combat/entities/LargePages.h"
 
 namespace paddock::inline Velmo::Combat {
 
@@ -46,8 +47,9 @@ private:
     template <class Tick>
     void Walk(Tick&& tick);
 
-    // First, so that it goes last: everything below lies in it. Each block is twice the last; most battles take a few.
-    std::pmr::monotonic_buffer_resource mStorage{64 * 1024};
+    // First, so that it goes last: everything below lies in it. It grows by half each block, from a little under one
+    // large page, so that the first block and the storage's own note on it fill the page.
+    std::pmr::monotonic_buffer_resource mStorage{LargePageResource::kPage - 256, LargePageResource::Shared()};
     /// The timer blocks given back, each holding the next; they lie in the root's storage, and go with it. Kept
     /// apart from the root itself, which is no longer found while it goes.
     static inline void* sSpareTimerBlocks = nullptr;
