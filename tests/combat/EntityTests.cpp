@@ -16,14 +16,14 @@ using testing::IsEmpty;
 std::vector<std::string> gJournal;
 
 struct Node : Entity {
-    void OnDestroy() override { gJournal.push_back("destroy " + Name); }
+    void OnDestroy() override { gJournal.push_back("destroy " + Name()); }
     void OnSetParent(Entity* parent) override { parents.push_back(parent); }
     std::vector<Entity*> parents;
 };
 
 struct Noted : Component {
-    void OnDestroy() override { gJournal.push_back("component of " + Entity->Name); }
-    void Update(float) override { gJournal.push_back("tick " + Entity->Name); }
+    void OnDestroy() override { gJournal.push_back("component of " + Entity->Name()); }
+    void Update(float) override { gJournal.push_back("tick " + Entity->Name()); }
 };
 struct Derived : Noted {};
 struct Other : Component {};
@@ -42,7 +42,7 @@ protected:
 
     Node* Make(const std::string& name, Entity* parent = nullptr) {
         Node* node = parent ? Entity::CreateWithParent<Node>(parent) : Entity::Create<Node>();
-        node->Name = name;
+        node->Name() = name;
         return node;
     }
 };
@@ -60,7 +60,7 @@ TEST_F(EntityTest, CreationGivesAnIdAnUpdaterAParentAndARegistryEntryBeforeWakin
     EXPECT_TRUE(entity->sawParent);
     EXPECT_TRUE(entity->sawUpdater);
     EXPECT_NE(entity->Id, 0);
-    EXPECT_EQ(std::any_cast<int>(entity->InitData), 7);
+    EXPECT_EQ(std::any_cast<int>(entity->InitData()), 7);
     EXPECT_THAT(Entity::Master()->Entities.at(typeid(Waking)), ElementsAre(entity));
     EXPECT_EQ(Entity::Master()->Id, 0);
 
@@ -206,15 +206,15 @@ TEST_F(EntityTest, DestroyingAParentDestroysItsChildrenLastFirstEachBeforeItsCom
     Node* parent = Make("parent");
     for (const char* name : {"one", "two"})
         Make(name, parent)->AddComponent<Noted>();
-    Node* two = static_cast<Node*>(parent->Children[1]);
+    Node* two = static_cast<Node*>(parent->Children()[1]);
     Entity::Destroy(parent);
     EXPECT_THAT(gJournal,
                 ElementsAre("destroy parent", "destroy two", "component of two", "destroy one", "component of one"));
-    EXPECT_THAT(parent->Children, IsEmpty());
+    EXPECT_THAT(parent->Children(), IsEmpty());
     EXPECT_FALSE(Entity::IsVaild(two));
     EXPECT_EQ(two->Parent(), Entity::Master());
-    EXPECT_THAT(two->Components, IsEmpty());
-    EXPECT_THAT(Entity::Master()->Children, IsEmpty());
+    EXPECT_THAT(two->Components(), IsEmpty());
+    EXPECT_THAT(Entity::Master()->Children(), IsEmpty());
 
     gJournal.clear();
     Entity::Destroy(parent);
@@ -228,14 +228,14 @@ TEST_F(EntityTest, MovingAnEntityPassesThroughTheRootWithoutBeingListedThere) {
     child->parents.clear();
     child->SetParent(b);
     EXPECT_THAT(child->parents, ElementsAre(Entity::Master(), b));
-    EXPECT_THAT(a->Children, IsEmpty());
-    EXPECT_THAT(b->Children, ElementsAre(child));
+    EXPECT_THAT(a->Children(), IsEmpty());
+    EXPECT_THAT(b->Children(), ElementsAre(child));
     EXPECT_EQ(child->GetParent<Node>(), b);
 
     child->SetParent(nullptr);
     EXPECT_EQ(child->Parent(), Entity::Master());
     EXPECT_EQ(child->GetParent<Node>(), nullptr);
-    EXPECT_THAT(Entity::Master()->Children, ElementsAre(a, b));
+    EXPECT_THAT(Entity::Master()->Children(), ElementsAre(a, b));
 }
 
 } // namespace

@@ -52,6 +52,44 @@ void Entity::Register(std::type_index type, Entity* made) {
 
 Entity::~Entity() {
     DestroyRoutines();
+    EndDetails();
+}
+
+Entity::Detail& Entity::Details() const {
+    if (!mDetail)
+        mDetail = new (Allocate(sizeof(Detail), kCacheLine)) Detail();
+    return *mDetail;
+}
+
+void Entity::EndDetails() {
+    // Its memory goes with the root's storage.
+    if (Detail* detail = std::exchange(mDetail, nullptr))
+        detail->~Detail();
+    mTimed = false;
+}
+
+std::string& Entity::Name() {
+    return Details().Name;
+}
+
+const std::string& Entity::Name() const {
+    return Details().Name;
+}
+
+const std::vector<Entity*>& Entity::Children() const {
+    return Details().Children;
+}
+
+const Entity::ComponentList& Entity::Components() const {
+    return Details().Components;
+}
+
+std::any& Entity::InitData() {
+    return Details().InitData;
+}
+
+const std::any& Entity::InitData() const {
+    return Details().InitData;
 }
 
 void Entity::Destroy(Entity* entity) {
@@ -64,19 +102,20 @@ void Entity::Destroy(Entity* entity) {
 }
 
 void Entity::Dispose() {
+    Detail& detail = Details();
     // Each child's own disposal takes it out of this list, so walk a copy.
-    std::vector<Entity*> children = Children;
+    std::vector<Entity*> children = detail.Children;
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         Destroy(*child);
-    Children.clear();
+    detail.Children.clear();
     if (mParent)
         mParent->RemoveChild(this);
-    for (auto& [key, component] : Components) {
+    for (auto& [key, component] : detail.Components) {
         component->OnDestroy();
         component->IsDisposed = true;
-        mGoneComponents.push_back(component);
+        detail.mGoneComponents.push_back(component);
     }
-    Components.clear();
+    detail.Components.clear();
     RemoveAllScheduler();
     DestroyRoutines();
     IsDisposed = true;
@@ -90,7 +129,7 @@ Flag Entity::StartRoutine(Async routine) {
         frame.destroy();
         return finished;
     }
-    mRoutines.push_back(frame);
+    Details().mRoutines.push_back(frame);
     Async::Resume(frame);
     return finished;
 }
@@ -102,12 +141,15 @@ Flag Entity::WaitAsync(float seconds) {
 }
 
 void Entity::ForgetRoutine(Async::Handle routine) {
-    std::erase(mRoutines, routine);
+    if (mDetail)
+        std::erase(mDetail->mRoutines, routine);
 }
 
 void Entity::DestroyRoutines() {
+    if (!mDetail)
+        return;
     // A routine that is running now, having caused this, is freed by whoever resumed it once it stops.
-    for (Async::Handle routine : std::exchange(mRoutines, {})) {
+    for (Async::Handle routine : std::exchange(mDetail->mRoutines, {})) {
         if (routine.promise().running)
             routine.promise().orphaned = true;
         else
@@ -116,14 +158,15 @@ void Entity::DestroyRoutines() {
 }
 
 void Entity::AddChild(Entity* child) {
-    Children.push_back(child);
+    Details().Children.push_back(child);
     child->SetParentProperty(this);
 }
 
 void Entity::RemoveChild(Entity* child) {
     // From the back: what goes soonest, such as an execution, came last, and the root's list is long.
-    if (auto found = std::ranges::find(Children.rbegin(), Children.rend(), child); found != Children.rend())
-        Children.erase(std::next(found).base());
+    std::vector<Entity*>& children = Details().Children;
+    if (auto found = std::ranges::find(children.rbegin(), children.rend(), child); found != children.rend())
+        children.erase(std::next(found).base());
     // A removed child hangs from the root without being listed there.
     child->SetParentProperty(Master());
 }
@@ -138,47 +181,67 @@ void Entity::SetParent(Entity* parent) {
 void Entity::Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks) {
     component->Entity = this;
     component->SetEnable(true);
-    for (const auto& entry : Components)
+    ComponentList& components = Details().Components;
+    for (const auto& entry : components)
         if (entry.first == key)
             throw std::invalid_argument("the entity already has a component of this type");
-    Components.emplace_back(key, component);
+    components.emplace_back(key, component);
     if (ticks)
         static_cast<MasterEntity*>(Root())->AllComponents.push_back(component.get());
     component->Setup(std::move(initData));
 }
 
 void Entity::RemoveComponent(std::type_index key) {
-    auto entry = std::ranges::find(Components, key, &decltype(Components)::value_type::first);
-    if (entry == Components.end())
+    Detail& detail = Details();
+    auto entry = std::ranges::find(detail.Components, key, &ComponentList::value_type::first);
+    if (entry == detail.Components.end())
         throw std::out_of_range("the entity has no component of this type");
     std::shared_ptr<Component> component = entry->second;
     component->OnDestroy();
     component->Dispose();
-    mGoneComponents.push_back(component);
+    detail.mGoneComponents.push_back(component);
     // OnDestroy may have changed the list.
-    std::erase_if(Components, [&](const auto& e) { return e.second == component; });
+    std::erase_if(detail.Components, [&](const auto& e) { return e.second == component; });
 }
 
 int64_t Entity::StartScheduler(std::function<void()> action, float intervalTime, int loopTimes) {
     int64_t id = ++UniqueID;
-    mSchedulerList.emplace(id, std::allocate_shared<SchedulerItem>(TimerStorage<SchedulerItem>{}, intervalTime, 0.0f,
-                                                                   loopTimes, std::move(action)));
+    Details().mSchedulerList.emplace(id,
+                                     std::allocate_shared<SchedulerItem>(TimerStorage<SchedulerItem>{}, intervalTime,
+                                                                         0.0f, loopTimes, std::move(action)));
+    mTimed = true;
     return id;
+}
+
+void Entity::RemoveScheduler(int64_t id) {
+    if (!mTimed)
+        return;
+    mDetail->mSchedulerList.erase(id);
+    mTimed = !mDetail->mSchedulerList.empty();
+}
+
+void Entity::RemoveAllScheduler() {
+    if (mDetail)
+        mDetail->mSchedulerList.clear();
+    mTimed = false;
+}
+
+bool Entity::HasScheduler(int64_t id) const {
+    return mTimed && mDetail->mSchedulerList.contains(id);
 }
 
 void Entity::Update(float dt) {
     AdvanceTimers(dt);
 }
 
-void Entity::AdvanceTimers(float dt) {
-    if (mSchedulerList.empty())
-        return;
+void Entity::AdvanceRunningTimers(float dt) {
+    TimerTable& timers = mDetail->mSchedulerList;
     // Most ticks fire no timer, and then no callback can start or remove one: the times advance where they lie, without
     // the snapshot's copies and shares.
     const bool anyDue = std::ranges::any_of(
-        mSchedulerList, [dt](const auto& entry) { return entry.second->mTime + dt >= entry.second->mIntervalTime; });
+        timers, [dt](const auto& entry) { return entry.second->mTime + dt >= entry.second->mIntervalTime; });
     if (!anyDue) {
-        for (auto& [id, item] : mSchedulerList)
+        for (auto& [id, item] : timers)
             item->mTime += dt;
         return;
     }
@@ -188,11 +251,11 @@ void Entity::AdvanceTimers(float dt) {
     std::array<Entry, 4> few;
     std::vector<Entry> many;
     std::span<Entry> snapshot;
-    if (mSchedulerList.size() <= few.size()) {
-        std::ranges::copy(mSchedulerList, few.begin());
-        snapshot = std::span(few).first(mSchedulerList.size());
+    if (timers.size() <= few.size()) {
+        std::ranges::copy(timers, few.begin());
+        snapshot = std::span(few).first(timers.size());
     } else {
-        many.assign(mSchedulerList.begin(), mSchedulerList.end());
+        many.assign(timers.begin(), timers.end());
         snapshot = many;
     }
     for (auto& [id, item] : snapshot) {
@@ -201,7 +264,7 @@ void Entity::AdvanceTimers(float dt) {
             continue;
         // What the interval overshoots is dropped, so a timer fires at most once a tick.
         if (item->mLoopTimes == 0)
-            mSchedulerList.erase(id);
+            timers.erase(id);
         else
             item->mTime = 0;
         if (item->mLoopTimes > 0)
@@ -209,6 +272,7 @@ void Entity::AdvanceTimers(float dt) {
         if (item->mAction)
             Guarded("an entity's timer", item->mAction);
     }
+    mTimed = !timers.empty();
 }
 
 } // namespace paddock::inline Velmo::Combat

@@ -23,8 +23,9 @@ class MasterEntity;
 /// A node of the battle's object tree. The root owns every entity until it goes, so an entity that destroys itself
 /// inside its own update may still be read afterwards; it is then disposed and in no child list.
 ///
-/// It fills whole cache lines, so that a derived entity's own state begins a line of its own.
-class alignas(64) Entity {
+/// The object itself holds only what a tick reads, so that with a derived entity's first state it fills one cache
+/// line; its name, children, components, creation argument and routines, and its timers, lie in a record of their own.
+class Entity {
 public:
     /// One timer: fires when `mTime` reaches `mIntervalTime`, then `mLoopTimes` more times (for ever when negative).
     struct SchedulerItem {
@@ -74,15 +75,22 @@ private:
     using TimerTable = std::map<int64_t, std::shared_ptr<SchedulerItem>, std::less<int64_t>,
                                 TimerStorage<std::pair<const int64_t, std::shared_ptr<SchedulerItem>>>>;
 
-    // What every tick reads lies first, on the cache line that the entity's vtable opens; the rest follows.
-    // Ids only grow, so the map's order is the order the timers were started in.
-    TimerTable mSchedulerList;
-    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
-    bool mIsDestroying = false;
+    struct Detail;
+    /// Made on first use, in the root's storage, and ended with the entity.
+    mutable Detail* mDetail = nullptr;
+    Entity* mParent = nullptr;
 
 public:
+    int64_t Id = 0;
     bool IsDisposed = false;
 
+private:
+    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
+    bool mIsDestroying = false;
+    /// Whether any timer runs, so that a tick of an entity without one reads nothing beyond the object.
+    bool mTimed = false;
+
+public:
     virtual ~Entity();
     Entity() = default;
     Entity(const Entity&) = delete;
@@ -92,7 +100,7 @@ public:
 
     /// Disposal proper, reached only through `Destroy`: children last to first, then components, then timers.
     void Dispose();
-    virtual void Awake(std::any initData) { InitData = std::move(initData); }
+    virtual void Awake(std::any initData) { InitData() = std::move(initData); }
     virtual void OnDestroy() {}
     virtual void OnSetParent(Entity*) {}
     /// Advances this entity's timers.
@@ -151,7 +159,7 @@ public:
     /// The first component, in insertion order, that is a T or derives from it.
     template <class T>
     T* GetComponent() const {
-        for (const auto& [key, component] : Components)
+        for (const auto& [key, component] : Components())
             if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;
         return nullptr;
@@ -174,20 +182,25 @@ public:
     int64_t StartSchedulerOnce(std::function<void()> action, float intervalTime) {
         return StartScheduler(std::move(action), intervalTime, 0);
     }
-    void RemoveScheduler(int64_t id) { mSchedulerList.erase(id); }
-    void RemoveAllScheduler() { mSchedulerList.clear(); }
-    bool HasScheduler(int64_t id) const { return mSchedulerList.contains(id); }
+    void RemoveScheduler(int64_t id);
+    void RemoveAllScheduler();
+    bool HasScheduler(int64_t id) const;
 
-    int64_t Id = 0;
-    std::string Name;
-    std::vector<Entity*> Children;
+    using ComponentList = std::vector<std::pair<std::type_index, std::shared_ptr<Component>>>;
+    std::string& Name();
+    const std::string& Name() const;
+    const std::vector<Entity*>& Children() const;
     /// In insertion order. Those that go are kept aside until the root goes, so the root's walk may list them plainly.
-    std::vector<std::pair<std::type_index, std::shared_ptr<Component>>> Components;
-    std::any InitData;
+    const ComponentList& Components() const;
+    std::any& InitData();
+    const std::any& InitData() const;
 
 protected:
     friend class MasterEntity;
-    void AdvanceTimers(float dt);
+    void AdvanceTimers(float dt) {
+        if (mTimed)
+            AdvanceRunningTimers(dt);
+    }
 
 private:
     friend class Async;
@@ -226,12 +239,28 @@ private:
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);
     void RemoveComponent(std::type_index key);
 
-    Entity* mParent = nullptr;
+    void AdvanceRunningTimers(float dt);
+    /// The record, made on first use.
+    Detail& Details() const;
+    /// Frees the record's memory of components that have gone, with everything else the record holds.
+    void EndDetails();
+
+    static inline int64_t UniqueID = 1;
+};
+
+/// What an entity keeps that its tick does not read, and its timers, which most entities have none of.
+struct Entity::Detail {
+    // Ids only grow, so the map's order is the order the timers were started in. First, as the one part that an
+    // entity with timers reads each tick.
+    TimerTable mSchedulerList;
+    std::string Name;
+    std::vector<Entity*> Children;
+    ComponentList Components;
+    std::any InitData;
     std::vector<Async::Handle> mRoutines;
     /// Components that have gone, kept until the entity itself is freed with the root, so that whoever still holds
     /// one, such as a unit's pointers to its parts, reads a disposed component rather than freed memory.
     std::vector<std::shared_ptr<Component>> mGoneComponents;
-    static inline int64_t UniqueID = 1;
 };
 
 /// Makes an entity of a class chosen at run time, under a parent and woken with its init data, as the configured

@@ -15,9 +15,8 @@ MasterEntity::~MasterEntity() {
     // whatever was put on the root itself.
     AllComponents.clear();
     mOwned.clear();
-    Components.clear();
-    mGoneComponents.clear();
-    RemoveAllScheduler();
+    DestroyRoutines();
+    EndDetails();
     sSpareTimerBlocks = nullptr;
 }
 
@@ -39,13 +38,9 @@ void Prefetch(const void* line) {
     __builtin_prefetch(line);
 }
 
-/// Asks for the lines of an entity that its tick reads: the first, with its vtable and timers, and the first two of
-/// its derived class's own state, which a unit fills.
+/// Asks for the line of an entity that its tick reads: the first, with its vtable and what its own update reads.
 void PrefetchEntity(const Entity* entity) {
-    const auto* start = reinterpret_cast<const char*>(entity);
-    Prefetch(start);
-    Prefetch(start + sizeof(Entity));
-    Prefetch(start + sizeof(Entity) + 64);
+    Prefetch(entity);
 }
 
 } // namespace
