@@ -202,6 +202,41 @@ TEST_F(EntityTest, TheWalkRunsLastRegisteredFirstAndDropsComponentsDisposedAhead
     EXPECT_EQ(Entity::Master()->AllComponents.size(), before - 2);
 }
 
+TEST_F(EntityTest, AnEntityTicksWhileItsUpdaterIsOnAndThereOnceAWalkWhateverBecameOfTheLastOne) {
+    Node* node = Make("n");
+    int ticks = 0;
+    node->StartScheduler([&] { ++ticks; }, 0, -1);
+    auto* updater = node->GetComponent<UpdateComponent>();
+    const size_t registered = Entity::Master()->AllComponents.size();
+    EXPECT_EQ(Entity::Master()->AllComponents.back().Get(), updater);
+
+    updater->SetEnable(false);
+    Entity::Master()->Update(0.1f);
+    updater->SetEnable(true);
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(ticks, 1);
+
+    // Marked finished where it stands, then taken off and put back twice within one walk of another entity's timer.
+    updater->Dispose();
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered - 1);
+    node->RemoveComponent<UpdateComponent>();
+    node->AddComponent<UpdateComponent>();
+    Node* other = Make("other");
+    other->StartSchedulerOnce(
+        [&] {
+            node->RemoveComponent<UpdateComponent>();
+            node->AddComponent<UpdateComponent>();
+        },
+        0);
+    // The updater put back during the walk waits for the next one, as any component added meanwhile.
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(ticks, 1);
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(ticks, 2) << "the entity ticks once a walk, and only through the updater it has now";
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered + 1);
+}
+
 TEST_F(EntityTest, DestroyingAParentDestroysItsChildrenLastFirstEachBeforeItsComponents) {
     Node* parent = Make("parent");
     for (const char* name : {"one", "two"})

@@ -14,6 +14,18 @@ void UpdateComponent::Update(float dt) {
     Entity->Update(dt);
 }
 
+void UpdateComponent::SetEnable(bool enable) {
+    mEnabled = enable;
+    if (Entity)
+        Entity->mUpdaterOn = enable;
+}
+
+void UpdateComponent::Dispose() {
+    Component::Dispose();
+    if (Entity)
+        Entity->mUpdaterGone = true;
+}
+
 MasterEntity* Entity::Master() {
     return MasterEntity::Instance();
 }
@@ -179,15 +191,25 @@ void Entity::SetParent(Entity* parent) {
 }
 
 void Entity::Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks) {
-    component->Entity = this;
-    component->SetEnable(true);
     ComponentList& components = Details().Components;
     for (const auto& entry : components)
         if (entry.first == key)
             throw std::invalid_argument("the entity already has a component of this type");
+    component->Entity = this;
+    component->SetEnable(true);
     components.emplace_back(key, component);
-    if (ticks)
-        static_cast<MasterEntity*>(Root())->AllComponents.push_back(component.get());
+    if (ticks) {
+        std::vector<MasterEntity::Ticking>& walk = static_cast<MasterEntity*>(Root())->AllComponents;
+        if (key != typeid(UpdateComponent)) {
+            walk.push_back(MasterEntity::Ticking(component.get()));
+        } else {
+            // An updater stands in the walk as its entity. One that went before may not yet have been swept out, and
+            // would tick the entity a second time.
+            if (std::exchange(mUpdaterGone, false))
+                std::ranges::replace(walk, MasterEntity::Ticking(this), MasterEntity::Ticking());
+            walk.push_back(MasterEntity::Ticking(this));
+        }
+    }
     component->Setup(std::move(initData));
 }
 

@@ -89,6 +89,9 @@ private:
     bool mIsDestroying = false;
     /// Whether any timer runs, so that a tick of an entity without one reads nothing beyond the object.
     bool mTimed = false;
+    /// Its `UpdateComponent`'s switch, and whether that has gone: what the root's walk asks before ticking it.
+    bool mUpdaterOn = false;
+    bool mUpdaterGone = false;
 
 public:
     virtual ~Entity();
@@ -197,6 +200,7 @@ public:
 
 protected:
     friend class MasterEntity;
+    friend class UpdateComponent;
     void AdvanceTimers(float dt) {
         if (mTimed)
             AdvanceRunningTimers(dt);
