@@ -126,6 +126,24 @@ TEST_F(EntityTest, ATimerRemovedMidTickStillFiresThenAndOneAddedWaitsForTheNextT
     EXPECT_THAT(fired, ElementsAre("first", "second", "added"));
 }
 
+TEST_F(EntityTest, ARepeatingTimerThatRemovesItselfFinishesItsCallAndFiresNoMore) {
+    Node* node = Make("timed");
+    std::vector<std::string> said;
+    int64_t self = 0;
+    // Long enough to live on the heap with the call that holds it.
+    const std::string word(64, 'w');
+    self = node->StartScheduler(
+        [&, word] {
+            node->RemoveScheduler(self);
+            said.push_back(word);
+        },
+        0, -1);
+    Entity::Master()->Update(0.1f);
+    Entity::Master()->Update(0.1f);
+    EXPECT_THAT(said, ElementsAre(word));
+    EXPECT_FALSE(node->HasScheduler(self));
+}
+
 TEST_F(EntityTest, TimersThatComeAndGoKeepEachItsOwnCount) {
     // More timers than a tick keeps beside it, ending one by one while a chain of once-timers starts each next link
     // in the room that the last left.

@@ -228,9 +228,11 @@ void Entity::RemoveComponent(std::type_index key) {
 
 int64_t Entity::StartScheduler(std::function<void()> action, float intervalTime, int loopTimes) {
     int64_t id = ++UniqueID;
-    Details().mSchedulerList.emplace(id,
-                                     std::allocate_shared<SchedulerItem>(TimerStorage<SchedulerItem>{}, intervalTime,
-                                                                         0.0f, loopTimes, std::move(action)));
+    SchedulerItem item{intervalTime, 0.0f, loopTimes, nullptr};
+    if (action)
+        item.mAction =
+            std::allocate_shared<std::function<void()>>(TimerStorage<std::function<void()>>{}, std::move(action));
+    Details().mSchedulerList.Add(id, std::move(item));
     mTimed = true;
     return id;
 }
@@ -238,18 +240,18 @@ int64_t Entity::StartScheduler(std::function<void()> action, float intervalTime,
 void Entity::RemoveScheduler(int64_t id) {
     if (!mTimed)
         return;
-    mDetail->mSchedulerList.erase(id);
+    mDetail->mSchedulerList.Remove(id);
     mTimed = !mDetail->mSchedulerList.empty();
 }
 
 void Entity::RemoveAllScheduler() {
     if (mDetail)
-        mDetail->mSchedulerList.clear();
+        mDetail->mSchedulerList.Clear();
     mTimed = false;
 }
 
 bool Entity::HasScheduler(int64_t id) const {
-    return mTimed && mDetail->mSchedulerList.contains(id);
+    return mTimed && mDetail->mSchedulerList.Contains(id);
 }
 
 void Entity::Update(float dt) {
@@ -260,39 +262,45 @@ void Entity::AdvanceRunningTimers(float dt) {
     TimerTable& timers = mDetail->mSchedulerList;
     // Most ticks fire no timer, and then no callback can start or remove one: the times advance where they lie, without
     // the snapshot's copies and shares.
-    const bool anyDue = std::ranges::any_of(
-        timers, [dt](const auto& entry) { return entry.second->mTime + dt >= entry.second->mIntervalTime; });
+    bool anyDue = false;
+    timers.ForEach([&](TimerTable::Entry& entry) { anyDue |= entry.mItem.mTime + dt >= entry.mItem.mIntervalTime; });
     if (!anyDue) {
-        for (auto& [id, item] : timers)
-            item->mTime += dt;
+        timers.ForEach([dt](TimerTable::Entry& entry) { entry.mItem.mTime += dt; });
         return;
     }
-    // A snapshot, so that callbacks may start and remove timers; one removed this tick may still fire in it. An
-    // entity has a timer or two, and thousands tick each frame: a few are kept where they are, not on the heap.
-    using Entry = std::pair<int64_t, std::shared_ptr<SchedulerItem>>;
-    std::array<Entry, 4> few;
-    std::vector<Entry> many;
-    std::span<Entry> snapshot;
+    // A snapshot, so that callbacks may start and remove timers; one removed this tick may still fire in it, counted
+    // on its copy. An entity has a timer or two, and thousands tick each frame: a few are kept where they are, not on
+    // the heap.
+    std::array<TimerTable::Entry, 4> few;
+    std::vector<TimerTable::Entry> many;
+    std::span<TimerTable::Entry> snapshot;
     if (timers.size() <= few.size()) {
-        std::ranges::copy(timers, few.begin());
-        snapshot = std::span(few).first(timers.size());
+        size_t taken = 0;
+        timers.ForEach([&](const TimerTable::Entry& entry) { few[taken++] = entry; });
+        snapshot = std::span(few).first(taken);
     } else {
-        many.assign(timers.begin(), timers.end());
+        many.reserve(timers.size());
+        timers.ForEach([&](const TimerTable::Entry& entry) { many.push_back(entry); });
         snapshot = many;
     }
-    for (auto& [id, item] : snapshot) {
-        item->mTime += dt;
-        if (item->mTime < item->mIntervalTime)
+    for (auto& [id, copy] : snapshot) {
+        SchedulerItem* live = timers.Find(id);
+        SchedulerItem& item = live ? *live : copy;
+        item.mTime += dt;
+        if (item.mTime < item.mIntervalTime)
             continue;
+        // The call is held here: the timer may go now, and its callback may remove it.
+        const std::shared_ptr<std::function<void()>> action = item.mAction;
         // What the interval overshoots is dropped, so a timer fires at most once a tick.
-        if (item->mLoopTimes == 0)
-            timers.erase(id);
-        else
-            item->mTime = 0;
-        if (item->mLoopTimes > 0)
-            --item->mLoopTimes;
-        if (item->mAction)
-            Guarded("an entity's timer", item->mAction);
+        if (item.mLoopTimes == 0) {
+            timers.Remove(id);
+        } else {
+            item.mTime = 0;
+            if (item.mLoopTimes > 0)
+                --item.mLoopTimes;
+        }
+        if (action && *action)
+            Guarded("an entity's timer", *action);
     }
     mTimed = !timers.empty();
 }

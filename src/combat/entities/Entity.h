@@ -5,7 +5,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "combat/entities/Async.h"
 #include "combat/entities/Component.h"
+#include "combat/entities/Timers.h"
 
 namespace paddock::inline Velmo::Combat {
 
@@ -27,18 +27,12 @@ class MasterEntity;
 /// line; its name, children, components, creation argument and routines, and its timers, lie in a record of their own.
 class Entity {
 public:
-    /// One timer: fires when `mTime` reaches `mIntervalTime`, then `mLoopTimes` more times (for ever when negative).
-    struct SchedulerItem {
-        float mIntervalTime = 0;
-        float mTime = 0;
-        int mLoopTimes = 0;
-        std::function<void()> mAction;
-    };
+    using SchedulerItem = Combat::SchedulerItem;
 
 private:
-    /// Timers come and go all through a battle, thousands a second in a large one: each timer, and its place in its
-    /// entity's table, takes a block of the root's storage that the next timer reuses, and the first lie beside the
-    /// entities that started them. Anything larger than a block comes from the heap.
+    /// Timers come and go all through a battle, thousands a second in a large one: each timer's call takes a block of
+    /// the root's storage that the next timer reuses, and the first lie beside the entities that started them.
+    /// Anything larger than a block comes from the heap.
     static void* TakeTimerBlock();
     static void GiveTimerBlock(void* block);
     static constexpr size_t kTimerBlock = 64;
@@ -72,8 +66,6 @@ private:
     };
     template <class T>
     using TimerStorage = StorageFrom<T, TimerBlocks>;
-    using TimerTable = std::map<int64_t, std::shared_ptr<SchedulerItem>, std::less<int64_t>,
-                                TimerStorage<std::pair<const int64_t, std::shared_ptr<SchedulerItem>>>>;
 
     struct Detail;
     /// Made on first use, in the root's storage, and ended with the entity.
@@ -254,8 +246,7 @@ private:
 
 /// What an entity keeps that its tick does not read, and its timers, which most entities have none of.
 struct Entity::Detail {
-    // Ids only grow, so the map's order is the order the timers were started in. First, as the one part that an
-    // entity with timers reads each tick.
+    // First, as the one part that an entity with timers reads each tick.
     TimerTable mSchedulerList;
     std::string Name;
     std::vector<Entity*> Children;
