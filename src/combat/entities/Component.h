@@ -37,6 +37,8 @@ public:
 /// Its entity mirrors its switch and its end, so that the walk reads the entity alone to tick it.
 class UpdateComponent final : public Component {
 public:
+    static constexpr bool kKeptApart = true;
+
     bool GetEnable() const override { return mEnabled; }
     void SetEnable(bool enable) override;
     void Dispose() override;

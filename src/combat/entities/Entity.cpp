@@ -36,17 +36,17 @@ Entity* Entity::Root() {
     return MasterEntity::Instance();
 }
 
-void* Entity::Allocate(size_t size, size_t alignment) {
-    return static_cast<MasterEntity*>(Root())->mStorage.allocate(size, alignment);
+void* Entity::Allocate(size_t size, size_t alignment, bool apart) {
+    MasterEntity& root = *static_cast<MasterEntity*>(Root());
+    return (apart ? root.mColdStorage : root.mStorage).allocate(size, alignment);
 }
 
 void* Entity::TakeTimerBlock() {
-    MasterEntity& root = *static_cast<MasterEntity*>(Root());
     if (void* block = MasterEntity::sSpareTimerBlocks) {
         MasterEntity::sSpareTimerBlocks = *static_cast<void**>(block);
         return block;
     }
-    return root.mStorage.allocate(kTimerBlock, kTimerBlock);
+    return Allocate(kTimerBlock, kTimerBlock, true);
 }
 
 void Entity::GiveTimerBlock(void* block) {
@@ -69,7 +69,7 @@ Entity::~Entity() {
 
 Entity::Detail& Entity::Details() const {
     if (!mDetail)
-        mDetail = new (Allocate(sizeof(Detail), kCacheLine)) Detail();
+        mDetail = new (Allocate(sizeof(Detail), kCacheLine, true)) Detail();
     return *mDetail;
 }
 

@@ -31,8 +31,8 @@ public:
 
 private:
     /// Timers come and go all through a battle, thousands a second in a large one: each timer's call takes a block of
-    /// the root's storage that the next timer reuses, and the first lie beside the entities that started them.
-    /// Anything larger than a block comes from the heap.
+    /// the root's storage for what ticks seldom read, which the next timer reuses. Anything larger than a block comes
+    /// from the heap.
     static void* TakeTimerBlock();
     static void GiveTimerBlock(void* block);
     static constexpr size_t kTimerBlock = 64;
@@ -68,7 +68,7 @@ private:
     using TimerStorage = StorageFrom<T, TimerBlocks>;
 
     struct Detail;
-    /// Made on first use, in the root's storage, and ended with the entity.
+    /// Made on first use, in the root's storage for what ticks seldom read, and ended with the entity.
     mutable Detail* mDetail = nullptr;
     Entity* mParent = nullptr;
 
@@ -147,7 +147,9 @@ public:
     /// Adds a component under the key T. A key already present throws, and the new component is then dropped unset.
     template <class T>
     T* AddComponent(std::any initData = {}) {
-        auto component = std::allocate_shared<T>(RootStorage<T>{});
+        // The component opens a line of its own, and its share count lies apart: a tick reads the one, never the other.
+        void* place = Allocate(sizeof(T), std::max(alignof(T), kCacheLine), IsKeptApart<T>());
+        std::shared_ptr<T> component(new (place) T(), EndInPlace{}, StorageFrom<T, RootBlocks<true>>{});
         Attach(typeid(T), component, std::move(initData), HasOwnUpdate<T>());
         return component.get();
     }
@@ -213,23 +215,39 @@ private:
         };
     }
 
+    /// Whether a component class asks to be kept apart from what the walk reads, as one does whose tick reads little of
+    /// a large object, or that is read only through its entity: `static constexpr bool kKeptApart = true`.
+    template <class T>
+    static constexpr bool IsKeptApart() {
+        if constexpr (requires { T::kKeptApart; })
+            return T::kKeptApart;
+        return false;
+    }
+
     /// Storage from the root, which hands out every entity and component of a battle one after another and frees them
     /// all at once as it goes. So a unit's entity, components, skills and buffs, made together, lie together in the
-    /// order that the root's walk visits them, rather than wherever the heap put each.
+    /// order that the root's walk visits them, rather than wherever the heap put each; what ticks seldom read lies in
+    /// storage of its own, so that the walk's is dense with what it reads.
     /// Each entity and component begins a cache line, so that what a tick reads of it, which lies first, is one line.
-    static void* Allocate(size_t size, size_t alignment);
+    static void* Allocate(size_t size, size_t alignment, bool apart = false);
     static constexpr size_t kCacheLine = 64;
+    /// Ends a component made in the root's storage, which gives the memory back all at once.
+    struct EndInPlace {
+        template <class T>
+        void operator()(T* made) const {
+            made->~T();
+        }
+    };
+    template <bool kApart>
     struct RootBlocks {
         template <class T>
         static void* Take(size_t n) {
-            return Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine));
+            return Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine), kApart);
         }
         // Given back with the root.
         template <class T>
         static void Give(T*, size_t) {}
     };
-    template <class T>
-    using RootStorage = StorageFrom<T, RootBlocks>;
 
     static void Register(std::type_index type, Entity* entity);
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);

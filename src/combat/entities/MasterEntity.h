@@ -68,9 +68,13 @@ private:
     template <class Run>
     void Walk(float dt, Run&& run);
 
-    // First, so that it goes last: everything below lies in it. It grows by half each block, from a little under one
-    // large page, so that the first block and the storage's own note on it fill the page.
+    // First, so that they go last: everything below lies in them. Each grows by half each block, from a little under
+    // one large page, so that the first block and the storage's own note on it fill the page.
+    /// The entities and components, one after another, with what their ticks read.
     std::pmr::monotonic_buffer_resource mStorage{LargePageResource::kPage - 256, LargePageResource::Shared()};
+    /// What they keep that a tick seldom reads: each entity's record and the timers' calls. Apart, so that the walk's
+    /// storage holds nothing else and the processor, reading ahead along it, brings in only what the walk will use.
+    std::pmr::monotonic_buffer_resource mColdStorage{LargePageResource::kPage - 256, LargePageResource::Shared()};
     /// The timer blocks given back, each holding the next; they lie in the root's storage, and go with it. Kept
     /// apart from the root itself, which is no longer found while it goes.
     static inline void* sSpareTimerBlocks = nullptr;
