@@ -58,18 +58,24 @@ void MasterEntity::Walk(float dt, Run&& run) {
     // first mark.
     // A raw pointer is enough: a component that goes during its own update is kept by its entity until the root goes.
     // A battle of thousands of units is larger than the cache: the walk asks for an entry's line some way ahead, and,
-    // for a component, for its entity's once that line has come. An updater's entry is its entity, whose first line
-    // holds all that the walk and the entity's own update read.
+    // once that line has come, for the component's entity, or the entity's timers. An updater's entry is its entity,
+    // whose first line holds all that the walk and the entity's own update read besides its timers.
     size_t firstGone = AllComponents.size();
     for (size_t i = AllComponents.size(); i-- > 0;) {
         if (i >= kAhead) {
             const Ticking ahead = AllComponents[i - kAhead];
             Prefetch(ahead.IsUpdater() ? static_cast<const void*>(ahead.Updated()) : ahead.Plain());
         }
-        if (i >= kAhead / 2)
-            if (const Ticking soon = AllComponents[i - kAhead / 2]; !soon.IsUpdater() && soon.Plain())
+        if (i >= kAhead / 2) {
+            // By now the line asked for above has come: what it leads to is asked for in turn.
+            if (const Ticking soon = AllComponents[i - kAhead / 2]; soon.IsUpdater()) {
+                if (const Entity* entity = soon.Updated(); entity->mTimed)
+                    Prefetch(entity->mDetail);
+            } else if (soon.Plain()) {
                 if (const Entity* entity = soon.Plain()->Entity)
                     Prefetch(entity);
+            }
+        }
         const Ticking entry = AllComponents[i];
         if (entry.IsUpdater()) {
             Entity& entity = *entry.Updated();
