@@ -147,8 +147,11 @@ public:
     /// Adds a component under the key T. A key already present throws, and the new component is then dropped unset.
     template <class T>
     T* AddComponent(std::any initData = {}) {
-        // The component opens a line of its own, and its share count lies apart: a tick reads the one, never the other.
-        void* place = Allocate(sizeof(T), std::max(alignof(T), kCacheLine), IsKeptApart<T>());
+        // The component opens a line of its own, or has the part that a tick reads open one, and its share count lies
+        // apart: a tick reads the one, never the other.
+        constexpr size_t before = (kCacheLine - TickedFrom<T>() % kCacheLine) % kCacheLine;
+        void* block = Allocate(sizeof(T) + before, std::max(alignof(T), kCacheLine), IsKeptApart<T>());
+        void* place = static_cast<char*>(block) + before;
         std::shared_ptr<T> component(new (place) T(), EndInPlace{}, StorageFrom<T, RootBlocks<true>>{});
         Attach(typeid(T), component, std::move(initData), HasOwnUpdate<T>());
         return component.get();
@@ -222,6 +225,15 @@ private:
         if constexpr (requires { T::kKeptApart; })
             return T::kKeptApart;
         return false;
+    }
+
+    /// Where in a component the part that its readers use each tick begins, for a class that starts it past the first
+    /// line: `static constexpr size_t kTickedFrom`. The component is placed so that the part opens a cache line.
+    template <class T>
+    static constexpr size_t TickedFrom() {
+        if constexpr (requires { T::kTickedFrom; })
+            return T::kTickedFrom;
+        return 0;
     }
 
     /// Storage from the root, which hands out every entity and component of a battle one after another and frees them
