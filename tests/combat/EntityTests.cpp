@@ -274,6 +274,39 @@ TEST_F(EntityTest, DestroyingAParentDestroysItsChildrenLastFirstEachBeforeItsCom
     EXPECT_THAT(gJournal, IsEmpty());
 }
 
+TEST_F(EntityTest, ChildrenLeavingInAnyOrderKeepTheRestInTheOrderTheyCame) {
+    Node* parent = Make("parent");
+    std::vector<Node*> made;
+    for (int i = 0; i < 40; ++i)
+        made.push_back(Make(std::to_string(i), parent));
+    const auto names = [&] {
+        std::vector<std::string> listed;
+        for (const Entity* child : parent->Children())
+            listed.push_back(child->Name());
+        return listed;
+    };
+    // The oldest first, as a battle's timed actions end, then from the back, then one moved to another parent and
+    // back, which lists it last.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i)
+        if (i >= 20 && i < 30 && i != 25)
+            expected.push_back(std::to_string(i));
+    expected.push_back("25");
+    for (int i = 0; i < 20; ++i)
+        Entity::Destroy(made[i]);
+    for (int i = 39; i >= 30; --i)
+        Entity::Destroy(made[i]);
+    Node* other = Make("other");
+    made[25]->SetParent(other);
+    made[25]->SetParent(parent);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(made[25]->Parent(), parent);
+    // Another removal after the list was swept finds its child where the sweep put it.
+    Entity::Destroy(made[21]);
+    expected.erase(std::ranges::find(expected, "21"));
+    EXPECT_EQ(names(), expected);
+}
+
 TEST_F(EntityTest, MovingAnEntityPassesThroughTheRootWithoutBeingListedThere) {
     Node* a = Make("a");
     Node* b = Make("b");

@@ -89,7 +89,18 @@ const std::string& Entity::Name() const {
 }
 
 const std::vector<Entity*>& Entity::Children() const {
-    return Details().Children;
+    return ListedChildren();
+}
+
+std::vector<Entity*>& Entity::ListedChildren() const {
+    Detail& detail = Details();
+    if (detail.mGaps == 0)
+        return detail.Children;
+    std::erase(detail.Children, nullptr);
+    for (size_t place = 0; place < detail.Children.size(); ++place)
+        detail.Children[place]->Details().mPlaceInParent = place;
+    detail.mGaps = 0;
+    return detail.Children;
 }
 
 const Entity::ComponentList& Entity::Components() const {
@@ -116,10 +127,11 @@ void Entity::Destroy(Entity* entity) {
 void Entity::Dispose() {
     Detail& detail = Details();
     // Each child's own disposal takes it out of this list, so walk a copy.
-    std::vector<Entity*> children = detail.Children;
+    std::vector<Entity*> children = ListedChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         Destroy(*child);
     detail.Children.clear();
+    detail.mGaps = 0;
     if (mParent)
         mParent->RemoveChild(this);
     for (auto& [key, component] : detail.Components) {
@@ -170,15 +182,27 @@ void Entity::DestroyRoutines() {
 }
 
 void Entity::AddChild(Entity* child) {
-    Details().Children.push_back(child);
+    std::vector<Entity*>& children = Details().Children;
+    child->Details().mPlaceInParent = children.size();
+    children.push_back(child);
     child->SetParentProperty(this);
 }
 
 void Entity::RemoveChild(Entity* child) {
-    // From the back: what goes soonest, such as an execution, came last, and the root's list is long.
-    std::vector<Entity*>& children = Details().Children;
-    if (auto found = std::ranges::find(children.rbegin(), children.rend(), child); found != children.rend())
-        children.erase(std::next(found).base());
+    Detail& detail = Details();
+    std::vector<Entity*>& children = detail.Children;
+    const size_t place = child->Details().mPlaceInParent;
+    if (place < children.size() && children[place] == child) {
+        children[place] = nullptr;
+        ++detail.mGaps;
+    } else if (auto found = std::ranges::find(children.rbegin(), children.rend(), child); found != children.rend()) {
+        // Listed twice, the later place taken already; the search goes from the back, where the last came.
+        *found = nullptr;
+        ++detail.mGaps;
+    }
+    // Swept once the marks are as many as the children, so that each removal costs the same however long the list.
+    if (detail.mGaps > 8 && detail.mGaps * 2 > children.size())
+        ListedChildren();
     // A removed child hangs from the root without being listed there.
     child->SetParentProperty(Master());
 }

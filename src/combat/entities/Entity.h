@@ -266,6 +266,8 @@ private:
     void RemoveComponent(std::type_index key);
 
     void AdvanceRunningTimers(float dt);
+    /// The children with the marks of those that left swept out.
+    std::vector<Entity*>& ListedChildren() const;
     /// The record, made on first use.
     Detail& Details() const;
     /// Frees the record's memory of components that have gone, with everything else the record holds.
@@ -279,7 +281,12 @@ struct Entity::Detail {
     // First, as the one part that an entity with timers reads each tick.
     TimerTable mSchedulerList;
     std::string Name;
+    /// In the order they came. One that leaves is marked where it stood, and the marks are swept out together, so
+    /// that a parent with thousands of children, such as the root, loses any of them in constant time.
     std::vector<Entity*> Children;
+    size_t mGaps = 0;
+    /// Where this entity stands in its parent's list, while it is listed there.
+    size_t mPlaceInParent = 0;
     ComponentList Components;
     std::any InitData;
     std::vector<Async::Handle> mRoutines;
