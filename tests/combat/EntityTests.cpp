@@ -16,14 +16,14 @@ using testing::IsEmpty;
 std::vector<std::string> gJournal;
 
 struct Node : Entity {
-    void OnDestroy() override { gJournal.push_back("destroy " + Name); }
+    void OnDestroy() override { gJournal.push_back("destroy " + Name()); }
     void OnSetParent(Entity* parent) override { parents.push_back(parent); }
     std::vector<Entity*> parents;
 };
 
 struct Noted : Component {
-    void OnDestroy() override { gJournal.push_back("component of " + Entity->Name); }
-    void Update(float) override { gJournal.push_back("tick " + Entity->Name); }
+    void OnDestroy() override { gJournal.push_back("component of " + Entity->Name()); }
+    void Update(float) override { gJournal.push_back("tick " + Entity->Name()); }
 };
 struct Derived : Noted {};
 struct Other : Component {};
@@ -42,7 +42,7 @@ protected:
 
     Node* Make(const std::string& name, Entity* parent = nullptr) {
         Node* node = parent ? Entity::CreateWithParent<Node>(parent) : Entity::Create<Node>();
-        node->Name = name;
+        node->Name() = name;
         return node;
     }
 };
@@ -60,7 +60,7 @@ TEST_F(EntityTest, CreationGivesAnIdAnUpdaterAParentAndARegistryEntryBeforeWakin
     EXPECT_TRUE(entity->sawParent);
     EXPECT_TRUE(entity->sawUpdater);
     EXPECT_NE(entity->Id, 0);
-    EXPECT_EQ(std::any_cast<int>(entity->InitData), 7);
+    EXPECT_EQ(std::any_cast<int>(entity->InitData()), 7);
     EXPECT_THAT(Entity::Master()->Entities.at(typeid(Waking)), ElementsAre(entity));
     EXPECT_EQ(Entity::Master()->Id, 0);
 
@@ -124,6 +124,24 @@ TEST_F(EntityTest, ATimerRemovedMidTickStillFiresThenAndOneAddedWaitsForTheNextT
     EXPECT_THAT(fired, ElementsAre("first", "second"));
     Entity::Master()->Update(0.1f);
     EXPECT_THAT(fired, ElementsAre("first", "second", "added"));
+}
+
+TEST_F(EntityTest, ARepeatingTimerThatRemovesItselfFinishesItsCallAndFiresNoMore) {
+    Node* node = Make("timed");
+    std::vector<std::string> said;
+    int64_t self = 0;
+    // Long enough to live on the heap with the call that holds it.
+    const std::string word(64, 'w');
+    self = node->StartScheduler(
+        [&, word] {
+            node->RemoveScheduler(self);
+            said.push_back(word);
+        },
+        0, -1);
+    Entity::Master()->Update(0.1f);
+    Entity::Master()->Update(0.1f);
+    EXPECT_THAT(said, ElementsAre(word));
+    EXPECT_FALSE(node->HasScheduler(self));
 }
 
 TEST_F(EntityTest, TimersThatComeAndGoKeepEachItsOwnCount) {
@@ -202,23 +220,91 @@ TEST_F(EntityTest, TheWalkRunsLastRegisteredFirstAndDropsComponentsDisposedAhead
     EXPECT_EQ(Entity::Master()->AllComponents.size(), before - 2);
 }
 
+TEST_F(EntityTest, AnEntityTicksWhileItsUpdaterIsOnAndThereOnceAWalkWhateverBecameOfTheLastOne) {
+    Node* node = Make("n");
+    int ticks = 0;
+    node->StartScheduler([&] { ++ticks; }, 0, -1);
+    auto* updater = node->GetComponent<UpdateComponent>();
+    const size_t registered = Entity::Master()->AllComponents.size();
+    EXPECT_EQ(Entity::Master()->AllComponents.back().Get(), updater);
+
+    updater->SetEnable(false);
+    Entity::Master()->Update(0.1f);
+    updater->SetEnable(true);
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(ticks, 1);
+
+    // Marked finished where it stands, then taken off and put back twice within one walk of another entity's timer.
+    updater->Dispose();
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered - 1);
+    node->RemoveComponent<UpdateComponent>();
+    node->AddComponent<UpdateComponent>();
+    Node* other = Make("other");
+    other->StartSchedulerOnce(
+        [&] {
+            node->RemoveComponent<UpdateComponent>();
+            node->AddComponent<UpdateComponent>();
+        },
+        0);
+    // The updater put back during the walk waits for the next one, as any component added meanwhile.
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(ticks, 1);
+    Entity::Master()->Update(0.1f);
+    EXPECT_EQ(ticks, 2) << "the entity ticks once a walk, and only through the updater it has now";
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered + 1);
+}
+
 TEST_F(EntityTest, DestroyingAParentDestroysItsChildrenLastFirstEachBeforeItsComponents) {
     Node* parent = Make("parent");
     for (const char* name : {"one", "two"})
         Make(name, parent)->AddComponent<Noted>();
-    Node* two = static_cast<Node*>(parent->Children[1]);
+    Node* two = static_cast<Node*>(parent->Children()[1]);
     Entity::Destroy(parent);
     EXPECT_THAT(gJournal,
                 ElementsAre("destroy parent", "destroy two", "component of two", "destroy one", "component of one"));
-    EXPECT_THAT(parent->Children, IsEmpty());
+    EXPECT_THAT(parent->Children(), IsEmpty());
     EXPECT_FALSE(Entity::IsVaild(two));
     EXPECT_EQ(two->Parent(), Entity::Master());
-    EXPECT_THAT(two->Components, IsEmpty());
-    EXPECT_THAT(Entity::Master()->Children, IsEmpty());
+    EXPECT_THAT(two->Components(), IsEmpty());
+    EXPECT_THAT(Entity::Master()->Children(), IsEmpty());
 
     gJournal.clear();
     Entity::Destroy(parent);
     EXPECT_THAT(gJournal, IsEmpty());
+}
+
+TEST_F(EntityTest, ChildrenLeavingInAnyOrderKeepTheRestInTheOrderTheyCame) {
+    Node* parent = Make("parent");
+    std::vector<Node*> made;
+    for (int i = 0; i < 40; ++i)
+        made.push_back(Make(std::to_string(i), parent));
+    const auto names = [&] {
+        std::vector<std::string> listed;
+        for (const Entity* child : parent->Children())
+            listed.push_back(child->Name());
+        return listed;
+    };
+    // The oldest first, as a battle's timed actions end, then from the back, then one moved to another parent and
+    // back, which lists it last.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i)
+        if (i >= 20 && i < 30 && i != 25)
+            expected.push_back(std::to_string(i));
+    expected.push_back("25");
+    for (int i = 0; i < 20; ++i)
+        Entity::Destroy(made[i]);
+    for (int i = 39; i >= 30; --i)
+        Entity::Destroy(made[i]);
+    Node* other = Make("other");
+    made[25]->SetParent(other);
+    made[25]->SetParent(parent);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(made[25]->Parent(), parent);
+    // Another removal after the list was swept finds its child where the sweep put it.
+    Entity::Destroy(made[21]);
+    expected.erase(std::ranges::find(expected, "21"));
+    EXPECT_EQ(names(), expected);
 }
 
 TEST_F(EntityTest, MovingAnEntityPassesThroughTheRootWithoutBeingListedThere) {
@@ -228,14 +314,14 @@ TEST_F(EntityTest, MovingAnEntityPassesThroughTheRootWithoutBeingListedThere) {
     child->parents.clear();
     child->SetParent(b);
     EXPECT_THAT(child->parents, ElementsAre(Entity::Master(), b));
-    EXPECT_THAT(a->Children, IsEmpty());
-    EXPECT_THAT(b->Children, ElementsAre(child));
+    EXPECT_THAT(a->Children(), IsEmpty());
+    EXPECT_THAT(b->Children(), ElementsAre(child));
     EXPECT_EQ(child->GetParent<Node>(), b);
 
     child->SetParent(nullptr);
     EXPECT_EQ(child->Parent(), Entity::Master());
     EXPECT_EQ(child->GetParent<Node>(), nullptr);
-    EXPECT_THAT(Entity::Master()->Children, ElementsAre(a, b));
+    EXPECT_THAT(Entity::Master()->Children(), ElementsAre(a, b));
 }
 
 } // namespace

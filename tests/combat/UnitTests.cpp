@@ -42,7 +42,7 @@ TEST_F(UnitTest, AUnitIsBuiltFromItsAssetWithItsAttributesSkillsAndBuffs) {
     EXPECT_EQ(unit->GetBuffAbility("guard"), unit->mBuffList.front());
     EXPECT_TRUE(static_cast<TestBuff*>(unit->mBuffList.front())->active);
     EXPECT_EQ(unit->mBuffStatusCounts.size(), EnumEntries(StatusType{}).size());
-    EXPECT_EQ(unit->Components[1].first, typeid(AttributeComponent));
+    EXPECT_EQ(unit->Components()[1].first, typeid(AttributeComponent));
     EXPECT_THROW(Entity::Create<UnitEntity>(), std::invalid_argument);
     EXPECT_THROW(unit->AttachSkillAbility(std::make_shared<SkillDataObject>())->CreateExecution(), std::logic_error);
 }

@@ -121,7 +121,7 @@ TEST_F(BuffTest, ListsRunAtOnceOrEachIntervalUntilTheBuffEnds) {
     BuffAbilityEntity& buff = Attach(asset);
     const auto runs = [&] {
         int count = 0;
-        for (Entity* child : buff.Children)
+        for (Entity* child : buff.Children())
             count += dynamic_cast<EventExecution*>(child) != nullptr;
         return count;
     };

@@ -169,11 +169,11 @@ TEST_F(EventListTest, DestroyingTheRunnerEndsTheActionItWaitsForButNotOneLeftToR
     ASSERT_THAT(gRan, UnorderedElementsAre("loose", "awaited"));
     ActionExecutionEntity* awaited = runner.mCurActionExecution;
     ASSERT_NE(awaited, nullptr);
-    const size_t before = MasterEntity::Instance()->Children.size();
+    const size_t before = MasterEntity::Instance()->Children().size();
     Entity::Destroy(&runner);
     EXPECT_TRUE(awaited->IsDisposed);
     // The loose action still runs, under the root.
-    EXPECT_EQ(MasterEntity::Instance()->Children.size(), before - 2);
+    EXPECT_EQ(MasterEntity::Instance()->Children().size(), before - 2);
     EXPECT_TRUE(mEnded.IsCompleted());
 }
 

@@ -177,7 +177,7 @@ TEST_F(SandboxBattleTest, TheRallyShowsItsEffectOnTheCasterAndStrikesTwiceSkippi
     int effectsSeen = 0;
     for (int frame = 0; frame < 6 * 60 && effectsSeen == 0; ++frame) {
         mEngine.Step();
-        for (Entity* child : Knight(0).Children)
+        for (Entity* child : Knight(0).Children())
             effectsSeen += dynamic_cast<EffectEntity*>(child) != nullptr;
     }
     EXPECT_EQ(effectsSeen, 1);

@@ -54,10 +54,10 @@ struct TestHooks : BattleHooks {
     void SetBuffCaster(AbilityEntity& buff, UnitEntity* caster) override {
         static_cast<TestBuff&>(buff).caster = caster;
     }
-    void StopBehavior(UnitEntity& unit) override { journal.push_back("stop " + unit.Name); }
-    void RemoveUnitEntity(UnitEntity& unit) override { journal.push_back("remove " + unit.Name); }
+    void StopBehavior(UnitEntity& unit) override { journal.push_back("stop " + unit.Name()); }
+    void RemoveUnitEntity(UnitEntity& unit) override { journal.push_back("remove " + unit.Name()); }
     void OnHpChanged(UnitEntity& unit, int hp, int maxHp) override {
-        journal.push_back(fmt::format("hp of {} {}/{}", unit.Name, hp, maxHp));
+        journal.push_back(fmt::format("hp of {} {}/{}", unit.Name(), hp, maxHp));
     }
 
     std::vector<std::string> journal;
@@ -78,7 +78,7 @@ protected:
     /// A unit with a view of its own, from an asset.
     UnitEntity* MakeUnit(std::shared_ptr<const UnitDataObject> asset, std::string name = "unit") {
         auto* unit = Entity::Create<UnitEntity>(std::move(asset));
-        unit->Name = std::move(name);
+        unit->Name() = std::move(name);
         auto& view = mViews.emplace_back(std::make_unique<TestView>());
         unit->mUnitViewComponent = unit->AddComponent<UnitViewComponent>(static_cast<UnitView*>(view.get()));
         return unit;

@@ -5,7 +5,7 @@
 namespace paddock::inline Velmo::Combat {
 
 void AbilityEntity::Awake(std::any initData) {
-    mInitData = std::move(initData);
+    Entity::Awake(std::move(initData));
 }
 
 UnitEntity* AbilityEntity::mOwnerUnit() const {

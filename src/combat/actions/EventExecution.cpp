@@ -11,7 +11,7 @@
 namespace paddock::inline Velmo::Combat {
 
 const ExecutionIncomingData& EventExecution::mExecutionIncomingData() const {
-    return std::any_cast<const ExecutionIncomingData&>(InitData);
+    return std::any_cast<const ExecutionIncomingData&>(InitData());
 }
 
 std::shared_ptr<const EventData> EventExecution::mEventData() const {

@@ -12,7 +12,7 @@ namespace paddock::inline Velmo::Combat {
     BehaviorAttribute::Register<BehaviorNormal, BehaviorNormalExecution>("普通行为", 0);
 
 const ExecutionIncomingData& BehaviorExecutionEntity::mExecutionIncomingData() const {
-    return std::any_cast<const ExecutionIncomingData&>(InitData);
+    return std::any_cast<const ExecutionIncomingData&>(InitData());
 }
 
 std::shared_ptr<const BehaviorBase> BehaviorExecutionEntity::mBehaviorBase() const {

@@ -64,6 +64,11 @@ private:
 /// attack interval, and a change of the maximum hit points carries the current hit points along.
 class AttributeComponent final : public Component {
 public:
+    /// A tick reads a line of the large table, so it lies apart from what the root's walk reads.
+    static constexpr bool kKeptApart = true;
+    /// What the view and the AI read each frame, the attack interval and the first finals, fill one line from here.
+    static constexpr size_t kTickedFrom = sizeof(Component);
+
     /// Lists every attribute code at 0. Unlike other components it keeps no creation argument.
     void Setup(std::any initData) override;
     /// Writes a unit's starting values. Only base parts may be given; others are skipped with a note naming the asset.

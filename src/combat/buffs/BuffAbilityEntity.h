@@ -29,7 +29,7 @@ public:
     /// Runs one action list of the buff under the buff, so that it goes when the buff goes.
     void ExecEvent(const EventData& eventData);
 
-    // What the tick reads lies first, in the buff's own first line.
+    // What the tick reads lies first, on the line that the entity opens.
     float mLifeTime = -1;
     UnitEntity* mCasterUnit = nullptr;
     std::shared_ptr<const BuffDataObject> mBuffData;

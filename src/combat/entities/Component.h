@@ -12,7 +12,7 @@ public:
     virtual ~Component() = default;
 
     /// Marks the component finished; the root's walk drops it.
-    void Dispose() { IsDisposed = true; }
+    virtual void Dispose() { IsDisposed = true; }
 
     virtual bool GetEnable() const { return mEnable; }
     virtual void SetEnable(bool enable) { mEnable = enable; }
@@ -34,10 +34,14 @@ public:
 };
 
 /// Ticks its entity's timers and own update. Every entity gets one first, so that the root's walk reaches every entity.
+/// Its entity mirrors its switch and its end, so that the walk reads the entity alone to tick it.
 class UpdateComponent final : public Component {
 public:
+    static constexpr bool kKeptApart = true;
+
     bool GetEnable() const override { return mEnabled; }
-    void SetEnable(bool enable) override { mEnabled = enable; }
+    void SetEnable(bool enable) override;
+    void Dispose() override;
     void Update(float dt) override;
 
 private:

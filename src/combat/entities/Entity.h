@@ -5,7 +5,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "combat/entities/Async.h"
 #include "combat/entities/Component.h"
+#include "combat/entities/Timers.h"
 
 namespace paddock::inline Velmo::Combat {
 
@@ -23,21 +23,16 @@ class MasterEntity;
 /// A node of the battle's object tree. The root owns every entity until it goes, so an entity that destroys itself
 /// inside its own update may still be read afterwards; it is then disposed and in no child list.
 ///
-/// It fills whole cache lines, so that a derived entity's own state begins a line of its own.
-class alignas(64) Entity {
+/// The object itself holds only what a tick reads, so that with a derived entity's first state it fills one cache
+/// line; its name, children, components, creation argument and routines, and its timers, lie in a record of their own.
+class Entity {
 public:
-    /// One timer: fires when `mTime` reaches `mIntervalTime`, then `mLoopTimes` more times (for ever when negative).
-    struct SchedulerItem {
-        float mIntervalTime = 0;
-        float mTime = 0;
-        int mLoopTimes = 0;
-        std::function<void()> mAction;
-    };
+    using SchedulerItem = Combat::SchedulerItem;
 
 private:
-    /// Timers come and go all through a battle, thousands a second in a large one: each timer, and its place in its
-    /// entity's table, takes a block of the root's storage that the next timer reuses, and the first lie beside the
-    /// entities that started them. Anything larger than a block comes from the heap.
+    /// Timers come and go all through a battle, thousands a second in a large one: each timer's call takes a block of
+    /// the root's storage for what ticks seldom read, which the next timer reuses. Anything larger than a block comes
+    /// from the heap.
     static void* TakeTimerBlock();
     static void GiveTimerBlock(void* block);
     static constexpr size_t kTimerBlock = 64;
@@ -71,18 +66,26 @@ private:
     };
     template <class T>
     using TimerStorage = StorageFrom<T, TimerBlocks>;
-    using TimerTable = std::map<int64_t, std::shared_ptr<SchedulerItem>, std::less<int64_t>,
-                                TimerStorage<std::pair<const int64_t, std::shared_ptr<SchedulerItem>>>>;
 
-    // What every tick reads lies first, on the cache line that the entity's vtable opens; the rest follows.
-    // Ids only grow, so the map's order is the order the timers were started in.
-    TimerTable mSchedulerList;
-    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
-    bool mIsDestroying = false;
+    struct Detail;
+    /// Made on first use, in the root's storage for what ticks seldom read, and ended with the entity.
+    mutable Detail* mDetail = nullptr;
+    Entity* mParent = nullptr;
 
 public:
+    int64_t Id = 0;
     bool IsDisposed = false;
 
+private:
+    /// Set as destruction begins, so that whatever it sets off cannot destroy the entity a second time.
+    bool mIsDestroying = false;
+    /// Whether any timer runs, so that a tick of an entity without one reads nothing beyond the object.
+    bool mTimed = false;
+    /// Its `UpdateComponent`'s switch, and whether that has gone: what the root's walk asks before ticking it.
+    bool mUpdaterOn = false;
+    bool mUpdaterGone = false;
+
+public:
     virtual ~Entity();
     Entity() = default;
     Entity(const Entity&) = delete;
@@ -92,7 +95,7 @@ public:
 
     /// Disposal proper, reached only through `Destroy`: children last to first, then components, then timers.
     void Dispose();
-    virtual void Awake(std::any initData) { InitData = std::move(initData); }
+    virtual void Awake(std::any initData) { InitData() = std::move(initData); }
     virtual void OnDestroy() {}
     virtual void OnSetParent(Entity*) {}
     /// Advances this entity's timers.
@@ -144,14 +147,19 @@ public:
     /// Adds a component under the key T. A key already present throws, and the new component is then dropped unset.
     template <class T>
     T* AddComponent(std::any initData = {}) {
-        auto component = std::allocate_shared<T>(RootStorage<T>{});
+        // The component opens a line of its own, or has the part that a tick reads open one, and its share count lies
+        // apart: a tick reads the one, never the other.
+        constexpr size_t before = (kCacheLine - TickedFrom<T>() % kCacheLine) % kCacheLine;
+        void* block = Allocate(sizeof(T) + before, std::max(alignof(T), kCacheLine), IsKeptApart<T>());
+        void* place = static_cast<char*>(block) + before;
+        std::shared_ptr<T> component(new (place) T(), EndInPlace{}, StorageFrom<T, RootBlocks<true>>{});
         Attach(typeid(T), component, std::move(initData), HasOwnUpdate<T>());
         return component.get();
     }
     /// The first component, in insertion order, that is a T or derives from it.
     template <class T>
     T* GetComponent() const {
-        for (const auto& [key, component] : Components)
+        for (const auto& [key, component] : Components())
             if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;
         return nullptr;
@@ -174,20 +182,26 @@ public:
     int64_t StartSchedulerOnce(std::function<void()> action, float intervalTime) {
         return StartScheduler(std::move(action), intervalTime, 0);
     }
-    void RemoveScheduler(int64_t id) { mSchedulerList.erase(id); }
-    void RemoveAllScheduler() { mSchedulerList.clear(); }
-    bool HasScheduler(int64_t id) const { return mSchedulerList.contains(id); }
+    void RemoveScheduler(int64_t id);
+    void RemoveAllScheduler();
+    bool HasScheduler(int64_t id) const;
 
-    int64_t Id = 0;
-    std::string Name;
-    std::vector<Entity*> Children;
+    using ComponentList = std::vector<std::pair<std::type_index, std::shared_ptr<Component>>>;
+    std::string& Name();
+    const std::string& Name() const;
+    const std::vector<Entity*>& Children() const;
     /// In insertion order. Those that go are kept aside until the root goes, so the root's walk may list them plainly.
-    std::vector<std::pair<std::type_index, std::shared_ptr<Component>>> Components;
-    std::any InitData;
+    const ComponentList& Components() const;
+    std::any& InitData();
+    const std::any& InitData() const;
 
 protected:
     friend class MasterEntity;
-    void AdvanceTimers(float dt);
+    friend class UpdateComponent;
+    void AdvanceTimers(float dt) {
+        if (mTimed)
+            AdvanceRunningTimers(dt);
+    }
 
 private:
     friend class Async;
@@ -204,34 +218,81 @@ private:
         };
     }
 
+    /// Whether a component class asks to be kept apart from what the walk reads, as one does whose tick reads little of
+    /// a large object, or that is read only through its entity: `static constexpr bool kKeptApart = true`.
+    template <class T>
+    static constexpr bool IsKeptApart() {
+        if constexpr (requires { T::kKeptApart; })
+            return T::kKeptApart;
+        return false;
+    }
+
+    /// Where in a component the part that its readers use each tick begins, for a class that starts it past the first
+    /// line: `static constexpr size_t kTickedFrom`. The component is placed so that the part opens a cache line.
+    template <class T>
+    static constexpr size_t TickedFrom() {
+        if constexpr (requires { T::kTickedFrom; })
+            return T::kTickedFrom;
+        return 0;
+    }
+
     /// Storage from the root, which hands out every entity and component of a battle one after another and frees them
     /// all at once as it goes. So a unit's entity, components, skills and buffs, made together, lie together in the
-    /// order that the root's walk visits them, rather than wherever the heap put each.
+    /// order that the root's walk visits them, rather than wherever the heap put each; what ticks seldom read lies in
+    /// storage of its own, so that the walk's is dense with what it reads.
     /// Each entity and component begins a cache line, so that what a tick reads of it, which lies first, is one line.
-    static void* Allocate(size_t size, size_t alignment);
+    static void* Allocate(size_t size, size_t alignment, bool apart = false);
     static constexpr size_t kCacheLine = 64;
+    /// Ends a component made in the root's storage, which gives the memory back all at once.
+    struct EndInPlace {
+        template <class T>
+        void operator()(T* made) const {
+            made->~T();
+        }
+    };
+    template <bool kApart>
     struct RootBlocks {
         template <class T>
         static void* Take(size_t n) {
-            return Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine));
+            return Allocate(n * sizeof(T), std::max(alignof(T), kCacheLine), kApart);
         }
         // Given back with the root.
         template <class T>
         static void Give(T*, size_t) {}
     };
-    template <class T>
-    using RootStorage = StorageFrom<T, RootBlocks>;
 
     static void Register(std::type_index type, Entity* entity);
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);
     void RemoveComponent(std::type_index key);
 
-    Entity* mParent = nullptr;
+    void AdvanceRunningTimers(float dt);
+    /// The children with the marks of those that left swept out.
+    std::vector<Entity*>& ListedChildren() const;
+    /// The record, made on first use.
+    Detail& Details() const;
+    /// Frees the record's memory of components that have gone, with everything else the record holds.
+    void EndDetails();
+
+    static inline int64_t UniqueID = 1;
+};
+
+/// What an entity keeps that its tick does not read, and its timers, which most entities have none of.
+struct Entity::Detail {
+    // First, as the one part that an entity with timers reads each tick.
+    TimerTable mSchedulerList;
+    std::string Name;
+    /// In the order they came. One that leaves is marked where it stood, and the marks are swept out together, so
+    /// that a parent with thousands of children, such as the root, loses any of them in constant time.
+    std::vector<Entity*> Children;
+    size_t mGaps = 0;
+    /// Where this entity stands in its parent's list, while it is listed there.
+    size_t mPlaceInParent = 0;
+    ComponentList Components;
+    std::any InitData;
     std::vector<Async::Handle> mRoutines;
     /// Components that have gone, kept until the entity itself is freed with the root, so that whoever still holds
     /// one, such as a unit's pointers to its parts, reads a disposed component rather than freed memory.
     std::vector<std::shared_ptr<Component>> mGoneComponents;
-    static inline int64_t UniqueID = 1;
 };
 
 /// Makes an entity of a class chosen at run time, under a parent and woken with its init data, as the configured

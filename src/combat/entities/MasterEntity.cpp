@@ -15,9 +15,8 @@ MasterEntity::~MasterEntity() {
     // whatever was put on the root itself.
     AllComponents.clear();
     mOwned.clear();
-    Components.clear();
-    mGoneComponents.clear();
-    RemoveAllScheduler();
+    DestroyRoutines();
+    EndDetails();
     sSpareTimerBlocks = nullptr;
 }
 
@@ -29,63 +28,85 @@ void MasterEntity::Destroy() {
     std::unique_ptr<MasterEntity> root = std::move(sInstance);
 }
 
+Component* MasterEntity::Ticking::Get() const {
+    if (!IsUpdater())
+        return Plain();
+    // An entity's updater is its first component.
+    for (const auto& [key, component] : Updated()->Components())
+        if (key == typeid(UpdateComponent))
+            return component.get();
+    return nullptr;
+}
+
 namespace {
 
-/// How many components ahead the walk asks for its memory: far enough for it to arrive in time, near enough that it
-/// is still there when the walk comes to it.
+/// How many entries ahead the walk asks for its memory: far enough for it to arrive in time, near enough that it is
+/// still there when the walk comes to it.
 constexpr size_t kAhead = 8;
 
 void Prefetch(const void* line) {
     __builtin_prefetch(line);
 }
 
-/// Asks for the lines of an entity that its tick reads: the first, with its vtable and timers, and the first two of
-/// its derived class's own state, which a unit fills.
-void PrefetchEntity(const Entity* entity) {
-    const auto* start = reinterpret_cast<const char*>(entity);
-    Prefetch(start);
-    Prefetch(start + sizeof(Entity));
-    Prefetch(start + sizeof(Entity) + 64);
-}
-
 } // namespace
 
-template <class Tick>
-void MasterEntity::Walk(Tick&& tick) {
+template <class Run>
+void MasterEntity::Walk(float dt, Run&& run) {
     // Downwards by index: components added meanwhile land behind and wait for the next walk. A disposed one is
     // only marked where it lies, and the marks are swept out at once afterwards, since erasing each from the middle
     // of so long a list would cost a walk of its own; what goes is mostly what came last, so the sweep starts at the
     // first mark.
     // A raw pointer is enough: a component that goes during its own update is kept by its entity until the root goes.
-    // A battle of thousands of units is larger than the cache, and each component leads to its entity: the walk asks
-    // for a component's line some way ahead, and for its entity's once that line has come.
+    // A battle of thousands of units is larger than the cache: the walk asks for an entry's line some way ahead, and,
+    // once that line has come, for the component's entity, or the entity's timers. An updater's entry is its entity,
+    // whose first line holds all that the walk and the entity's own update read besides its timers.
     size_t firstGone = AllComponents.size();
     for (size_t i = AllComponents.size(); i-- > 0;) {
-        if (i >= kAhead)
-            Prefetch(AllComponents[i - kAhead]);
-        if (i >= kAhead / 2)
-            if (const Component* soon = AllComponents[i - kAhead / 2]; soon && soon->Entity)
-                PrefetchEntity(soon->Entity);
-        Component* component = AllComponents[i];
+        if (i >= kAhead) {
+            const Ticking ahead = AllComponents[i - kAhead];
+            Prefetch(ahead.IsUpdater() ? static_cast<const void*>(ahead.Updated()) : ahead.Plain());
+        }
+        if (i >= kAhead / 2) {
+            // By now the line asked for above has come: what it leads to is asked for in turn.
+            if (const Ticking soon = AllComponents[i - kAhead / 2]; soon.IsUpdater()) {
+                if (const Entity* entity = soon.Updated(); entity->mTimed)
+                    Prefetch(entity->mDetail);
+            } else if (soon.Plain()) {
+                if (const Entity* entity = soon.Plain()->Entity)
+                    Prefetch(entity);
+            }
+        }
+        const Ticking entry = AllComponents[i];
+        if (entry.IsUpdater()) {
+            Entity& entity = *entry.Updated();
+            if (entity.IsDisposed || entity.mUpdaterGone) {
+                AllComponents[i] = Ticking();
+                firstGone = i;
+            } else if (entity.mUpdaterOn) {
+                run([&] { entity.Update(dt); });
+            }
+            continue;
+        }
+        Component* component = entry.Plain();
         if (!component || component->IsDisposed) {
             // Also a mark left by a walk that a failure cut short.
-            AllComponents[i] = nullptr;
+            AllComponents[i] = Ticking();
             firstGone = i;
         } else if (component->GetEnable()) {
-            tick(*component);
+            run([&] { component->Update(dt); });
         }
     }
     AllComponents.erase(
-        std::remove(AllComponents.begin() + static_cast<ptrdiff_t>(firstGone), AllComponents.end(), nullptr),
+        std::remove(AllComponents.begin() + static_cast<ptrdiff_t>(firstGone), AllComponents.end(), Ticking()),
         AllComponents.end());
 }
 
 void MasterEntity::Update(float dt) {
-    Walk([dt](Component& component) { Guarded("a component's update", [&] { component.Update(dt); }); });
+    Walk(dt, [](const auto& update) { Guarded("a component's update", update); });
 }
 
 void MasterEntity::FixedUpdate(float dt) {
-    Walk([dt](Component& component) { component.Update(dt); });
+    Walk(dt, [](const auto& update) { update(); });
 }
 
 } // namespace paddock::inline Velmo::Combat

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/entities/Entity.h"
+#include "combat/entities/LargePages.h"
 
 namespace paddock::inline Velmo::Combat {
 
@@ -28,11 +29,32 @@ public:
     /// The same walk, but the first failure reaches the caller.
     void FixedUpdate(float dt);
 
+    /// One entry of the walk: a component with an update of its own, or an entity standing for its `UpdateComponent`,
+    /// whose switch and end the entity mirrors. Every entity has an updater, so most of the walk reads entities alone.
+    class Ticking {
+    public:
+        Ticking() = default;
+        explicit Ticking(Component* component) : mBits(reinterpret_cast<uintptr_t>(component)) {}
+        explicit Ticking(Entity* updated) : mBits(reinterpret_cast<uintptr_t>(updated) | kUpdater) {}
+        /// The component itself: for an entity, its updater.
+        Component* Get() const;
+        bool operator==(const Ticking&) const = default;
+
+    private:
+        friend class MasterEntity;
+        // Both lie at least a word apart, so the lowest bit is free to tell them apart.
+        static constexpr uintptr_t kUpdater = 1;
+        bool IsUpdater() const { return (mBits & kUpdater) != 0; }
+        Entity* Updated() const { return reinterpret_cast<Entity*>(mBits & ~kUpdater); }
+        Component* Plain() const { return reinterpret_cast<Component*>(mBits); }
+        uintptr_t mBits = 0;
+    };
+
     /// Every entity ever made, by type, in creation order; never pruned while the root lives.
     std::unordered_map<std::type_index, std::vector<Entity*>> Entities;
     /// Every component with an update of its own, in registration order: what the walk ticks. Its entity keeps each
     /// until the root goes, so the list needs no share of them.
-    std::vector<Component*> AllComponents;
+    std::vector<Ticking> AllComponents;
 
 private:
     friend class Entity;
@@ -43,11 +65,16 @@ private:
     };
 
     MasterEntity() = default;
-    template <class Tick>
-    void Walk(Tick&& tick);
+    template <class Run>
+    void Walk(float dt, Run&& run);
 
-    // First, so that it goes last: everything below lies in it. Each block is twice the last; most battles take a few.
-    std::pmr::monotonic_buffer_resource mStorage{64 * 1024};
+    // First, so that they go last: everything below lies in them. Each grows by half each block, from a little under
+    // one large page, so that the first block and the storage's own note on it fill the page.
+    /// The entities and components, one after another, with what their ticks read.
+    std::pmr::monotonic_buffer_resource mStorage{LargePageResource::kPage - 256, LargePageResource::Shared()};
+    /// What they keep that a tick seldom reads: each entity's record and the timers' calls. Apart, so that the walk's
+    /// storage holds nothing else and the processor, reading ahead along it, brings in only what the walk will use.
+    std::pmr::monotonic_buffer_resource mColdStorage{LargePageResource::kPage - 256, LargePageResource::Shared()};
     /// The timer blocks given back, each holding the next; they lie in the root's storage, and go with it. Kept
     /// apart from the root itself, which is no longer found while it goes.
     static inline void* sSpareTimerBlocks = nullptr;

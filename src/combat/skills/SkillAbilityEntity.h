@@ -33,15 +33,17 @@ public:
     /// The same asset, without a share of it: the AI of its unit looks its skills up by id each tick.
     const SkillDataObject* SkillAsset() const { return mSkillAsset; }
 
-    // What the tick and the AI read lies first, in the skill's own first line.
+    // What the tick and the AI read lies first, on the line that the entity opens.
     /// Seconds until the skill is ready; it may end a little below 0, and stays there.
     float mCooldownTime = 0;
-    /// Each a buff's ability.
-    std::vector<AbilityEntity*> mChildBuffList;
 
 private:
     /// Held by the configuration too.
     const SkillDataObject* mSkillAsset = nullptr;
+
+public:
+    /// Each a buff's ability.
+    std::vector<AbilityEntity*> mChildBuffList;
 };
 
 } // namespace paddock::inline Velmo::Combat

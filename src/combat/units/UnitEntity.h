@@ -90,17 +90,19 @@ public:
     GroupType mGroupType = GroupType::None;
     /// Seconds of life left; only a positive value counts down.
     float mLeftTime = -1;
+    // Another unit that looks at this one reads whether it has gone, and its place through its view, on this line;
+    // the view mirrors its attributes each frame.
+    UnitViewComponent* mUnitViewComponent = nullptr;
+    AttributeComponent* mAttributeComponent = nullptr;
     /// A count for every status, `None` first and then each flag by its bit: read several times a frame by each unit.
     std::array<int, 10> mBuffStatusCounts{};
     static constexpr size_t StatusIndex(StatusType status) {
         const auto bits = static_cast<uint32_t>(status);
         return bits == 0 ? 0 : static_cast<size_t>(std::countr_zero(bits));
     }
-    AttributeComponent* mAttributeComponent = nullptr;
     EventComponent* mEventComponent = nullptr;
     AttackComponent* mAttackComponent = nullptr;
     MotionComponent* mMotionComponent = nullptr;
-    UnitViewComponent* mUnitViewComponent = nullptr;
     AIComponent* mAIComponent = nullptr;
     BehaviorComponent* mBehaviorComponent = nullptr;
     /// Also in `mSkillList`.

@@ -48,7 +48,21 @@ public:
     /// unit may already have been freed with the battle's root.
     bool IsUnitGone() const { return mUnitGone; }
 
+    // What each frame reads and writes lies first, beside the unit: the mirror of its attributes, and whether it went.
     UnitEntity* mUnitEntity = nullptr;
+    int mHp = 0;
+    int mMaxHp = 0;
+    float mAttackInterval = 0;
+    int mAttack = 0;
+    float mMoveSpeed = 0;
+    float mCritRate = 0;
+    int mCritMulti = 0;
+
+private:
+    /// Set when the unit goes, after which it may be freed with the battle's root while this view is still here.
+    bool mUnitGone = false;
+
+public:
     std::shared_ptr<UnitDataObject> mUnitData;
     GroupType mGroupType = GroupType::None;
     int mLevel = 0;
@@ -60,14 +74,6 @@ public:
     std::vector<AttributeValue> mAttributeModifyList;
     UnitEntity* mParentUnit = nullptr;
 
-    int mHp = 0;
-    int mMaxHp = 0;
-    float mAttackInterval = 0;
-    int mAttack = 0;
-    float mMoveSpeed = 0;
-    float mCritRate = 0;
-    int mCritMulti = 0;
-
 protected:
     void Start() override { InitUnit(); }
     void FrameTick() override;
@@ -76,9 +82,6 @@ protected:
     Node& ModelRoot() const;
 
 private:
-    /// Set when the unit goes, after which it may be freed with the battle's root while this view is still here.
-    bool mUnitGone = false;
-
     DESCRIBE(UnitViewBase, CustomBehaviour, mUnitData, mGroupType, mLevel, mAutoReflashModel, mIsSelf, mLeftTime,
              mModelRoot, mAttributeModifyList)
 };
