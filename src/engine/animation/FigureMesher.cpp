@@ -31,7 +31,6 @@ void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tin
     mMesh->Clear();
     mTint = tint;
     mPixel = 1 / pixelsPerUnit;
-    mRunStart = 0;
     mRunLeast = Vec2(kFarthest);
     mRunMost = Vec2(-kFarthest);
 }
@@ -43,33 +42,14 @@ void FigureMesher::Finish() {
 
 void FigureMesher::EndRun(std::optional<FigureMesh::Picture> picture) {
     mMesh->runs.push_back(
-        {mMesh->vertexCount, mMesh->indexCount, {mRunLeast, mRunMost, NewRunIdentity()}, std::move(picture)});
-    mRunStart = mMesh->vertexCount;
+        {mMesh->vertexCount, mMesh->fans.size(), {mRunLeast, mRunMost, NewRunIdentity()}, std::move(picture)});
     mRunLeast = Vec2(kFarthest);
     mRunMost = Vec2(-kFarthest);
 }
 
-/// The triangles of a shape whose vertices alternate between its inner and its outer edge.
-const std::vector<int>& FigureMesher::PatternFor(int points) {
-    if (points >= std::ssize(mPatterns))
-        mPatterns.resize(points + 1);
-    std::vector<int>& pattern = mPatterns[points];
-    for (int i = pattern.empty() ? 0 : points; i < points; ++i) {
-        const int here = 2 * i;
-        const int next = 2 * ((i + 1) % points);
-        pattern.insert(pattern.end(), {here, here + 1, next + 1, here, next + 1, next});
-        if (i > 0 && i + 1 < points)
-            pattern.insert(pattern.end(), {0, here, next});
-    }
-    return pattern;
-}
-
 void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const std::span<const Contour::Point> points = contour.Points();
-    const std::vector<int>& pattern = PatternFor(static_cast<int>(points.size()));
-    const int first = static_cast<int>(mMesh->vertexCount - mRunStart);
-    std::ranges::transform(pattern, Extend(mMesh->indices, mMesh->indexCount, pattern.size()),
-                           [first](int i) { return first + i; });
+    mMesh->fans.push_back(static_cast<int>(points.size()));
 
     const Pixel solid = ToPixel(Tinted(brush.color));
     const Pixel clear{solid.r, solid.g, solid.b, 0};

@@ -5,7 +5,7 @@
 
 namespace paddock {
 
-/// Turns a figure's shapes into triangles: each a fan, with a feathered rim in place of anti-aliasing.
+/// Turns a figure's shapes into feathered fans: a soft rim in place of anti-aliasing.
 class FigureMesher final : public FigureSink {
 public:
     /// Meshes into `mesh`, feathered for drawing at so many pixels a unit.
@@ -17,19 +17,15 @@ public:
     void Picture(const std::string& sprite, Vec2 at, Vec2 across, Vec2 up, glm::vec4 color) override;
 
 private:
-    const std::vector<int>& PatternFor(int points);
     Color Tinted(glm::vec4 color) const { return Color{color.r, color.g, color.b, color.a} * mTint; }
     void EndRun(std::optional<FigureMesh::Picture> picture);
 
     FigureMesh* mMesh = nullptr;
     Color mTint;
     float mPixel = 1;
-    size_t mRunStart = 0;
     /// The box round the present run's vertices.
     Vec2 mRunLeast;
     Vec2 mRunMost;
-    /// By number of points.
-    std::vector<std::vector<int>> mPatterns;
 };
 
 } // namespace paddock

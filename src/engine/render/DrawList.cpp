@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/FeatheredFan.h"
 #include "engine/render/Texture.h"
 
 #include <glm/common.hpp>
@@ -136,30 +137,39 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
 
     const Cells cells = CellsBetween(least, most);
     Mark(cells, MarkOf(vertices, indices, texture, clip));
-    Batch& batch = Open(texture, clip, cells, indices);
+    Batch& batch = Open(texture, clip, cells);
+    AppendIndices(batch, indices);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     if (!texture && batch.texture)
         Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
 }
 
-void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
+void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> fans, const AffineMap& map,
                          const PixelRect& clip, const KnownTriangles& known) {
-    if (indices.empty())
+    if (fans.empty())
         return;
-    const std::array identity{known.identity};
-    const std::uint64_t mark = MarkOf({}, {}, nullptr, clip, PlacingOf(map), identity);
-    AddPlacedWithin(vertices, indices, map, clip, known.least, known.most, mark);
-}
-
-void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices,
-                               const AffineMap& map, const PixelRect& clip, glm::vec2 low, glm::vec2 high,
-                               std::uint64_t mark) {
     // The corners of the bounds before the map hold every point after it, which is all that batching asks.
+    const glm::vec2 low = known.least;
+    const glm::vec2 high = known.most;
     const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
     const Cells cells = CellsBetween(least, most);
-    Mark(cells, mark);
-    Batch& batch = Open(nullptr, clip, cells, indices);
+    const std::array identity{known.identity};
+    Mark(cells, MarkOf({}, {}, nullptr, clip, PlacingOf(map), identity));
+    Batch& batch = Open(nullptr, clip, cells);
+
+    std::size_t indexCount = 0;
+    for (const int points : fans)
+        indexCount += FeatheredFan::IndexCount(points);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + indexCount);
+    int* index = batch.indices.data() + firstIndex;
+    int first = static_cast<int>(batch.vertices.size());
+    for (const int points : fans) {
+        index = FeatheredFan::WriteIndices(points, first, index);
+        first += 2 * points;
+    }
+
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.resize(firstVertex + vertices.size());
@@ -168,8 +178,7 @@ void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<
         *out++ = {map(vertex.position), vertex.color, uv};
 }
 
-DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells,
-                                std::span<const int> indices) {
+DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells) {
     const std::size_t chosen = BatchFor(texture, clip, cells);
     mCoverage[chosen].Include(cells);
 
@@ -178,12 +187,15 @@ DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, c
         batch.texture = texture;
         Whiten(batch.vertices, *texture);
     }
+    return batch;
+}
+
+void DrawList::AppendIndices(Batch& batch, std::span<const int> indices) {
     const int firstVertex = static_cast<int>(batch.vertices.size());
     const std::size_t firstIndex = batch.indices.size();
     batch.indices.resize(firstIndex + indices.size());
     std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
                            [firstVertex](int index) { return index + firstVertex; });
-    return batch;
 }
 
 int DrawList::TriangleCount() const {

@@ -66,10 +66,11 @@ public:
     /// The same for triangles whose positions the caller has already found to lie between `least` and `most`.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip, glm::vec2 least, glm::vec2 most);
-    /// Adds untextured triangles whose positions an affine map carries to pixels on the way in. Their maker knows
-    /// their box and has told them apart from all others, so that neither needs a pass over the vertices: they are
-    /// read once, on the way in.
-    void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
+    /// Adds untextured feathered fans, one after another in `vertices`, with so many points each as `fans` says,
+    /// whose positions an affine map carries to pixels on the way in. Their maker knows their box and has told them
+    /// apart from all others, so that neither needs a pass over the vertices: they are read once, on the way in, and
+    /// their triangles are written as they are placed.
+    void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> fans, const AffineMap& map,
                    const PixelRect& clip, const KnownTriangles& known);
 
     const PixelRect& Bounds() const { return mBounds; }
@@ -107,11 +108,10 @@ private:
 
     void Mark(const Cells& cells, std::uint64_t mark);
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
-    /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
-    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices);
-    /// Adds placed triangles whose positions, in their own coordinates, lie between `low` and `high`.
-    void AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
-                         const PixelRect& clip, glm::vec2 low, glm::vec2 high, std::uint64_t mark);
+    /// A batch that will do, for the caller to add to.
+    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells);
+    /// Appends the indices to the batch, counted from the end of its vertices, which the caller then adds.
+    static void AppendIndices(Batch& batch, std::span<const int> indices);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     std::size_t BeginBatch(const PixelRect& clip);
 

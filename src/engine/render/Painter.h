@@ -41,9 +41,9 @@ public:
 
     /// Three indices a triangle.
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite = nullptr);
-    /// The same without a sprite, for meshes too large to convert, whose maker knows their box and identity.
-    void PlainTriangles(std::span<const PlainVertex> vertices, std::span<const int> indices,
-                        const KnownTriangles& known);
+    /// Feathered fans (`FeatheredFan`) of so many points each, one after another in `vertices`, for meshes too large
+    /// to convert, whose maker knows their box and identity.
+    void FeatheredFans(std::span<const PlainVertex> vertices, std::span<const int> fans, const KnownTriangles& known);
     void Fill(const Rect& rect, const Color& color);
     /// Stretches a sprite, or a part of it given in fractions, over a rectangle.
     void Quad(const Sprite& sprite, const Rect& rect, const Color& color, const Rect& part = kWholeSprite);
