@@ -166,7 +166,7 @@ void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const 
     int* index = batch.indices.data() + firstIndex;
     int first = static_cast<int>(batch.vertices.size());
     for (const int points : fans) {
-        index = FeatheredFan::WriteIndices(points, first, index);
+        index = std::ranges::transform(FanPattern(points), index, [first](int i) { return first + i; }).out;
         first += 2 * points;
     }
 
@@ -176,6 +176,17 @@ void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const 
     PixelVertex* out = batch.vertices.data() + firstVertex;
     for (const PlainVertex& vertex : vertices)
         *out++ = {map(vertex.position), vertex.color, uv};
+}
+
+const std::vector<int>& DrawList::FanPattern(int points) {
+    if (points >= std::ssize(mFanPatterns))
+        mFanPatterns.resize(points + 1);
+    std::vector<int>& pattern = mFanPatterns[points];
+    if (pattern.empty()) {
+        pattern.resize(FeatheredFan::IndexCount(points));
+        FeatheredFan::WriteIndices(points, 0, pattern.data());
+    }
+    return pattern;
 }
 
 DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells) {

@@ -112,6 +112,8 @@ private:
     Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells);
     /// Appends the indices to the batch, counted from the end of its vertices, which the caller then adds.
     static void AppendIndices(Batch& batch, std::span<const int> indices);
+    /// The triangles of a feathered fan of so many points from its first vertex, written once and kept.
+    const std::vector<int>& FanPattern(int points);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     std::size_t BeginBatch(const PixelRect& clip);
 
@@ -120,6 +122,8 @@ private:
     /// Those past `mBatchCount` are only kept for their memory.
     std::vector<Batch> mBatches;
     std::vector<Coverage> mCoverage;
+    /// By number of points.
+    std::vector<std::vector<int>> mFanPatterns;
     std::vector<std::uint64_t> mCellMarks = std::vector<std::uint64_t>(kGridRows * kGridColumns);
     std::size_t mBatchCount = 0;
 };
