@@ -34,6 +34,9 @@ struct FigureMesh {
     std::vector<int> fans;
     size_t vertexCount = 0;
     std::vector<Run> runs;
+    /// The box round each run last meshed, in the node's coordinates, whether it was kept here or written straight to
+    /// a list: where the next are likely to lie.
+    std::vector<DrawList::Box> lastBoxes;
 };
 
 } // namespace paddock

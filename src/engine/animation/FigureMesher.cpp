@@ -28,7 +28,30 @@ T* Extend(std::vector<T>& store, size_t& used, size_t more) {
 
 void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tint) {
     mMesh = &mesh;
+    Start(pixelsPerUnit, tint);
+}
+
+void FigureMesher::BeginPlaced(FigureMesh& mesh, Painter& painter, const AffineMap& placing, float pixelsPerUnit,
+                               const Color& tint) {
+    mMesh = &mesh;
+    mPainter = &painter;
+    mPlacing = placing;
+    Start(pixelsPerUnit, tint);
+    BeginFans();
+}
+
+void FigureMesher::BeginFans() {
+    const std::optional<DrawList::Box> likely =
+        mRuns < mLastBoxes.size() ? std::optional(mLastBoxes[mRuns]) : std::nullopt;
+    mPainter->List().BeginFans(mPainter->Setting().clip, mPlacing, likely);
+    ++mRuns;
+}
+
+void FigureMesher::Start(float pixelsPerUnit, const Color& tint) {
     mMesh->Clear();
+    mLastBoxes.swap(mMesh->lastBoxes);
+    mMesh->lastBoxes.clear();
+    mRuns = 0;
     mTint = tint;
     mPixel = 1 / pixelsPerUnit;
     mRunLeast = Vec2(kFarthest);
@@ -38,33 +61,54 @@ void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tin
 void FigureMesher::Finish() {
     EndRun(std::nullopt);
     mMesh = nullptr;
+    mPainter = nullptr;
 }
 
 void FigureMesher::EndRun(std::optional<FigureMesh::Picture> picture) {
-    mMesh->runs.push_back(
-        {mMesh->vertexCount, mMesh->fans.size(), {mRunLeast, mRunMost, NewRunIdentity()}, std::move(picture)});
+    const KnownTriangles known{mRunLeast, mRunMost, NewRunIdentity()};
+    mMesh->lastBoxes.emplace_back(mRunLeast, mRunMost);
     mRunLeast = Vec2(kFarthest);
     mRunMost = Vec2(-kFarthest);
+    if (!mPainter) {
+        mMesh->runs.push_back({mMesh->vertexCount, mMesh->fans.size(), known, std::move(picture)});
+        return;
+    }
+    DrawList& list = mPainter->List();
+    list.EndFans(known, mPlacing);
+    if (picture) {
+        static constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+        mPainter->Triangles(picture->corners, kQuad, picture->sprite.get());
+        BeginFans();
+    }
 }
 
 void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const std::span<const Contour::Point> points = contour.Points();
-    mMesh->fans.push_back(static_cast<int>(points.size()));
-
     const Pixel solid = ToPixel(Tinted(brush.color));
-    const Pixel clear{solid.r, solid.g, solid.b, 0};
-    const float inner = brush.grow - mPixel / 2;
-    const float outer = brush.grow + brush.blur + mPixel / 2;
-    PlainVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
+    const Rim rim{brush.grow - mPixel / 2, brush.grow + brush.blur + mPixel / 2, solid, {solid.r, solid.g, solid.b, 0}};
+    if (!mPainter) {
+        mMesh->fans.push_back(static_cast<int>(points.size()));
+        PlainVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
+        WriteRim(points, rim, [&vertex](Vec2 at, Pixel color) { *vertex++ = {at, color}; });
+    } else {
+        PixelVertex* vertex = mPainter->List().AddFan(static_cast<int>(points.size()));
+        const glm::vec2 uv = mPainter->List().FanUv();
+        const AffineMap placing = mPlacing;
+        WriteRim(points, rim, [&vertex, placing, uv](Vec2 at, Pixel color) { *vertex++ = {placing(at), color, uv}; });
+    }
+}
+
+template <class Write>
+void FigureMesher::WriteRim(std::span<const Contour::Point> points, const Rim& rim, Write write) {
     Vec2 least = mRunLeast;
     Vec2 most = mRunMost;
     for (const Contour::Point point : points) {
-        const Vec2 within = point.at + point.normal * inner;
-        const Vec2 without = point.at + point.normal * outer;
-        *vertex++ = {within, solid};
-        *vertex++ = {without, clear};
+        const Vec2 within = point.at + point.normal * rim.inner;
+        const Vec2 without = point.at + point.normal * rim.outer;
         least = glm::min(least, glm::min(within, without));
         most = glm::max(most, glm::max(within, without));
+        write(within, rim.solid);
+        write(without, rim.clear);
     }
     mRunLeast = least;
     mRunMost = most;

@@ -149,11 +149,7 @@ void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const 
                          const PixelRect& clip, const KnownTriangles& known) {
     if (fans.empty())
         return;
-    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
-    const glm::vec2 low = known.least;
-    const glm::vec2 high = known.most;
-    const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
-    const Cells cells = CellsBetween(least, most);
+    const Cells cells = CellsPlaced(known.least, known.most, map);
     const std::array identity{known.identity};
     Mark(cells, MarkOf({}, {}, nullptr, clip, PlacingOf(map), identity));
     Batch& batch = Open(nullptr, clip, cells);
@@ -176,6 +172,67 @@ void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const 
     PixelVertex* out = batch.vertices.data() + firstVertex;
     for (const PlainVertex& vertex : vertices)
         *out++ = {map(vertex.position), vertex.color, uv};
+}
+
+void DrawList::BeginFans(const PixelRect& clip, const AffineMap& placing, std::optional<Box> likely) {
+    const std::size_t batches = mBatchCount;
+    std::size_t chosen = 0;
+    if (likely)
+        chosen = BatchFor(nullptr, clip, CellsPlaced(likely->first, likely->second, placing));
+    else
+        chosen = batches > 0 && mBatches[batches - 1].clip == clip ? batches - 1 : BeginBatch(clip);
+    const Batch& batch = mBatches[chosen];
+    mOpenFans = {chosen, batch.vertices.size(), batch.indices.size(),
+                 clip,   chosen == batches,     batch.texture ? batch.texture->WhiteUv() : glm::vec2(0)};
+}
+
+PixelVertex* DrawList::AddFan(int points) {
+    Batch& batch = mBatches[mOpenFans.batch];
+    const int first = static_cast<int>(batch.vertices.size());
+    const std::vector<int>& pattern = FanPattern(points);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + pattern.size());
+    std::ranges::transform(pattern, batch.indices.data() + firstIndex, [first](int i) { return first + i; });
+    batch.vertices.resize(batch.vertices.size() + 2 * static_cast<std::size_t>(points));
+    return batch.vertices.data() + first;
+}
+
+void DrawList::EndFans(const KnownTriangles& known, const AffineMap& placing) {
+    const OpenFans& open = mOpenFans;
+    if (mBatches[open.batch].indices.size() == open.firstIndex) {
+        if (open.ownBatch)
+            --mBatchCount;
+        return;
+    }
+    const Cells cells = CellsPlaced(known.least, known.most, placing);
+    const std::array identity{known.identity};
+    Mark(cells, MarkOf({}, {}, nullptr, open.clip, PlacingOf(placing), identity));
+    // The run's own batch is among those that will do, and it has not yet been told where the run lies.
+    const std::size_t chosen = BatchFor(nullptr, open.clip, cells);
+    if (chosen != open.batch) {
+        MoveFans(chosen);
+        if (open.ownBatch)
+            --mBatchCount;
+    }
+    mCoverage[chosen].Include(cells);
+}
+
+void DrawList::MoveFans(std::size_t to) {
+    Batch& from = mBatches[mOpenFans.batch];
+    Batch& batch = mBatches[to];
+    const auto vertices = std::span(from.vertices).subspan(mOpenFans.firstVertex);
+    const auto indices = std::span(from.indices).subspan(mOpenFans.firstIndex);
+    const int shift = static_cast<int>(batch.vertices.size()) - static_cast<int>(mOpenFans.firstVertex);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + indices.size());
+    std::ranges::transform(indices, batch.indices.data() + firstIndex, [shift](int i) { return i + shift; });
+    const std::size_t firstVertex = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
+    for (PixelVertex& vertex : std::span(batch.vertices).subspan(firstVertex))
+        vertex.uv = uv;
+    from.vertices.resize(mOpenFans.firstVertex);
+    from.indices.resize(mOpenFans.firstIndex);
 }
 
 const std::vector<int>& DrawList::FanPattern(int points) {
@@ -223,6 +280,12 @@ DrawList::Cells DrawList::CellsBetween(glm::vec2 least, glm::vec2 most) const {
     return {.firstRow = CellAt(least.y, mBounds.bottom, kGridRows),
             .lastRow = CellAt(most.y, mBounds.bottom, kGridRows),
             .columns = (kWholeRow << firstColumn) & (kWholeRow >> (kGridColumns - 1 - lastColumn))};
+}
+
+DrawList::Cells DrawList::CellsPlaced(glm::vec2 low, glm::vec2 high, const AffineMap& map) const {
+    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
+    const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
+    return CellsBetween(least, most);
 }
 
 // The earliest batch that will do leaves the most room for what is yet to come.

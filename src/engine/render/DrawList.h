@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace paddock {
@@ -73,6 +75,20 @@ public:
     void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> fans, const AffineMap& map,
                    const PixelRect& clip, const KnownTriangles& known);
 
+    /// Opens a run of untextured feathered fans that their maker writes straight into the list, in pixels as `placing`
+    /// carries them, one fan at a time, so that they are never copied: they go into the batch where they would go if
+    /// they lay where their maker guesses (else into the last), and move only if `EndFans` finds that they belong in
+    /// another. Nothing else may be added until the run is ended.
+    using Box = std::pair<glm::vec2, glm::vec2>;
+    void BeginFans(const PixelRect& clip, const AffineMap& placing, std::optional<Box> likely);
+    /// Room for the vertices of a fan of so many points, whose triangles are already written; good until the next
+    /// call. Each vertex's `uv` is to be `FanUv()`.
+    PixelVertex* AddFan(int points);
+    glm::vec2 FanUv() const { return mOpenFans.uv; }
+    /// Ends the run, whose vertices lay between `known.least` and `known.most` before `placing` carried them to
+    /// pixels.
+    void EndFans(const KnownTriangles& known, const AffineMap& placing);
+
     const PixelRect& Bounds() const { return mBounds; }
     Pixel Background() const { return mBackground; }
     std::span<const Batch> Batches() const { return std::span(mBatches).first(mBatchCount); }
@@ -108,6 +124,8 @@ private:
 
     void Mark(const Cells& cells, std::uint64_t mark);
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
+    /// The cells that hold whatever lay between `low` and `high` before the map carried it.
+    Cells CellsPlaced(glm::vec2 low, glm::vec2 high, const AffineMap& map) const;
     /// A batch that will do, for the caller to add to.
     Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells);
     /// Appends the indices to the batch, counted from the end of its vertices, which the caller then adds.
@@ -115,6 +133,8 @@ private:
     /// The triangles of a feathered fan of so many points from its first vertex, written once and kept.
     const std::vector<int>& FanPattern(int points);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
+    /// Moves the open run of fans to the end of another batch.
+    void MoveFans(std::size_t to);
     std::size_t BeginBatch(const PixelRect& clip);
 
     PixelRect mBounds;
@@ -124,6 +144,17 @@ private:
     std::vector<Coverage> mCoverage;
     /// By number of points.
     std::vector<std::vector<int>> mFanPatterns;
+    /// Where the run of fans being written began.
+    struct OpenFans {
+        std::size_t batch = 0;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        PixelRect clip;
+        /// Whether the batch was begun for them.
+        bool ownBatch = false;
+        glm::vec2 uv{0};
+    };
+    OpenFans mOpenFans;
     std::vector<std::uint64_t> mCellMarks = std::vector<std::uint64_t>(kGridRows * kGridColumns);
     std::size_t mBatchCount = 0;
 };

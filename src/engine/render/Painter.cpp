@@ -83,9 +83,16 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
     Submit(indices, sprite ? &sprite->Page() : nullptr);
 }
 
+std::optional<AffineMap> Painter::FlatPlacing() const {
+    if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1)
+        return std::nullopt;
+    return AffineMap{Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)};
+}
+
 void Painter::FeatheredFans(std::span<const PlainVertex> vertices, std::span<const int> fans,
                             const KnownTriangles& known) {
-    if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1) {
+    const std::optional<AffineMap> placing = FlatPlacing();
+    if (!placing) {
         mVertices.clear();
         for (const PlainVertex& vertex : vertices)
             mVertices.push_back({vertex.position, vertex.color, {0, 0}});
@@ -99,7 +106,7 @@ void Painter::FeatheredFans(std::span<const PlainVertex> vertices, std::span<con
         }
         return Submit(mIndices, nullptr);
     }
-    mList.AddPlaced(vertices, fans, {Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)}, mSetting.clip, known);
+    mList.AddPlaced(vertices, fans, *placing, mSetting.clip, known);
 }
 
 void Painter::Fill(const Rect& rect, const Color& color) {

@@ -96,5 +96,26 @@ TEST_F(DrawListTest, PlacedFansLandWhereTheMapCarriesThemAndJoinWhatTheyMay) {
     EXPECT_EQ(batch.vertices[14].uv, mGlyphs.WhiteUv());
 }
 
+TEST_F(DrawListTest, FansWrittenStraightInMoveWhereTheyBelongWhenTheyWereExpectedElsewhere) {
+    Draw('A', &mGlyphs, {500, 500});
+    Draw('B', &mArt, {100, 1700});
+    const AffineMap hundredfold{{0, 0}, {100, 0}, {0, 100}};
+    const Pixel mark{'-', 0, 0, 255};
+    // Expected over A, written into A's batch, and then found to lie over B.
+    mList.BeginFans(mList.Bounds(), hundredfold, DrawList::Box{{5, 5}, {6, 6}});
+    PixelVertex* fan = mList.AddFan(3);
+    for (const glm::vec2 at : {glm::vec2(1, 17), glm::vec2(0.9f, 16.9f), glm::vec2(2, 17), glm::vec2(2.2f, 16.9f),
+                               glm::vec2(1, 18), glm::vec2(0.9f, 18.2f)})
+        *fan++ = {hundredfold(at), mark, mList.FanUv()};
+    mList.EndFans({{0.9f, 16.9f}, {2.2f, 18.2f}, 1}, hundredfold);
+    EXPECT_THAT(Calls(), ElementsAre("A", "B-------"));
+
+    const DrawList::Batch& over = mList.Batches()[1];
+    EXPECT_THAT(std::span(over.indices).first(9), ElementsAre(0, 1, 2, 3, 4, 6, 3, 6, 5));
+    EXPECT_EQ(over.vertices[3].position, glm::vec2(100, 1700));
+    EXPECT_EQ(over.vertices[8].uv, mArt.WhiteUv());
+    EXPECT_EQ(mList.Batches()[0].vertices.size(), 3U);
+}
+
 } // namespace
 } // namespace paddock
