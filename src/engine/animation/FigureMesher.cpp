@@ -1,7 +1,12 @@
 #include "engine/animation/FigureMesher.h"
 
 #include <atomic>
+#include <cstddef>
 #include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace paddock {
 namespace {
@@ -23,6 +28,47 @@ T* Extend(std::vector<T>& store, size_t& used, size_t more) {
         store.resize(2 * used);
     return store.data() + used - more;
 }
+
+#if defined(__x86_64__)
+/// Places the rim's vertices as `AffineMap` would, and the same way round, a point's two vertices side by side in one
+/// register: the vertices of a moving figure are most of what a frame writes.
+PixelVertex* PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, const AffineMap& placing, Pixel solid,
+                      Pixel clear, glm::vec2 uv, PixelVertex* out, glm::vec2& least, glm::vec2& most) {
+    const auto twice = [](glm::vec2 pair) { return _mm_setr_ps(pair.x, pair.y, pair.x, pair.y); };
+    const __m128 reaches = _mm_setr_ps(reach.x, reach.y, reach.z, reach.w);
+    const __m128 origin = twice(placing.origin);
+    const __m128 axisX = twice(placing.axisX);
+    const __m128 axisY = twice(placing.axisY);
+    __m128 low = twice(least);
+    __m128 high = twice(most);
+    for (const Contour::Point& point : points) {
+        static_assert(offsetof(Contour::Point, normal) == offsetof(Contour::Point, at) + sizeof(glm::vec2));
+        const __m128 atAndNormal = _mm_loadu_ps(&point.at.x);
+        const __m128 at = _mm_shuffle_ps(atAndNormal, atAndNormal, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m128 normal = _mm_shuffle_ps(atAndNormal, atAndNormal, _MM_SHUFFLE(3, 2, 3, 2));
+        const __m128 edges = _mm_add_ps(at, _mm_mul_ps(normal, reaches));
+        low = _mm_min_ps(low, edges);
+        high = _mm_max_ps(high, edges);
+        const __m128 xs = _mm_shuffle_ps(edges, edges, _MM_SHUFFLE(2, 2, 0, 0));
+        const __m128 ys = _mm_shuffle_ps(edges, edges, _MM_SHUFFLE(3, 3, 1, 1));
+        const __m128 placed = _mm_add_ps(_mm_add_ps(origin, _mm_mul_ps(axisX, xs)), _mm_mul_ps(axisY, ys));
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out[0].position), placed);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[1].position), placed);
+        out[0].color = solid;
+        out[0].uv = uv;
+        out[1].color = clear;
+        out[1].uv = uv;
+        out += 2;
+    }
+    alignas(16) std::array<float, 4> lows{};
+    alignas(16) std::array<float, 4> highs{};
+    _mm_store_ps(lows.data(), low);
+    _mm_store_ps(highs.data(), high);
+    least = glm::min(glm::vec2(lows[0], lows[1]), glm::vec2(lows[2], lows[3]));
+    most = glm::max(glm::vec2(highs[0], highs[1]), glm::vec2(highs[2], highs[3]));
+    return out;
+}
+#endif
 
 } // namespace
 
@@ -93,8 +139,13 @@ void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     } else {
         PixelVertex* vertex = mPainter->List().AddFan(static_cast<int>(points.size()));
         const glm::vec2 uv = mPainter->List().FanUv();
+#if defined(__x86_64__)
+        PlaceRim(points, {rim.inner, rim.inner, rim.outer, rim.outer}, mPlacing, rim.solid, rim.clear, uv, vertex,
+                 mRunLeast, mRunMost);
+#else
         const AffineMap placing = mPlacing;
         WriteRim(points, rim, [&vertex, placing, uv](Vec2 at, Pixel color) { *vertex++ = {placing(at), color, uv}; });
+#endif
     }
 }
 
