@@ -30,10 +30,11 @@ T* Extend(std::vector<T>& store, size_t& used, size_t more) {
 }
 
 #if defined(__x86_64__)
-/// Places the rim's vertices as `AffineMap` would, and the same way round, a point's two vertices side by side in one
-/// register: the vertices of a moving figure are most of what a frame writes.
-PixelVertex* PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, const AffineMap& placing, Pixel solid,
-                      Pixel clear, glm::vec2 uv, PixelVertex* out, glm::vec2& least, glm::vec2& most) {
+/// Places the rim's vertices with the same sums as `AffineMap`, in the same order, so that they land exactly where it
+/// would put them, but with a point's two vertices side by side in one register: the vertices of a moving figure are
+/// most of what a frame writes. Widens the box round them, in the node's coordinates.
+void PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, const AffineMap& placing, Pixel solid,
+              Pixel clear, glm::vec2 uv, PixelVertex* out, glm::vec2& least, glm::vec2& most) {
     const auto twice = [](glm::vec2 pair) { return _mm_setr_ps(pair.x, pair.y, pair.x, pair.y); };
     const __m128 reaches = _mm_setr_ps(reach.x, reach.y, reach.z, reach.w);
     const __m128 origin = twice(placing.origin);
@@ -66,7 +67,6 @@ PixelVertex* PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, c
     _mm_store_ps(highs.data(), high);
     least = glm::min(glm::vec2(lows[0], lows[1]), glm::vec2(lows[2], lows[3]));
     most = glm::max(glm::vec2(highs[0], highs[1]), glm::vec2(highs[2], highs[3]));
-    return out;
 }
 #endif
 

@@ -75,10 +75,10 @@ public:
     void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> fans, const AffineMap& map,
                    const PixelRect& clip, const KnownTriangles& known);
 
-    /// Opens a run of untextured feathered fans that their maker writes straight into the list, in pixels as `placing`
-    /// carries them, one fan at a time, so that they are never copied: they go into the batch where they would go if
-    /// they lay where their maker guesses (else into the last), and move only if `EndFans` finds that they belong in
-    /// another. Nothing else may be added until the run is ended.
+    /// Opens a run of untextured feathered fans that their maker writes straight into the list, in pixels, one fan at
+    /// a time, so that they are never copied: they go into the batch where they would go if they lay where their maker
+    /// guesses (`likely`, in their own coordinates, which `placing` carries to pixels), else into the last, and move
+    /// only if `EndFans` finds that they belong in another. Nothing else may be added until the run is ended.
     using Box = std::pair<glm::vec2, glm::vec2>;
     void BeginFans(const PixelRect& clip, const AffineMap& placing, std::optional<Box> likely);
     /// Room for the vertices of a fan of so many points, whose triangles are already written; good until the next
