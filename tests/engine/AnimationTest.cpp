@@ -188,6 +188,7 @@ TEST_F(AnimationTest, WhereverAFigureChangesThePictureItsCellsAreMarkedChanged) 
         EXPECT_EQ(unmarked, 0) << name;
         last = std::move(next);
     }
+    EXPECT_TRUE(std::ranges::equal(last.list.CellMarks(), frame().list.CellMarks())) << "a figure still again";
 }
 
 TEST_F(AnimationTest, BoolsRankByStateAndATriggerPlaysOut) {

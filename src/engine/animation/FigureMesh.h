@@ -17,10 +17,10 @@ struct FigureMesh {
         SpritePtr sprite;
         std::array<Vertex, 4> corners;
     };
-    /// Where a run of plain triangles ends, what is known of them, and the picture that follows it, if any.
+    /// Where a run of feathered fans ends, what is known of them, and the picture that follows it, if any.
     struct Run {
         size_t vertexEnd = 0;
-        size_t indexEnd = 0;
+        size_t fanEnd = 0;
         KnownTriangles known;
         std::optional<Picture> picture;
     };
@@ -30,11 +30,13 @@ struct FigureMesh {
 
     /// These only ever grow; the counts say how much of them is in use.
     std::vector<PlainVertex> vertices;
-    /// Each run's from its own first vertex.
-    std::vector<int> indices;
+    /// How many points each fan has (`FeatheredFan`), one after another.
+    std::vector<int> fans;
     size_t vertexCount = 0;
-    size_t indexCount = 0;
     std::vector<Run> runs;
+    /// The box round each run last meshed, in the node's coordinates, whether it was kept here or written straight to
+    /// a list: where the next are likely to lie.
+    std::vector<DrawList::Box> lastBoxes;
 };
 
 } // namespace paddock

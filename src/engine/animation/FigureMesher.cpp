@@ -1,7 +1,12 @@
 #include "engine/animation/FigureMesher.h"
 
 #include <atomic>
+#include <cstddef>
 #include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace paddock {
 namespace {
@@ -24,14 +29,77 @@ T* Extend(std::vector<T>& store, size_t& used, size_t more) {
     return store.data() + used - more;
 }
 
+#if defined(__x86_64__)
+/// Places the rim's vertices with the same sums as `AffineMap`, in the same order, so that they land exactly where it
+/// would put them, but with a point's two vertices side by side in one register: the vertices of a moving figure are
+/// most of what a frame writes. Widens the box round them, in the node's coordinates.
+void PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, const AffineMap& placing, Pixel solid,
+              Pixel clear, glm::vec2 uv, PixelVertex* out, glm::vec2& least, glm::vec2& most) {
+    const auto twice = [](glm::vec2 pair) { return _mm_setr_ps(pair.x, pair.y, pair.x, pair.y); };
+    const __m128 reaches = _mm_setr_ps(reach.x, reach.y, reach.z, reach.w);
+    const __m128 origin = twice(placing.origin);
+    const __m128 axisX = twice(placing.axisX);
+    const __m128 axisY = twice(placing.axisY);
+    __m128 low = twice(least);
+    __m128 high = twice(most);
+    for (const Contour::Point& point : points) {
+        static_assert(offsetof(Contour::Point, normal) == offsetof(Contour::Point, at) + sizeof(glm::vec2));
+        const __m128 atAndNormal = _mm_loadu_ps(&point.at.x);
+        const __m128 at = _mm_shuffle_ps(atAndNormal, atAndNormal, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m128 normal = _mm_shuffle_ps(atAndNormal, atAndNormal, _MM_SHUFFLE(3, 2, 3, 2));
+        const __m128 edges = _mm_add_ps(at, _mm_mul_ps(normal, reaches));
+        low = _mm_min_ps(low, edges);
+        high = _mm_max_ps(high, edges);
+        const __m128 xs = _mm_shuffle_ps(edges, edges, _MM_SHUFFLE(2, 2, 0, 0));
+        const __m128 ys = _mm_shuffle_ps(edges, edges, _MM_SHUFFLE(3, 3, 1, 1));
+        const __m128 placed = _mm_add_ps(_mm_add_ps(origin, _mm_mul_ps(axisX, xs)), _mm_mul_ps(axisY, ys));
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out[0].position), placed);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[1].position), placed);
+        out[0].color = solid;
+        out[0].uv = uv;
+        out[1].color = clear;
+        out[1].uv = uv;
+        out += 2;
+    }
+    alignas(16) std::array<float, 4> lows{};
+    alignas(16) std::array<float, 4> highs{};
+    _mm_store_ps(lows.data(), low);
+    _mm_store_ps(highs.data(), high);
+    least = glm::min(glm::vec2(lows[0], lows[1]), glm::vec2(lows[2], lows[3]));
+    most = glm::max(glm::vec2(highs[0], highs[1]), glm::vec2(highs[2], highs[3]));
+}
+#endif
+
 } // namespace
 
 void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tint) {
     mMesh = &mesh;
+    Start(pixelsPerUnit, tint);
+}
+
+void FigureMesher::BeginPlaced(FigureMesh& mesh, Painter& painter, const AffineMap& placing, float pixelsPerUnit,
+                               const Color& tint) {
+    mMesh = &mesh;
+    mPainter = &painter;
+    mPlacing = placing;
+    Start(pixelsPerUnit, tint);
+    BeginFans();
+}
+
+void FigureMesher::BeginFans() {
+    const std::optional<DrawList::Box> likely =
+        mRuns < mLastBoxes.size() ? std::optional(mLastBoxes[mRuns]) : std::nullopt;
+    mPainter->List().BeginFans(mPainter->Setting().clip, mPlacing, likely);
+    ++mRuns;
+}
+
+void FigureMesher::Start(float pixelsPerUnit, const Color& tint) {
     mMesh->Clear();
+    mLastBoxes.swap(mMesh->lastBoxes);
+    mMesh->lastBoxes.clear();
+    mRuns = 0;
     mTint = tint;
     mPixel = 1 / pixelsPerUnit;
-    mRunStart = 0;
     mRunLeast = Vec2(kFarthest);
     mRunMost = Vec2(-kFarthest);
 }
@@ -39,52 +107,59 @@ void FigureMesher::Begin(FigureMesh& mesh, float pixelsPerUnit, const Color& tin
 void FigureMesher::Finish() {
     EndRun(std::nullopt);
     mMesh = nullptr;
+    mPainter = nullptr;
 }
 
 void FigureMesher::EndRun(std::optional<FigureMesh::Picture> picture) {
-    mMesh->runs.push_back(
-        {mMesh->vertexCount, mMesh->indexCount, {mRunLeast, mRunMost, NewRunIdentity()}, std::move(picture)});
-    mRunStart = mMesh->vertexCount;
+    const KnownTriangles known{mRunLeast, mRunMost, NewRunIdentity()};
+    mMesh->lastBoxes.emplace_back(mRunLeast, mRunMost);
     mRunLeast = Vec2(kFarthest);
     mRunMost = Vec2(-kFarthest);
-}
-
-/// The triangles of a shape whose vertices alternate between its inner and its outer edge.
-const std::vector<int>& FigureMesher::PatternFor(int points) {
-    if (points >= std::ssize(mPatterns))
-        mPatterns.resize(points + 1);
-    std::vector<int>& pattern = mPatterns[points];
-    for (int i = pattern.empty() ? 0 : points; i < points; ++i) {
-        const int here = 2 * i;
-        const int next = 2 * ((i + 1) % points);
-        pattern.insert(pattern.end(), {here, here + 1, next + 1, here, next + 1, next});
-        if (i > 0 && i + 1 < points)
-            pattern.insert(pattern.end(), {0, here, next});
+    if (!mPainter) {
+        mMesh->runs.push_back({mMesh->vertexCount, mMesh->fans.size(), known, std::move(picture)});
+        return;
     }
-    return pattern;
+    DrawList& list = mPainter->List();
+    list.EndFans(known, mPlacing);
+    if (picture) {
+        static constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+        mPainter->Triangles(picture->corners, kQuad, picture->sprite.get());
+        BeginFans();
+    }
 }
 
 void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const std::span<const Contour::Point> points = contour.Points();
-    const std::vector<int>& pattern = PatternFor(static_cast<int>(points.size()));
-    const int first = static_cast<int>(mMesh->vertexCount - mRunStart);
-    std::ranges::transform(pattern, Extend(mMesh->indices, mMesh->indexCount, pattern.size()),
-                           [first](int i) { return first + i; });
-
     const Pixel solid = ToPixel(Tinted(brush.color));
-    const Pixel clear{solid.r, solid.g, solid.b, 0};
-    const float inner = brush.grow - mPixel / 2;
-    const float outer = brush.grow + brush.blur + mPixel / 2;
-    PlainVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
+    const Rim rim{brush.grow - mPixel / 2, brush.grow + brush.blur + mPixel / 2, solid, {solid.r, solid.g, solid.b, 0}};
+    if (!mPainter) {
+        mMesh->fans.push_back(static_cast<int>(points.size()));
+        PlainVertex* vertex = Extend(mMesh->vertices, mMesh->vertexCount, 2 * points.size());
+        WriteRim(points, rim, [&vertex](Vec2 at, Pixel color) { *vertex++ = {at, color}; });
+    } else {
+        PixelVertex* vertex = mPainter->List().AddFan(static_cast<int>(points.size()));
+        const glm::vec2 uv = mPainter->List().FanUv();
+#if defined(__x86_64__)
+        PlaceRim(points, {rim.inner, rim.inner, rim.outer, rim.outer}, mPlacing, rim.solid, rim.clear, uv, vertex,
+                 mRunLeast, mRunMost);
+#else
+        const AffineMap placing = mPlacing;
+        WriteRim(points, rim, [&vertex, placing, uv](Vec2 at, Pixel color) { *vertex++ = {placing(at), color, uv}; });
+#endif
+    }
+}
+
+template <class Write>
+void FigureMesher::WriteRim(std::span<const Contour::Point> points, const Rim& rim, Write write) {
     Vec2 least = mRunLeast;
     Vec2 most = mRunMost;
     for (const Contour::Point point : points) {
-        const Vec2 within = point.at + point.normal * inner;
-        const Vec2 without = point.at + point.normal * outer;
-        *vertex++ = {within, solid};
-        *vertex++ = {without, clear};
+        const Vec2 within = point.at + point.normal * rim.inner;
+        const Vec2 without = point.at + point.normal * rim.outer;
         least = glm::min(least, glm::min(within, without));
         most = glm::max(most, glm::max(within, without));
+        write(within, rim.solid);
+        write(without, rim.clear);
     }
     mRunLeast = least;
     mRunMost = most;

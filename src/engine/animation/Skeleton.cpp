@@ -213,16 +213,26 @@ void Skeleton::Draw(Painter& painter) {
         return;
     RefreshPose();
     const float pixelsPerUnit = painter.PixelsPerUnit();
-    if (mMesh.runs.empty() || pixelsPerUnit != mMeshedPixelsPerUnit || mColor != mMeshedColor || mPose != mMeshedPose) {
-        Workspace& work = Single<Workspace>();
+    const bool still = pixelsPerUnit == mMeshedPixelsPerUnit && mColor == mMeshedColor && mPose == mMeshedPose;
+    if (still && !mMesh.runs.empty())
+        return mMesh.Draw(painter);
+
+    // A figure on the move is meshed straight into the list, as keeping its mesh would cost a copy that is seldom
+    // used; one that holds still is meshed once more and kept.
+    const std::optional<AffineMap> placing = still ? std::nullopt : painter.FlatPlacing();
+    Workspace& work = Single<Workspace>();
+    if (placing) {
+        work.mesher.BeginPlaced(mMesh, painter, *placing, pixelsPerUnit, mColor);
+    } else {
         work.mesher.Begin(mMesh, pixelsPerUnit, mColor);
-        work.figure.Draw({*mRig, *mShownView, *mShownSkin, mPose, pixelsPerUnit}, work.mesher);
-        work.mesher.Finish();
-        mMeshedPose = mPose;
-        mMeshedPixelsPerUnit = pixelsPerUnit;
-        mMeshedColor = mColor;
     }
-    mMesh.Draw(painter);
+    work.figure.Draw({*mRig, *mShownView, *mShownSkin, mPose, pixelsPerUnit}, work.mesher);
+    work.mesher.Finish();
+    mMeshedPose = mPose;
+    mMeshedPixelsPerUnit = pixelsPerUnit;
+    mMeshedColor = mColor;
+    if (!placing)
+        mMesh.Draw(painter);
 }
 
 const std::string& BoneFollower::BoneName() const {

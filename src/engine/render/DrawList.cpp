@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/FeatheredFan.h"
 #include "engine/render/Texture.h"
 
 #include <glm/common.hpp>
@@ -162,29 +163,34 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
         return;
 
     const Cells cells = CellsBetween(least, most);
-    Batch& batch = Open(texture, clip, cells, indices, MarkOf(vertices, indices, texture, clip));
+    Batch& batch = Open(texture, clip, cells, MarkOf(vertices, indices, texture, clip));
+    AppendIndices(batch, indices);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     if (!texture && batch.texture)
         Whiten(std::span(batch.vertices).subspan(firstVertex), *batch.texture);
 }
 
-void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
+void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> fans, const AffineMap& map,
                          const PixelRect& clip, const KnownTriangles& known) {
-    if (indices.empty())
+    if (fans.empty())
         return;
+    const Cells cells = CellsPlaced(known.least, known.most, map);
     const std::array identity{known.identity};
-    const std::uint64_t mark = MarkOf({}, {}, nullptr, clip, PlacingOf(map), identity);
-    AddPlacedWithin(vertices, indices, map, clip, known.least, known.most, mark);
-}
+    Batch& batch = Open(nullptr, clip, cells, MarkOf({}, {}, nullptr, clip, PlacingOf(map), identity));
 
-void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices,
-                               const AffineMap& map, const PixelRect& clip, glm::vec2 low, glm::vec2 high,
-                               std::uint64_t mark) {
-    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
-    const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
-    const Cells cells = CellsBetween(least, most);
-    Batch& batch = Open(nullptr, clip, cells, indices, mark);
+    std::size_t indexCount = 0;
+    for (const int points : fans)
+        indexCount += FeatheredFan::IndexCount(points);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + indexCount);
+    int* index = batch.indices.data() + firstIndex;
+    int first = static_cast<int>(batch.vertices.size());
+    for (const int points : fans) {
+        index = std::ranges::transform(FanPattern(points), index, [first](int i) { return first + i; }).out;
+        first += 2 * points;
+    }
+
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.resize(firstVertex + vertices.size());
@@ -193,8 +199,83 @@ void DrawList::AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<
         *out++ = {map(vertex.position), vertex.color, uv};
 }
 
-DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells,
-                                std::span<const int> indices, std::uint64_t mark) {
+void DrawList::BeginFans(const PixelRect& clip, const AffineMap& placing, std::optional<Box> likely) {
+    const std::size_t batches = mBatchCount;
+    std::size_t chosen = 0;
+    if (likely)
+        chosen = BatchFor(nullptr, clip, CellsPlaced(likely->first, likely->second, placing));
+    else
+        chosen = batches > 0 && mBatches[batches - 1].clip == clip ? batches - 1 : BeginBatch(clip);
+    const Batch& batch = mBatches[chosen];
+    mOpenFans = {chosen, batch.vertices.size(), batch.indices.size(),
+                 clip,   chosen == batches,     batch.texture ? batch.texture->WhiteUv() : glm::vec2(0)};
+}
+
+PixelVertex* DrawList::AddFan(int points) {
+    Batch& batch = mBatches[mOpenFans.batch];
+    const int first = static_cast<int>(batch.vertices.size());
+    const std::vector<int>& pattern = FanPattern(points);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + pattern.size());
+    std::ranges::transform(pattern, batch.indices.data() + firstIndex, [first](int i) { return first + i; });
+    batch.vertices.resize(batch.vertices.size() + 2 * static_cast<std::size_t>(points));
+    return batch.vertices.data() + first;
+}
+
+void DrawList::EndFans(const KnownTriangles& known, const AffineMap& placing) {
+    const OpenFans& open = mOpenFans;
+    if (mBatches[open.batch].indices.size() == open.firstIndex) {
+        if (open.ownBatch)
+            --mBatchCount;
+        return;
+    }
+    const Cells cells = CellsPlaced(known.least, known.most, placing);
+    const std::array identity{known.identity};
+    const std::uint64_t mark = MarkOf({}, {}, nullptr, open.clip, PlacingOf(placing), identity);
+    Mark(cells, mark);
+    // The run's own batch is among those that will do, and it has not yet been told where the run lies.
+    const std::size_t chosen = BatchFor(nullptr, open.clip, cells);
+    std::size_t firstIndex = open.firstIndex;
+    if (chosen != open.batch) {
+        firstIndex = mBatches[chosen].indices.size();
+        MoveFans(chosen);
+        if (open.ownBatch)
+            --mBatchCount;
+    }
+    mCoverage[chosen].Include(cells);
+    mItems.push_back({cells, mark, static_cast<std::uint32_t>(chosen), static_cast<std::uint32_t>(firstIndex)});
+}
+
+void DrawList::MoveFans(std::size_t to) {
+    Batch& from = mBatches[mOpenFans.batch];
+    Batch& batch = mBatches[to];
+    const auto vertices = std::span(from.vertices).subspan(mOpenFans.firstVertex);
+    const auto indices = std::span(from.indices).subspan(mOpenFans.firstIndex);
+    const int shift = static_cast<int>(batch.vertices.size()) - static_cast<int>(mOpenFans.firstVertex);
+    const std::size_t firstIndex = batch.indices.size();
+    batch.indices.resize(firstIndex + indices.size());
+    std::ranges::transform(indices, batch.indices.data() + firstIndex, [shift](int i) { return i + shift; });
+    const std::size_t firstVertex = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
+    for (PixelVertex& vertex : std::span(batch.vertices).subspan(firstVertex))
+        vertex.uv = uv;
+    from.vertices.resize(mOpenFans.firstVertex);
+    from.indices.resize(mOpenFans.firstIndex);
+}
+
+const std::vector<int>& DrawList::FanPattern(int points) {
+    if (points >= std::ssize(mFanPatterns))
+        mFanPatterns.resize(points + 1);
+    std::vector<int>& pattern = mFanPatterns[points];
+    if (pattern.empty()) {
+        pattern.resize(FeatheredFan::IndexCount(points));
+        FeatheredFan::WriteIndices(points, 0, pattern.data());
+    }
+    return pattern;
+}
+
+DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::uint64_t mark) {
     Mark(cells, mark);
     const std::size_t chosen = BatchFor(texture, clip, cells);
     mCoverage[chosen].Include(cells);
@@ -206,12 +287,15 @@ DrawList::Batch& DrawList::Open(const Texture* texture, const PixelRect& clip, c
         batch.texture = texture;
         Whiten(batch.vertices, *texture);
     }
+    return batch;
+}
+
+void DrawList::AppendIndices(Batch& batch, std::span<const int> indices) {
     const int firstVertex = static_cast<int>(batch.vertices.size());
     const std::size_t firstIndex = batch.indices.size();
     batch.indices.resize(firstIndex + indices.size());
     std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
                            [firstVertex](int index) { return index + firstVertex; });
-    return batch;
 }
 
 int DrawList::TriangleCount() const {
@@ -233,6 +317,12 @@ DrawList::Cells DrawList::CellsBetween(glm::vec2 least, glm::vec2 most) const {
     return {.firstRow = CellAt(least.y, mBounds.bottom, kGridRows),
             .lastRow = CellAt(most.y, mBounds.bottom, kGridRows),
             .columns = (kWholeRow << firstColumn) & (kWholeRow >> (kGridColumns - 1 - lastColumn))};
+}
+
+DrawList::Cells DrawList::CellsPlaced(glm::vec2 low, glm::vec2 high, const AffineMap& map) const {
+    // The corners of the bounds before the map hold every point after it, which is all that batching asks.
+    const auto [least, most] = BoxAround(std::array{map(low), map(high), map({low.x, high.y}), map({high.x, low.y})});
+    return CellsBetween(least, most);
 }
 
 // The earliest batch that will do leaves the most room for what is yet to come.

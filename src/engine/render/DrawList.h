@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace paddock {
@@ -66,11 +68,26 @@ public:
     /// The same for triangles whose positions the caller has already found to lie between `least` and `most`.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip, glm::vec2 least, glm::vec2 most);
-    /// Adds untextured triangles whose positions an affine map carries to pixels on the way in. Their maker knows
-    /// their box and has told them apart from all others, so that neither needs a pass over the vertices: they are
-    /// read once, on the way in.
-    void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
+    /// Adds untextured feathered fans, one after another in `vertices`, with so many points each as `fans` says,
+    /// whose positions an affine map carries to pixels on the way in. Their maker knows their box and has told them
+    /// apart from all others, so that neither needs a pass over the vertices: they are read once, on the way in, and
+    /// their triangles are written as they are placed.
+    void AddPlaced(std::span<const PlainVertex> vertices, std::span<const int> fans, const AffineMap& map,
                    const PixelRect& clip, const KnownTriangles& known);
+
+    /// Opens a run of untextured feathered fans that their maker writes straight into the list, in pixels, one fan at
+    /// a time, so that they are never copied: they go into the batch where they would go if they lay where their maker
+    /// guesses (`likely`, in their own coordinates, which `placing` carries to pixels), else into the last, and move
+    /// only if `EndFans` finds that they belong in another. Nothing else may be added until the run is ended.
+    using Box = std::pair<glm::vec2, glm::vec2>;
+    void BeginFans(const PixelRect& clip, const AffineMap& placing, std::optional<Box> likely);
+    /// Room for the vertices of a fan of so many points, whose triangles are already written; good until the next
+    /// call. Each vertex's `uv` is to be `FanUv()`.
+    PixelVertex* AddFan(int points);
+    glm::vec2 FanUv() const { return mOpenFans.uv; }
+    /// Ends the run, whose vertices lay between `known.least` and `known.most` before `placing` carried them to
+    /// pixels.
+    void EndFans(const KnownTriangles& known, const AffineMap& placing);
 
     const PixelRect& Bounds() const { return mBounds; }
     Pixel Background() const { return mBackground; }
@@ -124,13 +141,17 @@ private:
 
     void Mark(const Cells& cells, std::uint64_t mark);
     Cells CellsBetween(glm::vec2 least, glm::vec2 most) const;
-    /// Appends the indices to a batch that will do, counted from the end of its vertices, which the caller then adds.
-    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::span<const int> indices,
-                std::uint64_t mark);
-    /// Adds placed triangles whose positions, in their own coordinates, lie between `low` and `high`.
-    void AddPlacedWithin(std::span<const PlainVertex> vertices, std::span<const int> indices, const AffineMap& map,
-                         const PixelRect& clip, glm::vec2 low, glm::vec2 high, std::uint64_t mark);
+    /// The cells that hold whatever lay between `low` and `high` before the map carried it.
+    Cells CellsPlaced(glm::vec2 low, glm::vec2 high, const AffineMap& map) const;
+    /// Marks the cells and notes the addition, and gives a batch that will do, for the caller to add to.
+    Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::uint64_t mark);
+    /// Appends the indices to the batch, counted from the end of its vertices, which the caller then adds.
+    static void AppendIndices(Batch& batch, std::span<const int> indices);
+    /// The triangles of a feathered fan of so many points from its first vertex, written once and kept.
+    const std::vector<int>& FanPattern(int points);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
+    /// Moves the open run of fans to the end of another batch.
+    void MoveFans(std::size_t to);
     std::size_t BeginBatch(const PixelRect& clip);
 
     PixelRect mBounds;
@@ -139,6 +160,19 @@ private:
     std::vector<Batch> mBatches;
     std::vector<Coverage> mCoverage;
     std::vector<Item> mItems;
+    /// By number of points.
+    std::vector<std::vector<int>> mFanPatterns;
+    /// Where the run of fans being written began.
+    struct OpenFans {
+        std::size_t batch = 0;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        PixelRect clip;
+        /// Whether the batch was begun for them.
+        bool ownBatch = false;
+        glm::vec2 uv{0};
+    };
+    OpenFans mOpenFans;
     std::vector<std::uint64_t> mCellMarks = std::vector<std::uint64_t>(kGridRows * kGridColumns);
     std::size_t mBatchCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/FeatheredFan.h"
 #include "engine/render/Paths.h"
 #include "engine/render/Perspective.h"
 #include "engine/render/Screen.h"
@@ -82,15 +83,30 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
     Submit(indices, sprite ? &sprite->Page() : nullptr);
 }
 
-void Painter::PlainTriangles(std::span<const PlainVertex> vertices, std::span<const int> indices,
-                             const KnownTriangles& known) {
-    if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1) {
+std::optional<AffineMap> Painter::FlatPlacing() const {
+    if (mIsHidden || mHasDepth || mSetting.alpha < 1 || mSetting.brightness < 1)
+        return std::nullopt;
+    return AffineMap{Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)};
+}
+
+void Painter::FeatheredFans(std::span<const PlainVertex> vertices, std::span<const int> fans,
+                            const KnownTriangles& known) {
+    const std::optional<AffineMap> placing = FlatPlacing();
+    if (!placing) {
         mVertices.clear();
         for (const PlainVertex& vertex : vertices)
             mVertices.push_back({vertex.position, vertex.color, {0, 0}});
-        return Submit(indices, nullptr);
+        mIndices.clear();
+        int first = 0;
+        for (const int points : fans) {
+            const size_t start = mIndices.size();
+            mIndices.resize(start + FeatheredFan::IndexCount(points));
+            FeatheredFan::WriteIndices(points, first, mIndices.data() + start);
+            first += 2 * points;
+        }
+        return Submit(mIndices, nullptr);
     }
-    mList.AddPlaced(vertices, indices, {Vec2(mOrigin), Vec2(mAxisX), Vec2(mAxisY)}, mSetting.clip, known);
+    mList.AddPlaced(vertices, fans, *placing, mSetting.clip, known);
 }
 
 void Painter::Fill(const Rect& rect, const Color& color) {

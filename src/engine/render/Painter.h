@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,9 +42,14 @@ public:
 
     /// Three indices a triangle.
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite = nullptr);
-    /// The same without a sprite, for meshes too large to convert, whose maker knows their box and identity.
-    void PlainTriangles(std::span<const PlainVertex> vertices, std::span<const int> indices,
-                        const KnownTriangles& known);
+    /// Feathered fans (`FeatheredFan`) of so many points each, one after another in `vertices`, for meshes too large
+    /// to convert, whose maker knows their box and identity.
+    void FeatheredFans(std::span<const PlainVertex> vertices, std::span<const int> fans, const KnownTriangles& known);
+    /// Where the node's coordinates land in pixels, when untextured triangles may go to the list just as they are
+    /// placed, unfaded and unclipped: for meshes too large to convert, which their maker then writes to `List()`
+    /// itself (`DrawList::BeginFans`) within the clip of the `Setting()`.
+    std::optional<AffineMap> FlatPlacing() const;
+    DrawList& List() const { return mList; }
     void Fill(const Rect& rect, const Color& color);
     /// Stretches a sprite, or a part of it given in fractions, over a rectangle.
     void Quad(const Sprite& sprite, const Rect& rect, const Color& color, const Rect& part = kWholeSprite);

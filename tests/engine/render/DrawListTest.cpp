@@ -66,23 +66,55 @@ TEST_F(DrawListTest, WhatOverlapsKeepsItsOrder) {
     EXPECT_EQ(mList.Batches()[0].vertices[0].uv, mGlyphs.WhiteUv());
 }
 
-TEST_F(DrawListTest, PlacedTrianglesLandWhereTheMapCarriesThemAndJoinWhatTheyMay) {
+TEST_F(DrawListTest, PlacedFansLandWhereTheMapCarriesThemAndJoinWhatTheyMay) {
     Draw('A', &mGlyphs, {500, 500});
     const Pixel mark{'-', 0, 0, 255};
-    const std::array<PlainVertex, 3> corners{{{{0, 0}, mark}, {{1, 0}, mark}, {{0, 1}, mark}}};
-    const KnownTriangles box{{0, 0}, {1, 1}, 1};
+    // A feathered triangle: each corner, then the point beyond it on the soft rim.
+    const std::array<PlainVertex, 6> fan{{{{0, 0}, mark},
+                                          {{-0.1f, -0.1f}, mark},
+                                          {{1, 0}, mark},
+                                          {{1.2f, -0.1f}, mark},
+                                          {{0, 1}, mark},
+                                          {{-0.1f, 1.2f}, mark}}};
+    const KnownTriangles box{{-0.1f, -0.1f}, {1.2f, 1.2f}, 1};
     // Half a turn and a hundredfold, onto the triangle already drawn; then the same, far from it.
-    mList.AddPlaced(corners, std::array{0, 1, 2}, {{550, 550}, {-100, 0}, {0, -100}}, mList.Bounds(), box);
+    mList.AddPlaced(fan, std::array{3}, {{550, 550}, {-100, 0}, {0, -100}}, mList.Bounds(), box);
     Draw('B', &mArt, {500, 500});
-    mList.AddPlaced(corners, std::array{0, 1, 2}, {{100, 1800}, {100, 0}, {0, 100}}, mList.Bounds(), box);
-    EXPECT_THAT(Calls(), ElementsAre("A--", "B"));
+    mList.AddPlaced(fan, std::array{3}, {{100, 1800}, {100, 0}, {0, 100}}, mList.Bounds(), box);
+    EXPECT_THAT(Calls(), ElementsAre("A" + std::string(14, '-'), "B"));
 
     const DrawList::Batch& batch = mList.Batches()[0];
-    EXPECT_THAT(batch.indices, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_EQ(batch.vertices[4].position, glm::vec2(450, 550));
-    EXPECT_EQ(batch.vertices[5].position, glm::vec2(550, 450));
-    EXPECT_EQ(batch.vertices[7].position, glm::vec2(200, 1800));
-    EXPECT_EQ(batch.vertices[8].uv, mGlyphs.WhiteUv());
+    // The rim past each corner, and the inside once its last corner is reached, counted on from what came before.
+    EXPECT_THAT(std::span(batch.indices).first(27), ElementsAre(0, 1, 2,                   //
+                                                                3, 4, 6, 3, 6, 5,          //
+                                                                5, 6, 8, 5, 8, 7, 3, 5, 7, //
+                                                                7, 8, 4, 7, 4, 3,          //
+                                                                9, 10, 12));
+    EXPECT_EQ(batch.vertices[5].position, glm::vec2(450, 550));
+    EXPECT_EQ(batch.vertices[7].position, glm::vec2(550, 450));
+    EXPECT_EQ(batch.vertices[11].position, glm::vec2(200, 1800));
+    EXPECT_EQ(batch.vertices[14].uv, mGlyphs.WhiteUv());
+}
+
+TEST_F(DrawListTest, FansWrittenStraightInMoveWhereTheyBelongWhenTheyWereExpectedElsewhere) {
+    Draw('A', &mGlyphs, {500, 500});
+    Draw('B', &mArt, {100, 1700});
+    const AffineMap hundredfold{{0, 0}, {100, 0}, {0, 100}};
+    const Pixel mark{'-', 0, 0, 255};
+    // Expected over A, written into A's batch, and then found to lie over B.
+    mList.BeginFans(mList.Bounds(), hundredfold, DrawList::Box{{5, 5}, {6, 6}});
+    PixelVertex* fan = mList.AddFan(3);
+    for (const glm::vec2 at : {glm::vec2(1, 17), glm::vec2(0.9f, 16.9f), glm::vec2(2, 17), glm::vec2(2.2f, 16.9f),
+                               glm::vec2(1, 18), glm::vec2(0.9f, 18.2f)})
+        *fan++ = {hundredfold(at), mark, mList.FanUv()};
+    mList.EndFans({{0.9f, 16.9f}, {2.2f, 18.2f}, 1}, hundredfold);
+    EXPECT_THAT(Calls(), ElementsAre("A", "B-------"));
+
+    const DrawList::Batch& over = mList.Batches()[1];
+    EXPECT_THAT(std::span(over.indices).first(9), ElementsAre(0, 1, 2, 3, 4, 6, 3, 6, 5));
+    EXPECT_EQ(over.vertices[3].position, glm::vec2(100, 1700));
+    EXPECT_EQ(over.vertices[8].uv, mArt.WhiteUv());
+    EXPECT_EQ(mList.Batches()[0].vertices.size(), 3U);
 }
 
 } // namespace
