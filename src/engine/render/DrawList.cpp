@@ -157,13 +157,21 @@ void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> i
     Add(vertices, indices, texture, clip, least, most);
 }
 
-void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
-                   const PixelRect& clip, glm::vec2 least, glm::vec2 most) {
+std::uint64_t DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+                            const PixelRect& clip, glm::vec2 least, glm::vec2 most) {
+    if (indices.empty())
+        return 0;
+    const std::uint64_t mark = MarkOf(vertices, indices, texture, clip);
+    AddMarked(vertices, indices, texture, clip, least, most, mark);
+    return mark;
+}
+
+void DrawList::AddMarked(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+                         const PixelRect& clip, glm::vec2 least, glm::vec2 most, std::uint64_t mark) {
     if (indices.empty())
         return;
-
     const Cells cells = CellsBetween(least, most);
-    Batch& batch = Open(texture, clip, cells, MarkOf(vertices, indices, texture, clip));
+    Batch& batch = Open(texture, clip, cells, mark);
     AppendIndices(batch, indices);
     const std::size_t firstVertex = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());

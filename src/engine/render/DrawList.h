@@ -65,9 +65,13 @@ public:
     /// Adds triangles. Without a texture they can join a batch whatever it draws from.
     void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
              const PixelRect& clip);
-    /// The same for triangles whose positions the caller has already found to lie between `least` and `most`.
-    void Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
-             const PixelRect& clip, glm::vec2 least, glm::vec2 most);
+    /// The same for triangles whose positions the caller has already found to lie between `least` and `most`. Gives
+    /// the mark they leave on their cells.
+    std::uint64_t Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+                      const PixelRect& clip, glm::vec2 least, glm::vec2 most);
+    /// Adds again just what an earlier `Add` added, whose mark it gave, without reading the vertices to sum them up.
+    void AddMarked(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
+                   const PixelRect& clip, glm::vec2 least, glm::vec2 most, std::uint64_t mark);
     /// Adds untextured feathered fans, one after another in `vertices`, with so many points each as `fans` says,
     /// whose positions an affine map carries to pixels on the way in. Their maker knows their box and has told them
     /// apart from all others, so that neither needs a pass over the vertices: they are read once, on the way in, and

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/FeatheredFan.h"
+#include "engine/render/KeptDrawing.h"
 #include "engine/render/Paths.h"
 #include "engine/render/Perspective.h"
 #include "engine/render/Screen.h"
@@ -106,6 +107,8 @@ void Painter::FeatheredFans(std::span<const PlainVertex> vertices, std::span<con
         }
         return Submit(mIndices, nullptr);
     }
+    if (mKeeping)
+        mKeeping->isValid = false;
     mList.AddPlaced(vertices, fans, *placing, mSetting.clip, known);
 }
 
@@ -290,6 +293,8 @@ void Painter::Submit(std::span<const int> indices, const Texture* texture) {
             vertex.color = Faded(vertex.color, mSetting.alpha);
         }
     }
+    if (mKeeping && !mIsHidden && (texture || mHasDepth))
+        mKeeping->isValid = false;
     if (mIsHidden) {
         // Nothing to add.
     } else if (mHasDepth) {
@@ -312,8 +317,51 @@ void Painter::SubmitFlat(std::span<const int> indices, const Texture* texture) {
     }
     const PixelRect& clip = mSetting.clip;
     if (std::isfinite(sum) && (SidesBeyond(Vec3(least, 1), clip) & SidesBeyond(Vec3(most, 1), clip)) == 0) {
-        mList.Add(mVertices, indices, texture, clip, least, most);
+        const std::uint64_t mark = mList.Add(mVertices, indices, texture, clip, least, most);
+        if (mKeeping && !indices.empty())
+            Keep(indices, least, most, mark);
     }
+}
+
+void Painter::Keep(std::span<const int> indices, Vec2 least, Vec2 most, std::uint64_t mark) {
+    KeptDrawing& kept = *mKeeping;
+    kept.vertices.insert(kept.vertices.end(), mVertices.begin(), mVertices.end());
+    kept.indices.insert(kept.indices.end(), indices.begin(), indices.end());
+    kept.pieces.push_back({static_cast<std::uint32_t>(kept.vertices.size()),
+                           static_cast<std::uint32_t>(kept.indices.size()), least, most, mark});
+}
+
+bool Painter::DrawKept(const KeptDrawing& kept) {
+    if (!kept.isValid || kept.projection != mSetting.projection || kept.clip != mSetting.clip ||
+        kept.alpha != mSetting.alpha || kept.brightness != mSetting.brightness || kept.origin != mOrigin ||
+        kept.axisX != mAxisX || kept.axisY != mAxisY) {
+        return false;
+    }
+    std::uint32_t vertex = 0;
+    std::uint32_t index = 0;
+    for (const KeptDrawing::Piece& piece : kept.pieces) {
+        mList.AddMarked(std::span(kept.vertices).subspan(vertex, piece.vertexEnd - vertex),
+                        std::span(kept.indices).subspan(index, piece.indexEnd - index), nullptr, kept.clip, piece.least,
+                        piece.most, piece.mark);
+        vertex = piece.vertexEnd;
+        index = piece.indexEnd;
+    }
+    return true;
+}
+
+void Painter::BeginKeeping(KeptDrawing& kept) {
+    kept.projection = mSetting.projection;
+    kept.clip = mSetting.clip;
+    kept.alpha = mSetting.alpha;
+    kept.brightness = mSetting.brightness;
+    kept.origin = mOrigin;
+    kept.axisX = mAxisX;
+    kept.axisY = mAxisY;
+    kept.isValid = true;
+    kept.vertices.clear();
+    kept.indices.clear();
+    kept.pieces.clear();
+    mKeeping = &kept;
 }
 
 void Painter::SubmitDeep(std::span<const int> indices, const Texture* texture) {

@@ -11,6 +11,7 @@
 namespace paddock {
 
 class Sprite;
+struct KeptDrawing;
 
 /// A corner of a triangle in a node's own coordinates. `uv` runs from 0 to 1 across the sprite, y up.
 struct Vertex {
@@ -76,6 +77,12 @@ public:
     /// The pixels that a rectangle spans.
     PixelRect PixelBounds(const Rect& rect) const;
 
+    /// Adds what was kept the last time, if it was kept where the node now lies; else false, and nothing is added.
+    bool DrawKept(const KeptDrawing& kept);
+    /// Keeps in `kept` what is drawn from here to `EndKeeping`, for `DrawKept` to add again on a later frame.
+    void BeginKeeping(KeptDrawing& kept);
+    void EndKeeping() { mKeeping = nullptr; }
+
     const PaintSetting& Setting() const { return mSetting; }
     /// Makes what follows be drawn in the coordinates of a node with this world matrix.
     void Place(const PaintSetting& setting, const Mat4& world);
@@ -94,6 +101,8 @@ private:
     void Submit(std::span<const int> indices, const Texture* texture);
     void SubmitFlat(std::span<const int> indices, const Texture* texture);
     void SubmitDeep(std::span<const int> indices, const Texture* texture);
+    /// Notes in what is being kept the triangles just added from `mVertices`.
+    void Keep(std::span<const int> indices, Vec2 least, Vec2 most, std::uint64_t mark);
 
     DrawList& mList;
     float mPixelsPerScreenUnit;
@@ -108,6 +117,7 @@ private:
     std::vector<int> mIndices;
     /// A disc's outline.
     std::vector<Vec2> mPath;
+    KeptDrawing* mKeeping = nullptr;
 };
 
 } // namespace paddock

@@ -13,7 +13,17 @@ void Shape::SetPoints(std::vector<Vec2> points) {
     mPath.clear();
 }
 
+bool Shape::IsAsDrawn() const {
+    const Look& look = mDrawnLook;
+    return look.points == mPoints && look.fill == mFill && look.stroke == mStroke && look.width == mWidth &&
+           look.closed == mClosed && look.smooth == mSmooth && (!mPoints.empty() || look.rect == GetNode().LocalRect());
+}
+
 void Shape::Draw(Painter& painter) {
+    if (IsAsDrawn() && painter.DrawKept(mKept))
+        return;
+    mDrawnLook = {mPoints, mFill, mStroke, mWidth, mClosed, mSmooth, GetNode().LocalRect()};
+    painter.BeginKeeping(mKept);
     const bool isFilled = mFill.a > 0;
     const bool isClosed = mClosed || isFilled || mPoints.empty();
     if (mPoints.empty()) {
@@ -29,6 +39,7 @@ void Shape::Draw(Painter& painter) {
     }
     if (mStroke.a > 0)
         painter.Stroke(mPath, mWidth, mStroke, isClosed);
+    painter.EndKeeping();
 }
 
 void Shape::SetPath(std::span<const Vec2> points, bool closed) {

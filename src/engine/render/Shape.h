@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/KeptDrawing.h"
 
 namespace paddock {
 
@@ -23,6 +24,19 @@ public:
 private:
     void SetPath(std::span<const Vec2> points, bool closed);
 
+    /// All that what a shape draws follows from, besides where it lies.
+    struct Look {
+        std::vector<Vec2> points;
+        Color fill;
+        Color stroke;
+        float width = 0;
+        bool closed = false;
+        bool smooth = false;
+        Rect rect;
+        bool operator==(const Look&) const = default;
+    };
+    bool IsAsDrawn() const;
+
     std::vector<Vec2> mPoints;
     Color mFill{1, 1, 1, 0};
     Color mStroke{1, 1, 1, 0};
@@ -32,6 +46,9 @@ private:
 
     std::vector<Vec2> mPath;
     std::vector<int> mTriangles;
+    /// A field or a fence looks the same from one frame to the next: it is drawn again from what it added last time.
+    Look mDrawnLook;
+    KeptDrawing mKept;
 
     DESCRIBE(Shape, Drawable, mPoints, mFill, mStroke, mWidth, mClosed, mSmooth)
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Shape.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -136,6 +137,35 @@ TEST_F(DrawingTest, ShapesJoinTheSpritesBatchAndWhatIsOffScreenIsLeftOut) {
 
     Spawn(R"(<SpriteRenderer sprite="Test/Art/white" pos="7.3 0"/>)");
     EXPECT_EQ(Build().TriangleCount(), before.TriangleCount());
+}
+
+TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolouredIsDrawnAnew) {
+    Node& node = Spawn(R"(<Shape points="-2 -2; 2 -2; 2 2" fill="#f00" stroke="#00f" width="0.5"/>)");
+    const auto sameDrawing = [](const DrawList& one, const DrawList& other) {
+        const auto sameVertex = [](const PixelVertex& a, const PixelVertex& b) {
+            return a.position == b.position && a.uv == b.uv &&
+                   std::tie(a.color.r, a.color.g, a.color.b, a.color.a) ==
+                       std::tie(b.color.r, b.color.g, b.color.b, b.color.a);
+        };
+        return std::ranges::equal(one.CellMarks(), other.CellMarks()) &&
+               std::ranges::equal(one.Batches(), other.Batches(), [&](const auto& a, const auto& b) {
+                   return std::ranges::equal(a.indices, b.indices) &&
+                          std::ranges::equal(a.vertices, b.vertices, sameVertex);
+               });
+    };
+    const DrawList first = Build();
+    EXPECT_TRUE(sameDrawing(first, Build()));
+    EXPECT_EQ(Seen(80, -80), kRed);
+    EXPECT_EQ(Seen(0, -160), kBlue);
+
+    node.Get<Shape>()->SetFill(Color(0, 1, 0));
+    EXPECT_FALSE(sameDrawing(first, Build()));
+    EXPECT_EQ(Seen(80, -80), kGreen);
+
+    node.SetPosition({-4, 0, 0});
+    EXPECT_EQ(Seen(80, -80), kBlack);
+    EXPECT_EQ(Seen(-240, -80), kGreen);
+    EXPECT_EQ(Seen(-320, -160), kBlue);
 }
 
 TEST_F(DrawingTest, ShapesMayBeConcave) {
