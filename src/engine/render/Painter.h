@@ -95,6 +95,10 @@ private:
     /// Tells the texture at what scales a part of it, `uvSpan` across, is drawn over an area of the node's.
     void NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) const;
     void StrokeRun(std::span<const Vec2> points, float width, Pixel color);
+    /// Notes in `mSegmentsInClip` which segments of a line, with what lies within `reach` of them, may show in the
+    /// clip, and whether some do not: a long line, as a track's rail, mostly runs beyond it and is meshed only where
+    /// it may show. False when the node is not flat.
+    bool FindSegmentsInClip(std::span<const Vec2> points, float reach);
     /// Joins rings of `ringSize` vertices, one for each of `count` points of a path, into bands.
     void JoinRings(int count, int ringSize, bool closed);
     /// Moves what has gathered in `mVertices`, in the node's coordinates, to the list.
@@ -118,6 +122,7 @@ private:
     /// A disc's outline.
     std::vector<Vec2> mPath;
     KeptDrawing* mKeeping = nullptr;
+    std::vector<bool> mSegmentsInClip;
 };
 
 } // namespace paddock

@@ -116,16 +116,60 @@ void Painter::StrokeRun(std::span<const Vec2> points, float width, Pixel color) 
     const float inner = std::max(width - feather, 0.0f) / 2;
     const float outer = inner + feather;
     const int count = static_cast<int>(points.size());
-    for (int i = 0; i < count; ++i) {
+    const auto addRing = [&](int i) {
         const Vec2 side = Mitre(points[std::max(i - 1, 0)], points[i], points[std::min(i + 1, count - 1)]);
         mVertices.push_back({points[i] - side * outer, clear, {0, 0}});
         mVertices.push_back({points[i] - side * inner, solid, {0, 0}});
         mVertices.push_back({points[i] + side * inner, solid, {0, 0}});
         mVertices.push_back({points[i] + side * outer, clear, {0, 0}});
-    }
+    };
     mIndices.clear();
-    JoinRings(count, 4, false);
+    // A mitre is at most twice as long as the line is wide.
+    if (!FindSegmentsInClip(points, 2 * outer)) {
+        for (int i = 0; i < count; ++i)
+            addRing(i);
+        JoinRings(count, 4, false);
+        return Submit(mIndices, nullptr);
+    }
+    // Each point that is kept has the vertices it has in the whole line, and each segment its bands.
+    int rings = 0;
+    for (int segment = 0; segment + 1 < count; ++segment) {
+        if (!mSegmentsInClip[segment])
+            continue;
+        if (segment == 0 || !mSegmentsInClip[segment - 1]) {
+            addRing(segment);
+            ++rings;
+        }
+        addRing(segment + 1);
+        ++rings;
+        const int here = 4 * (rings - 2);
+        for (int band = here; band < here + 3; ++band)
+            mIndices.insert(mIndices.end(), {band, band + 4, band + 5, band, band + 5, band + 1});
+    }
     Submit(mIndices, nullptr);
+}
+
+bool Painter::FindSegmentsInClip(std::span<const Vec2> points, float reach) {
+    if (mHasDepth || mIsHidden)
+        return false;
+    const float margin = reach * (glm::length(Vec2(mAxisX)) + glm::length(Vec2(mAxisY))) + 1;
+    const PixelRect& clip = mSetting.clip;
+    mSegmentsInClip.assign(points.size() - 1, false);
+    bool isAllIn = true;
+    Vec2 from(Project(points[0]));
+    for (std::size_t segment = 0; segment + 1 < points.size(); ++segment) {
+        const Vec2 to(Project(points[segment + 1]));
+        if (!std::isfinite(from.x + from.y + to.x + to.y))
+            return false;
+        const Vec2 least = glm::min(from, to) - margin;
+        const Vec2 most = glm::max(from, to) + margin;
+        const bool isIn = most.x >= static_cast<float>(clip.left) && least.x <= static_cast<float>(clip.right) &&
+                          most.y >= static_cast<float>(clip.top) && least.y <= static_cast<float>(clip.bottom);
+        mSegmentsInClip[segment] = isIn;
+        isAllIn = isAllIn && isIn;
+        from = to;
+    }
+    return !isAllIn;
 }
 
 } // namespace paddock

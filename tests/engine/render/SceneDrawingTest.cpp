@@ -168,6 +168,20 @@ TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolou
     EXPECT_EQ(Seen(-320, -160), kBlue);
 }
 
+TEST_F(DrawingTest, OnlyTheSegmentsOfALineThatMayShowAreMeshed) {
+    // A unit apart far out on both sides, and one long segment across the screen whose ends both lie beyond it.
+    std::string points;
+    for (int x = -300; x <= 300; ++x) {
+        if (x <= -40 || x >= 40)
+            points += fmt::format("{} 0; ", x);
+    }
+    points.resize(points.size() - 2);
+    Spawn(fmt::format(R"(<Shape points="{}" stroke="#f00" width="0.5"/>)", points));
+    EXPECT_EQ(Seen(), kRed);
+    EXPECT_EQ(Seen(0, 80), kBlack);
+    EXPECT_LT(Build().TriangleCount(), 60);
+}
+
 TEST_F(DrawingTest, ShapesMayBeConcave) {
     Spawn(R"(<Shape points="-3 -3; 3 -3; 3 3; 1 3; 1 -1; -1 -1; -1 3; -3 3" fill="#0f0" stroke="#f00" width="0.5"/>)");
     EXPECT_EQ(Seen(0, 80), kBlack);
