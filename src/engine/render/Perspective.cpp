@@ -13,16 +13,8 @@ namespace paddock {
 
 namespace {
 
-constexpr int kSideCount = 6;
 constexpr int kMostSplits = 12;
 constexpr float kTolerancePixels = 1;
-
-/// How far inside each side of the view a point lies.
-std::array<float, kSideCount> Margins(glm::vec3 point, const PixelRect& clip) {
-    const glm::vec4 edges = glm::vec4(clip.left, clip.right, clip.top, clip.bottom) * point.z;
-    return {point.z - kNearestDepth, kFarthestDepth - point.z, point.x - edges[0],
-            edges[1] - point.x,      point.y - edges[2],       edges[3] - point.y};
-}
 
 DeepVertex Between(const DeepVertex& from, const DeepVertex& to, float share) {
     return {glm::mix(from.position, to.position, share), glm::mix(from.color, to.color, share),
@@ -186,14 +178,6 @@ void Split(Pieces& pieces, const Polygon& polygon, int splitsLeft) {
 }
 
 } // namespace
-
-unsigned SidesBeyond(glm::vec3 position, const PixelRect& clip) {
-    unsigned sides = 0;
-    for (const float margin : Margins(position, clip)) {
-        sides = sides << 1U | (margin >= 0 ? 0U : 1U);
-    }
-    return sides;
-}
 
 void AddDeepTriangles(DrawList& list, std::span<const DeepVertex> vertices, std::span<const int> indices,
                       const Texture* texture, const PixelRect& clip) {
