@@ -109,12 +109,12 @@ protected:
         bool operator==(const Kept&) const = default;
     };
 
-    /// Draws the sprite at a scale for a few frames, long enough for smaller copies to be made; then says how wide the
-    /// page's largest copy is, and whether smaller ones were made.
-    Kept DrawnAt(std::string_view scale) {
+    /// Draws the sprite at a scale for a few frames, long enough for smaller copies to be made, or for as many as are
+    /// given; then says how wide the page's largest copy is, and whether smaller ones were made.
+    Kept DrawnAt(std::string_view scale, int frames = 3) {
         Node& sprite = Spawn(fmt::format(R"(<SpriteRenderer sprite="Test/Art/white" scale="{}"/>)", scale));
         const int copiesBefore = mDevice.CopiesMade();
-        for (int frame = 0; frame < 3; ++frame)
+        for (int frame = 0; frame < frames; ++frame)
             mDevice.Draw(Build());
         sprite.Destroy();
         mEngine.Step();
@@ -135,7 +135,21 @@ TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsD
     EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width() / 2, false})) << "enlarged by a tenth";
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 2, true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
-    EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, always kept at it";
+    EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, kept at it for a while";
+}
+
+TEST_F(KeptSizesTest, APageLongDrawnAtHalfItsSizeOrLessLetsGoOfItsFullSizeWithoutLookingDifferent) {
+    EXPECT_EQ(DrawnAt("1").width, mPage.Width());
+    EXPECT_EQ(DrawnAt("0.5", 10).width, mPage.Width());
+    const Bitmap drawnWithFullSize = mTarget;
+    EXPECT_EQ(DrawnAt("0.5", 700).width, mPage.Width() / 2) << "ten seconds on";
+    EXPECT_TRUE(std::equal(mTarget.Row(0), mTarget.Row(mTarget.Height()), drawnWithFullSize.Row(0)));
+    EXPECT_EQ(DrawnAt("0.55").width, mPage.Width()) << "drawn a little larger than half again";
+    // Drawn at its size now and then, it keeps that size.
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_EQ(DrawnAt("0.25", 400).width, mPage.Width());
+        DrawnAt("1", 1);
+    }
 }
 
 TEST_F(KeptSizesTest, APageOnlyEverDrawnAtAQuarterOfItsSizeIsKeptAtAQuarter) {

@@ -25,6 +25,10 @@ constexpr float kSizeTolerance = 1e-3f;
 /// nearer that corner is than the farthest: ground drawn at a fraction of its size would otherwise be bounded at just
 /// over half of it, and kept at four times the memory.
 constexpr float kUnseenEnlargement = 1.125f;
+/// How many frames in a row a page is drawn no larger than its next smaller copy before its largest copy is let go
+/// of: ten seconds of drawing, so that a page drawn large for a moment, as a screen comes in, is not kept at that
+/// size for good, while one drawn large now and then keeps it.
+constexpr std::uint64_t kUnneededFrames = 600;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -112,8 +116,10 @@ void SdlDevice::Draw(const DrawList& list, int left, int top, std::span<const Pi
 
 void SdlDevice::BeginLayers(const DrawList& list, int left, int top) {
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.texture)
+        if (batch.texture) {
             mTextures.Touch(*batch.texture);
+            LetGoOfUnneededSize(*batch.texture);
+        }
     }
     mTextures.LetGoOfUntouched();
     const SDL_Rect viewport{left, top, list.Bounds().Width(), list.Bounds().Height()};
@@ -128,6 +134,7 @@ void SdlDevice::EndLayers() {
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
+    ++mFrame;
     std::erase_if(mAwaitingReduction, [&](const auto& awaiting) { return !mTextures.Holds(awaiting.first); });
     mHasStalled = false;
 }
@@ -216,8 +223,9 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
         return Refresh(texture, copies, largest);
     };
     Copies* copies = &mTextures.Get(texture, refresh);
-    if (copies->largest > largest) {
-        // Drawn larger than before: a copy at its own size replaces the smaller ones.
+    if (copies->largest > largest && (!copies->hasShrunk || copies->wantsLarger)) {
+        // Drawn larger than before, or than since its largest copy was let go of: a copy at its own size replaces
+        // the smaller ones.
         mTextures.Drop(texture);
         copies = &mTextures.Get(texture, refresh);
         ++mCopiesMade;
@@ -239,7 +247,7 @@ std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int large
     std::shared_ptr<const Bitmap> shownPixels = PixelsAt(texture, largest);
     const Bitmap& shown = *shownPixels;
     SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
-    copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision()};
+    copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision(), .largestNeededAt = mFrame};
     if (kept && SDL_UpdateTexture(kept.get(), nullptr, shown.Row(0), shown.Pitch()) == 0)
         copies.sizes[largest] = std::move(kept);
     else
@@ -269,6 +277,29 @@ bool SdlDevice::UpdateChanged(const Texture& texture, Copies& copies, int larges
     }
     copies.revision = texture.Revision();
     return true;
+}
+
+void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
+    Copies* copies = mTextures.Find(texture);
+    // Several batches may draw from one texture, and the scales are asked for once a frame.
+    if (!copies || copies->checkedAt == mFrame)
+        return;
+    copies->checkedAt = mFrame;
+    // What no scale was noted for may be drawn at any size.
+    const float recent = texture.TakeRecentLargestScale();
+    const int halvings = recent > 0 ? HalvingsAt(recent) : 0;
+    copies->wantsLarger = halvings < copies->largest;
+    if (halvings <= copies->largest)
+        copies->largestNeededAt = mFrame;
+    // Only a copy with a smaller one beside it goes: the triangles that took it would have taken the smaller one, so
+    // the picture stays the same, and nothing has to be read again.
+    if (copies->smallest > copies->largest && mFrame - copies->largestNeededAt >= kUnneededFrames) {
+        copies->sizes[copies->largest].reset();
+        ++copies->largest;
+        copies->hasShrunk = true;
+        copies->largestNeededAt = mFrame;
+        mTextures.Recount(texture, copies->Bytes());
+    }
 }
 
 void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {

@@ -46,6 +46,11 @@ public:
     }
 
     bool Holds(std::uint64_t textureId) const { return mEntries.contains(textureId); }
+    /// The copy of a texture if there is one, without saying that it is drawn.
+    Copy* Find(const Texture& texture) {
+        const auto found = mEntries.find(texture.Id());
+        return found == mEntries.end() ? nullptr : &found->second.copy;
+    }
 
     /// Says that the frame being drawn draws a texture, before its copy is asked for.
     void Touch(const Texture& texture) {
