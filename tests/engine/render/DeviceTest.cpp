@@ -52,25 +52,31 @@ TEST_F(DrawingTest, EveryDeviceDrawsTheSamePicture) {
     EXPECT_NEAR(At(once, {545, 960}).r, At(kept, {545, 960}).r, 1);
 }
 
+/// A black column in every four, above the white rows that plain shapes are drawn from.
+struct Stripes final : Texture {
+    Stripes() : Texture(64, 64) {
+        for (int x = 0; x < Width(); x += 4)
+            pixels->Fill({x, 0, x + 1, Height()}, kBlack);
+        PaintWhiteRows(*pixels);
+    }
+    std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
+    bool IsDrawnReduced() const override { return true; }
+    std::shared_ptr<Bitmap> pixels = std::make_shared<Bitmap>(64, 64, kWhitePixel);
+};
+
+std::vector<PixelVertex> Square(Vec2 corner, float size, Vec2 uvLeast, Vec2 uvMost, Pixel color) {
+    return {{corner, color, uvLeast},
+            {corner + Vec2(size, 0), color, {uvMost.x, uvLeast.y}},
+            {corner + Vec2(size), color, uvMost},
+            {corner + Vec2(0, size), color, {uvLeast.x, uvMost.y}}};
+}
+
+constexpr std::array kSquare{0, 1, 2, 0, 2, 3};
+
 TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain) {
-    // A black column in every four, above the white rows that plain shapes are drawn from.
-    struct Stripes final : Texture {
-        Stripes() : Texture(64, 64) {
-            for (int x = 0; x < Width(); x += 4)
-                pixels->Fill({x, 0, x + 1, Height()}, kBlack);
-            PaintWhiteRows(*pixels);
-        }
-        std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
-        bool IsDrawnReduced() const override { return true; }
-        std::shared_ptr<Bitmap> pixels = std::make_shared<Bitmap>(64, 64, kWhitePixel);
-    } stripes;
-    const auto quad = [](Vec2 corner, float size, Vec2 uvLeast, Vec2 uvMost, Pixel color) {
-        return std::vector<PixelVertex>{{corner, color, uvLeast},
-                                        {corner + Vec2(size, 0), color, {uvMost.x, uvLeast.y}},
-                                        {corner + Vec2(size), color, uvMost},
-                                        {corner + Vec2(0, size), color, {uvLeast.x, uvMost.y}}};
-    };
-    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+    const Stripes stripes;
+    const auto quad = Square;
+    const auto& kQuad = kSquare;
     DrawList list;
     list.Reset(64, 32, kRed);
     for (const auto& [corner, size] : {std::pair(Vec2(0, 0), 16.0f), std::pair(Vec2(32, 0), 8.0f)})
@@ -89,6 +95,24 @@ TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain
     for (const glm::ivec2 inside : {glm::ivec2(5, 5), glm::ivec2(10, 9), glm::ivec2(35, 3)})
         EXPECT_NEAR(picture.Row(inside.y)[inside.x].r, 191, 8) << "at " << inside.x << " " << inside.y;
     EXPECT_EQ(picture.Row(23)[3], kBlue);
+}
+
+TEST(SdlDevice, PagesFirstDrawnSmallerInOneFrameAllGetTheirSmallerCopies) {
+    // Only one of them keeps its pixels until it is reduced; the others are read again.
+    const std::array<Stripes, 3> pages;
+    DrawList list;
+    list.Reset(64, 16, kRed);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        list.Add(Square(Vec2(16.0f * i, 0), 16, Vec2(0), Vec2(1, 0.9f), kWhitePixel), kSquare, &pages[i],
+                 list.Bounds());
+    Bitmap picture(64, 16);
+    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
+    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    // A frame to upload them, and then one to reduce each.
+    for (std::size_t frame = 0; frame < 1 + pages.size(); ++frame)
+        device.Draw(list);
+    for (const int x : {5, 21, 37})
+        EXPECT_NEAR(picture.Row(5)[x].r, 191, 8) << "at " << x;
 }
 
 TEST_F(DrawingTest, APageReadHalvedARowAtATimeIsThePageHalved) {

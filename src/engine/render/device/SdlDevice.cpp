@@ -60,14 +60,19 @@ Bitmap ReducedPage(const Bitmap& page) {
     return KeptWhite(page.Halved());
 }
 
+/// The pixels of a texture halved once or more, as a copy of that size shows them, without holding them whole.
+Bitmap HalvedAt(const Texture& texture, int halvings) {
+    Bitmap reduced = KeptWhite(texture.HalvedPixels());
+    for (int size = 1; size < halvings; ++size)
+        reduced = ReducedPage(reduced);
+    return reduced;
+}
+
 /// The pixels of a texture's largest copy.
 std::shared_ptr<const Bitmap> PixelsAt(const Texture& texture, int largest) {
     if (largest == 0)
         return texture.Pixels();
-    Bitmap reduced = KeptWhite(texture.HalvedPixels());
-    for (int size = 1; size < largest; ++size)
-        reduced = ReducedPage(reduced);
-    return std::make_shared<const Bitmap>(std::move(reduced));
+    return std::make_shared<const Bitmap>(HalvedAt(texture, largest));
 }
 
 /// How many times a texture drawn at a scale may be halved before it is smaller than it is shown, as `SizeFor` counts:
@@ -254,8 +259,11 @@ std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int large
         copies.sizes[largest] = MakeTexture(shown);
     // The pixels wait for the smaller copies only if they are to have some, and only at the size of the largest copy,
     // which is all that the smaller ones are made from.
+    // Pages are reduced one a frame, so of the pages that a new screen brings, only one keeps its pixels for that:
+    // the others are read again, a row at a time, when their turn comes.
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
-        awaiting->second = std::move(shownPixels);
+        if (std::ranges::none_of(mAwaitingReduction, [](const auto& each) { return each.second != nullptr; }))
+            awaiting->second = std::move(shownPixels);
         mHasStalled = true;
     }
     return copies.Bytes();
@@ -309,10 +317,9 @@ void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
         pixels = std::move(awaiting->second);
         mAwaitingReduction.erase(awaiting);
     }
-    // A page first drawn at one size and later smaller is read again.
-    if (!pixels)
-        pixels = PixelsAt(texture, copies.largest);
-    Bitmap reduced = ReducedPage(*pixels);
+    // A page first drawn at one size and later smaller, or whose pixels were not kept, is read again, at the size of
+    // its next copy down.
+    Bitmap reduced = pixels ? ReducedPage(*pixels) : HalvedAt(texture, copies.largest + 1);
     for (int size = copies.largest + 1; size <= smallest; ++size) {
         if (size > copies.smallest)
             copies.sizes[size] = MakeTexture(reduced);
