@@ -258,9 +258,8 @@ std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int large
     else
         copies.sizes[largest] = MakeTexture(shown);
     // The pixels wait for the smaller copies only if they are to have some, and only at the size of the largest copy,
-    // which is all that the smaller ones are made from.
-    // Pages are reduced one a frame, so of the pages that a new screen brings, only one keeps its pixels for that:
-    // the others are read again, a row at a time, when their turn comes.
+    // which is all that the smaller ones are made from. Pages are reduced one a frame, so of the pages that a new
+    // screen brings only one keeps its pixels: the others are read again, a row at a time, when their turn comes.
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
         if (std::ranges::none_of(mAwaitingReduction, [](const auto& each) { return each.second != nullptr; }))
             awaiting->second = std::move(shownPixels);
