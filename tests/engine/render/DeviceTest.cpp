@@ -13,6 +13,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The surface that a device over a bitmap draws into, made before the device and let go after it.
+struct BitmapSurface {
+    SdlPtr<SDL_Surface> surface;
+};
+
+/// A device whose renderer is SDL's software one, drawing straight into a bitmap's pixels.
+class BitmapDevice : private BitmapSurface, public SdlDevice {
+public:
+    explicit BitmapDevice(const Bitmap& bitmap)
+        : BitmapSurface{SurfaceOver(bitmap)},
+          SdlDevice(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()))) {}
+};
+
 TEST(Rasterizer, TranslucentTrianglesMeetWithoutGapOrOverlap) {
     constexpr int kSize = 64;
     constexpr Pixel kHalf{255, 255, 255, 128};
@@ -35,8 +48,7 @@ TEST_F(DrawingTest, EveryDeviceDrawsTheSamePicture) {
         R"(<SpriteRenderer sprite="Test/Art/halves" scale="10"><Shape pos="0 1" size="0.2" fill="#00f"/></SpriteRenderer>)");
     const DrawList list = Build();
     Bitmap bySdl(list.Bounds().Width(), list.Bounds().Height());
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(bySdl);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    BitmapDevice device(bySdl);
     device.Draw(list);
     SDL_RenderPresent(device.Renderer());
     const Bitmap once = Rasterizer::DrawOnce(list);
@@ -85,8 +97,7 @@ TEST(SdlDevice, ArtDrawnSmallerIsDrawnFromACopyOfThatSizeAndPlainShapesStayPlain
     ASSERT_EQ(list.DrawCalls(), 1);
 
     Bitmap picture(64, 32);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    BitmapDevice device(picture);
     // The first frame uploads the page, and the next makes the smaller copies.
     for (int frame = 0; frame < 3; ++frame) {
         device.Draw(list);
@@ -106,8 +117,7 @@ TEST(SdlDevice, PagesFirstDrawnSmallerInOneFrameAllGetTheirSmallerCopies) {
         list.Add(Square(Vec2(16.0f * i, 0), 16, Vec2(0), Vec2(1, 0.9f), kWhitePixel), kSquare, &pages[i],
                  list.Bounds());
     Bitmap picture(64, 16);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    BitmapDevice device(picture);
     // A frame to upload them, and then one to reduce each.
     for (std::size_t frame = 0; frame < 1 + pages.size(); ++frame)
         device.Draw(list);
@@ -148,8 +158,7 @@ protected:
     }
 
     Bitmap mTarget{540, 960};
-    SdlPtr<SDL_Surface> mSurface = SurfaceOver(mTarget);
-    SdlDevice mDevice{SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(mSurface.get()))};
+    BitmapDevice mDevice{mTarget};
     const Texture& mPage = Sprite::Load("Test/Art/white")->Page();
 };
 
@@ -216,10 +225,8 @@ TEST(ChangedAreas, DrawingOnlyWhereTheListChangedGivesTheWholeNewPicture) {
 
     Bitmap kept(128, 96);
     Bitmap fresh(128, 96);
-    const SdlPtr<SDL_Surface> keptSurface = SurfaceOver(kept);
-    const SdlPtr<SDL_Surface> freshSurface = SurfaceOver(fresh);
-    SdlDevice onKept(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(keptSurface.get())));
-    SdlDevice onFresh(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(freshSurface.get())));
+    BitmapDevice onKept(kept);
+    BitmapDevice onFresh(fresh);
     onKept.Draw(before);
     SDL_RenderPresent(onKept.Renderer());
     // A mark far from any change, which only a pass over the whole picture would paint over.
@@ -242,8 +249,7 @@ TEST(KeptPicture, PresentsOnlyWhatIsNewAndShowsItWhole) {
         return list;
     };
     Bitmap output(80, 48);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    BitmapDevice device(output);
     KeptPicture kept;
     const PixelRect place{8, 0, 72, 48};
     const auto show = [&](const DrawList& list) {
@@ -270,8 +276,7 @@ TEST(SdlDevice, FillsOnlyThePlaceOfAPictureThatDoesNotCoverTheOutput) {
     for (const glm::ivec2 size : {glm::ivec2(80, 48), glm::ivec2(64, 48)}) {
         Bitmap output(size.x, size.y);
         output.Fill(output.Bounds(), kBlue);
-        const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
-        SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+        BitmapDevice device(output);
         const int left = size.x - list.Bounds().Width();
         device.Draw(list, left, 0);
         SDL_RenderPresent(device.Renderer());
@@ -295,8 +300,7 @@ TEST(KeptPicture, KeptInTheOutputDrawsAndShowsOnlyWhatChanged) {
         return list;
     };
     Bitmap output(80, 48);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    BitmapDevice device(output);
     std::vector<SDL_Rect> shown;
     bool isRefused = false;
     KeptPicture kept;
@@ -368,10 +372,8 @@ TEST(KeptPicture, KeptInTheOutputIsThePictureDrawnWholeWhateverChangesUnderOrOve
     };
     Bitmap output(64, 48);
     Bitmap fresh(64, 48);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(output);
-    const SdlPtr<SDL_Surface> freshSurface = SurfaceOver(fresh);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
-    SdlDevice whole(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(freshSurface.get())));
+    BitmapDevice device(output);
+    BitmapDevice whole(fresh);
     KeptPicture kept;
     kept.KeepInOutput([](std::span<const SDL_Rect>) { return true; });
 
@@ -467,8 +469,7 @@ TEST(SdlDevice, UpdatesACopyOnlyWhereItsTextureSaysItChanged) {
                                         {{0, 8}, kWhitePixel, {0, 1}}};
     list.Add(quad, std::array{0, 1, 2, 0, 2, 3}, &page, list.Bounds());
     Bitmap picture(8, 8);
-    const SdlPtr<SDL_Surface> surface = SurfaceOver(picture);
-    SdlDevice device(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())));
+    BitmapDevice device(picture);
     device.Draw(list);
     page.Paint(kGreen);
     device.Draw(list);
