@@ -1,3 +1,7 @@
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "combat/assets/UnitDataObject.h"
@@ -67,6 +71,55 @@ TEST_F(ViewTest, AUnitOutlivesItsViewWhereTheViewLastPutIt) {
     Entity::Destroy(knight);
     mEngine.Step();
     EXPECT_TRUE(knight->IsDisposed);
+}
+
+TEST_F(ViewTest, TheMirrorShowsEachChangeOfTheUnitsAttributesByTheNextFrame) {
+    UnitViewBase& view = mBattle.AddUnit("Knight", {});
+    mEngine.Step();
+    AttributeComponent& attributes = *view.mUnitEntity->mAttributeComponent;
+    const auto mirrored = [&] {
+        return std::tuple(view.mHp, view.mMaxHp, view.mAttack, view.mMoveSpeed, view.mCritRate, view.mCritMulti,
+                          view.mAttackInterval);
+    };
+    const auto actual = [&] {
+        return std::tuple(attributes[AttributeType::Hp], attributes[AttributeType::MaxHP],
+                          attributes[AttributeType::AttackPower],
+                          static_cast<float>(attributes[AttributeType::MoveSpeed]),
+                          static_cast<float>(attributes[AttributeType::CritProbability]) / 100,
+                          attributes[AttributeType::CritMultiplier] + 100, attributes.mAttackInterval);
+    };
+    EXPECT_EQ(mirrored(), actual());
+    // Each a change through a different rule: a part, a carried maximum, the interval, a final, a fall in hit points.
+    const std::vector<std::function<void()>> changes = {
+        [&] { attributes.Set(AttributeType::AttackPowerAdd, 7); },
+        [&] { attributes.Set(AttributeType::MaxHPAdd, 40); },
+        [&] { attributes.Set(AttributeType::AttackSpeedPct, 50); },
+        [&] { attributes.Set(AttributeType::CritMultiplier, 77); },
+        [&] { attributes.Set(AttributeType::Hp, attributes[AttributeType::Hp] - 25); },
+        [&] { attributes.Set(AttributeType::MoveSpeedBase, 9); },
+    };
+    for (size_t change = 0; change < changes.size(); ++change) {
+        const auto before = actual();
+        changes[change]();
+        ASSERT_NE(actual(), before) << change;
+        mEngine.Step();
+        EXPECT_EQ(mirrored(), actual()) << change;
+        mEngine.Step();
+        EXPECT_EQ(mirrored(), actual()) << change;
+    }
+}
+
+TEST_F(ViewTest, AUnitWhoseViewWentChangesItsAttributesWithoutTellingTheView) {
+    UnitViewBase& view = mBattle.AddUnit("Knight", {});
+    mEngine.Step();
+    UnitEntity* knight = view.mUnitEntity;
+    view.GetNode().Destroy();
+    mEngine.Step();
+    mEngine.Step();
+    // The view is freed by now: the sanitizer build catches a change that still marks it.
+    knight->mAttributeComponent->Set(AttributeType::AttackPowerAdd, 5);
+    EXPECT_EQ(knight->mAttributeComponent->mChangeMark, nullptr);
+    EXPECT_EQ(knight->mAttributeComponent->GetByKey(AttributeType::AttackPowerAdd), 5);
 }
 
 TEST_F(ViewTest, AModelsSettingsGiveTheRadiusThePointsAndTheAnimations) {

@@ -83,6 +83,7 @@ void AttributeComponent::Set(int32_t code, int32_t value) {
     if (GetByKey(code) == value)
         return;
     NumericDic[code] = value;
+    MarkChanged();
     Update(code);
     if (code == kHp) {
         if (auto* unit = dynamic_cast<UnitEntity*>(Entity))
@@ -101,6 +102,7 @@ void AttributeComponent::Update(int32_t code) {
     const int32_t product = Multiply(Add(inner, part(4)), Add(part(5), 100));
     const int32_t value = product / 100;
     NumericDic[final] = value;
+    MarkChanged();
     if (code >= 10050 && code <= 10059)
         mAttackInterval = product < 2000 ? 5.0f : 100.0f / static_cast<float>(value);
     if (code >= 10010 && code <= 10019) {

@@ -95,6 +95,15 @@ public:
 
     float mAttackInterval = 2.0f;
     AttributeTable NumericDic;
+    /// Set on every change of a value or of the attack interval, for whoever mirrors them: it copies them when this
+    /// says they changed, rather than reading them all each frame. Null when no one mirrors them.
+    bool* mChangeMark = nullptr;
+
+private:
+    void MarkChanged() const {
+        if (mChangeMark)
+            *mChangeMark = true;
+    }
 };
 
 } // namespace paddock::inline Velmo::Combat

@@ -31,6 +31,8 @@ void UnitViewBase::InitUnit() {
     mUnitEntity->mLeftTime = mLeftTime;
     for (const AttributeValue& modify : mAttributeModifyList)
         mUnitEntity->mAttributeComponent->Set(modify.AttributeType, modify.Value);
+    mUnitEntity->mAttributeComponent->mChangeMark = &mMirrorStale;
+    mMirrorStale = true;
     BattleContext* context = BattleContext::Instance();
     context->AddUnitEntity(mUnitEntity);
     if (mIsSelf)
@@ -44,18 +46,29 @@ void UnitViewBase::InitUnit() {
 
 void UnitViewBase::FrameTick() {
     CustomBehaviour::FrameTick();
-    UpdateProperty();
+    if (mMirrorStale)
+        UpdateProperty();
 }
 
 void UnitViewBase::OnDestroy() {
-    if (mUnitEntity && !mUnitGone && mUnitEntity->mUnitViewComponent)
-        mUnitEntity->mUnitViewComponent->Detach();
+    if (mUnitEntity && !mUnitGone) {
+        Unwatch();
+        if (mUnitEntity->mUnitViewComponent)
+            mUnitEntity->mUnitViewComponent->Detach();
+    }
     CustomBehaviour::OnDestroy();
+}
+
+void UnitViewBase::Unwatch() {
+    if (AttributeComponent* attributes = mUnitEntity->mAttributeComponent;
+        attributes && attributes->mChangeMark == &mMirrorStale)
+        attributes->mChangeMark = nullptr;
 }
 
 void UnitViewBase::UpdateProperty() {
     if (!mUnitEntity || mUnitGone || !mUnitEntity->mAttributeComponent)
         return;
+    mMirrorStale = false;
     const AttributeComponent& attributes = *mUnitEntity->mAttributeComponent;
     mHp = attributes[AttributeType::Hp];
     mMaxHp = attributes[AttributeType::MaxHP];
@@ -102,6 +115,8 @@ NavMeshAgent* UnitViewBase::GetNavMeshAgent() {
 }
 
 void UnitViewBase::DestroyViewObject() {
+    if (mUnitEntity && !mUnitGone)
+        Unwatch();
     mUnitGone = true;
     GetNode().Destroy();
 }

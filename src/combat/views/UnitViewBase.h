@@ -42,13 +42,14 @@ public:
     NavMeshAgent* GetNavMeshAgent() override;
     void DestroyViewObject() override;
 
-    /// Mirrors the unit's attributes for whoever inspects the view.
+    /// Mirrors the unit's attributes for whoever inspects the view. Each frame does so when they have changed.
     void UpdateProperty();
     /// Whether the unit has gone, taking this view with it: the view may stand to the end of the frame, while the
     /// unit may already have been freed with the battle's root.
     bool IsUnitGone() const { return mUnitGone; }
 
-    // What each frame reads and writes lies first, beside the unit: the mirror of its attributes, and whether it went.
+    // What each frame reads and writes lies first, beside the unit: the mirror of its attributes, whether they changed
+    // since, and whether the unit went.
     UnitEntity* mUnitEntity = nullptr;
     int mHp = 0;
     int mMaxHp = 0;
@@ -59,8 +60,14 @@ public:
     int mCritMulti = 0;
 
 private:
+    /// Set by the unit's attributes as any of them changes, so that a frame copies them only then: reading every
+    /// unit's attributes each frame, in the order of the views rather than of the units, costs a battle of thousands
+    /// of units more than its whole mirror.
+    bool mMirrorStale = true;
     /// Set when the unit goes, after which it may be freed with the battle's root while this view is still here.
     bool mUnitGone = false;
+    /// The unit's attributes stop telling this view of their changes.
+    void Unwatch();
 
 public:
     std::shared_ptr<UnitDataObject> mUnitData;
