@@ -261,6 +261,13 @@ private:
         static void Give(T*, size_t) {}
     };
 
+public:
+    /// An allocator of the root's storage for what ticks read, for a list that a tick reads: its items lie beside the
+    /// entity that made it, rather than wherever the heap had room. What it frees is given back only with the root.
+    template <class T>
+    using TickedStorage = StorageFrom<T, RootBlocks<false>>;
+
+private:
     static void Register(std::type_index type, Entity* entity);
     void Attach(std::type_index key, const std::shared_ptr<Component>& component, std::any initData, bool ticks);
     void RemoveComponent(std::type_index key);

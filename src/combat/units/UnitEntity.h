@@ -107,7 +107,8 @@ public:
     BehaviorComponent* mBehaviorComponent = nullptr;
     /// Also in `mSkillList`.
     SkillAbilityEntity* mNormalAttackSKill = nullptr;
-    std::vector<SkillAbilityEntity*> mSkillList;
+    /// Looked through by the AI each tick, so it lies in the battle's storage beside the unit.
+    std::vector<SkillAbilityEntity*, TickedStorage<SkillAbilityEntity*>> mSkillList;
     /// Each a buff's ability, in the order attached.
     std::vector<AbilityEntity*> mBuffList;
     int mLevel = 0;
