@@ -95,8 +95,9 @@ public:
 
     float mAttackInterval = 2.0f;
     AttributeTable NumericDic;
-    /// Set on every change of a value or of the attack interval, for whoever mirrors them: it copies them when this
-    /// says they changed, rather than reading them all each frame. Null when no one mirrors them.
+    /// Set whenever `Set` or `Update` changes a value or the attack interval, for whoever mirrors them: it copies them
+    /// when this says they changed, rather than reading them all each frame. Null when no one mirrors them. A value
+    /// written straight into the table goes unmarked.
     bool* mChangeMark = nullptr;
 
 private:
