@@ -31,7 +31,8 @@ void UnitViewBase::InitUnit() {
     mUnitEntity->mLeftTime = mLeftTime;
     for (const AttributeValue& modify : mAttributeModifyList)
         mUnitEntity->mAttributeComponent->Set(modify.AttributeType, modify.Value);
-    mUnitEntity->mAttributeComponent->mChangeMark = &mMirrorStale;
+    if (AttributeComponent* attributes = mUnitEntity->mAttributeComponent)
+        attributes->mChangeMark = &mMirrorStale;
     mMirrorStale = true;
     BattleContext* context = BattleContext::Instance();
     context->AddUnitEntity(mUnitEntity);
