@@ -32,6 +32,9 @@ public:
     /// The pixels halved, as `Bitmap::Halved` halves them; a texture read from a file may read it so without ever
     /// holding it whole.
     virtual Bitmap HalvedPixels() const { return Pixels()->Halved(); }
+    /// The pixels of an area that lies inside the texture; a texture read from a file may read only so far as the area
+    /// reaches, and keep only what lies in it.
+    virtual Bitmap PixelsWithin(const PixelRect& area) const { return Pixels()->Cut(area); }
     /// Whether it is drawn so much smaller than it is that it gains from reduced copies.
     virtual bool IsDrawnReduced() const = 0;
     /// The area whose pixels have changed since a revision, for a texture that knows it: a copy made then need only be

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace paddock {
 namespace {
 
@@ -38,6 +40,25 @@ TEST(GlyphAtlas, APageGrowsAsGlyphsFillItKeepingThoseItHasWhereTheyWere) {
     EXPECT_TRUE(Texture::Exists(firstPage)) << "this frame's draw list may still draw from the page outgrown";
     atlas.BeginFrame();
     EXPECT_FALSE(Texture::Exists(firstPage));
+}
+
+TEST(GlyphAtlas, APageIsWhiteWithEachGlyphsCoverageWhicheverPartOfItIsAskedFor) {
+    GlyphAtlas atlas;
+    atlas.BeginFrame();
+    const GlyphAtlas::Glyph glyph = atlas.Find(U'青', 36, 1);
+    const Texture& page = *glyph.page;
+    const std::shared_ptr<const Bitmap> whole = page.Pixels();
+    EXPECT_TRUE(std::all_of(whole->Row(0), whole->Row(whole->Height()),
+                            [](Pixel pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; }));
+    EXPECT_EQ(whole->Row(page.Height() - 1)[0], kWhitePixel) << "plain shapes are drawn from the last rows";
+    EXPECT_EQ(std::count_if(whole->Row(0), whole->Row(whole->Height()), [](Pixel pixel) { return pixel.a > 0; }),
+              std::count_if(whole->Row(glyph.area.top), whole->Row(glyph.area.bottom),
+                            [](Pixel pixel) { return pixel.a > 0; }) +
+                  std::ptrdiff_t{Texture::kWhiteRows} * page.Width())
+        << "nothing covered but the glyph and the white rows";
+    const Bitmap part = page.PixelsWithin(glyph.area);
+    const Bitmap cut = whole->Cut(glyph.area);
+    EXPECT_TRUE(std::equal(part.Row(0), part.Row(part.Height()), cut.Row(0)));
 }
 
 TEST(GlyphAtlas, APageSaysWhereItChangedSinceARevision) {

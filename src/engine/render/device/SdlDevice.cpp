@@ -276,10 +276,9 @@ bool SdlDevice::UpdateChanged(const Texture& texture, Copies& copies, int larges
     if (!changed)
         return false;
     if (!changed->IsEmpty()) {
-        const std::shared_ptr<const Bitmap> pixels = texture.Pixels();
+        const Bitmap pixels = texture.PixelsWithin(*changed);
         const SDL_Rect area = ToSdl(*changed);
-        if (SDL_UpdateTexture(copies.sizes[0].get(), &area, pixels->Row(changed->top) + changed->left,
-                              pixels->Pitch()) != 0)
+        if (SDL_UpdateTexture(copies.sizes[0].get(), &area, pixels.Row(0), pixels.Pitch()) != 0)
             return false;
     }
     copies.revision = texture.Revision();

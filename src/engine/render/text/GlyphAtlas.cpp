@@ -22,15 +22,28 @@ constexpr Pixel kClear{255, 255, 255, 0};
 
 } // namespace
 
-/// A page filled row by row, each row as high as its highest glyph.
+/// A page filled row by row, each row as high as its highest glyph. Every pixel of it is white, so it keeps only how
+/// much each one covers, a quarter of what its colours would take, and gives its colours only when they are asked for.
 class GlyphAtlas::Page final : public Texture {
 public:
-    explicit Page(int height)
-        : Texture(kPageWidth, height), mBitmap(std::make_shared<Bitmap>(kPageWidth, height, kClear)) {
-        PaintWhiteRows(*mBitmap);
+    explicit Page(int height) : Texture(kPageWidth, height), mCoverage(static_cast<std::size_t>(kPageWidth) * height) {
+        std::fill(mCoverage.end() - static_cast<std::ptrdiff_t>(kWhiteRows) * kPageWidth, mCoverage.end(),
+                  kWhitePixel.a);
     }
 
-    std::shared_ptr<const Bitmap> Pixels() const override { return mBitmap; }
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        return std::make_shared<const Bitmap>(PixelsWithin({0, 0, Width(), Height()}));
+    }
+    Bitmap PixelsWithin(const PixelRect& area) const override {
+        Bitmap pixels(area.Width(), area.Height(), kClear);
+        for (int y = 0; y < pixels.Height(); ++y) {
+            const std::uint8_t* coverage = CoverageRow(area.top + y) + area.left;
+            Pixel* row = pixels.Row(y);
+            for (int x = 0; x < pixels.Width(); ++x)
+                row[x].a = coverage[x];
+        }
+        return pixels;
+    }
     bool IsDrawnReduced() const override { return false; }
 
     std::optional<PixelRect> ChangedSince(std::uint64_t revision) const override {
@@ -49,7 +62,7 @@ public:
     std::unique_ptr<Page> Grown() const {
         auto grown = std::make_unique<Page>(Height() * 2);
         const int rows = Height() - kWhiteRows;
-        std::copy_n(mBitmap->Row(0), static_cast<std::size_t>(rows) * kPageWidth, grown->mBitmap->Row(0));
+        std::copy_n(mCoverage.begin(), static_cast<std::size_t>(rows) * kPageWidth, grown->mCoverage.begin());
         grown->mRow = mRow;
         return grown;
     }
@@ -60,10 +73,8 @@ public:
             return std::nullopt;
         }
         for (int y = 0; y < image.height; ++y) {
-            Pixel* row = mBitmap->Row(area->top + kMargin + y) + area->left + kMargin;
-            for (int x = 0; x < image.width; ++x) {
-                row[x].a = image.coverage[y * image.width + x];
-            }
+            std::copy_n(image.coverage.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width,
+                        CoverageRow(area->top + kMargin + y) + area->left + kMargin);
         }
         mAdded.push_back(*area);
         MarkChanged();
@@ -91,7 +102,12 @@ private:
         return area;
     }
 
-    std::shared_ptr<Bitmap> mBitmap;
+    std::uint8_t* CoverageRow(int y) { return mCoverage.data() + static_cast<std::ptrdiff_t>(y) * kPageWidth; }
+    const std::uint8_t* CoverageRow(int y) const {
+        return mCoverage.data() + static_cast<std::ptrdiff_t>(y) * kPageWidth;
+    }
+
+    std::vector<std::uint8_t> mCoverage;
     PixelRect mRow;
     /// What each revision added.
     std::vector<PixelRect> mAdded;
