@@ -46,6 +46,14 @@ public:
         return Texture::HalvedPixels();
     }
 
+    /// A page drawn at its own size in a few places only is kept so there and smaller elsewhere.
+    Bitmap PixelsWithin(const PixelRect& area) const override {
+        Bitmap within;
+        if (Guarded("an atlas page", [&] { within = DecodeWithin(area); }))
+            return within;
+        return Texture::PixelsWithin(area);
+    }
+
 private:
     Bitmap Decode() const {
         Bitmap pixels = Bitmap::Load(mFile, kSpareRows);
@@ -56,41 +64,54 @@ private:
         return pixels;
     }
 
-    /// What `Pixels` would give, halved, read a row at a time: the art's rows, its last row again in the spare rows,
-    /// and the white rows.
+    /// What `Pixels` would give, halved, read a row at a time.
     Bitmap DecodeHalved() const {
+        Bitmap half(std::max(Width() / 2, 1), std::max(Height() / 2, 1));
+        std::vector<Pixel> above(static_cast<std::size_t>(Width()));
+        const bool isRead = ReadRows(Height(), [&](int y, const std::vector<Pixel>& row) {
+            if (y % 2 == 0) {
+                above = row;
+                // A last row without a partner below is halved with itself.
+                if (y + 1 == Height() && y / 2 < half.Height())
+                    Bitmap::HalveRows(above.data(), row.data(), Width(), half.Row(y / 2));
+            } else {
+                Bitmap::HalveRows(above.data(), row.data(), Width(), half.Row(y / 2));
+            }
+        });
+        return isRead ? half : Pixels()->Halved();
+    }
+
+    /// What `Pixels` would give within an area, read a row at a time down to the area's last row.
+    Bitmap DecodeWithin(const PixelRect& area) const {
+        Bitmap within(area.Width(), area.Height());
+        const bool isRead = ReadRows(area.bottom, [&](int y, const std::vector<Pixel>& row) {
+            if (y >= area.top)
+                std::copy_n(row.begin() + area.left, area.Width(), within.Row(y - area.top));
+        });
+        return isRead ? within : Pixels()->Cut(area);
+    }
+
+    /// Hands over the first rows of what `Pixels` would give, one at a time: the art's rows, its last row again in the
+    /// spare rows, and the white rows. False, with nothing handed over, for a file not baked as the game bakes it.
+    template <class Take>
+    bool ReadRows(int rows, Take take) const {
         std::optional<PngRows> file;
         try {
             file.emplace(mFile);
         } catch (const std::runtime_error&) {
-            // Not baked as the game bakes it: read whole.
-            return Pixels()->Halved();
+            return false;
         }
         if (file->Width() != Width() || file->Height() + kSpareRows != Height())
             throw ContentError(mFile.string() + " is not the size that its atlas says");
-        Bitmap half(std::max(Width() / 2, 1), std::max(Height() / 2, 1));
-        std::vector<Pixel> above(static_cast<std::size_t>(Width()));
-        std::vector<Pixel> below(above.size());
-        std::vector<Pixel> last(above.size());
-        const auto row = [&](int y, std::vector<Pixel>& into) {
-            if (y < file->Height()) {
-                file->Read(into.data());
-                last = into;
-            } else if (y < Height() - kWhiteRows) {
-                into = last;
-            } else {
-                std::ranges::fill(into, kWhitePixel);
-            }
-        };
-        for (int y = 0; y < half.Height(); ++y) {
-            row(2 * y, above);
-            if (2 * y + 1 < Height())
-                row(2 * y + 1, below);
-            else
-                below = above;
-            Bitmap::HalveRows(above.data(), below.data(), Width(), half.Row(y));
+        std::vector<Pixel> row(static_cast<std::size_t>(Width()));
+        for (int y = 0; y < rows; ++y) {
+            if (y < file->Height())
+                file->Read(row.data());
+            else if (y >= Height() - kWhiteRows)
+                std::ranges::fill(row, kWhitePixel);
+            take(y, row);
         }
-        return half;
+        return true;
     }
 
     std::filesystem::path mFile;
