@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/device/Rasterizer.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/GlyphGrowth.h"
 #include "engine/scene/Node.h"
 
 namespace paddock {
@@ -36,6 +37,26 @@ Rect BoundsOf(const Bitmap& picture, Pixel color) {
         }
     }
     return bounds.value();
+}
+
+/// A glyph grown by stamping the disc on every pixel that it covers at all, as the definition reads.
+GlyphImage StampedEverywhere(const GlyphImage& glyph, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    GlyphImage grown{glyph.left - reach, glyph.top + reach, glyph.width + 2 * reach, glyph.height + 2 * reach};
+    grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const int covered = glyph.coverage[y * glyph.width + x];
+            for (int dy = -reach; covered != 0 && dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int stamp = static_cast<int>(255 * (radius - std::hypot(dx, dy)));
+                    std::uint8_t& target = grown.coverage[(y + reach + dy) * grown.width + x + reach + dx];
+                    target = std::clamp<int>(stamp + covered, target, 255);
+                }
+            }
+        }
+    }
+    return grown;
 }
 
 TEST(TextLayout, BreaksLinesAsChineseIsSet) {
@@ -80,6 +101,23 @@ TEST(TextLayout, ReadsOnlyWellFormedTags) {
 TEST(Font, KnowsWhatItCanShow) {
     EXPECT_TRUE(Font::Instance().HasGlyph(U'骥'));
     EXPECT_FALSE(Font::Instance().HasGlyph(U'\U0001f40e'));
+}
+
+TEST(Font, GrowsAGlyphExactlyAsStampingEveryPixelWould) {
+    // Dense strokes, a round figure and a thin one, grown by less than a pixel, by whole pixels and by many.
+    for (const char32_t character : {U'薯', U'8', U'1'}) {
+        for (const float size : {18.0f, 81.375f, 193.375f}) {
+            const GlyphImage glyph = Font::Instance().Render(character, size, 0);
+            for (const float radius : {0.5f, 1.0f, 2.375f, 13.5f}) {
+                const GlyphImage grown = Grown(glyph, radius);
+                const GlyphImage expected = StampedEverywhere(glyph, radius);
+                EXPECT_EQ(std::tie(grown.left, grown.top, grown.width, grown.height),
+                          std::tie(expected.left, expected.top, expected.width, expected.height));
+                EXPECT_TRUE(grown.coverage == expected.coverage)
+                    << "character " << static_cast<int>(character) << " at " << size << " grown by " << radius;
+            }
+        }
+    }
 }
 
 TEST(TextLayout, DrawsColouredAndOutlinedInItsPlaceAtAnyScale) {

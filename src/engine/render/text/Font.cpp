@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/text/GlyphGrowth.h"
 
 #include <fmt/format.h>
 #include <ft2build.h>
@@ -23,34 +24,6 @@ constexpr std::string_view kFamily = "Noto Sans CJK SC";
 /// FreeType counts in 64ths of a point, and a point is a pixel at this resolution.
 constexpr float kUnitsPerPoint = 64;
 constexpr int kPointsPerInch = 72;
-
-/// Grows a glyph by stamping a disc on each of its pixels. FreeType's stroker works on the outline instead, and leaves
-/// pinholes where the strokes of a dense character lie closer than the line is wide.
-GlyphImage Grow(const GlyphImage& glyph, float radius) {
-    const int reach = static_cast<int>(std::ceil(radius));
-    const int span = 2 * reach + 1;
-    std::vector<int> disc;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            disc.push_back(static_cast<int>(255 * (radius - std::hypot(x, y))));
-        }
-    }
-    GlyphImage grown{glyph.left - reach, glyph.top + reach, glyph.width + 2 * reach, glyph.height + 2 * reach};
-    grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
-    for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) {
-            const int covered = glyph.coverage[y * glyph.width + x];
-            for (int row = 0; covered != 0 && row < span; ++row) {
-                std::uint8_t* target = &grown.coverage[(y + row) * grown.width + x];
-                const int* stamp = &disc[static_cast<std::size_t>(row) * span];
-                for (int column = 0; column < span; ++column) {
-                    target[column] = std::clamp<int>(stamp[column] + covered, target[column], 255);
-                }
-            }
-        }
-    }
-    return grown;
-}
 
 } // namespace
 
@@ -115,7 +88,7 @@ GlyphImage Font::Render(char32_t character, float size, float outline) {
         const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);
     }
-    return outline > 0 && !glyph.coverage.empty() ? Grow(glyph, outline) : glyph;
+    return outline > 0 && !glyph.coverage.empty() ? Grown(glyph, outline) : glyph;
 }
 
 } // namespace paddock
