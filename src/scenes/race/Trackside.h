@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -28,8 +29,30 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    /// The props whose places lie in one square of the ground, and a box round all that they could show.
+    struct Block {
+        Rect bounds;
+        /// In the list's order.
+        std::vector<std::uint32_t> props;
+    };
+
+    /// Where a prop shows as a picture, before a spectator's hop: its bottom left corner and its size.
+    struct Place {
+        Vec2 corner;
+        Vec2 size;
+
+        Rect Shown() const { return {corner, corner + size}; }
+    };
+    static Place PlaceOf(const Prop& prop, const Sprite& sprite);
+    void MakeBlocks();
+
     std::vector<Prop> mProps;
     bool mIsRoused = false;
+    /// The props by where they stand, so that a frame tests a few blocks and what is in sight of them rather than
+    /// every prop along the track.
+    std::vector<Block> mBlocks;
+    /// The props in the blocks in sight, this frame.
+    std::vector<std::uint32_t> mInSight;
 
     DESCRIBE(Trackside, Drawable, mProps)
 };
