@@ -7,15 +7,20 @@ namespace paddock {
 
 namespace {
 
-/// Whether every pixel round this one covers at least as much. Then, for any pixel that its disc reaches but itself,
-/// the neighbour one step nearer to it gives at least as much, since a disc gives less the farther it reaches: only
-/// the pixel under it needs stamping. Most of a large glyph lies inside its strokes, so this spares most of the work.
-bool IsSurpassedAround(const GlyphImage& glyph, int x, int y, int covered) {
+/// What each neighbour of a pixel must cover for the pixel's disc to add nothing beyond the pixel itself.
+constexpr int kCoveredAround = 2;
+
+/// Whether every pixel round this one covers at least `kCoveredAround`. Then, for any pixel that this one's disc
+/// reaches but itself, the neighbour one step nearer to it is at least a whole pixel nearer, for which its disc gives
+/// at least 253 more (255 a pixel, less what the rounding of two values may take), more than the difference of any
+/// two coverages but for the least: that neighbour gives at least as much. Only the pixel under it needs stamping,
+/// and most of a large glyph lies inside its strokes.
+bool IsSurpassedAround(const GlyphImage& glyph, int x, int y) {
     if (x == 0 || y == 0 || x + 1 == glyph.width || y + 1 == glyph.height)
         return false;
     for (int row = y - 1; row <= y + 1; ++row) {
         const std::uint8_t* around = &glyph.coverage[static_cast<std::size_t>(row) * glyph.width + x - 1];
-        if (around[0] < covered || around[1] < covered || around[2] < covered)
+        if (around[0] < kCoveredAround || around[1] < kCoveredAround || around[2] < kCoveredAround)
             return false;
     }
     return true;
@@ -40,7 +45,7 @@ GlyphImage Grown(const GlyphImage& glyph, float radius) {
             const int covered = glyph.coverage[y * glyph.width + x];
             if (covered == 0)
                 continue;
-            if (IsSurpassedAround(glyph, x, y, covered)) {
+            if (IsSurpassedAround(glyph, x, y)) {
                 std::uint8_t& target = grown.coverage[(y + reach) * grown.width + x + reach];
                 target = std::clamp<int>(centre + covered, target, 255);
                 continue;
