@@ -75,6 +75,22 @@ std::uint64_t Digest(std::span<const T> items, std::uint64_t seed) {
     return sum;
 }
 
+/// Leaves a mark on the same run of cells in each of some rows, `stride` apart. A frame marks tens of thousands, as
+/// large things are drawn over most of the picture, so where the processor can it marks four at a time.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void MarkRuns(std::uint64_t* cells, int rows, int count, std::ptrdiff_t stride, std::uint64_t mark) {
+    for (int row = 0; row < rows; ++row, cells += stride) {
+        // Most runs are short: four at a time, with no more left over.
+#if defined(__clang__)
+#pragma clang loop vectorize_width(4) interleave_count(1)
+#endif
+        for (int i = 0; i < count; ++i)
+            cells[i] = (cells[i] ^ mark) * 0x100000001b3ULL + 1;
+    }
+}
+
 std::array<float, 6> PlacingOf(const AffineMap& map) {
     return {map.origin.x, map.origin.y, map.axisX.x, map.axisX.y, map.axisY.x, map.axisY.y};
 }
@@ -142,13 +158,13 @@ PixelRect DrawList::CellCentres(int firstRow, int firstColumn, int lastRow, int 
 }
 
 void DrawList::Mark(const Cells& cells, std::uint64_t mark) {
-    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-        std::uint64_t* marks = mCellMarks.data() + static_cast<std::ptrdiff_t>(row) * kGridColumns;
-        for (std::uint64_t columns = cells.columns; columns != 0; columns &= columns - 1) {
-            std::uint64_t& cell = marks[std::countr_zero(columns)];
-            cell = (cell ^ mark) * 0x100000001b3ULL + 1;
-        }
-    }
+    if (cells.columns == 0)
+        return;
+    // A rectangle's columns are one run, which a plain loop over it lets the compiler mark several at a time.
+    const int first = std::countr_zero(cells.columns);
+    const int count = kGridColumns - std::countl_zero(cells.columns) - first;
+    MarkRuns(mCellMarks.data() + static_cast<std::ptrdiff_t>(cells.firstRow) * kGridColumns + first,
+             cells.lastRow - cells.firstRow + 1, count, kGridColumns, mark);
 }
 
 void DrawList::Add(std::span<const PixelVertex> vertices, std::span<const int> indices, const Texture* texture,
