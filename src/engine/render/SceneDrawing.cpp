@@ -1,9 +1,10 @@
 #include "engine/render/SceneDrawing.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <tuple>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -18,15 +19,33 @@ namespace paddock {
 namespace {
 
 /// Whether a component's class is or derives from `T`. Each class is asked once: a cast of every component of every
-/// node, every frame, would cost more than the rest of gathering them.
+/// node, every frame, would cost more than the rest of gathering them. The answers are kept in a table found by the
+/// address of the class's type, with no division to pick a slot and no list to follow, as a hash map would have.
 template <class T>
 bool IsKind(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> known;
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isKind = false;
+    };
+    // Far more than there are classes of components, so that a class is found at its slot or soon after.
+    constexpr std::size_t kSlots = 1024;
+    static std::array<Known, kSlots> known;
+    static std::size_t used = 0;
+
     const std::type_info* type = &typeid(component);
-    const auto found = known.find(type);
-    if (found != known.end())
-        return found->second;
-    return known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first->second;
+    for (std::size_t slot = std::hash<const void*>{}(type) / alignof(std::type_info) % kSlots;;
+         slot = (slot + 1) % kSlots) {
+        if (known[slot].type == type)
+            return known[slot].isKind;
+        if (known[slot].type)
+            continue;
+        const bool isKind = dynamic_cast<const T*>(&component) != nullptr;
+        if (used < kSlots / 2) {
+            known[slot] = {type, isKind};
+            ++used;
+        }
+        return isKind;
+    }
 }
 
 /// Calls `visit` with each running component of a node that is a `T`.
