@@ -39,6 +39,9 @@ void SpriteRenderer::Draw(Painter& painter) {
 
 void SpriteRenderer::DrawBent(Painter& painter) const {
     constexpr int kSlicesPerTile = 4;
+    // A slice is passed over only when even a box this much larger than it lies beyond the view, so that rounding
+    // never passes over one that would show.
+    constexpr float kSliceMargin = 0.01f;
     constexpr int kQuad[] = {0, 1, 2, 2, 1, 3};
 
     const Rect area = LocalBounds();
@@ -57,6 +60,11 @@ void SpriteRenderer::DrawBent(Painter& painter) const {
         const float u = static_cast<float>(i % kSlicesPerTile) / kSlicesPerTile;
         const auto [a, b] = edge(from, u);
         const auto [c, d] = edge(from + length, u + length / tile);
+        // A bend round a track is far longer than the view, and most of its slices lie beyond it.
+        const Vec2 least = glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position));
+        const Vec2 most = glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position));
+        if (!painter.IsVisible({least - kSliceMargin, most + kSliceMargin}))
+            continue;
         painter.Triangles(std::array{a, b, c, d}, kQuad, mSprite.get());
     }
 }

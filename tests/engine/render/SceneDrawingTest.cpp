@@ -105,6 +105,48 @@ TEST_F(DrawingTest, TilesBendRoundTheirCentre) {
     EXPECT_EQ(Seen(0, -400), kBlack);
 }
 
+// A bend is drawn in slices, and those that lie beyond the view are passed over before they are made: just those
+// that the list would have left out.
+TEST_F(DrawingTest, ABendDrawsEverySliceThatMayShowAndOnlyThose) {
+    Node& node = Spawn(R"(<SpriteRenderer sprite="Test/Art/halves" tiled="60 1" bend="11" rotation="0 0 17"/>)");
+    SpriteRenderer& bend = *node.Get<SpriteRenderer>();
+    const auto slices = [&](const PixelRect& clip) {
+        DrawList list;
+        list.Reset(540, 960, kBlack);
+        Painter painter(list);
+        painter.Place({ScreenToPixels(list.Bounds()) * View::Main().Projection(kScreenRect), clip}, node.WorldMatrix());
+        bend.Draw(painter);
+        std::vector<std::array<Vec2, 4>> corners;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i + 4 <= batch.vertices.size(); i += 4)
+                corners.push_back({batch.vertices[i].position, batch.vertices[i + 1].position,
+                                   batch.vertices[i + 2].position, batch.vertices[i + 3].position});
+        }
+        return corners;
+    };
+    const auto whole = slices({0, 0, 540, 960});
+    ASSERT_GT(whole.size(), 50U);
+    // A quarter of the picture, a strip a pixel wide and a band across it.
+    for (const PixelRect clip :
+         {PixelRect{0, 480, 270, 960}, PixelRect{300, 0, 301, 960}, PixelRect{0, 400, 540, 420}}) {
+        std::vector<std::array<Vec2, 4>> expected;
+        for (const auto& slice : whole) {
+            Vec2 least = slice[0];
+            Vec2 most = slice[0];
+            for (const Vec2 corner : slice) {
+                least = glm::min(least, corner);
+                most = glm::max(most, corner);
+            }
+            if (most.x >= static_cast<float>(clip.left) && least.x <= static_cast<float>(clip.right) &&
+                most.y >= static_cast<float>(clip.top) && least.y <= static_cast<float>(clip.bottom))
+                expected.push_back(slice);
+        }
+        EXPECT_LT(expected.size(), whole.size());
+        EXPECT_GT(expected.size(), 0U);
+        EXPECT_EQ(slices(clip), expected);
+    }
+}
+
 TEST_F(DrawingTest, NineSliceKeepsItsBorders) {
     Spawn("<Canvas/>").Add<Sketch>().draw = [](Painter& painter) {
         painter.NineSlice(*Sprite::Load("Test/Art/frame"), Rect::Around({}, {800, 400}), {});
