@@ -10,15 +10,31 @@ namespace paddock {
 
 /// What a drawable added to the draw list the last time it was drawn, and where it was then: placed just the same
 /// again, it adds the same triangles, which its `Painter` then copies from here in place of working them out anew.
-/// Only untextured triangles on a flat node are kept; anything else leaves it empty, to be drawn afresh.
+/// Only triangles on a flat node are kept; anything else leaves it empty, to be drawn afresh.
 struct KeptDrawing {
-    /// One addition to the list: where its vertices and indices end, its box in pixels and the mark it left.
+    /// A texture drawn from, as it was then: drawn again only while it is there and its pixels are as they were.
+    struct Page {
+        const Texture* texture = nullptr;
+        std::uint64_t id = 0;
+        std::uint64_t revision = 0;
+    };
+
+    /// One addition to the list: where its vertices and indices end, its texture, its box in pixels and the mark it
+    /// left.
     struct Piece {
         std::uint32_t vertexEnd = 0;
         std::uint32_t indexEnd = 0;
+        Page page;
         glm::vec2 least{0};
         glm::vec2 most{0};
         std::uint64_t mark = 0;
+    };
+
+    /// The scales that a texture was told it is drawn at.
+    struct Scale {
+        Page page;
+        float least = 0;
+        float most = 0;
     };
 
     /// Where it was drawn: the painter's setting and the node's axes in pixels.
@@ -34,6 +50,7 @@ struct KeptDrawing {
     std::vector<PixelVertex> vertices;
     std::vector<int> indices;
     std::vector<Piece> pieces;
+    std::vector<Scale> scales;
 };
 
 } // namespace paddock

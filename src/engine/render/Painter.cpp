@@ -28,6 +28,10 @@ bool IsFinite(Vec3 value) {
     return std::isfinite(value.x + value.y + value.z);
 }
 
+KeptDrawing::Page PageOf(const Texture* texture) {
+    return texture ? KeptDrawing::Page{texture, texture->Id(), texture->Revision()} : KeptDrawing::Page{};
+}
+
 } // namespace
 
 Pixel ToPixel(const Color& color, float alpha) {
@@ -246,7 +250,7 @@ void Painter::NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) c
         pixels[i] = Vec2(projected) / projected.z;
     }
     if (nearest < kNearestDepth) {
-        return texture.NoteDrawnScale(0, std::numeric_limits<float>::infinity());
+        return Note(texture, 0, std::numeric_limits<float>::infinity());
     }
     // The edges' mean scales, stretched by how much nearer one corner is than another, bound the scale inside.
     const float across = std::max(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2]));
@@ -254,8 +258,14 @@ void Painter::NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) c
     const float narrowAcross = std::min(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2]));
     const float narrowUp = std::min(glm::distance(pixels[0], pixels[3]), glm::distance(pixels[1], pixels[2]));
     const float depthRatio = farthest / nearest;
-    texture.NoteDrawnScale(std::min(narrowAcross / texels.x, narrowUp / texels.y) / depthRatio,
-                           std::max(across / texels.x, up / texels.y) * depthRatio);
+    Note(texture, std::min(narrowAcross / texels.x, narrowUp / texels.y) / depthRatio,
+         std::max(across / texels.x, up / texels.y) * depthRatio);
+}
+
+void Painter::Note(const Texture& texture, float least, float most) const {
+    texture.NoteDrawnScale(least, most);
+    if (mKeeping)
+        mKeeping->scales.push_back({PageOf(&texture), least, most});
 }
 
 void Painter::JoinRings(int count, int ringSize, bool closed) {
@@ -293,7 +303,7 @@ void Painter::Submit(std::span<const int> indices, const Texture* texture) {
             vertex.color = Faded(vertex.color, mSetting.alpha);
         }
     }
-    if (mKeeping && !mIsHidden && (texture || mHasDepth))
+    if (mKeeping && !mIsHidden && mHasDepth)
         mKeeping->isValid = false;
     if (mIsHidden) {
         // Nothing to add.
@@ -319,34 +329,65 @@ void Painter::SubmitFlat(std::span<const int> indices, const Texture* texture) {
     if (std::isfinite(sum) && (SidesBeyond(Vec3(least, 1), clip) & SidesBeyond(Vec3(most, 1), clip)) == 0) {
         const std::uint64_t mark = mList.Add(mVertices, indices, texture, clip, least, most);
         if (mKeeping && !indices.empty())
-            Keep(indices, least, most, mark);
+            Keep(indices, texture, least, most, mark);
     }
 }
 
-void Painter::Keep(std::span<const int> indices, Vec2 least, Vec2 most, std::uint64_t mark) {
+void Painter::Keep(std::span<const int> indices, const Texture* texture, Vec2 least, Vec2 most, std::uint64_t mark) {
     KeptDrawing& kept = *mKeeping;
     kept.vertices.insert(kept.vertices.end(), mVertices.begin(), mVertices.end());
     kept.indices.insert(kept.indices.end(), indices.begin(), indices.end());
     kept.pieces.push_back({static_cast<std::uint32_t>(kept.vertices.size()),
-                           static_cast<std::uint32_t>(kept.indices.size()), least, most, mark});
+                           static_cast<std::uint32_t>(kept.indices.size()), PageOf(texture), least, most, mark});
+}
+
+bool Painter::IsPlacedAsKept(const KeptDrawing& kept) const {
+    return kept.projection == mSetting.projection && kept.clip == mSetting.clip && kept.alpha == mSetting.alpha &&
+           kept.brightness == mSetting.brightness && kept.origin == mOrigin && kept.axisX == mAxisX &&
+           kept.axisY == mAxisY;
 }
 
 bool Painter::DrawKept(const KeptDrawing& kept) {
-    if (!kept.isValid || kept.projection != mSetting.projection || kept.clip != mSetting.clip ||
-        kept.alpha != mSetting.alpha || kept.brightness != mSetting.brightness || kept.origin != mOrigin ||
-        kept.axisX != mAxisX || kept.axisY != mAxisY) {
+    if (!kept.isValid || !IsPlacedAsKept(kept))
         return false;
-    }
+    // A texture may have gone, as a page of glyphs does when the glyphs start afresh, or its pixels changed, which
+    // the marks must tell. Most drawings draw from one texture, which is asked after once.
+    std::uint64_t checked = 0;
+    const auto isAsItWas = [&checked](const KeptDrawing::Page& page) {
+        if (!page.texture || page.id == checked)
+            return true;
+        if (!Texture::Exists(page.id) || page.texture->Revision() != page.revision)
+            return false;
+        checked = page.id;
+        return true;
+    };
+    if (!std::ranges::all_of(kept.pieces, isAsItWas, &KeptDrawing::Piece::page) ||
+        !std::ranges::all_of(kept.scales, isAsItWas, &KeptDrawing::Scale::page))
+        return false;
+
+    for (const KeptDrawing::Scale& scale : kept.scales)
+        scale.page.texture->NoteDrawnScale(scale.least, scale.most);
     std::uint32_t vertex = 0;
     std::uint32_t index = 0;
     for (const KeptDrawing::Piece& piece : kept.pieces) {
         mList.AddMarked(std::span(kept.vertices).subspan(vertex, piece.vertexEnd - vertex),
-                        std::span(kept.indices).subspan(index, piece.indexEnd - index), nullptr, kept.clip, piece.least,
-                        piece.most, piece.mark);
+                        std::span(kept.indices).subspan(index, piece.indexEnd - index), piece.page.texture, kept.clip,
+                        piece.least, piece.most, piece.mark);
         vertex = piece.vertexEnd;
         index = piece.indexEnd;
     }
     return true;
+}
+
+void Painter::NotePlacing(KeptDrawing& kept) const {
+    kept.projection = mSetting.projection;
+    kept.clip = mSetting.clip;
+    kept.alpha = mSetting.alpha;
+    kept.brightness = mSetting.brightness;
+    kept.origin = mOrigin;
+    kept.axisX = mAxisX;
+    kept.axisY = mAxisY;
+    kept.isValid = false;
 }
 
 void Painter::BeginKeeping(KeptDrawing& kept) {
@@ -361,6 +402,7 @@ void Painter::BeginKeeping(KeptDrawing& kept) {
     kept.vertices.clear();
     kept.indices.clear();
     kept.pieces.clear();
+    kept.scales.clear();
     mKeeping = &kept;
 }
 

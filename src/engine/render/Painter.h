@@ -82,6 +82,10 @@ public:
     /// Keeps in `kept` what is drawn from here to `EndKeeping`, for `DrawKept` to add again on a later frame.
     void BeginKeeping(KeptDrawing& kept);
     void EndKeeping() { mKeeping = nullptr; }
+    /// Whether the node lies where it did when that was kept.
+    bool IsPlacedAsKept(const KeptDrawing& kept) const;
+    /// Notes where the node lies, and nothing of what it draws.
+    void NotePlacing(KeptDrawing& kept) const;
 
     const PaintSetting& Setting() const { return mSetting; }
     /// Makes what follows be drawn in the coordinates of a node with this world matrix.
@@ -106,7 +110,9 @@ private:
     void SubmitFlat(std::span<const int> indices, const Texture* texture);
     void SubmitDeep(std::span<const int> indices, const Texture* texture);
     /// Notes in what is being kept the triangles just added from `mVertices`.
-    void Keep(std::span<const int> indices, Vec2 least, Vec2 most, std::uint64_t mark);
+    void Keep(std::span<const int> indices, const Texture* texture, Vec2 least, Vec2 most, std::uint64_t mark);
+    /// Tells a texture a scale that it is drawn at, and notes it in what is being kept.
+    void Note(const Texture& texture, float least, float most) const;
 
     DrawList& mList;
     float mPixelsPerScreenUnit;

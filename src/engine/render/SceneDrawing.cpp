@@ -93,6 +93,8 @@ void DrawOne(Painter& painter, Drawable& drawable, const PaintSetting& setting) 
     try {
         drawable.Draw(painter);
     } catch (const std::exception& error) {
+        // Whatever it was keeping is not for what comes after it.
+        painter.EndKeeping();
         Log::Failure("drawing " + drawable.GetNode().Path(), error);
     }
 }

@@ -4,12 +4,34 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/render/KeptLook.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
 
 namespace paddock {
 
 REGISTER_CLASS(SpriteRenderer)
+
+namespace {
+
+/// All that a sprite's drawing follows from besides where its node lies.
+struct SpriteLook {
+    const Sprite* sprite = nullptr;
+    Color color;
+    Rect bounds;
+    Vec2 tile{0};
+    bool isTiled = false;
+    float bend = 0;
+
+    bool operator==(const SpriteLook&) const = default;
+};
+
+} // namespace
+
+struct SpriteRenderer::Kept : KeptLook<SpriteLook> {};
+
+SpriteRenderer::SpriteRenderer() = default;
+SpriteRenderer::~SpriteRenderer() = default;
 
 Rect SpriteRenderer::LocalBounds() const {
     const Vec2 pivot = mSprite ? mSprite->Pivot() : Vec2(0.5f);
@@ -29,12 +51,17 @@ void SpriteRenderer::Draw(Painter& painter) {
         return;
     if (mFlipX)
         painter.Place(painter.Setting(), glm::scale(GetNode().WorldMatrix(), {-1, 1, 1}));
+    if (!mKept)
+        mKept = std::make_unique<Kept>();
+    if (mKept->DrawAgain(painter, {mSprite.get(), mColor, LocalBounds(), SpriteSize(), mTiled.has_value(), mBend}))
+        return;
     if (mBend != 0)
         DrawBent(painter);
     else if (mTiled)
         painter.Tiles(*mSprite, LocalBounds(), SpriteSize(), mColor);
     else
         painter.Quad(*mSprite, LocalBounds(), mColor);
+    painter.EndKeeping();
 }
 
 void SpriteRenderer::DrawBent(Painter& painter) const {

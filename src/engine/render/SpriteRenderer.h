@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/Drawable.h"
@@ -28,9 +29,15 @@ public:
     /// The upright bounds in the world.
     Rect Bounds() const;
 
+    SpriteRenderer();
+    ~SpriteRenderer() override;
+
     void Draw(Painter& painter) override;
 
 private:
+    /// What it drew last, for a sprite that looks and lies as it did.
+    struct Kept;
+
     Vec2 SpriteSize() const { return mSprite ? mSprite->Size() / mPixelsPerUnit : Vec2(0); }
     void DrawBent(Painter& painter) const;
 
@@ -41,6 +48,8 @@ private:
     std::optional<Vec2> mTiled;
     /// Curves one row of tiles round the point (0, bend), as for a road. The bounds stay those of the straight row.
     float mBend = 0;
+
+    std::unique_ptr<Kept> mKept;
 
     DESCRIBE(SpriteRenderer, Drawable, mSprite, mColor, mPixelsPerUnit, mFlipX, mTiled, mBend)
 };

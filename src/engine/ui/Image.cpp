@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/KeptLook.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Arranger.h"
@@ -25,9 +26,28 @@ void DrawRounded(Painter& painter, const Rect& rect, float radius, const Color& 
     painter.Polygon(outline, color);
 }
 
+/// All that an image's drawing follows from besides where its node lies.
+struct ImageLook {
+    const Sprite* sprite = nullptr;
+    Color color;
+    Rect frame;
+    ImageFill fill = ImageFill::Left;
+    float amount = 0;
+    bool isTiled = false;
+    float borderScale = 0;
+    float radius = 0;
+
+    bool operator==(const ImageLook&) const = default;
+};
+
 } // namespace
 
 REGISTER_CLASS(Image)
+
+struct Image::Kept : KeptLook<ImageLook> {};
+
+Image::Image() = default;
+Image::~Image() = default;
 
 void Image::SetSprite(SpritePtr sprite) {
     mSprite = std::move(sprite);
@@ -76,6 +96,16 @@ void Image::Draw(Painter& painter) {
     const Rect frame = Frame();
     if (Alpha() <= 0 || mAmount <= 0 || frame.IsEmpty())
         return;
+    if (!mKept)
+        mKept = std::make_unique<Kept>();
+    if (mKept->DrawAgain(painter,
+                         {ShownSprite().get(), GetColor(), frame, mFill, mAmount, mTiled, mBorderScale, mRadius}))
+        return;
+    DrawAnew(painter, frame);
+    painter.EndKeeping();
+}
+
+void Image::DrawAnew(Painter& painter, const Rect& frame) const {
     if (mAmount < 1 && (mFill == ImageFill::Clockwise || mFill == ImageFill::Anticlockwise))
         return DrawSweep(painter, frame);
 

@@ -3,6 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
+
 namespace paddock {
 
 /// The edge that a partly filled image grows from, or the way that it sweeps round from twelve o'clock.
@@ -27,13 +29,20 @@ public:
     float FillAmount() const { return mAmount; }
     void SetFillAmount(float amount) { mAmount = Clamp01(amount); }
 
+    Image();
+    ~Image() override;
+
     void Draw(Painter& painter) override;
 
 private:
+    /// What it drew last, for an image that looks and lies as it did.
+    struct Kept;
+
     void Wake() override { SizeIfUnsized(); }
     void SizeIfUnsized();
     Rect Frame() const;
     Rect FilledPart() const;
+    void DrawAnew(Painter& painter, const Rect& frame) const;
     void DrawSweep(Painter& painter, const Rect& frame) const;
 
     SpritePtr mSprite;
@@ -46,6 +55,8 @@ private:
 
     /// Rounds the corners of a plain colour.
     float mRadius = 0;
+
+    std::unique_ptr<Kept> mKept;
 
     DESCRIBE(Image, Graphic, mSprite, mOverrideSprite, mFill, mAmount, mKeepAspect, mTiled, mBorderScale, mRadius)
 };

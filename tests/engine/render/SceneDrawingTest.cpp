@@ -4,10 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawingTest.h"
+#include "engine/render/KeptDrawing.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Shape.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 
 namespace paddock {
 namespace {
@@ -181,20 +184,23 @@ TEST_F(DrawingTest, ShapesJoinTheSpritesBatchAndWhatIsOffScreenIsLeftOut) {
     EXPECT_EQ(Build().TriangleCount(), before.TriangleCount());
 }
 
+/// The same marks, batches, vertices and indices.
+bool IsSameDrawing(const DrawList& one, const DrawList& other) {
+    const auto sameVertex = [](const PixelVertex& a, const PixelVertex& b) {
+        return a.position == b.position && a.uv == b.uv &&
+               std::tie(a.color.r, a.color.g, a.color.b, a.color.a) ==
+                   std::tie(b.color.r, b.color.g, b.color.b, b.color.a);
+    };
+    return std::ranges::equal(one.CellMarks(), other.CellMarks()) &&
+           std::ranges::equal(one.Batches(), other.Batches(), [&](const auto& a, const auto& b) {
+               return a.texture == b.texture && a.clip == b.clip && std::ranges::equal(a.indices, b.indices) &&
+                      std::ranges::equal(a.vertices, b.vertices, sameVertex);
+           });
+}
+
 TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolouredIsDrawnAnew) {
     Node& node = Spawn(R"(<Shape points="-2 -2; 2 -2; 2 2" fill="#f00" stroke="#00f" width="0.5"/>)");
-    const auto sameDrawing = [](const DrawList& one, const DrawList& other) {
-        const auto sameVertex = [](const PixelVertex& a, const PixelVertex& b) {
-            return a.position == b.position && a.uv == b.uv &&
-                   std::tie(a.color.r, a.color.g, a.color.b, a.color.a) ==
-                       std::tie(b.color.r, b.color.g, b.color.b, b.color.a);
-        };
-        return std::ranges::equal(one.CellMarks(), other.CellMarks()) &&
-               std::ranges::equal(one.Batches(), other.Batches(), [&](const auto& a, const auto& b) {
-                   return std::ranges::equal(a.indices, b.indices) &&
-                          std::ranges::equal(a.vertices, b.vertices, sameVertex);
-               });
-    };
+    const auto sameDrawing = IsSameDrawing;
     const DrawList first = Build();
     EXPECT_TRUE(sameDrawing(first, Build()));
     EXPECT_EQ(Seen(80, -80), kRed);
@@ -208,6 +214,73 @@ TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolou
     EXPECT_EQ(Seen(80, -80), kBlack);
     EXPECT_EQ(Seen(-240, -80), kGreen);
     EXPECT_EQ(Seen(-320, -160), kBlue);
+}
+
+// A sprite or an image that looks and lies as it did is drawn from what it added before, textures' scales and all,
+// and one changed is drawn anew.
+TEST_F(DrawingTest, ASpriteOrAnImageLeftAsItWasIsDrawnAgainJustTheSameAndOneChangedIsDrawnAnew) {
+    Node& sprite = Spawn(R"(<SpriteRenderer sprite="Test/Art/white" pos="-3 0"/>)");
+    Spawn(R"(<SpriteRenderer sprite="Test/Art/white" tiled="3 2" pos="3 4" color="#00f"/>)");
+    Node& canvas = Spawn(R"(<Canvas><Image sprite="Test/Art/frame" size="200 100" pos="0 -400"/>)"
+                         R"(<Image color="#0f0" radius="10" size="60 60" pos="300 -400"/></Canvas>)");
+    const Texture& page = Sprite::Load("Test/Art/white")->Page();
+    const DrawList first = Build();
+    const float scale = page.TakeRecentLargestScale();
+    ASSERT_GT(scale, 0);
+    // The first frame notes where each lies, the second keeps what it draws, the third draws from that.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(IsSameDrawing(first, Build())) << frame;
+        EXPECT_EQ(page.TakeRecentLargestScale(), scale) << frame;
+    }
+
+    sprite.Get<SpriteRenderer>()->SetColor(Color(0, 0, 1));
+    EXPECT_FALSE(IsSameDrawing(first, Build()));
+    EXPECT_EQ(Seen(-240 - 20, 0), kBlue);
+    sprite.SetPosition({-1, 0, 0});
+    EXPECT_EQ(Seen(-240 - 20, 0), kBlack);
+    EXPECT_EQ(Seen(-80 - 20, 0), kBlue);
+
+    Image& image = *canvas.Children()[0]->Get<Image>();
+    const DrawList before = Build();
+    Build();
+    image.SetFillAmount(0.5f);
+    EXPECT_FALSE(IsSameDrawing(before, Build()));
+    image.SetFillAmount(1);
+    EXPECT_TRUE(IsSameDrawing(before, Build()));
+}
+
+// What was kept draws from a texture only while the texture is there and its pixels are as they were.
+TEST_F(DrawingTest, WhatWasKeptIsDrawnAgainOnlyWhileItsTextureIsAsItWas) {
+    class Changing final : public Texture {
+    public:
+        Changing() : Texture(4, 4) {}
+        std::shared_ptr<const Bitmap> Pixels() const override { return std::make_shared<Bitmap>(4, 4, kWhitePixel); }
+        bool IsDrawnReduced() const override { return false; }
+        void Change() { MarkChanged(); }
+    };
+    DrawList list;
+    list.Reset(540, 960, kBlack);
+    const auto keep = [&list](const Texture& texture, KeptDrawing& kept) {
+        Painter painter(list);
+        painter.BeginKeeping(kept);
+        painter.Patch(texture, {0, 0, 4, 4}, {{0, 0}, {100, 100}}, kWhitePixel);
+        painter.EndKeeping();
+    };
+    const auto drawsAgain = [&list](const KeptDrawing& kept) {
+        Painter painter(list);
+        return painter.DrawKept(kept);
+    };
+
+    KeptDrawing kept;
+    auto texture = std::make_unique<Changing>();
+    keep(*texture, kept);
+    EXPECT_TRUE(drawsAgain(kept));
+    texture->Change();
+    EXPECT_FALSE(drawsAgain(kept));
+    keep(*texture, kept);
+    EXPECT_TRUE(drawsAgain(kept));
+    texture.reset();
+    EXPECT_FALSE(drawsAgain(kept));
 }
 
 TEST_F(DrawingTest, OnlyTheSegmentsOfALineThatMayShowAreMeshed) {
