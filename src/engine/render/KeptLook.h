@@ -23,8 +23,10 @@ public:
             painter.BeginKeeping(mKept);
             return false;
         }
-        mLook = look;
-        mHasLook = true;
+        if (!isAsBefore) {
+            mLook = look;
+            mHasLook = true;
+        }
         painter.NotePlacing(mKept);
         return false;
     }

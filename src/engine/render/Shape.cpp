@@ -20,10 +20,18 @@ bool Shape::IsAsDrawn() const {
 }
 
 void Shape::Draw(Painter& painter) {
-    if (IsAsDrawn() && painter.DrawKept(mKept))
+    const bool isAsDrawn = IsAsDrawn();
+    if (isAsDrawn && painter.DrawKept(mKept))
         return;
-    mDrawnLook = {mPoints, mFill, mStroke, mWidth, mClosed, mSmooth, GetNode().LocalRect()};
-    painter.BeginKeeping(mKept);
+    // What has changed since the frame before, as a rail does under a moving camera, is likely to change again: only
+    // where it lies is noted, and it is kept once it holds still.
+    if (isAsDrawn && painter.IsPlacedAsKept(mKept)) {
+        painter.BeginKeeping(mKept);
+    } else {
+        if (!isAsDrawn)
+            mDrawnLook = {mPoints, mFill, mStroke, mWidth, mClosed, mSmooth, GetNode().LocalRect()};
+        painter.NotePlacing(mKept);
+    }
     const bool isFilled = mFill.a > 0;
     const bool isClosed = mClosed || isFilled || mPoints.empty();
     if (mPoints.empty()) {

@@ -202,7 +202,9 @@ TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolou
     Node& node = Spawn(R"(<Shape points="-2 -2; 2 -2; 2 2" fill="#f00" stroke="#00f" width="0.5"/>)");
     const auto sameDrawing = IsSameDrawing;
     const DrawList first = Build();
-    EXPECT_TRUE(sameDrawing(first, Build()));
+    // The first frame notes where it lies, the second keeps what it draws, the third draws from that.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(sameDrawing(first, Build())) << frame;
     EXPECT_EQ(Seen(80, -80), kRed);
     EXPECT_EQ(Seen(0, -160), kBlue);
 
