@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/KeptLook.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
@@ -7,6 +8,27 @@
 namespace paddock {
 
 REGISTER_CLASS(Text)
+
+namespace {
+
+/// All that a text's drawing follows from besides where its node lies.
+struct TextLook {
+    std::uint64_t layout = 0;
+    Rect rect;
+    Color color;
+    float outline = 0;
+    Color outlineColor;
+    std::optional<size_t> caret;
+
+    bool operator==(const TextLook&) const = default;
+};
+
+} // namespace
+
+struct Text::Kept : KeptLook<TextLook> {};
+
+Text::Text() = default;
+Text::~Text() = default;
 
 void Text::SetText(std::string_view text) {
     if (mText == text)
@@ -52,11 +74,17 @@ Vec2 Text::CaretAt(size_t offset) const {
 void Text::Draw(Painter& painter) {
     if (Alpha() <= 0)
         return;
-    Laid().Draw(painter, GetNode().LocalRect(), {GetColor(), mOutline, mOutlineColor});
+    const TextLayout& laid = Laid();
+    if (!mKept)
+        mKept = std::make_unique<Kept>();
+    if (mKept->DrawAgain(painter, {mLayouts, GetNode().LocalRect(), GetColor(), mOutline, mOutlineColor, mCaret}))
+        return;
+    laid.Draw(painter, GetNode().LocalRect(), {GetColor(), mOutline, mOutlineColor});
     if (mCaret) {
         constexpr Vec2 kCaretEms{0.09f, 1.1f};
-        painter.Fill(Rect::Around(CaretAt(*mCaret), kCaretEms * Laid().FontSize()), GetColor());
+        painter.Fill(Rect::Around(CaretAt(*mCaret), kCaretEms * laid.FontSize()), GetColor());
     }
+    painter.EndKeeping();
 }
 
 void Text::OnEnable() {
@@ -114,6 +142,7 @@ const TextLayout& Text::Laid() const {
                                 .rich = mRich};
         mLaid.emplace(mText, format, box);
         mLaidBox = box;
+        ++mLayouts;
     }
     return *mLaid;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,9 +44,15 @@ public:
     void SetCaret(std::optional<size_t> offset) { mCaret = offset; }
     Vec2 CaretAt(size_t offset) const;
 
+    Text();
+    ~Text() override;
+
     void Draw(Painter& painter) override;
 
 private:
+    /// What it drew last, for a text that reads and lies as it did.
+    struct Kept;
+
     void OnEnable() override;
     void OnNodeChanged(NodeChange change) override;
     void Arrange() override;
@@ -71,6 +79,9 @@ private:
     std::optional<size_t> mCaret;
     mutable std::optional<TextLayout> mLaid;
     mutable Vec2 mLaidBox{};
+    /// How many times it has been laid out, which tells one layout from the next.
+    mutable std::uint64_t mLayouts = 0;
+    std::unique_ptr<Kept> mKept;
 
     DESCRIBE(Text, Graphic, mText, mFontSize, mMinSize, mLineSpacing, mAlign, mWrap, mRich, mOutline, mOutlineColor,
              mFit, mMaxWidth)

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace paddock {
 namespace {
@@ -218,14 +219,18 @@ TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolou
     EXPECT_EQ(Seen(-320, -160), kBlue);
 }
 
-// A sprite or an image that looks and lies as it did is drawn from what it added before, textures' scales and all,
-// and one changed is drawn anew.
-TEST_F(DrawingTest, ASpriteOrAnImageLeftAsItWasIsDrawnAgainJustTheSameAndOneChangedIsDrawnAnew) {
+// A sprite, an image or a text that looks and lies as it did is drawn from what it added before, textures' scales
+// and all, and one changed is drawn anew.
+TEST_F(DrawingTest, ASpriteAnImageOrATextLeftAsItWasIsDrawnAgainJustTheSameAndOneChangedIsDrawnAnew) {
     Node& sprite = Spawn(R"(<SpriteRenderer sprite="Test/Art/white" pos="-3 0"/>)");
     Spawn(R"(<SpriteRenderer sprite="Test/Art/white" tiled="3 2" pos="3 4" color="#00f"/>)");
     Node& canvas = Spawn(R"(<Canvas><Image sprite="Test/Art/frame" size="200 100" pos="0 -400"/>)"
-                         R"(<Image color="#0f0" radius="10" size="60 60" pos="300 -400"/></Canvas>)");
+                         R"(<Image color="#0f0" radius="10" size="60 60" pos="300 -400"/>)"
+                         R"(<Text pos="0 600" outline="4">马场 12</Text></Canvas>)");
     const Texture& page = Sprite::Load("Test/Art/white")->Page();
+    // The text's glyphs are added to their page as they are first drawn, which changes the page.
+    Build();
+    page.TakeRecentLargestScale();
     const DrawList first = Build();
     const float scale = page.TakeRecentLargestScale();
     ASSERT_GT(scale, 0);
@@ -249,6 +254,14 @@ TEST_F(DrawingTest, ASpriteOrAnImageLeftAsItWasIsDrawnAgainJustTheSameAndOneChan
     EXPECT_FALSE(IsSameDrawing(before, Build()));
     image.SetFillAmount(1);
     EXPECT_TRUE(IsSameDrawing(before, Build()));
+
+    // The same glyphs in another order: the page is as it was, and the text is drawn anew.
+    canvas.Children()[2]->Get<Text>()->SetText("场马 21");
+    Build();
+    const DrawList changed = Build();
+    EXPECT_FALSE(IsSameDrawing(before, changed));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(IsSameDrawing(changed, Build())) << frame;
 }
 
 // What was kept draws from a texture only while the texture is there and its pixels are as they were.
