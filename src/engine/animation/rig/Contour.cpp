@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace paddock {
 namespace {
@@ -32,6 +37,65 @@ std::span<const glm::vec2> Directions(int count) {
         return table;
     }();
     return kTable[count];
+}
+
+/// The same directions as columns of their coordinates, each as long as a whole number of groups of four.
+struct DirectionColumns {
+    std::vector<float> xs;
+    std::vector<float> ys;
+};
+
+const DirectionColumns& DirectionsByColumn(int count) {
+    static const auto kTable = [] {
+        std::array<DirectionColumns, kMostPoints + 1> table;
+        for (int size = kFewestPoints; size <= kMostPoints; ++size) {
+            for (const glm::vec2 direction : Directions(size)) {
+                table[size].xs.push_back(direction.x);
+                table[size].ys.push_back(direction.y);
+            }
+            // Room for whole groups of four.
+            table[size].xs.resize((size + 3) / 4 * 4);
+            table[size].ys.resize((size + 3) / 4 * 4);
+        }
+        return table;
+    }();
+    return kTable[count];
+}
+
+/// Which ball reaches farthest in each of `count` directions, the first of them on a tie, for four directions at a
+/// time where the processor can: every shape of every figure is wrapped anew each frame.
+void FindFarthest(std::span<const Contour::Ball> balls, int count, int* farthest) {
+    const DirectionColumns& columns = DirectionsByColumn(count);
+#if defined(__x86_64__)
+    for (int i = 0; i < count; i += 4) {
+        const __m128 xs = _mm_loadu_ps(columns.xs.data() + i);
+        const __m128 ys = _mm_loadu_ps(columns.ys.data() + i);
+        __m128 best = _mm_set1_ps(std::numeric_limits<float>::lowest());
+        __m128 found = _mm_setzero_ps();
+        for (int index = 0; index < std::ssize(balls); ++index) {
+            const Contour::Ball& ball = balls[index];
+            const __m128 reach =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(ball.at.x), xs), _mm_mul_ps(_mm_set1_ps(ball.at.y), ys)),
+                           _mm_set1_ps(ball.radius));
+            const __m128 further = _mm_cmpgt_ps(reach, best);
+            const __m128 here = _mm_castsi128_ps(_mm_set1_epi32(index));
+            found = _mm_or_ps(_mm_and_ps(further, here), _mm_andnot_ps(further, found));
+            best = _mm_or_ps(_mm_and_ps(further, reach), _mm_andnot_ps(further, best));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(farthest + i), _mm_castps_si128(found));
+    }
+#else
+    for (int i = 0; i < count; ++i) {
+        float best = std::numeric_limits<float>::lowest();
+        farthest[i] = 0;
+        for (int index = 0; index < std::ssize(balls); ++index) {
+            const Contour::Ball& ball = balls[index];
+            const float reach = ball.at.x * columns.xs[i] + ball.at.y * columns.ys[i] + ball.radius;
+            farthest[i] = reach > best ? index : farthest[i];
+            best = std::max(best, reach);
+        }
+    }
+#endif
 }
 
 template <class Vector>
@@ -60,36 +124,36 @@ int Contour::PointsFor(float radiusInPixels) {
 }
 
 void Contour::Wrap(std::span<const Ball> balls, int count) {
-    const auto farthest = [balls](glm::vec2 direction) {
-        const Ball* found = balls.data();
-        float best = std::numeric_limits<float>::lowest();
-        for (const Ball& ball : balls) {
-            const float reach = ball.at.x * direction.x + ball.at.y * direction.y + ball.radius;
-            found = reach > best ? &ball : found;
-            best = std::max(best, reach);
-        }
-        return found;
+    Changed();
+    std::array<int, kMostPoints> farthest;
+    FindFarthest(balls, count, farthest.data());
+    // Each direction gives a point, and one where the farthest ball changes gives two more on the tangent between.
+    // They are written in place, field by field, as a point built aside and copied in would make the processor wait.
+    mPoints.resize(3 * static_cast<size_t>(count));
+    Point* out = mPoints.data();
+    const auto add = [&out](const Ball& ball, glm::vec2 normal) {
+        out->at = glm::vec2(ball.at) + normal * ball.radius;
+        out->normal = normal;
+        out->radius = ball.radius;
+        ++out;
     };
-    const auto add = [this](const Ball& ball, glm::vec2 normal) {
-        mPoints.push_back({glm::vec2(ball.at) + normal * ball.radius, normal, ball.radius});
-    };
-
-    mPoints.clear();
     const std::span<const glm::vec2> directions = Directions(count);
-    const Ball* previous = farthest(directions.back());
-    for (const glm::vec2 direction : directions) {
-        const Ball* ball = farthest(direction);
-        if (ball != previous && count >= kFewestForTangents) {
-            const glm::vec2 normal = TangentNormal(*previous, *ball);
-            add(*previous, normal);
-            add(*ball, normal);
+    int previous = farthest[count - 1];
+    for (int i = 0; i < count; ++i) {
+        const Ball& ball = balls[farthest[i]];
+        if (farthest[i] != previous && count >= kFewestForTangents) {
+            const glm::vec2 normal = TangentNormal(balls[previous], ball);
+            add(balls[previous], normal);
+            add(ball, normal);
         }
-        add(*ball, direction);
-        previous = ball;
+        add(ball, directions[i]);
+        previous = farthest[i];
     }
+    mPoints.resize(static_cast<size_t>(out - mPoints.data()));
 }
 
 void Contour::WrapAbove(std::span<const Ball> balls, int count, glm::vec3 up) {
+    Changed();
     mPoints.clear();
     for (const glm::vec2 direction : Directions(count)) {
         const glm::vec3 outwards(direction, 0);
@@ -120,13 +184,17 @@ void Contour::WrapAbove(std::span<const Ball> balls, int count, glm::vec3 up) {
 }
 
 void Contour::Ellipse(glm::vec2 centre, glm::vec2 across, glm::vec2 up, int count) {
+    Changed();
     if (glm::dot(RightOf(up), across) < 0) {
         up = -up;
     }
     mPoints.resize(count);
     Point* point = mPoints.data();
     for (const glm::vec2 turn : Directions(count)) {
-        *point++ = {centre + across * turn.x + up * turn.y, Unit(RightOf(up * turn.x - across * turn.y)), 0};
+        point->at = centre + across * turn.x + up * turn.y;
+        point->normal = Unit(RightOf(up * turn.x - across * turn.y));
+        point->radius = 0;
+        ++point;
     }
 }
 
@@ -135,40 +203,78 @@ void Contour::Light(const Contour& whole, float depth) {
     // edge, to where the moved tangents meet, which keeps the shape convex.
     constexpr float kShadeBegins = 0.3f;
     constexpr float kSpread = 1 / (1 + kShadeBegins);
-    mPoints = whole.mPoints;
-    for (Point& point : mPoints) {
+    Changed();
+    mPoints.resize(whole.mPoints.size());
+    Point* out = mPoints.data();
+    for (const Point& point : whole.mPoints) {
         const glm::vec2 along = RightOf(point.normal);
         const float away = std::max(kShadeBegins - glm::dot(point.normal, kTowardsLight), 0.0f) * kSpread;
         const float slide = 2 * kSpread * glm::dot(along, kTowardsLight);
-        point.at -= (point.normal * away - along * slide) * (away * point.radius * depth);
+        out->at = point.at - (point.normal * away - along * slide) * (away * point.radius * depth);
+        out->normal = point.normal;
+        out->radius = point.radius;
+        ++out;
     }
 }
 
+const Contour::Edges& Contour::FindEdges() const {
+    if (mEdges.known)
+        return mEdges;
+    const size_t count = mPoints.size();
+    mEdges.outwardsX.resize(count);
+    mEdges.outwardsY.resize(count);
+    mEdges.limits.resize(count);
+    mEdges.bounding.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec2 start = mPoints[i > 0 ? i - 1 : count - 1].at;
+        const Point& end = mPoints[i];
+        const glm::vec2 outwards = RightOf(end.at - start);
+        mEdges.outwardsX[i] = outwards.x;
+        mEdges.outwardsY[i] = outwards.y;
+        mEdges.limits[i] = glm::dot(start, outwards);
+        // An edge that strays from its normal is too short to have a direction, and bounds nothing.
+        mEdges.bounding[i] = glm::dot(Unit(outwards), end.normal) > kLeastAlignment;
+    }
+    mEdges.known = true;
+    return mEdges;
+}
+
 bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
+    Changed();
     mPoints = shape.mPoints;
     glm::vec2 low(std::numeric_limits<float>::max());
     glm::vec2 high = -low;
-    for (const Point& point : mPoints) {
+    for (const Point& point : shape.mPoints) {
         low = glm::min(low, point.at);
         high = glm::max(high, point.at);
     }
     const glm::vec2 middle = (low + high) * 0.5f;
     const glm::vec2 half = high - middle;
 
+    // Only the edges that the shape's box reaches past can cut it. The box is tried against 64 edges at a time, and
+    // only those found are visited, as whether one is reached is a guess that the processor would often get wrong.
+    const Edges& edges = bounds.FindEdges();
+    const size_t count = edges.limits.size();
     bool cut = false;
-    glm::vec2 start = bounds.mPoints.back().at;
-    for (const Point& end : bounds.mPoints) {
-        const glm::vec2 outwards = RightOf(end.at - start);
-        const float limit = glm::dot(start, outwards);
-        const auto beyond = [&](const Point& point) { return glm::dot(point.at, outwards) > limit; };
-        // An edge that strays from its normal is too short to have a direction, and bounds nothing.
-        if (glm::dot(middle, outwards) + glm::dot(half, glm::abs(outwards)) > limit &&
-            glm::dot(Unit(outwards), end.normal) > kLeastAlignment &&
-            std::any_of(mPoints.begin(), mPoints.end(), beyond)) {
-            CutAlong(start, outwards);
-            cut = true;
+    for (size_t first = 0; first < count; first += 64) {
+        const size_t last = std::min(count, first + 64);
+        std::uint64_t reached = 0;
+        for (size_t i = first; i < last; ++i) {
+            const float x = edges.outwardsX[i];
+            const float y = edges.outwardsY[i];
+            const float reach = (middle.x * x + middle.y * y) + (half.x * std::abs(x) + half.y * std::abs(y));
+            reached |= static_cast<std::uint64_t>((reach > edges.limits[i]) & edges.bounding[i]) << (i - first);
         }
-        start = end.at;
+        for (; reached != 0; reached &= reached - 1) {
+            const size_t i = first + static_cast<size_t>(std::countr_zero(reached));
+            const glm::vec2 outwards(edges.outwardsX[i], edges.outwardsY[i]);
+            const float limit = edges.limits[i];
+            const auto beyond = [&](const Point& point) { return glm::dot(point.at, outwards) > limit; };
+            if (std::any_of(mPoints.begin(), mPoints.end(), beyond)) {
+                CutAlong(bounds.mPoints[i > 0 ? i - 1 : count - 1].at, outwards);
+                cut = true;
+            }
+        }
     }
     if (cut && !IsEmpty()) {
         FindNormals();
@@ -177,20 +283,26 @@ bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
 }
 
 void Contour::CutAlong(glm::vec2 start, glm::vec2 outwards) {
-    mSpare.clear();
+    // A line crosses the edge at most once between two points, so the cut shape has at most twice as many.
+    mSpare.resize(2 * mPoints.size());
+    Point* out = mSpare.data();
     glm::vec2 previous = mPoints.back().at;
     float before = glm::dot(previous - start, outwards);
     for (const Point& point : mPoints) {
         const float here = glm::dot(point.at - start, outwards);
         if ((here > 0) != (before > 0)) {
-            mSpare.push_back({glm::mix(previous, point.at, before / (before - here)), {}, 0});
+            out->at = glm::mix(previous, point.at, before / (before - here));
+            out->normal = {};
+            out->radius = 0;
+            ++out;
         }
         if (here <= 0) {
-            mSpare.push_back(point);
+            *out++ = point;
         }
         previous = point.at;
         before = here;
     }
+    mSpare.resize(static_cast<size_t>(out - mSpare.data()));
     mPoints.swap(mSpare);
 }
 

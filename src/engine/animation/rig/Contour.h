@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/Unfilled.h"
 
 namespace paddock {
 
@@ -41,11 +44,26 @@ public:
     bool IsEmpty() const { return mPoints.size() < 3; }
 
 private:
+    /// What the contour's edges are as the bounds of others, one array per quantity so that a shape's box is tried
+    /// against several edges at once. Found when first asked for after a change, as one surface bounds many paints.
+    struct Edges {
+        /// Each edge's outward direction, as long as the edge, and how far along it the edge lies.
+        std::vector<float> outwardsX;
+        std::vector<float> outwardsY;
+        std::vector<float> limits;
+        /// Whether an edge is long enough to have a direction, and so bounds anything.
+        std::vector<std::uint8_t> bounding;
+        bool known = false;
+    };
+
+    void Changed() { mEdges.known = false; }
+    const Edges& FindEdges() const;
     void CutAlong(glm::vec2 start, glm::vec2 outwards);
     void FindNormals();
 
-    std::vector<Point> mPoints;
-    std::vector<Point> mSpare;
+    UnfilledVector<Point> mPoints;
+    UnfilledVector<Point> mSpare;
+    mutable Edges mEdges;
 };
 
 } // namespace paddock

@@ -127,9 +127,14 @@ void Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
     if (piece.form != Form::Picture && pixelRadius < kSmallestRadiusInPixels && piece.line == 0)
         return;
 
-    mBalls.clear();
-    for (const Rig::Ball& ball : piece.balls)
-        mBalls.push_back({mBones[ball.bone](ball.at), ball.radius * mBones[ball.bone].size});
+    // Written in place, as a ball built aside and copied in would keep the processor waiting for it.
+    mBalls.resize(piece.balls.size());
+    Contour::Ball* placed = mBalls.data();
+    for (const Rig::Ball& ball : piece.balls) {
+        placed->at = mBones[ball.bone](ball.at);
+        placed->radius = ball.radius * mBones[ball.bone].size;
+        ++placed;
+    }
     color = Toned(color, piece.tone);
     const int points = Contour::PointsFor(pixelRadius + piece.line * pixelsPerUnit);
     const int parts = piece.form == Form::Bend ? PartsOfBend(mBalls, mSubject->pixelsPerUnit) : 1;

@@ -71,7 +71,7 @@ private:
     glm::vec3 mUp{0, 1, 0};
     std::vector<Pose::Placement> mBones;
     std::vector<std::vector<Paint>> mPaintOn;
-    std::vector<Contour::Ball> mBalls;
+    UnfilledVector<Contour::Ball> mBalls;
     /// The layer in hand is the first mCount of these.
     std::vector<Shape> mShapes;
     size_t mCount = 0;
