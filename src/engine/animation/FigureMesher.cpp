@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #if defined(__x86_64__)
@@ -27,6 +28,23 @@ T* Extend(std::vector<T>& store, size_t& used, size_t more) {
     if (used > store.size())
         store.resize(2 * used);
     return store.data() + used - more;
+}
+
+/// `ToPixel` of the colour tinted, worked out as `ToPixel` does it, for each of the thousands of shapes a frame meshes.
+Pixel TintedPixel(glm::vec4 color, const Color& tint) {
+#if defined(__x86_64__)
+    const __m128 tinted =
+        _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, color.a), _mm_setr_ps(tint.r, tint.g, tint.b, tint.a));
+    const __m128 share = _mm_min_ps(_mm_and_ps(_mm_cmpgt_ps(tinted, _mm_setzero_ps()), tinted), _mm_set1_ps(1));
+    const __m128i channels = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(share, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(channels, channels);
+    const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    Pixel pixel;
+    std::memcpy(&pixel, &bytes, sizeof pixel);
+    return pixel;
+#else
+    return ToPixel(Color{color.r, color.g, color.b, color.a} * tint);
+#endif
 }
 
 #if defined(__x86_64__)
@@ -130,7 +148,7 @@ void FigureMesher::EndRun(std::optional<FigureMesh::Picture> picture) {
 
 void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
     const std::span<const Contour::Point> points = contour.Points();
-    const Pixel solid = ToPixel(Tinted(brush.color));
+    const Pixel solid = TintedPixel(brush.color, mTint);
     const Rim rim{brush.grow - mPixel / 2, brush.grow + brush.blur + mPixel / 2, solid, {solid.r, solid.g, solid.b, 0}};
     if (!mPainter) {
         mMesh->fans.push_back(static_cast<int>(points.size()));

@@ -220,11 +220,13 @@ void Contour::Light(const Contour& whole, float depth) {
 const Contour::Edges& Contour::FindEdges() const {
     if (mEdges.known)
         return mEdges;
+    // Past the last edge, to the end of its group of four, lie edges that nothing reaches past.
     const size_t count = mPoints.size();
-    mEdges.outwardsX.resize(count);
-    mEdges.outwardsY.resize(count);
-    mEdges.limits.resize(count);
-    mEdges.bounding.resize(count);
+    const size_t padded = (count + 3) / 4 * 4;
+    mEdges.outwardsX.assign(padded, 0.0f);
+    mEdges.outwardsY.assign(padded, 0.0f);
+    mEdges.limits.assign(padded, std::numeric_limits<float>::infinity());
+    mEdges.bounding.assign((count + 63) / 64, 0);
     for (size_t i = 0; i < count; ++i) {
         const glm::vec2 start = mPoints[i > 0 ? i - 1 : count - 1].at;
         const Point& end = mPoints[i];
@@ -233,10 +235,40 @@ const Contour::Edges& Contour::FindEdges() const {
         mEdges.outwardsY[i] = outwards.y;
         mEdges.limits[i] = glm::dot(start, outwards);
         // An edge that strays from its normal is too short to have a direction, and bounds nothing.
-        mEdges.bounding[i] = glm::dot(Unit(outwards), end.normal) > kLeastAlignment;
+        if (glm::dot(Unit(outwards), end.normal) > kLeastAlignment)
+            mEdges.bounding[i / 64] |= std::uint64_t{1} << (i % 64);
     }
     mEdges.known = true;
     return mEdges;
+}
+
+std::uint64_t Contour::Edges::Reached(size_t first, glm::vec2 middle, glm::vec2 half) const {
+    const size_t last = std::min(outwardsX.size(), first + 64);
+    std::uint64_t reached = 0;
+#if defined(__x86_64__)
+    const __m128 middleX = _mm_set1_ps(middle.x);
+    const __m128 middleY = _mm_set1_ps(middle.y);
+    const __m128 halfX = _mm_set1_ps(half.x);
+    const __m128 halfY = _mm_set1_ps(half.y);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    for (size_t i = first; i < last; i += 4) {
+        const __m128 x = _mm_loadu_ps(outwardsX.data() + i);
+        const __m128 y = _mm_loadu_ps(outwardsY.data() + i);
+        const __m128 reach = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(middleX, x), _mm_mul_ps(middleY, y)),
+            _mm_add_ps(_mm_mul_ps(halfX, _mm_andnot_ps(sign, x)), _mm_mul_ps(halfY, _mm_andnot_ps(sign, y))));
+        const int beyond = _mm_movemask_ps(_mm_cmpgt_ps(reach, _mm_loadu_ps(limits.data() + i)));
+        reached |= static_cast<std::uint64_t>(beyond) << (i - first);
+    }
+#else
+    for (size_t i = first; i < last; ++i) {
+        const float x = outwardsX[i];
+        const float y = outwardsY[i];
+        const float reach = (middle.x * x + middle.y * y) + (half.x * std::abs(x) + half.y * std::abs(y));
+        reached |= static_cast<std::uint64_t>(reach > limits[i]) << (i - first);
+    }
+#endif
+    return reached & bounding[first / 64];
 }
 
 bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
@@ -251,21 +283,13 @@ bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
     const glm::vec2 middle = (low + high) * 0.5f;
     const glm::vec2 half = high - middle;
 
-    // Only the edges that the shape's box reaches past can cut it. The box is tried against 64 edges at a time, and
-    // only those found are visited, as whether one is reached is a guess that the processor would often get wrong.
+    // Only the edges that the shape's box reaches past can cut it. They are found 64 at a time, and only those are
+    // visited, as whether an edge is reached is a guess that the processor would often get wrong.
     const Edges& edges = bounds.FindEdges();
-    const size_t count = edges.limits.size();
+    const size_t count = bounds.mPoints.size();
     bool cut = false;
     for (size_t first = 0; first < count; first += 64) {
-        const size_t last = std::min(count, first + 64);
-        std::uint64_t reached = 0;
-        for (size_t i = first; i < last; ++i) {
-            const float x = edges.outwardsX[i];
-            const float y = edges.outwardsY[i];
-            const float reach = (middle.x * x + middle.y * y) + (half.x * std::abs(x) + half.y * std::abs(y));
-            reached |= static_cast<std::uint64_t>((reach > edges.limits[i]) & edges.bounding[i]) << (i - first);
-        }
-        for (; reached != 0; reached &= reached - 1) {
+        for (std::uint64_t reached = edges.Reached(first, middle, half); reached != 0; reached &= reached - 1) {
             const size_t i = first + static_cast<size_t>(std::countr_zero(reached));
             const glm::vec2 outwards(edges.outwardsX[i], edges.outwardsY[i]);
             const float limit = edges.limits[i];

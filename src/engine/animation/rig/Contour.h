@@ -47,12 +47,16 @@ private:
     /// What the contour's edges are as the bounds of others, one array per quantity so that a shape's box is tried
     /// against several edges at once. Found when first asked for after a change, as one surface bounds many paints.
     struct Edges {
-        /// Each edge's outward direction, as long as the edge, and how far along it the edge lies.
+        /// Which of the 64 edges from `first` on a box round `middle`, reaching `half` either way, reaches past.
+        std::uint64_t Reached(size_t first, glm::vec2 middle, glm::vec2 half) const;
+
+        /// Each edge's outward direction, as long as the edge, and how far along it the edge lies, for each group of
+        /// four edges.
         std::vector<float> outwardsX;
         std::vector<float> outwardsY;
         std::vector<float> limits;
-        /// Whether an edge is long enough to have a direction, and so bounds anything.
-        std::vector<std::uint8_t> bounding;
+        /// For each 64 edges, those long enough to have a direction, which alone bound anything.
+        std::vector<std::uint64_t> bounding;
         bool known = false;
     };
 
