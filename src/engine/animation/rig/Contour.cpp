@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -189,12 +190,42 @@ void Contour::Ellipse(glm::vec2 centre, glm::vec2 across, glm::vec2 up, int coun
         up = -up;
     }
     mPoints.resize(count);
-    Point* point = mPoints.data();
-    for (const glm::vec2 turn : Directions(count)) {
-        point->at = centre + across * turn.x + up * turn.y;
-        point->normal = Unit(RightOf(up * turn.x - across * turn.y));
-        point->radius = 0;
-        ++point;
+    Point* out = mPoints.data();
+    int done = 0;
+#if defined(__x86_64__)
+    // Four points at a time, each with the same sums as one alone below.
+    const DirectionColumns& turns = DirectionsByColumn(count);
+    const auto spread = [](float value) { return _mm_set1_ps(value); };
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    for (; done + 4 <= count; done += 4) {
+        const __m128 turnX = _mm_loadu_ps(turns.xs.data() + done);
+        const __m128 turnY = _mm_loadu_ps(turns.ys.data() + done);
+        __m128 atX = _mm_add_ps(_mm_add_ps(spread(centre.x), _mm_mul_ps(spread(across.x), turnX)),
+                                _mm_mul_ps(spread(up.x), turnY));
+        __m128 atY = _mm_add_ps(_mm_add_ps(spread(centre.y), _mm_mul_ps(spread(across.y), turnX)),
+                                _mm_mul_ps(spread(up.y), turnY));
+        // The tangent's right, made of unit length.
+        const __m128 rightX = _mm_sub_ps(_mm_mul_ps(spread(up.y), turnX), _mm_mul_ps(spread(across.y), turnY));
+        const __m128 rightY =
+            _mm_xor_ps(_mm_sub_ps(_mm_mul_ps(spread(up.x), turnX), _mm_mul_ps(spread(across.x), turnY)), sign);
+        const __m128 length =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(rightX, rightX), _mm_mul_ps(rightY, rightY)), spread(kTiny));
+        const __m128 inverse = _mm_div_ps(spread(1), _mm_sqrt_ps(length));
+        __m128 normalX = _mm_mul_ps(rightX, inverse);
+        __m128 normalY = _mm_mul_ps(rightY, inverse);
+        _MM_TRANSPOSE4_PS(atX, atY, normalX, normalY);
+        for (const __m128 point : {atX, atY, normalX, normalY}) {
+            _mm_storeu_ps(&out->at.x, point);
+            out->radius = 0;
+            ++out;
+        }
+    }
+#endif
+    for (const glm::vec2 turn : Directions(count).subspan(done)) {
+        out->at = centre + across * turn.x + up * turn.y;
+        out->normal = Unit(RightOf(up * turn.x - across * turn.y));
+        out->radius = 0;
+        ++out;
     }
 }
 
@@ -204,16 +235,61 @@ void Contour::Light(const Contour& whole, float depth) {
     constexpr float kShadeBegins = 0.3f;
     constexpr float kSpread = 1 / (1 + kShadeBegins);
     Changed();
-    mPoints.resize(whole.mPoints.size());
+    const size_t count = whole.mPoints.size();
+    mPoints.resize(count);
+    const Point* in = whole.mPoints.data();
     Point* out = mPoints.data();
-    for (const Point& point : whole.mPoints) {
+    size_t done = 0;
+#if defined(__x86_64__)
+    // Four points at a time, each with the same sums as one alone below. Each register holds a point's position and
+    // normal until they are turned into columns.
+    static_assert(offsetof(Point, normal) == offsetof(Point, at) + sizeof(glm::vec2));
+    const __m128 spread = _mm_set1_ps(kSpread);
+    const __m128 twiceSpread = _mm_set1_ps(2 * kSpread);
+    const __m128 lightX = _mm_set1_ps(kTowardsLight.x);
+    const __m128 lightY = _mm_set1_ps(kTowardsLight.y);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 deep = _mm_set1_ps(depth);
+    for (; done + 4 <= count; done += 4) {
+        __m128 atX = _mm_loadu_ps(&in[done].at.x);
+        __m128 atY = _mm_loadu_ps(&in[done + 1].at.x);
+        __m128 normalX = _mm_loadu_ps(&in[done + 2].at.x);
+        __m128 normalY = _mm_loadu_ps(&in[done + 3].at.x);
+        _MM_TRANSPOSE4_PS(atX, atY, normalX, normalY);
+        const __m128 radius =
+            _mm_setr_ps(in[done].radius, in[done + 1].radius, in[done + 2].radius, in[done + 3].radius);
+        const __m128 alongY = _mm_xor_ps(normalX, sign);
+        const __m128 facing = _mm_add_ps(_mm_mul_ps(normalX, lightX), _mm_mul_ps(normalY, lightY));
+        const __m128 shortfall = _mm_sub_ps(_mm_set1_ps(kShadeBegins), facing);
+        const __m128 away = _mm_mul_ps(_mm_andnot_ps(_mm_cmplt_ps(shortfall, _mm_setzero_ps()), shortfall), spread);
+        const __m128 slide =
+            _mm_mul_ps(twiceSpread, _mm_add_ps(_mm_mul_ps(normalY, lightX), _mm_mul_ps(alongY, lightY)));
+        const __m128 reach = _mm_mul_ps(_mm_mul_ps(away, radius), deep);
+        const __m128 movedX =
+            _mm_sub_ps(atX, _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(normalX, away), _mm_mul_ps(normalY, slide)), reach));
+        const __m128 movedY =
+            _mm_sub_ps(atY, _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(normalY, away), _mm_mul_ps(alongY, slide)), reach));
+        __m128 first = movedX;
+        __m128 second = movedY;
+        __m128 third = normalX;
+        __m128 fourth = normalY;
+        _MM_TRANSPOSE4_PS(first, second, third, fourth);
+        _mm_storeu_ps(&out[done].at.x, first);
+        _mm_storeu_ps(&out[done + 1].at.x, second);
+        _mm_storeu_ps(&out[done + 2].at.x, third);
+        _mm_storeu_ps(&out[done + 3].at.x, fourth);
+        for (size_t i = done; i < done + 4; ++i)
+            out[i].radius = in[i].radius;
+    }
+#endif
+    for (; done < count; ++done) {
+        const Point& point = in[done];
         const glm::vec2 along = RightOf(point.normal);
         const float away = std::max(kShadeBegins - glm::dot(point.normal, kTowardsLight), 0.0f) * kSpread;
         const float slide = 2 * kSpread * glm::dot(along, kTowardsLight);
-        out->at = point.at - (point.normal * away - along * slide) * (away * point.radius * depth);
-        out->normal = point.normal;
-        out->radius = point.radius;
-        ++out;
+        out[done].at = point.at - (point.normal * away - along * slide) * (away * point.radius * depth);
+        out[done].normal = point.normal;
+        out[done].radius = point.radius;
     }
 }
 
