@@ -155,11 +155,14 @@ void Contour::Wrap(std::span<const Ball> balls, int count) {
 
 void Contour::WrapAbove(std::span<const Ball> balls, int count, glm::vec3 up) {
     Changed();
-    mPoints.clear();
+    // Written in place, as a point built aside and copied in would make the processor wait.
+    mPoints.resize(count);
+    Point* out = mPoints.data();
     for (const glm::vec2 direction : Directions(count)) {
         const glm::vec3 outwards(direction, 0);
         const glm::vec3 level = Unit(outwards - up * glm::dot(outwards, up));
-        Point farthest{{}, direction, 0};
+        glm::vec2 farthest{};
+        float radius = 0;
         float best = std::numeric_limits<float>::lowest();
         for (const Ball& ball : balls) {
             const float height = glm::dot(ball.at, up);
@@ -173,14 +176,18 @@ void Contour::WrapAbove(std::span<const Ball> balls, int count, glm::vec3 up) {
             }
             if (const float reach = glm::dot(tip, outwards); reach > best) {
                 best = reach;
-                farthest = {tip, direction, ball.radius};
+                farthest = tip;
+                radius = ball.radius;
             }
         }
-        if (farthest.radius == 0) {
+        if (radius == 0) {
             mPoints.clear();
             return;
         }
-        mPoints.push_back(farthest);
+        out->at = farthest;
+        out->normal = direction;
+        out->radius = radius;
+        ++out;
     }
 }
 
