@@ -55,8 +55,9 @@ const DirectionColumns& DirectionsByColumn(int count) {
                 table[size].ys.push_back(direction.y);
             }
             // Room for whole groups of four.
-            table[size].xs.resize((size + 3) / 4 * 4);
-            table[size].ys.resize((size + 3) / 4 * 4);
+            const auto padded = static_cast<size_t>((size + 3) / 4) * 4;
+            table[size].xs.resize(padded);
+            table[size].ys.resize(padded);
         }
         return table;
     }();
