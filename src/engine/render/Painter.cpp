@@ -391,13 +391,7 @@ void Painter::NotePlacing(KeptDrawing& kept) const {
 }
 
 void Painter::BeginKeeping(KeptDrawing& kept) {
-    kept.projection = mSetting.projection;
-    kept.clip = mSetting.clip;
-    kept.alpha = mSetting.alpha;
-    kept.brightness = mSetting.brightness;
-    kept.origin = mOrigin;
-    kept.axisX = mAxisX;
-    kept.axisY = mAxisY;
+    NotePlacing(kept);
     kept.isValid = true;
     kept.vertices.clear();
     kept.indices.clear();
