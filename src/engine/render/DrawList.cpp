@@ -82,12 +82,18 @@ std::uint64_t Digest(std::span<const T> items, std::uint64_t seed) {
 #endif
 void MarkRuns(std::uint64_t* cells, int rows, int count, std::ptrdiff_t stride, std::uint64_t mark) {
     for (int row = 0; row < rows; ++row, cells += stride) {
-        // Most runs are short: four at a time, with no more left over.
+        // Most runs are short: four at a time, with no more left over. A build that optimises little (the sanitized
+        // one) may not honour the request, and need not say so.
 #if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpass-failed"
 #pragma clang loop vectorize_width(4) interleave_count(1)
 #endif
         for (int i = 0; i < count; ++i)
             cells[i] = (cells[i] ^ mark) * 0x100000001b3ULL + 1;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     }
 }
 
