@@ -27,6 +27,15 @@ struct Noted : Component {
 };
 struct Derived : Noted {};
 struct Other : Component {};
+/// An `Update` of other arguments is no tick, whether or not the class also has one.
+struct Recomputing : Component {
+    void Update(int) {}
+    using Component::Update;
+};
+struct RecomputingAndTicking : Component {
+    void Update(int) {}
+    void Update(float) override { gJournal.push_back("tick " + Entity->Name()); }
+};
 
 /// Each test has a fresh root of its own and a clean journal.
 class EntityTest : public testing::Test {
@@ -201,6 +210,17 @@ TEST_F(EntityTest, ComponentsAreOnePerTypeAndFoundByTheirBase) {
     EXPECT_THAT(gJournal, ElementsAre("component of n"));
     Entity::Master()->Update(0.1f);
     EXPECT_EQ(Entity::Master()->AllComponents.size(), registered - 1);
+}
+
+TEST_F(EntityTest, AnUpdateOfOtherArgumentsIsNoTick) {
+    Node* node = Make("n");
+    const size_t registered = Entity::Master()->AllComponents.size();
+    node->AddComponent<Recomputing>();
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered);
+    node->AddComponent<RecomputingAndTicking>();
+    EXPECT_EQ(Entity::Master()->AllComponents.size(), registered + 1);
+    Entity::Master()->Update(0.1f);
+    EXPECT_THAT(gJournal, ElementsAre("tick n"));
 }
 
 TEST_F(EntityTest, TheWalkRunsLastRegisteredFirstAndDropsComponentsDisposedAheadOfIt) {

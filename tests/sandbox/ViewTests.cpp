@@ -1,5 +1,7 @@
 #include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -68,9 +70,40 @@ TEST_F(ViewTest, AUnitOutlivesItsViewWhereTheViewLastPutIt) {
     EXPECT_EQ(UnitViewBase::Of(knight), nullptr);
     EXPECT_GT(knight->mPosition().x, -3);
     EXPECT_FLOAT_EQ(knight->mUnitViewComponent->GetRaduis(), 0.5f);
+    EXPECT_FLOAT_EQ(knight->Radius(), 0.5f);
     Entity::Destroy(knight);
     mEngine.Step();
     EXPECT_TRUE(knight->IsDisposed);
+}
+
+TEST_F(ViewTest, AUnitsPlaceAndSizeFollowItsViewHoweverTheViewChanges) {
+    auto& view = dynamic_cast<GameUnitView&>(mBattle.AddUnit("Knight", {-3, 2, 0}));
+    mEngine.Step();
+    UnitEntity& knight = *view.mUnitEntity;
+    Node& battle = mBattle.Context().GetNode();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"the unit moves", [&] { knight.SetPosition({1, 1, 0}); }},
+        {"the node moves", [&] { view.GetNode().SetPosition({2, -1, 0}); }},
+        {"the unit moves again", [&] { knight.SetPosition({4, 0, 0}); }},
+        {"the battle moves", [&] { battle.SetPosition({10, 5, 0}); }},
+        {"the unit moves within the moved battle", [&] { knight.SetPosition({3, 3, 0}); }},
+        {"the node turns", [&] { view.GetNode().SetRotation({0, 0, 90}); }},
+        {"the battle turns", [&] { battle.SetRotation({0, 0, 90}); }},
+        {"the model changes",
+         [&] {
+             view.mAnimationConfig->mModeRadius = 0.7f;
+             view.UpdateMode("Sandbox/Spark", 1);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        // Read before each change, so that the unit holds a copy that the change makes stale.
+        std::ignore = knight.mPosition();
+        std::ignore = knight.Radius();
+        make();
+        EXPECT_EQ(knight.mPosition(), view.GetPosition()) << change;
+        EXPECT_FLOAT_EQ(knight.Radius(), view.GetRaduis()) << change;
+    }
+    EXPECT_FLOAT_EQ(knight.Radius(), 0.7f);
 }
 
 TEST_F(ViewTest, TheMirrorShowsEachChangeOfTheUnitsAttributesByTheNextFrame) {

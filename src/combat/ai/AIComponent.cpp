@@ -77,6 +77,10 @@ void AIComponent::FixedUpdate(float) {
 }
 
 void AIComponent::Update(float dt) {
+    // Whether the unit is busy is read at the end of a chain, through its behaviour component to its current
+    // behaviour, which is asked for first and so comes while the target is looked at.
+    if (const BehaviorComponent* behaviour = mOwner->mBehaviorComponent)
+        __builtin_prefetch(behaviour->mCurBehaviorExection);
     ResetCaches();
     const BattleContext* context = BattleContext::Instance();
     if (context)
@@ -98,8 +102,7 @@ float AIComponent::mTargetDistance() {
     mMeasuredTargetPosition = mTargetUnit->mPosition();
     mMeasuredOwnPosition = owner->mPosition();
     const Vec3 apart = mMeasuredTargetPosition - mMeasuredOwnPosition;
-    mCurTargetDistance = std::hypot(apart.x, apart.z) - mTargetUnit->mUnitViewComponent->GetRaduis() -
-                         owner->mUnitViewComponent->GetRaduis();
+    mCurTargetDistance = std::hypot(apart.x, apart.z) - mTargetUnit->Radius() - owner->Radius();
     return mCurTargetDistance;
 }
 
@@ -173,9 +176,9 @@ void AIComponent::Decide(float dt) {
         return;
     mRetargetWait -= dt;
     KeepTarget();
-    const UnitEntity* owner = mOwnerUnit();
-    const BehaviorComponent& behaviour = *owner->mBehaviorComponent;
-    if (behaviour.mIsCurBehaviorValid() || behaviour.IsBehaviorLocked())
+    const BehaviorComponent* behaviour = mOwnerUnit()->mBehaviorComponent;
+    // A unit with nothing to carry out a choice chooses nothing.
+    if (!behaviour || behaviour->mIsCurBehaviorValid() || behaviour->IsBehaviorLocked())
         return;
     if (const AIBehaviorConfig* choice = Choose())
         Act(*choice, dt);
@@ -228,9 +231,10 @@ void AIComponent::Act(const AIBehaviorConfig& choice, float dt) {
             const float length = glm::length(towards);
             const float step =
                 std::min(mTargetDistance(), owner.mAttributeComponent->GetByKey(AttributeType::MoveSpeed) * dt);
-            // From where the unit was measured to stand, rather than asking its view again.
+            // From where the unit was measured to stand, rather than asking its view again; straight to the unit,
+            // as its motion component would, without a read of that component.
             if (length > 1e-5f)
-                owner.mMotionComponent->MovePosition(mMeasuredOwnPosition + towards / length * step);
+                owner.SetPosition(mMeasuredOwnPosition + towards / length * step);
         }
         return;
     case AIBehaviorType::NormalAttack:

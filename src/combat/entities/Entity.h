@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <any>
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -208,14 +208,16 @@ private:
     void ForgetRoutine(Async::Handle routine);
     void DestroyRoutines();
 
+    /// The class that declares the tick a component class answers to, picked out of any other `Update` it has.
+    template <class Declaring>
+    static Declaring* TickDeclaredIn(void (Declaring::*)(float));
+
     /// Whether a component class has an update of its own; one that only inherits the empty one is left out of the
-    /// root's walk, which then touches only what has work to do each tick. A class whose `Update` is overloaded
-    /// counts as having one.
+    /// root's walk, which then touches only what has work to do each tick. An `Update` of other arguments, such as the
+    /// attributes' recomputing of one code, is no tick.
     template <class T>
     static constexpr bool HasOwnUpdate() {
-        return !requires {
-            { &T::Update } -> std::same_as<void (Component::*)(float)>;
-        };
+        return !std::is_same_v<decltype(TickDeclaredIn(&T::Update)), Component*>;
     }
 
     /// Whether a component class asks to be kept apart from what the walk reads, as one does whose tick reads little of

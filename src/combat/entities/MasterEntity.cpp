@@ -43,6 +43,7 @@ namespace {
 /// How many entries ahead the walk asks for its memory: far enough for it to arrive in time, near enough that it is
 /// still there when the walk comes to it.
 constexpr size_t kAhead = 8;
+constexpr size_t kLine = 64;
 
 void Prefetch(const void* line) {
     __builtin_prefetch(line);
@@ -64,7 +65,16 @@ void MasterEntity::Walk(float dt, Run&& run) {
     for (size_t i = AllComponents.size(); i-- > 0;) {
         if (i >= kAhead) {
             const Ticking ahead = AllComponents[i - kAhead];
-            Prefetch(ahead.IsUpdater() ? static_cast<const void*>(ahead.Updated()) : ahead.Plain());
+            if (ahead.IsUpdater()) {
+                Prefetch(ahead.Updated());
+            } else {
+                // A component's tick may read more than its first line, and the component made after it: an AI
+                // reads its second line, and the behaviour component that follows it says whether the unit is busy.
+                const auto* component = reinterpret_cast<const char*>(ahead.Plain());
+                Prefetch(component);
+                Prefetch(component + kLine);
+                Prefetch(component + 2 * kLine);
+            }
         }
         if (i >= kAhead / 2) {
             // By now the line asked for above has come: what it leads to is asked for in turn.
@@ -72,8 +82,13 @@ void MasterEntity::Walk(float dt, Run&& run) {
                 if (const Entity* entity = soon.Updated(); entity->mTimed)
                     Prefetch(entity->mDetail);
             } else if (soon.Plain()) {
-                if (const Entity* entity = soon.Plain()->Entity)
+                // A component's tick reads more of its entity than the first line: a unit's AI reads its statuses,
+                // its parts and whether it is busy from the two lines after.
+                if (const auto* entity = reinterpret_cast<const char*>(soon.Plain()->Entity)) {
                     Prefetch(entity);
+                    Prefetch(entity + kLine);
+                    Prefetch(entity + 2 * kLine);
+                }
             }
         }
         const Ticking entry = AllComponents[i];

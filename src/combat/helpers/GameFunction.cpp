@@ -11,10 +11,6 @@ namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
 
-float Radius(const UnitEntity& unit) {
-    return unit.mUnitViewComponent ? unit.mUnitViewComponent->GetRaduis() : 1;
-}
-
 float Rotation(const UnitEntity* unit) {
     return unit ? unit->mRotation() : 0;
 }
@@ -36,13 +32,13 @@ GroupType ConverGroup(GroupType unitGroup, GroupType affectGroup) {
 float UnitDistance(const UnitEntity* unit, const UnitEntity* unit2) {
     if (!unit || !unit2)
         return kFar;
-    return MathHelper::Vector3DistanceXZ(unit->mPosition(), unit2->mPosition()) - Radius(*unit) - Radius(*unit2);
+    return MathHelper::Vector3DistanceXZ(unit->mPosition(), unit2->mPosition()) - unit->Radius() - unit2->Radius();
 }
 
 float DistancePointToUnitBorder(Vec3 position, const UnitEntity* unit) {
     if (!unit)
         return kFar;
-    const float distance = MathHelper::Vector3DistanceXZ(position, unit->mPosition()) - Radius(*unit);
+    const float distance = MathHelper::Vector3DistanceXZ(position, unit->mPosition()) - unit->Radius();
     return distance <= 0 ? 0 : distance;
 }
 

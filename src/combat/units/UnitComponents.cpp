@@ -86,6 +86,8 @@ public:
     void SetRotation(float degrees) override { mRotation = degrees; }
     float GetRotation() const override { return mRotation; }
     float GetRaduis() const override { return mRadius; }
+    /// Nothing but the unit moves it, and its size stays.
+    bool WatchPlace(bool*) override { return true; }
 
 private:
     Vec3 mPosition;
@@ -97,14 +99,23 @@ void UnitViewComponent::Detach() {
     if (!mView || mView == mStandIn.get())
         return;
     mStandIn = std::make_unique<StandIn>(*mView);
-    mView = mStandIn.get();
+    Speak(mStandIn.get());
+}
+
+void UnitViewComponent::Speak(UnitView* view) {
+    mView = view;
+    if (UnitEntity* unit = mOwnerUnit()) {
+        unit->mView = view;
+        unit->mPlaceWatched = view->WatchPlace(&unit->mPlaceStale);
+        unit->mPlaceStale = true;
+    }
 }
 
 void UnitViewComponent::Setup(std::any initData) {
     const auto* view = std::any_cast<UnitView*>(&initData);
     if (!view || !*view)
         throw std::invalid_argument("a unit's view component is made with its view");
-    mView = *view;
+    Speak(*view);
     Component::Setup(std::move(initData));
 }
 

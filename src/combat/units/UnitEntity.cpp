@@ -124,22 +124,47 @@ void UnitEntity::AddStatusCounts(StatusType set, int by) {
     }
 }
 
+void UnitEntity::ReadPlace() const {
+    if (!mView) {
+        mPlace = {};
+        mRadius = 1;
+    } else {
+        mPlace = mView->GetPosition();
+        mRadius = mView->GetRaduis();
+    }
+    mPlaceStale = !mPlaceWatched;
+}
+
 Vec3 UnitEntity::mPosition() const {
-    return mUnitViewComponent ? mUnitViewComponent->GetPosition() : Vec3{};
+    if (mPlaceStale)
+        ReadPlace();
+    return mPlace;
+}
+
+float UnitEntity::Radius() const {
+    if (mPlaceStale)
+        ReadPlace();
+    return mRadius;
 }
 
 void UnitEntity::SetPosition(Vec3 position) {
-    if (mUnitViewComponent)
-        mUnitViewComponent->SetPosition(position);
+    if (!mView)
+        return;
+    mView->SetPosition(position);
+    // Read back at once, from what was just written: the view may round the place, and the next reader is spared
+    // the walk to it.
+    ReadPlace();
 }
 
 float UnitEntity::mRotation() const {
-    return mUnitViewComponent ? mUnitViewComponent->GetRotation() : 0;
+    return mView ? mView->GetRotation() : 0;
 }
 
 void UnitEntity::SetRotation(float degrees) {
-    if (mUnitViewComponent)
-        mUnitViewComponent->SetRotation(degrees);
+    if (!mView)
+        return;
+    mView->SetRotation(degrees);
+    ReadPlace();
 }
 
 } // namespace paddock::inline Velmo::Combat

@@ -48,6 +48,10 @@ public:
     /// In [0, 360).
     virtual float GetRotation() const = 0;
     virtual float GetRaduis() const { return 1; }
+    /// Asks the view to set `*stale` whenever its place or size may change other than through `SetPosition` or
+    /// `SetRotation`, so that its unit can keep a copy of them; null stops it. A view that cannot answers false, and
+    /// its unit then asks it every time.
+    virtual bool WatchPlace(bool* /*stale*/) { return false; }
     /// The scene object at an attachment point; null without a scene.
     virtual Node* GetPointObject(ViewPointType) { return nullptr; }
     /// Replaces the model with a new one from a template, at a scale.

@@ -42,6 +42,8 @@ public:
 
 private:
     class StandIn;
+    /// Speaks to this view from now on, and so does the unit where it reads its place and size.
+    void Speak(UnitView* view);
 
     UnitView* mView = nullptr;
     std::unique_ptr<UnitView> mStandIn;

@@ -21,6 +21,7 @@ void GameUnitView::FindModelParts() {
     mAnimationConfig = GetNode().TryGet<AnimationConfig>();
     if (!mAnimationConfig)
         mAnimationConfig = GetNode().GetBelow<AnimationConfig>().Get();
+    SizeChanged();
 }
 
 void GameUnitView::InitUnit() {

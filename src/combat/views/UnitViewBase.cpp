@@ -64,6 +64,13 @@ void UnitViewBase::Unwatch() {
     if (AttributeComponent* attributes = mUnitEntity->mAttributeComponent;
         attributes && attributes->mChangeMark == &mMirrorStale)
         attributes->mChangeMark = nullptr;
+    WatchPlace(nullptr);
+}
+
+bool UnitViewBase::WatchPlace(bool* stale) {
+    mPlaceMark = stale;
+    GetNode().WatchMoves(stale);
+    return true;
 }
 
 void UnitViewBase::UpdateProperty() {
@@ -95,6 +102,7 @@ void UnitViewBase::UpdateMode(std::string_view modelTemplate, float scale) {
     model->SetLocalPosition({0, 0, 0});
     model->SetRotation({0, 0, 0});
     model->SetScale(scale);
+    SizeChanged();
 }
 
 void UnitViewBase::SetPosition(Vec3 position) {

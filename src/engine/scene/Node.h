@@ -174,6 +174,11 @@ public:
     /// A node scaled to nothing in x or y maps every point to its pivot.
     Vec3 ToLocal(Vec3 world) const;
 
+    /// Sets `*mark` when the node's place in the world may have changed, by its own transform or one above it, since
+    /// its place was last read: so a copy of where it stands, taken by reading it, holds while the mark is clear. Null
+    /// stops; whoever watches stops before the mark or the node goes.
+    void WatchMoves(bool* mark) { mMoveMark = mark; }
+
     // The rectangle
 
     /// From the anchor point to the pivot: where UI is, as a template's `pos` gives it.
@@ -223,6 +228,8 @@ private:
     bool mKeptAcrossScenes = false;
     bool mDoomed = false;
     mutable bool mMoved = true;
+    /// Beside the transform, which whoever marks it has just written.
+    bool* mMoveMark = nullptr;
     Placement mPlacement;
     Vec2 mSize{};
     mutable Mat4 mWorldMatrix{1};

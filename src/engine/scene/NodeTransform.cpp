@@ -135,6 +135,8 @@ void Node::RefreshSize() {
 void Node::MarkMoved() {
     if (std::exchange(mMoved, true))
         return;
+    if (mMoveMark)
+        *mMoveMark = true;
     for (const auto& child : mChildren)
         child->MarkMoved();
 }
