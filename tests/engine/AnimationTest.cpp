@@ -1,3 +1,4 @@
+#include <bit>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -140,6 +141,38 @@ TEST_F(AnimationTest, AStillFigureIsDrawnAgainAsItWasUntilItsTintOrItsClothesCha
     EXPECT_TRUE(crane.SetAttachment("load", "box"));
     const Bitmap boxed = CaptureScreen();
     EXPECT_EQ(middleRow(boxed)[120], middleRow(boxed)[0]) << "the paint went with the ball it lay on";
+}
+
+// A moving figure is meshed straight into the list, and one that holds still into a mesh that it keeps and places: the
+// two must lie exactly alike, or a figure would shift as it stops.
+TEST_F(AnimationTest, AFigureMeshedStraightIntoTheListLiesExactlyWhereItsKeptMeshPutsIt) {
+    // Spots cut off at the edge of the coat, so that shapes of every number of points are drawn.
+    constexpr std::string_view kSpotted = R"(<rig>
+      <paints coat="#ff0000"/>
+      <bone name="body"/>
+      <slot name="coat" bone="body" color="coat"><hull surface="coat">0 0 0 40, 30 10 0 30</hull></slot>
+      <slot name="spots" bone="body">
+        <hull within="coat" color="#0000ff">50 0 0 14</hull><hull within="coat" color="#0000ff">0 36 0 9</hull>
+        <hull within="coat" color="#00ff00">-30 -25 0 17</hull><hull within="coat" color="#00ff00">40 30 0 11</hull>
+      </slot>
+    </rig>)";
+    Spawn(fmt::format(R"(<Canvas><Skeleton rig="{}"/></Canvas>)", WriteRig(kSpotted)));
+    const auto vertices = [] {
+        DrawList list;
+        BuildDrawList(list, 1080, 1920);
+        std::vector<std::tuple<float, float, std::uint32_t>> found;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (const int index : batch.indices) {
+                const PixelVertex& vertex = batch.vertices[index];
+                found.emplace_back(vertex.position.x, vertex.position.y, std::bit_cast<std::uint32_t>(vertex.color));
+            }
+        }
+        return found;
+    };
+    const auto moving = vertices();
+    const auto still = vertices();
+    EXPECT_GT(moving.size(), 100U);
+    EXPECT_EQ(moving, still);
 }
 
 // The window redraws only the cells whose marks changed, so every pixel that a figure changes must lie in one.

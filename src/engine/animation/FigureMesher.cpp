@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -48,6 +49,16 @@ Pixel TintedPixel(glm::vec4 color, const Color& tint) {
 }
 
 #if defined(__x86_64__)
+/// Writes a rim point's two vertices, whose positions `placed` holds side by side.
+inline void StoreRimPoint(__m128 placed, Pixel solid, Pixel clear, glm::vec2 uv, PixelVertex* out) {
+    _mm_storel_pi(reinterpret_cast<__m64*>(&out[0].position), placed);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&out[1].position), placed);
+    out[0].color = solid;
+    out[0].uv = uv;
+    out[1].color = clear;
+    out[1].uv = uv;
+}
+
 /// Places the rim's vertices with the same sums as `AffineMap`, in the same order, so that they land exactly where it
 /// would put them, but with a point's two vertices side by side in one register: the vertices of a moving figure are
 /// most of what a frame writes. Widens the box round them, in the node's coordinates.
@@ -71,12 +82,7 @@ void PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, const Aff
         const __m128 xs = _mm_shuffle_ps(edges, edges, _MM_SHUFFLE(2, 2, 0, 0));
         const __m128 ys = _mm_shuffle_ps(edges, edges, _MM_SHUFFLE(3, 3, 1, 1));
         const __m128 placed = _mm_add_ps(_mm_add_ps(origin, _mm_mul_ps(axisX, xs)), _mm_mul_ps(axisY, ys));
-        _mm_storel_pi(reinterpret_cast<__m64*>(&out[0].position), placed);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[1].position), placed);
-        out[0].color = solid;
-        out[0].uv = uv;
-        out[1].color = clear;
-        out[1].uv = uv;
+        StoreRimPoint(placed, solid, clear, uv, out);
         out += 2;
     }
     alignas(16) std::array<float, 4> lows{};
@@ -86,6 +92,7 @@ void PlaceRim(std::span<const Contour::Point> points, glm::vec4 reach, const Aff
     least = glm::min(glm::vec2(lows[0], lows[1]), glm::vec2(lows[2], lows[3]));
     most = glm::max(glm::vec2(highs[0], highs[1]), glm::vec2(highs[2], highs[3]));
 }
+
 #endif
 
 } // namespace
@@ -158,8 +165,8 @@ void FigureMesher::Fill(const Contour& contour, const Brush& brush) {
         PixelVertex* vertex = mPainter->List().AddFan(static_cast<int>(points.size()));
         const glm::vec2 uv = mPainter->List().FanUv();
 #if defined(__x86_64__)
-        PlaceRim(points, {rim.inner, rim.inner, rim.outer, rim.outer}, mPlacing, rim.solid, rim.clear, uv, vertex,
-                 mRunLeast, mRunMost);
+        const glm::vec4 reach{rim.inner, rim.inner, rim.outer, rim.outer};
+        PlaceRim(points, reach, mPlacing, rim.solid, rim.clear, uv, vertex, mRunLeast, mRunMost);
 #else
         const AffineMap placing = mPlacing;
         WriteRim(points, rim, [&vertex, placing, uv](Vec2 at, Pixel color) { *vertex++ = {placing(at), color, uv}; });

@@ -54,6 +54,16 @@ public:
         return Texture::PixelsWithin(area);
     }
 
+    /// A page is as large as a few screens of pixels: a window uploads it a band of rows at a time.
+    void EachRow(RowTaker& taker) const override {
+        bool isRead = false;
+        Guarded("an atlas page", [&] {
+            isRead = ReadRows(Height(), [&](int y, const std::vector<Pixel>& row) { taker.Take(y, row.data()); });
+        });
+        if (!isRead)
+            Texture::EachRow(taker);
+    }
+
 private:
     Bitmap Decode() const {
         Bitmap pixels = Bitmap::Load(mFile, kSpareRows);

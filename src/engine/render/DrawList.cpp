@@ -15,6 +15,29 @@
 namespace paddock {
 namespace {
 
+/// Fan patterns are kept padded to whole groups of eight indices, and written so, past the fan's end: whoever writes
+/// one leaves room for this many more, which the next fan or the end of the run then covers.
+constexpr std::size_t kFanSpill = 7;
+
+/// Writes a fan's triangles from its kept pattern, counted from its first vertex, eight indices at a time where the
+/// processor can: a moving figure's thousand or more fans a frame are most of what the list's indices are.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void WriteFan(const int* pattern, std::size_t count, int first, int* out) {
+    const std::size_t padded = (count + kFanSpill) / 8 * 8;
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpass-failed"
+#pragma clang loop vectorize_width(8) interleave_count(1)
+#endif
+    for (std::size_t i = 0; i < padded; ++i)
+        out[i] = first + pattern[i];
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+}
+
 void Whiten(std::span<PixelVertex> vertices, const Texture& texture) {
     const glm::vec2 white = texture.WhiteUv();
     for (PixelVertex& vertex : vertices)
@@ -213,13 +236,15 @@ void DrawList::AddPlaced(std::span<const PlainVertex> vertices, std::span<const 
     for (const int points : fans)
         indexCount += FeatheredFan::IndexCount(points);
     const std::size_t firstIndex = batch.indices.size();
-    batch.indices.resize(firstIndex + indexCount);
+    batch.indices.resize(firstIndex + indexCount + kFanSpill);
     int* index = batch.indices.data() + firstIndex;
     int first = static_cast<int>(batch.vertices.size());
     for (const int points : fans) {
-        index = std::ranges::transform(FanPattern(points), index, [first](int i) { return first + i; }).out;
+        WriteFan(FanPattern(points).data(), FeatheredFan::IndexCount(points), first, index);
+        index += FeatheredFan::IndexCount(points);
         first += 2 * points;
     }
+    batch.indices.resize(firstIndex + indexCount);
 
     const glm::vec2 uv = batch.texture ? batch.texture->WhiteUv() : glm::vec2(0);
     const std::size_t firstVertex = batch.vertices.size();
@@ -237,24 +262,47 @@ void DrawList::BeginFans(const PixelRect& clip, const AffineMap& placing, std::o
     else
         chosen = batches > 0 && mBatches[batches - 1].clip == clip ? batches - 1 : BeginBatch(clip);
     const Batch& batch = mBatches[chosen];
-    mOpenFans = {chosen, batch.vertices.size(), batch.indices.size(),
-                 clip,   chosen == batches,     batch.texture ? batch.texture->WhiteUv() : glm::vec2(0)};
+    mOpenFans = {chosen,
+                 batch.vertices.size(),
+                 batch.indices.size(),
+                 batch.vertices.size(),
+                 batch.indices.size(),
+                 clip,
+                 chosen == batches,
+                 batch.texture ? batch.texture->WhiteUv() : glm::vec2(0)};
 }
 
 PixelVertex* DrawList::AddFan(int points) {
     Batch& batch = mBatches[mOpenFans.batch];
-    const int first = static_cast<int>(batch.vertices.size());
-    const std::vector<int>& pattern = FanPattern(points);
-    const std::size_t firstIndex = batch.indices.size();
-    batch.indices.resize(firstIndex + pattern.size());
-    std::ranges::transform(pattern, batch.indices.data() + firstIndex, [first](int i) { return first + i; });
-    batch.vertices.resize(batch.vertices.size() + 2 * static_cast<std::size_t>(points));
+    const std::size_t count = FeatheredFan::IndexCount(points);
+    const std::size_t vertexEnd = mOpenFans.vertexEnd + 2 * static_cast<std::size_t>(points);
+    const std::size_t indexEnd = mOpenFans.indexEnd + count;
+    if (vertexEnd > batch.vertices.size() || indexEnd + kFanSpill > batch.indices.size())
+        RoomForFans(batch, vertexEnd, indexEnd + kFanSpill);
+    const int first = static_cast<int>(mOpenFans.vertexEnd);
+    WriteFan(FanPattern(points).data(), count, first, batch.indices.data() + mOpenFans.indexEnd);
+    mOpenFans.vertexEnd = vertexEnd;
+    mOpenFans.indexEnd = indexEnd;
     return batch.vertices.data() + first;
+}
+
+void DrawList::RoomForFans(Batch& batch, std::size_t vertexEnd, std::size_t indexEnd) {
+    // Grown within what the batch already holds, up to twice what is wanted, so that most fans of a run find room
+    // without asking; beyond it, by just what is wanted, as the store then grows by its own measure.
+    const auto grow = [](auto& store, std::size_t wanted) {
+        if (wanted > store.size())
+            store.resize(std::max(wanted, std::min(store.capacity(), 2 * wanted)));
+    };
+    grow(batch.vertices, vertexEnd);
+    grow(batch.indices, indexEnd);
 }
 
 void DrawList::EndFans(const KnownTriangles& known, const AffineMap& placing) {
     const OpenFans& open = mOpenFans;
-    if (mBatches[open.batch].indices.size() == open.firstIndex) {
+    Batch& batch = mBatches[open.batch];
+    batch.vertices.resize(open.vertexEnd);
+    batch.indices.resize(open.indexEnd);
+    if (open.indexEnd == open.firstIndex) {
         if (open.ownBatch)
             --mBatchCount;
         return;
@@ -294,14 +342,12 @@ void DrawList::MoveFans(std::size_t to) {
     from.indices.resize(mOpenFans.firstIndex);
 }
 
-const std::vector<int>& DrawList::FanPattern(int points) {
+const std::vector<int>& DrawList::MakeFanPattern(int points) {
     if (points >= std::ssize(mFanPatterns))
         mFanPatterns.resize(points + 1);
     std::vector<int>& pattern = mFanPatterns[points];
-    if (pattern.empty()) {
-        pattern.resize(FeatheredFan::IndexCount(points));
-        FeatheredFan::WriteIndices(points, 0, pattern.data());
-    }
+    pattern.resize((FeatheredFan::IndexCount(points) + kFanSpill) / 8 * 8);
+    FeatheredFan::WriteIndices(points, 0, pattern.data());
     return pattern;
 }
 
@@ -383,7 +429,10 @@ std::size_t DrawList::BeginBatch(const PixelRect& clip) {
 }
 
 bool DrawList::Coverage::Touches(const Cells& cells) const {
-    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    if ((columns & cells.columns) == 0)
+        return false;
+    const int last = std::min(lastRow, cells.lastRow);
+    for (int row = std::max(firstRow, cells.firstRow); row <= last; ++row) {
         if (rows[row] & cells.columns)
             return true;
     }
@@ -391,8 +440,13 @@ bool DrawList::Coverage::Touches(const Cells& cells) const {
 }
 
 void DrawList::Coverage::Include(const Cells& cells) {
+    if (cells.columns == 0)
+        return;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row)
         rows[row] |= cells.columns;
+    columns |= cells.columns;
+    firstRow = std::min(firstRow, cells.firstRow);
+    lastRow = std::max(lastRow, cells.lastRow);
 }
 
 } // namespace paddock

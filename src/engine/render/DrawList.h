@@ -141,6 +141,10 @@ private:
         void Include(const Cells& cells);
 
         std::array<std::uint64_t, kGridRows> rows{};
+        /// The columns and rows that hold any, so that most of what lies elsewhere is told apart without a row's look.
+        std::uint64_t columns = 0;
+        int firstRow = kGridRows;
+        int lastRow = -1;
     };
 
     void Mark(const Cells& cells, std::uint64_t mark);
@@ -151,8 +155,15 @@ private:
     Batch& Open(const Texture* texture, const PixelRect& clip, const Cells& cells, std::uint64_t mark);
     /// Appends the indices to the batch, counted from the end of its vertices, which the caller then adds.
     static void AppendIndices(Batch& batch, std::span<const int> indices);
-    /// The triangles of a feathered fan of so many points from its first vertex, written once and kept.
-    const std::vector<int>& FanPattern(int points);
+    /// The triangles of a feathered fan of so many points from its first vertex, written once and kept, padded to a
+    /// whole number of groups of eight.
+    const std::vector<int>& FanPattern(int points) {
+        return points < std::ssize(mFanPatterns) && !mFanPatterns[points].empty() ? mFanPatterns[points]
+                                                                                  : MakeFanPattern(points);
+    }
+    const std::vector<int>& MakeFanPattern(int points);
+    /// Makes room in the batch of the open run of fans for it to reach so far.
+    static void RoomForFans(Batch& batch, std::size_t vertexEnd, std::size_t indexEnd);
     std::size_t BatchFor(const Texture* texture, const PixelRect& clip, const Cells& cells);
     /// Moves the open run of fans to the end of another batch.
     void MoveFans(std::size_t to);
@@ -171,6 +182,9 @@ private:
         std::size_t batch = 0;
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
+        /// How far the run reaches: its batch may hold more, as room for the fans still to come.
+        std::size_t vertexEnd = 0;
+        std::size_t indexEnd = 0;
         PixelRect clip;
         /// Whether the batch was begun for them.
         bool ownBatch = false;

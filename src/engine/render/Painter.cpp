@@ -187,6 +187,18 @@ float Painter::PixelsPerUnit() const {
 
 bool Painter::IsVisible(const Rect& rect) const {
     unsigned shared = kAllSides;
+    if (!mHasDepth && IsFinite(Vec3(rect.min + rect.max, 0))) {
+        // A flat node's points lie at a depth of exactly 1, where only the clip's four sides can be passed: the same
+        // test with a quarter of the sums, as every prop, slice and tile that might be drawn asks it.
+        const glm::vec4 edges(mSetting.clip.left, mSetting.clip.right, mSetting.clip.top, mSetting.clip.bottom);
+        for (const Vec2 corner : Corners(rect)) {
+            const Vec2 pixel(mOrigin.x + mAxisX.x * corner.x + mAxisY.x * corner.y,
+                             mOrigin.y + mAxisX.y * corner.x + mAxisY.y * corner.y);
+            shared &= (pixel.x - edges[0] >= 0 ? 0U : 1U) | (edges[1] - pixel.x >= 0 ? 0U : 2U) |
+                      (pixel.y - edges[2] >= 0 ? 0U : 4U) | (edges[3] - pixel.y >= 0 ? 0U : 8U);
+        }
+        return !mIsHidden && shared == 0;
+    }
     for (const Vec2 corner : Corners(rect)) {
         shared &= SidesBeyond(Project(corner), mSetting.clip);
     }
@@ -225,6 +237,11 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
     }
     if (texture) {
         NoteScale(*texture, rect, uv.Size());
+    }
+    // On a flat node this is the very test that adding the quad would make, asked before its corners are placed:
+    // most of the marks and props in a race lie beyond the view.
+    if (!mHasDepth && !IsVisible(rect)) {
+        return;
     }
     const std::array<Vec2, 4> positions = QuadCorners(rect);
     const std::array<Vec2, 4> uvs = QuadCorners(uv);

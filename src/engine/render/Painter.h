@@ -100,8 +100,8 @@ private:
     void NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) const;
     void StrokeRun(std::span<const Vec2> points, float width, Pixel color);
     /// Notes in `mSegmentsInClip` which segments of a line, with what lies within `reach` of them, may show in the
-    /// clip, and whether some do not: a long line, as a track's rail, mostly runs beyond it and is meshed only where
-    /// it may show. False when the node is not flat.
+    /// clip, and in `mPointsInPixels` where its points lie: a long line, as a track's rail, mostly runs beyond the clip
+    /// and is meshed only where it may show. False when the node is not flat.
     bool FindSegmentsInClip(std::span<const Vec2> points, float reach);
     /// Joins rings of `ringSize` vertices, one for each of `count` points of a path, into bands.
     void JoinRings(int count, int ringSize, bool closed);
@@ -127,8 +127,11 @@ private:
     std::vector<int> mIndices;
     /// A disc's outline.
     std::vector<Vec2> mPath;
+    /// A line's points, the first again at the end of a closed one.
+    std::vector<Vec2> mLine;
     KeptDrawing* mKeeping = nullptr;
     std::vector<bool> mSegmentsInClip;
+    std::vector<Vec2> mPointsInPixels;
 };
 
 } // namespace paddock

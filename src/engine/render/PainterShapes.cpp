@@ -11,6 +11,8 @@ namespace {
 
 /// A line that turns more sharply than this (the cosine of 30 degrees) gets a round corner in place of a mitre.
 constexpr float kGentleTurn = 0.866f;
+/// How many cells each way a piece of a line may span before the next begins.
+constexpr float kCellsAPiece = 4;
 
 Vec2 Direction(Vec2 from, Vec2 to) {
     const float length = glm::distance(from, to);
@@ -90,21 +92,26 @@ void Painter::Stroke(std::span<const Vec2> points, float width, const Color& col
     if (points.empty() || !(width > 0) || mIsHidden) {
         return;
     }
-    std::vector<Vec2> path(points.begin(), points.end());
+    std::vector<Vec2>& path = mLine;
+    path.assign(points.begin(), points.end());
     if (closed) {
         path.push_back(points.front());
     }
     std::size_t runStart = 0;
     Disc(path.front(), width / 2, color);
+    // Each segment's direction is found once, as the way out of one point and then the way into the next.
+    Vec2 in = path.size() > 1 ? Direction(path[0], path[1]) : Vec2(0);
     for (std::size_t i = 1; i < path.size(); ++i) {
         const bool isLast = i + 1 == path.size();
-        if (isLast || glm::dot(Direction(path[i - 1], path[i]), Direction(path[i], path[i + 1])) < kGentleTurn) {
+        const Vec2 out = isLast ? Vec2(0) : Direction(path[i], path[i + 1]);
+        if (isLast || glm::dot(in, out) < kGentleTurn) {
             StrokeRun(std::span(path).subspan(runStart, i - runStart + 1), width, ToPixel(color));
             if (!isLast || !closed) {
                 Disc(path[i], width / 2, color);
             }
             runStart = i;
         }
+        in = out;
     }
 }
 
@@ -131,20 +138,51 @@ void Painter::StrokeRun(std::span<const Vec2> points, float width, Pixel color) 
         JoinRings(count, 4, false);
         return Submit(mIndices, nullptr);
     }
-    // Each point that is kept has the vertices it has in the whole line, and each segment its bands.
+    // Each point that is kept has the vertices it has in the whole line, and each segment its bands. The line is added
+    // a piece at a time, each within a few cells each way, so that a rail curving across the screen marks and batches
+    // the cells that it runs over, not every cell of the box round it; a piece's last ring begins the next.
+    const Vec2 pieceSpan = Vec2(static_cast<float>(mList.Bounds().Width()) / DrawList::kGridColumns,
+                                static_cast<float>(mList.Bounds().Height()) / DrawList::kGridRows) *
+                           kCellsAPiece;
     int rings = 0;
+    Vec2 least(0);
+    Vec2 most(0);
     for (int segment = 0; segment + 1 < count; ++segment) {
         if (!mSegmentsInClip[segment])
             continue;
-        if (segment == 0 || !mSegmentsInClip[segment - 1]) {
+        const Vec2 from = mPointsInPixels[segment];
+        const Vec2 to = mPointsInPixels[segment + 1];
+        const Vec2 span = glm::max(most, glm::max(from, to)) - glm::min(least, glm::min(from, to));
+        if (rings > 0 && span.x > pieceSpan.x && span.y > pieceSpan.y) {
+            Submit(mIndices, nullptr);
+            mIndices.clear();
+            rings = 0;
+        }
+        if (rings == 0) {
+            least = glm::min(from, to);
+            most = glm::max(from, to);
+        } else {
+            least = glm::min(least, glm::min(from, to));
+            most = glm::max(most, glm::max(from, to));
+        }
+        if (rings == 0 || !mSegmentsInClip[segment - 1]) {
             addRing(segment);
             ++rings;
         }
         addRing(segment + 1);
         ++rings;
         const int here = 4 * (rings - 2);
-        for (int band = here; band < here + 3; ++band)
-            mIndices.insert(mIndices.end(), {band, band + 4, band + 5, band, band + 5, band + 1});
+        const std::size_t first = mIndices.size();
+        mIndices.resize(first + 18);
+        int* out = mIndices.data() + first;
+        for (int band = here; band < here + 3; ++band, out += 6) {
+            out[0] = band;
+            out[1] = band + 4;
+            out[2] = band + 5;
+            out[3] = band;
+            out[4] = band + 5;
+            out[5] = band + 1;
+        }
     }
     Submit(mIndices, nullptr);
 }
@@ -155,10 +193,12 @@ bool Painter::FindSegmentsInClip(std::span<const Vec2> points, float reach) {
     const float margin = reach * (glm::length(Vec2(mAxisX)) + glm::length(Vec2(mAxisY))) + 1;
     const PixelRect& clip = mSetting.clip;
     mSegmentsInClip.assign(points.size() - 1, false);
-    bool isAllIn = true;
+    mPointsInPixels.resize(points.size());
     Vec2 from(Project(points[0]));
+    mPointsInPixels[0] = from;
     for (std::size_t segment = 0; segment + 1 < points.size(); ++segment) {
         const Vec2 to(Project(points[segment + 1]));
+        mPointsInPixels[segment + 1] = to;
         if (!std::isfinite(from.x + from.y + to.x + to.y))
             return false;
         const Vec2 least = glm::min(from, to) - margin;
@@ -166,10 +206,9 @@ bool Painter::FindSegmentsInClip(std::span<const Vec2> points, float reach) {
         const bool isIn = most.x >= static_cast<float>(clip.left) && least.x <= static_cast<float>(clip.right) &&
                           most.y >= static_cast<float>(clip.top) && least.y <= static_cast<float>(clip.bottom);
         mSegmentsInClip[segment] = isIn;
-        isAllIn = isAllIn && isIn;
         from = to;
     }
-    return !isAllIn;
+    return true;
 }
 
 } // namespace paddock

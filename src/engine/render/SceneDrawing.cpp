@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <tuple>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/GlyphAtlas.h"
@@ -139,8 +139,7 @@ public:
     }
 
     void Draw() {
-        std::ranges::sort(mRanks);
-        for (const auto& [order, nearness, index] : mRanks) {
+        for (const std::uint32_t index : mOrder.Sorted()) {
             const auto& [kind, sorted, setting] = mItems[index];
             if (kind == Kind::Drawable) {
                 DrawOne(mPainter, static_cast<Drawable&>(*sorted), setting);
@@ -177,14 +176,14 @@ private:
         const float depth = glm::dot(Vec3(axes[0].z, axes[1].z, axes[2].z), sorted.GetNode().Position());
         if (std::isnan(depth))
             return;
-        mRanks.emplace_back(sorted.Order(), -depth, mItems.size());
+        mOrder.Add(sorted.Order(), -depth);
         mItems.push_back({kind, &sorted, setting});
     }
 
     Painter& mPainter;
     const View& mView;
     std::vector<Item> mItems;
-    std::vector<std::tuple<int, float, std::size_t>> mRanks;
+    DrawOrder mOrder;
 };
 
 } // namespace

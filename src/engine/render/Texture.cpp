@@ -32,6 +32,12 @@ bool Texture::Exists(std::uint64_t id) {
     return Living().contains(id);
 }
 
+void Texture::EachRow(RowTaker& taker) const {
+    const std::shared_ptr<const Bitmap> pixels = Pixels();
+    for (int y = 0; y < pixels->Height(); ++y)
+        taker.Take(y, pixels->Row(y));
+}
+
 void Texture::PaintWhiteRows(Bitmap& bitmap) {
     bitmap.Fill({0, bitmap.Height() - kWhiteRows, bitmap.Width(), bitmap.Height()}, kWhitePixel);
 }

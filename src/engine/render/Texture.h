@@ -35,6 +35,16 @@ public:
     /// The pixels of an area that lies inside the texture; a texture read from a file may read only so far as the area
     /// reaches, and keep only what lies in it.
     virtual Bitmap PixelsWithin(const PixelRect& area) const { return Pixels()->Cut(area); }
+    /// Takes the pixels a row at a time, from the top.
+    struct RowTaker {
+        virtual void Take(int y, const Pixel* row) = 0;
+
+    protected:
+        ~RowTaker() = default;
+    };
+    /// Hands over the pixels as `Pixels` gives them, a row at a time from the top; a texture read from a file reads it
+    /// so without ever holding it whole. A row may be handed over again, after a file that could not be read so.
+    virtual void EachRow(RowTaker& taker) const;
     /// Whether it is drawn so much smaller than it is that it gains from reduced copies.
     virtual bool IsDrawnReduced() const = 0;
     /// The area whose pixels have changed since a revision, for a texture that knows it: a copy made then need only be

@@ -134,6 +134,13 @@ TEST_F(DrawingTest, APageReadARowAtATimeIsThePageHalvedOrCut) {
                std::equal(read.Row(0), read.Row(read.Height()), expected.Row(0));
     };
     EXPECT_TRUE(same(page.HalvedPixels(), pixels->Halved()));
+    struct Rows final : Texture::RowTaker {
+        void Take(int y, const Pixel* row) override { std::copy_n(row, read.Width(), read.Row(y)); }
+        Bitmap read;
+    } rows;
+    rows.read = Bitmap(page.Width(), page.Height());
+    page.EachRow(rows);
+    EXPECT_TRUE(same(rows.read, *pixels));
     // Within the art, reaching into the rows below it, and the whole page with its white rows.
     for (const PixelRect area : {PixelRect{3, 5, 17, 21}, PixelRect{0, 30, 9, 44}, pixels->Bounds()})
         EXPECT_TRUE(same(page.PixelsWithin(area), pixels->Cut(area))) << area.top << " to " << area.bottom;
@@ -252,6 +259,68 @@ TEST(SdlDevice, APageDrawnAtItsSizeInOnePlaceOnlyIsKeptAtHalfWithThatPlaceAtItsS
                                fromWhole.Row(y) + drawnAtItsSize.left))
             << "row " << y;
     EXPECT_EQ(inPart.Row(23)[43], kBlue);
+}
+
+/// A page taller than a band of uploaded rows, which says how often it was asked for its pixels whole, and which hands
+/// them over a row at a time if it may.
+struct Banded final : Texture {
+    explicit Banded(bool handsRows) : Texture(96, 202), handsRows(handsRows) {
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
+                pixels->Row(y)[x] = {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y),
+                                     static_cast<std::uint8_t>((x * 7 + y * 13) % 256),
+                                     static_cast<std::uint8_t>(128 + (x + y) % 128)};
+        PaintWhiteRows(*pixels);
+    }
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        ++wholeReads;
+        return pixels;
+    }
+    Bitmap HalvedPixels() const override { return pixels->Halved(); }
+    void EachRow(RowTaker& taker) const override {
+        if (!handsRows)
+            return Texture::EachRow(taker);
+        for (int y = 0; y < Height(); ++y)
+            taker.Take(y, pixels->Row(y));
+    }
+    bool IsDrawnReduced() const override { return true; }
+    bool handsRows;
+    mutable int wholeReads = 0;
+    std::shared_ptr<Bitmap> pixels = std::make_shared<Bitmap>(96, 202);
+};
+
+TEST(SdlDevice, APageUploadedARowAtATimeOrGrownLooksAsItWouldFromItsWholePixels) {
+    const auto draw = [](SdlDevice& device, const Texture& page, float scale) {
+        DrawList list;
+        list.Reset(96, 202, kBlack);
+        const Vec2 size = Vec2(page.Width(), page.Height()) * scale;
+        const std::vector<PixelVertex> corners{{{0, 0}, kWhitePixel, {0, 0}},
+                                               {{size.x, 0}, kWhitePixel, {1, 0}},
+                                               {size, kWhitePixel, {1, 1}},
+                                               {{0, size.y}, kWhitePixel, {0, 1}}};
+        list.Add(corners, kSquare, &page, list.Bounds());
+        // The first frame uploads the page, and the next makes a smaller copy.
+        for (int frame = 0; frame < 3; ++frame) {
+            page.NoteDrawnScale(scale, scale);
+            device.Draw(list);
+        }
+    };
+    // Drawn first small and then larger, it is read again at its own size beside the copies it has.
+    for (const std::vector<float>& scales :
+         {std::vector{1.0f, 0.25f, 0.5f}, {0.25f, 1.0f, 0.5f}, {0.5f, 1.0f, 0.25f}}) {
+        const Banded banded(true);
+        Bitmap picture(96, 202);
+        BitmapDevice device(picture);
+        for (const float scale : scales)
+            draw(device, banded, scale);
+        const Banded whole(false);
+        Bitmap expected(96, 202);
+        BitmapDevice fresh(expected);
+        draw(fresh, whole, scales.back());
+        EXPECT_TRUE(std::equal(picture.Row(0), picture.Row(picture.Height()), expected.Row(0)))
+            << "drawn at " << scales[0] << ", " << scales[1] << " and then " << scales[2];
+        EXPECT_EQ(banded.wholeReads, 0);
+    }
 }
 
 TEST(ChangedAreas, DrawingOnlyWhereTheListChangedGivesTheWholeNewPicture) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FeatheredFan.h"
 #include "engine/render/Texture.h"
 
 namespace paddock {
@@ -115,6 +116,37 @@ TEST_F(DrawListTest, FansWrittenStraightInMoveWhereTheyBelongWhenTheyWereExpecte
     EXPECT_EQ(over.vertices[3].position, glm::vec2(100, 1700));
     EXPECT_EQ(over.vertices[8].uv, mArt.WhiteUv());
     EXPECT_EQ(mList.Batches()[0].vertices.size(), 3U);
+}
+
+TEST_F(DrawListTest, RunsOfManyFansWrittenStraightInHoldJustTheirOwnTrianglesHoweverOftenTheBatchGrew) {
+    const AffineMap same{{0, 0}, {1, 0}, {0, 1}};
+    std::vector<glm::vec2> positions;
+    std::vector<int> indices;
+    // Two runs in one batch, of fans from the smallest to ones far larger than a figure's, each vertex where no other
+    // is, so that what growing the batch lost or left behind shows.
+    for (int run = 0; run < 2; ++run) {
+        mList.BeginFans(mList.Bounds(), same, std::nullopt);
+        for (int points = 3; points < 200; points += 7) {
+            const int first = static_cast<int>(positions.size());
+            PixelVertex* fan = mList.AddFan(points);
+            for (int i = 0; i < 2 * points; ++i) {
+                positions.emplace_back(static_cast<float>(first + i) / 64, static_cast<float>(run));
+                *fan++ = {positions.back(), {'-', 0, 0, 255}, mList.FanUv()};
+            }
+            indices.resize(indices.size() + FeatheredFan::IndexCount(points));
+            FeatheredFan::WriteIndices(points, first,
+                                       indices.data() + indices.size() - FeatheredFan::IndexCount(points));
+        }
+        mList.EndFans({{0, 0}, {positions.back().x, 1}, static_cast<std::uint64_t>(run + 1)}, same);
+    }
+
+    ASSERT_EQ(mList.Batches().size(), 1U);
+    const DrawList::Batch& batch = mList.Batches()[0];
+    std::vector<glm::vec2> written;
+    for (const PixelVertex& vertex : batch.vertices)
+        written.push_back(vertex.position);
+    EXPECT_EQ(written, positions);
+    EXPECT_EQ(std::vector(batch.indices.begin(), batch.indices.end()), indices);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ std::span<const glm::vec2> Directions(int count) {
     return kTable[count];
 }
 
-/// The same directions as columns of their coordinates, each as long as a whole number of groups of four.
+/// The same directions as columns of their coordinates, each as long as a whole number of groups of eight.
 struct DirectionColumns {
     std::vector<float> xs;
     std::vector<float> ys;
@@ -54,8 +54,8 @@ const DirectionColumns& DirectionsByColumn(int count) {
                 table[size].xs.push_back(direction.x);
                 table[size].ys.push_back(direction.y);
             }
-            // Room for whole groups of four.
-            const auto padded = static_cast<size_t>((size + 3) / 4) * 4;
+            // Room for whole groups of eight.
+            const auto padded = static_cast<size_t>((size + 7) / 8) * 8;
             table[size].xs.resize(padded);
             table[size].ys.resize(padded);
         }
@@ -64,40 +64,32 @@ const DirectionColumns& DirectionsByColumn(int count) {
     return kTable[count];
 }
 
-/// Which ball reaches farthest in each of `count` directions, the first of them on a tie, for four directions at a
-/// time where the processor can: every shape of every figure is wrapped anew each frame.
+/// Which ball reaches farthest in each of `count` directions, the first of them on a tie: every shape of every figure
+/// is wrapped anew each frame. Written a ball at a time across a group of eight directions held in registers, so that
+/// the compiler works out several directions at once; each direction's sums are the same whatever the width. Writes up
+/// to the end of the last group of eight.
 void FindFarthest(std::span<const Contour::Ball> balls, int count, int* farthest) {
     const DirectionColumns& columns = DirectionsByColumn(count);
-#if defined(__x86_64__)
-    for (int i = 0; i < count; i += 4) {
-        const __m128 xs = _mm_loadu_ps(columns.xs.data() + i);
-        const __m128 ys = _mm_loadu_ps(columns.ys.data() + i);
-        __m128 best = _mm_set1_ps(std::numeric_limits<float>::lowest());
-        __m128 found = _mm_setzero_ps();
+    constexpr std::size_t kGroup = 8;
+    for (std::size_t first = 0; first < columns.xs.size(); first += kGroup) {
+        std::array<float, kGroup> xs;
+        std::array<float, kGroup> ys;
+        std::array<float, kGroup> best;
+        std::array<int, kGroup> found{};
+        std::copy_n(columns.xs.data() + first, kGroup, xs.data());
+        std::copy_n(columns.ys.data() + first, kGroup, ys.data());
+        best.fill(std::numeric_limits<float>::lowest());
         for (int index = 0; index < std::ssize(balls); ++index) {
             const Contour::Ball& ball = balls[index];
-            const __m128 reach =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(ball.at.x), xs), _mm_mul_ps(_mm_set1_ps(ball.at.y), ys)),
-                           _mm_set1_ps(ball.radius));
-            const __m128 further = _mm_cmpgt_ps(reach, best);
-            const __m128 here = _mm_castsi128_ps(_mm_set1_epi32(index));
-            found = _mm_or_ps(_mm_and_ps(further, here), _mm_andnot_ps(further, found));
-            best = _mm_or_ps(_mm_and_ps(further, reach), _mm_andnot_ps(further, best));
+            for (std::size_t i = 0; i < kGroup; ++i) {
+                const float reach = ball.at.x * xs[i] + ball.at.y * ys[i] + ball.radius;
+                const bool further = reach > best[i];
+                found[i] = further ? index : found[i];
+                best[i] = further ? reach : best[i];
+            }
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(farthest + i), _mm_castps_si128(found));
+        std::copy_n(found.data(), kGroup, farthest + first);
     }
-#else
-    for (int i = 0; i < count; ++i) {
-        float best = std::numeric_limits<float>::lowest();
-        farthest[i] = 0;
-        for (int index = 0; index < std::ssize(balls); ++index) {
-            const Contour::Ball& ball = balls[index];
-            const float reach = ball.at.x * columns.xs[i] + ball.at.y * columns.ys[i] + ball.radius;
-            farthest[i] = reach > best ? index : farthest[i];
-            best = std::max(best, reach);
-        }
-    }
-#endif
 }
 
 template <class Vector>
@@ -140,10 +132,16 @@ void Contour::Wrap(std::span<const Ball> balls, int count) {
         ++out;
     };
     const std::span<const glm::vec2> directions = Directions(count);
+    if (count < kFewestForTangents) {
+        for (int i = 0; i < count; ++i)
+            add(balls[farthest[i]], directions[i]);
+        mPoints.resize(static_cast<size_t>(count));
+        return;
+    }
     int previous = farthest[count - 1];
     for (int i = 0; i < count; ++i) {
         const Ball& ball = balls[farthest[i]];
-        if (farthest[i] != previous && count >= kFewestForTangents) {
+        if (farthest[i] != previous) {
             const glm::vec2 normal = TangentNormal(balls[previous], ball);
             add(balls[previous], normal);
             add(ball, normal);
@@ -307,10 +305,14 @@ const Contour::Edges& Contour::FindEdges() const {
     // Past the last edge, to the end of its group of four, lie edges that nothing reaches past.
     const size_t count = mPoints.size();
     const size_t padded = (count + 3) / 4 * 4;
-    mEdges.outwardsX.assign(padded, 0.0f);
-    mEdges.outwardsY.assign(padded, 0.0f);
-    mEdges.limits.assign(padded, std::numeric_limits<float>::infinity());
+    mEdges.outwardsX.resize(padded);
+    mEdges.outwardsY.resize(padded);
+    mEdges.limits.resize(padded);
     mEdges.bounding.assign((count + 63) / 64, 0);
+    for (size_t i = count; i < padded; ++i) {
+        mEdges.outwardsX[i] = mEdges.outwardsY[i] = 0;
+        mEdges.limits[i] = std::numeric_limits<float>::infinity();
+    }
     for (size_t i = 0; i < count; ++i) {
         const glm::vec2 start = mPoints[i > 0 ? i - 1 : count - 1].at;
         const Point& end = mPoints[i];
@@ -357,7 +359,6 @@ std::uint64_t Contour::Edges::Reached(size_t first, glm::vec2 middle, glm::vec2 
 
 bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
     Changed();
-    mPoints = shape.mPoints;
     glm::vec2 low(std::numeric_limits<float>::max());
     glm::vec2 high = -low;
     for (const Point& point : shape.mPoints) {
@@ -369,8 +370,10 @@ bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
 
     // Only the edges that the shape's box reaches past can cut it. They are found 64 at a time, and only those are
     // visited, as whether an edge is reached is a guess that the processor would often get wrong.
+    // The first cut reads the shape itself, so that one that is cut is not first copied whole.
     const Edges& edges = bounds.FindEdges();
     const size_t count = bounds.mPoints.size();
+    std::span<const Point> uncut = shape.mPoints;
     bool cut = false;
     for (size_t first = 0; first < count; first += 64) {
         for (std::uint64_t reached = edges.Reached(first, middle, half); reached != 0; reached &= reached - 1) {
@@ -378,25 +381,28 @@ bool Contour::Intersect(const Contour& shape, const Contour& bounds) {
             const glm::vec2 outwards(edges.outwardsX[i], edges.outwardsY[i]);
             const float limit = edges.limits[i];
             const auto beyond = [&](const Point& point) { return glm::dot(point.at, outwards) > limit; };
-            if (std::any_of(mPoints.begin(), mPoints.end(), beyond)) {
-                CutAlong(bounds.mPoints[i > 0 ? i - 1 : count - 1].at, outwards);
+            if (std::any_of(uncut.begin(), uncut.end(), beyond)) {
+                CutAlong(uncut, bounds.mPoints[i > 0 ? i - 1 : count - 1].at, outwards);
+                uncut = mPoints;
                 cut = true;
             }
         }
     }
-    if (cut && !IsEmpty()) {
+    if (!cut) {
+        mPoints = shape.mPoints;
+    } else if (!IsEmpty()) {
         FindNormals();
     }
     return cut;
 }
 
-void Contour::CutAlong(glm::vec2 start, glm::vec2 outwards) {
+void Contour::CutAlong(std::span<const Point> from, glm::vec2 start, glm::vec2 outwards) {
     // A line crosses the edge at most once between two points, so the cut shape has at most twice as many.
-    mSpare.resize(2 * mPoints.size());
+    mSpare.resize(2 * from.size());
     Point* out = mSpare.data();
-    glm::vec2 previous = mPoints.back().at;
+    glm::vec2 previous = from.back().at;
     float before = glm::dot(previous - start, outwards);
-    for (const Point& point : mPoints) {
+    for (const Point& point : from) {
         const float here = glm::dot(point.at - start, outwards);
         if ((here > 0) != (before > 0)) {
             out->at = glm::mix(previous, point.at, before / (before - here));

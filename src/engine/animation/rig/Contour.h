@@ -52,9 +52,9 @@ private:
 
         /// Each edge's outward direction, as long as the edge, and how far along it the edge lies, for each group of
         /// four edges.
-        std::vector<float> outwardsX;
-        std::vector<float> outwardsY;
-        std::vector<float> limits;
+        UnfilledVector<float> outwardsX;
+        UnfilledVector<float> outwardsY;
+        UnfilledVector<float> limits;
         /// For each 64 edges, those long enough to have a direction, which alone bound anything.
         std::vector<std::uint64_t> bounding;
         bool known = false;
@@ -62,7 +62,9 @@ private:
 
     void Changed() { mEdges.known = false; }
     const Edges& FindEdges() const;
-    void CutAlong(glm::vec2 start, glm::vec2 outwards);
+    /// Becomes the part of `from` on the inner side of the line through `start`, which `outwards` is at right angles
+    /// to.
+    void CutAlong(std::span<const Point> from, glm::vec2 start, glm::vec2 outwards);
     void FindNormals();
 
     UnfilledVector<Point> mPoints;

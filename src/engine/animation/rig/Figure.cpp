@@ -138,6 +138,8 @@ void Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
     color = Toned(color, piece.tone);
     const int points = Contour::PointsFor(pixelRadius + piece.line * pixelsPerUnit);
     const int parts = piece.form == Form::Bend ? PartsOfBend(mBalls, mSubject->pixelsPerUnit) : 1;
+    // Each length of a bend begins where the one before it ended.
+    Contour::Ball bendFrom = piece.form == Form::Bend ? AlongBend(mBalls, 0, parts) : Contour::Ball{};
     for (int part = 0; part < parts; ++part) {
         Shape& shape = mCount < mShapes.size() ? mShapes[mCount] : mShapes.emplace_back();
         shape.piece = &piece;
@@ -147,9 +149,11 @@ void Figure::Trace(const Rig::Piece& piece, int slot, bool inShade) {
         shape.reachesShade = false;
         if (piece.form == Form::Disc)
             shape.whole.Ellipse(mBalls[0].at, bone.basis * piece.across, bone.basis * piece.up, points);
-        else if (piece.form == Form::Bend)
-            Wrap(std::array{AlongBend(mBalls, part, parts), AlongBend(mBalls, part + 1, parts)}, points, shape);
-        else if (piece.form == Form::Hull)
+        else if (piece.form == Form::Bend) {
+            const Contour::Ball bendTo = AlongBend(mBalls, part + 1, parts);
+            Wrap(std::array{bendFrom, bendTo}, points, shape);
+            bendFrom = bendTo;
+        } else if (piece.form == Form::Hull)
             Wrap(mBalls, points, shape);
         if (piece.form == Form::Picture || !shape.whole.IsEmpty())
             ++mCount;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 
 namespace paddock {
 
@@ -113,12 +114,52 @@ Bitmap HalvedAt(const Texture& texture, int halvings) {
     return reduced;
 }
 
-/// The pixels of a texture's largest copy.
-std::shared_ptr<const Bitmap> PixelsAt(const Texture& texture, int largest) {
-    if (largest == 0)
-        return texture.Pixels();
-    return std::make_shared<const Bitmap>(HalvedAt(texture, largest));
-}
+/// Rows of a texture at its own size handed to its copy a band at a time, as they are read, so that the renderer's copy
+/// is all that is ever held of them whole; and, if asked, halved along the way for the copy of half its size.
+class BandUpload final : public Texture::RowTaker {
+public:
+    static constexpr int kBandRows = 64;
+
+    BandUpload(SDL_Texture* copy, const Texture& texture, bool halves)
+        : mCopy(copy), mHeight(texture.Height()), mBand(texture.Width(), std::min(kBandRows, texture.Height())) {
+        if (halves) {
+            mHalf.emplace(std::max(texture.Width() / 2, 1), std::max(texture.Height() / 2, 1));
+            mAbove.resize(static_cast<std::size_t>(texture.Width()));
+        }
+    }
+
+    void Take(int y, const Pixel* row) override {
+        const int width = mBand.Width();
+        std::copy_n(row, width, mBand.Row(y % kBandRows));
+        if (mHalf) {
+            // As `Bitmap::Halved` pairs them: a last row without a partner below is halved with itself.
+            if (y % 2 == 0)
+                std::copy_n(row, width, mAbove.data());
+            if (y / 2 < mHalf->Height() && (y % 2 == 1 || y + 1 == mHeight))
+                Bitmap::HalveRows(mAbove.data(), row, width, mHalf->Row(y / 2));
+        }
+        if (y % kBandRows == kBandRows - 1 || y + 1 == mHeight) {
+            const int top = y - y % kBandRows;
+            const SDL_Rect rows{0, top, width, y + 1 - top};
+            if (SDL_UpdateTexture(mCopy, &rows, mBand.Row(0), mBand.Pitch()) != 0)
+                ThrowSdlError("Cannot upload a texture");
+        }
+    }
+
+    /// The pixels at half the size, with the white row that plain shapes are drawn from.
+    Bitmap Half() {
+        if (!mHalf)
+            throw std::logic_error("A page read at its size was not asked to halve itself");
+        return KeptWhite(std::move(*mHalf));
+    }
+
+private:
+    SDL_Texture* mCopy;
+    int mHeight;
+    Bitmap mBand;
+    std::optional<Bitmap> mHalf;
+    std::vector<Pixel> mAbove;
+};
 
 /// How many times a texture drawn at a scale may be halved before it is smaller than it is shown, as `SizeFor` counts:
 /// as often as there are copies where it is drawn down to nothing.
@@ -280,10 +321,9 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
     };
     Copies* copies = &mTextures.Get(texture, refresh);
     if (copies->largest > largest && (!copies->hasShrunk || copies->wantsLarger)) {
-        // Drawn larger than before, or than since its largest copy was let go of: a copy at its own size replaces
-        // the smaller ones.
-        mTextures.Drop(texture);
-        copies = &mTextures.Get(texture, refresh);
+        // Drawn larger than before, or than since its largest copy was let go of: the smaller copies stay beside it.
+        Grow(texture, *copies, largest);
+        mTextures.Recount(texture, copies->Bytes());
         ++mCopiesMade;
     }
     if (part && !part->IsEmpty() && copies->largest > 0 && copies->partArea != *part) {
@@ -306,23 +346,65 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
 std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int largest) {
     if (UpdateChanged(texture, copies, largest))
         return copies.Bytes();
-    std::shared_ptr<const Bitmap> shownPixels = PixelsAt(texture, largest);
-    const Bitmap& shown = *shownPixels;
     SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
     copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision(), .largestNeededAt = mFrame};
-    if (kept && SDL_UpdateTexture(kept.get(), nullptr, shown.Row(0), shown.Pitch()) == 0)
-        copies.sizes[largest] = std::move(kept);
-    else
-        copies.sizes[largest] = MakeTexture(shown);
-    // The pixels wait for the smaller copies only if they are to have some, and only at the size of the largest copy,
-    // which is all that the smaller ones are made from. Pages are reduced one a frame, so of the pages that a new
-    // screen brings only one keeps its pixels: the others are read again, a row at a time, when their turn comes.
-    if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
-        if (std::ranges::none_of(mAwaitingReduction, [](const auto& each) { return each.second != nullptr; }))
-            awaiting->second = std::move(shownPixels);
+    // The pixels of the next copy down wait for the smaller copies only if there are to be some. Pages are reduced one
+    // a frame, so of the pages that a new screen brings only one keeps them: the others are read again, a row at a
+    // time, when their turn comes.
+    const auto awaiting = mAwaitingReduction.find(texture.Id());
+    const bool keepsNext =
+        awaiting != mAwaitingReduction.end() &&
+        std::ranges::none_of(mAwaitingReduction, [](const auto& each) { return each.second != nullptr; });
+    std::optional<Bitmap> next;
+    copies.sizes[largest] = MakeCopy(texture, largest, std::move(kept), keepsNext ? &next : nullptr);
+    if (awaiting != mAwaitingReduction.end()) {
+        if (next)
+            awaiting->second = std::make_unique<Bitmap>(std::move(*next));
         mHasStalled = true;
     }
     return copies.Bytes();
+}
+
+SdlPtr<SDL_Texture> SdlDevice::MakeCopy(const Texture& texture, int size, SdlPtr<SDL_Texture> reused,
+                                        std::optional<Bitmap>* next) {
+    if (size > 0) {
+        Bitmap shown = HalvedAt(texture, size);
+        if (!reused || SDL_UpdateTexture(reused.get(), nullptr, shown.Row(0), shown.Pitch()) != 0)
+            reused = MakeTexture(shown);
+        if (next)
+            *next = ReducedPage(shown);
+        return reused;
+    }
+    if (!reused)
+        reused = NewTexture(texture.Width(), texture.Height());
+    BandUpload upload(reused.get(), texture, next != nullptr);
+    texture.EachRow(upload);
+    if (next)
+        *next = upload.Half();
+    return reused;
+}
+
+void SdlDevice::Grow(const Texture& texture, Copies& copies, int largest) {
+    const int held = copies.largest;
+    std::optional<Bitmap> next;
+    SdlPtr<SDL_Texture> copy = MakeCopy(texture, largest, nullptr, largest + 1 < held ? &next : nullptr);
+    for (int size = largest + 1; size < held && next; ++size) {
+        copies.sizes[size] = MakeTexture(*next);
+        if (size + 1 < held)
+            next = ReducedPage(*next);
+    }
+    copies.sizes[largest] = std::move(copy);
+    copies.largest = largest;
+    copies.hasShrunk = false;
+    copies.wantsLarger = false;
+    copies.largestNeededAt = mFrame;
+    // The triangles that took the piece take the page at its own size now.
+    if (largest == 0) {
+        copies.part.reset();
+        copies.partArea = {};
+    }
+    // Pixels kept for the smaller copies were of the size that was the largest.
+    mAwaitingReduction.erase(texture.Id());
 }
 
 // A page of glyphs gains a few at a time, and uploading all of it again for each would cost far more than the glyphs.
@@ -415,15 +497,15 @@ void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
 }
 
 void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {
-    // The pixels at the size of the largest copy.
-    std::shared_ptr<const Bitmap> pixels;
+    // The pixels at the size of the next copy down, kept when the largest was made.
+    std::unique_ptr<Bitmap> pixels;
     if (const auto awaiting = mAwaitingReduction.find(texture.Id()); awaiting != mAwaitingReduction.end()) {
         pixels = std::move(awaiting->second);
         mAwaitingReduction.erase(awaiting);
     }
     // A page first drawn at one size and later smaller, or whose pixels were not kept, is read again, at the size of
     // its next copy down.
-    Bitmap reduced = pixels ? ReducedPage(*pixels) : HalvedAt(texture, copies.largest + 1);
+    Bitmap reduced = pixels ? std::move(*pixels) : HalvedAt(texture, copies.largest + 1);
     for (int size = copies.largest + 1; size <= smallest; ++size) {
         if (size > copies.smallest)
             copies.sizes[size] = MakeTexture(reduced);
@@ -451,13 +533,20 @@ void SdlDevice::ForgetTextures() {
     mAwaitingReduction.clear();
 }
 
-SdlPtr<SDL_Texture> SdlDevice::MakeTexture(const Bitmap& pixels) {
-    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  pixels.Width(), pixels.Height()));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.Row(0), pixels.Pitch()) != 0)
+SdlPtr<SDL_Texture> SdlDevice::NewTexture(int width, int height) {
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture)
         ThrowSdlError("Cannot upload a texture");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SdlPtr<SDL_Texture> SdlDevice::MakeTexture(const Bitmap& pixels) {
+    SdlPtr<SDL_Texture> texture = NewTexture(pixels.Width(), pixels.Height());
+    if (SDL_UpdateTexture(texture.get(), nullptr, pixels.Row(0), pixels.Pitch()) != 0)
+        ThrowSdlError("Cannot upload a texture");
     return texture;
 }
 

@@ -98,6 +98,13 @@ private:
     void LetGoOfUnneededSize(const Texture& texture);
     /// Fills in a texture's copies afresh, at the largest size that it needs.
     std::size_t Refresh(const Texture& texture, Copies& copies, int largest);
+    /// A copy of a texture, in halvings, made anew or into one of that size; with the pixels of the next copy down,
+    /// if asked, made along the way.
+    SdlPtr<SDL_Texture> MakeCopy(const Texture& texture, int size, SdlPtr<SDL_Texture> reused,
+                                 std::optional<Bitmap>* next);
+    /// Adds copies larger than the largest held, down to it, keeping the smaller ones: a page drawn larger than before
+    /// is read once more at its new size, and what it had is not made again.
+    void Grow(const Texture& texture, Copies& copies, int largest);
     /// Updates a single copy at the texture's own size where the texture says it has changed. False if it cannot.
     bool UpdateChanged(const Texture& texture, Copies& copies, int largest);
     /// Adds copies down to the smallest size asked for.
@@ -110,13 +117,14 @@ private:
     void DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
     void DrawAtSizes(Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
                      std::span<const int> indices);
+    SdlPtr<SDL_Texture> NewTexture(int width, int height);
     SdlPtr<SDL_Texture> MakeTexture(const Bitmap& pixels);
 
     SdlPtr<SDL_Renderer> mRenderer;
     TextureCache<Copies> mTextures{kTextureBudgetBytes};
-    /// The pixels of pages still to be reduced, at the size of their largest copy, by texture. Let go of when the cache
-    /// lets go of the page.
-    std::unordered_map<std::uint64_t, std::shared_ptr<const Bitmap>> mAwaitingReduction;
+    /// The pixels of pages still to be reduced, at the size of their next copy down, by texture; none for a page that
+    /// is to be read again. Let go of when the cache lets go of the page.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Bitmap>> mAwaitingReduction;
     bool mHasStalled = false;
     /// Frames drawn, counted from one.
     std::uint64_t mFrame = 1;

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace paddock {
 
@@ -26,20 +33,60 @@ bool IsSurpassedAround(const GlyphImage& glyph, int x, int y) {
     return true;
 }
 
+/// How many pixels of a row are stamped at once. A disc's rows are stamped in whole steps, and go on past the disc with
+/// values that give nothing.
+constexpr int kStep = 16;
+
+/// Gives each of `count` pixels, a whole number of steps, the more of what it has and what a row of a disc gives it
+/// from a pixel of that coverage.
+void StampRow(std::uint8_t* target, const std::int16_t* stamp, int count, int covered) {
+#if defined(__SSE2__)
+    const __m128i coverage = _mm_set1_epi16(static_cast<std::int16_t>(covered));
+    const auto given = [&](int at) {
+        return _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(stamp + at)), coverage);
+    };
+    for (int column = 0; column < count; column += kStep) {
+        auto* pixels = reinterpret_cast<__m128i*>(target + column);
+        _mm_storeu_si128(pixels,
+                         _mm_max_epu8(_mm_loadu_si128(pixels), _mm_packus_epi16(given(column), given(column + 8))));
+    }
+#else
+    for (int column = 0; column < count; ++column)
+        target[column] =
+            std::max(target[column], static_cast<std::uint8_t>(std::clamp(stamp[column] + covered, 0, 255)));
+#endif
+}
+
 } // namespace
 
 GlyphImage Grown(const GlyphImage& glyph, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     const int span = 2 * reach + 1;
-    std::vector<int> disc;
+    // What a pixel's disc gives beyond its coverage, held only between -256 and 255: beyond those a pixel of any
+    // coverage gives nothing or everything, so that the sums fit in 16 bits, eight to a register. Each row keeps the
+    // columns where it may give anything, and a step's worth to spare that gives nothing.
+    constexpr std::int16_t kNothing = -256;
+    const int stride = span + kStep - 1;
+    std::vector<std::int16_t> disc(static_cast<std::size_t>(span) * stride, kNothing);
+    std::vector<std::pair<int, int>> reaches;
     for (int y = -reach; y <= reach; ++y) {
+        int first = span;
+        int end = 0;
         for (int x = -reach; x <= reach; ++x) {
-            disc.push_back(static_cast<int>(255 * (radius - std::hypot(x, y))));
+            const int given = std::clamp(static_cast<int>(255 * (radius - std::hypot(x, y))), -256, 255);
+            disc[static_cast<std::size_t>(y + reach) * stride + x + reach] = static_cast<std::int16_t>(given);
+            if (given > -255) {
+                first = std::min(first, x + reach);
+                end = x + reach + 1;
+            }
         }
+        reaches.emplace_back(first, std::max(first, end));
     }
-    const int centre = disc[static_cast<std::size_t>(reach) * span + reach];
+    const int centre = disc[static_cast<std::size_t>(reach) * stride + reach];
     GlyphImage grown{glyph.left - reach, glyph.top + reach, glyph.width + 2 * reach, glyph.height + 2 * reach};
-    grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
+    // The last row's steps may run past the image.
+    const std::size_t pixels = static_cast<std::size_t>(grown.width) * grown.height;
+    grown.coverage.resize(pixels + kStep);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const int covered = glyph.coverage[y * glyph.width + x];
@@ -51,14 +98,14 @@ GlyphImage Grown(const GlyphImage& glyph, float radius) {
                 continue;
             }
             for (int row = 0; row < span; ++row) {
-                std::uint8_t* target = &grown.coverage[(y + row) * grown.width + x];
-                const int* stamp = &disc[static_cast<std::size_t>(row) * span];
-                for (int column = 0; column < span; ++column) {
-                    target[column] = std::clamp<int>(stamp[column] + covered, target[column], 255);
-                }
+                const auto [first, end] = reaches[row];
+                const int steps = (end - first + kStep - 1) / kStep * kStep;
+                StampRow(&grown.coverage[(y + row) * grown.width + x + first],
+                         &disc[static_cast<std::size_t>(row) * stride + first], steps, covered);
             }
         }
     }
+    grown.coverage.resize(pixels);
     return grown;
 }
 
