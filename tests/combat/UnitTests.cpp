@@ -81,6 +81,7 @@ TEST_F(UnitTest, AUnitWhoseTimeRunsOutLeavesItsTeamAndGoesFourSecondsLater) {
 TEST_F(UnitTest, ADisposedUnitsPartsCanStillBeRead) {
     UnitEntity* unit = MakeUnit("gone");
     unit->AddStatusCounts(StatusType::MoveForbid, 1);
+    const Vec3 at = ViewOf(*unit).GetPosition();
     Entity::Destroy(unit);
     // The walk sweeps the disposed components out of its list; the unit's own pointers to them must stay good.
     Tick(0.5f, 2);
@@ -88,7 +89,7 @@ TEST_F(UnitTest, ADisposedUnitsPartsCanStillBeRead) {
     EXPECT_EQ(unit->mAttributeComponent->GetByKey(AttributeType::MaxHP), 100);
     EXPECT_TRUE(unit->mAttributeComponent->IsDisposed);
     EXPECT_FALSE(unit->mIsEnableMove());
-    EXPECT_EQ(unit->mPosition(), ViewOf(*unit).GetPosition());
+    EXPECT_EQ(unit->mPosition(), at);
 }
 
 TEST_F(UnitTest, ADeadUnitRunsItsDeathOnceAtItsNextUpdate) {

@@ -76,6 +76,22 @@ TEST_F(ViewTest, AUnitOutlivesItsViewWhereTheViewLastPutIt) {
     EXPECT_TRUE(knight->IsDisposed);
 }
 
+TEST_F(ViewTest, AGoneUnitStaysWhereItLastStoodAfterItsViewIsFreed) {
+    auto& view = dynamic_cast<GameUnitView&>(mBattle.AddUnit("Knight", {-3, 2, 0}));
+    mEngine.Step();
+    UnitEntity* knight = view.mUnitEntity;
+    std::ignore = knight->mPosition();
+    // Moved since the unit last read its place, so that its copy is stale as it goes.
+    view.GetNode().SetPosition({2, -1, 0});
+    Entity::Destroy(knight);
+    mEngine.Step();
+    EXPECT_EQ(knight->mPosition(), Vec3(2, -1, 0));
+    EXPECT_FLOAT_EQ(knight->Radius(), 0.5f);
+    knight->SetPosition({5, 5, 0});
+    EXPECT_EQ(knight->mPosition(), Vec3(5, 5, 0));
+    EXPECT_EQ(knight->mUnitViewComponent->mUnitView(), nullptr);
+}
+
 TEST_F(ViewTest, AUnitsPlaceAndSizeFollowItsViewHoweverTheViewChanges) {
     auto& view = dynamic_cast<GameUnitView&>(mBattle.AddUnit("Knight", {-3, 2, 0}));
     mEngine.Step();

@@ -127,8 +127,13 @@ void UnitViewComponent::PlayAnimation(AnimationType type, float speed) {
 }
 
 void UnitViewComponent::OnDestroy() {
-    if (mView)
-        mView->DestroyViewObject();
+    UnitView* view = mView;
+    if (!view || view == mStandIn.get())
+        return;
+    // The unit is read until the battle ends, and its view is freed with its node at the end of the frame: from now
+    // on a stand-in answers, where the view last put it.
+    Detach();
+    view->DestroyViewObject();
 }
 
 } // namespace paddock::inline Velmo::Combat

@@ -12,7 +12,7 @@ namespace paddock::inline Velmo::Combat {
 class UnitViewComponent final : public UnitComponent {
 public:
     void Setup(std::any initData) override;
-    /// The view's scene object goes with the unit.
+    /// The view's scene object goes with the unit, which then stays where the view last put it.
     void OnDestroy() override;
 
     /// Null once the view has gone.
