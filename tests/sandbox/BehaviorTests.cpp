@@ -11,6 +11,7 @@
 #include "combat/assets/UnitDataObject.h"
 #include "combat/battle/BattleContext.h"
 #include "combat/units/UnitEntity.h"
+#include "combat/views/UnitViewBase.h"
 #include "support/CombatSandbox.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +94,67 @@ TEST_F(BehaviorTest, TheAIChoosesTheHighestPriorityWhoseConditionsHold) {
     const Vec3 stopped = knight.mPosition();
     mEngine.Play(0.5f);
     EXPECT_EQ(knight.mPosition(), stopped);
+}
+
+TEST_F(BehaviorTest, TheBestPriorityWinsAloneAndItsWeightsDrawAmongEquals) {
+    struct Case {
+        std::vector<std::pair<int, int>> choices; // priority and weight of each behaviour
+        std::vector<int> least;                   // how often each is chosen, at least, in 400 choices
+        std::vector<int> most;
+    };
+    const std::vector<Case> cases{
+        {{{10, 50}, {20, 1}}, {0, 400}, {0, 400}},
+        {{{20, 1}}, {400}, {400}},
+        {{{10, 1}, {10, 3}}, {50, 250}, {150, 350}},
+        {{{5, 100}, {10, 1}, {10, 1}, {10, 2}}, {0, 50, 50, 150}, {0, 150, 150, 250}},
+    };
+    // One unit for each case, side by side in one battle, each choosing afresh every frame.
+    struct Chooser {
+        UnitViewBase* view;
+        UnitEntity* unit = nullptr;
+        std::vector<std::shared_ptr<const BehaviorBase>> behaviours;
+        std::vector<int> chosen;
+    };
+    std::vector<Chooser> choosers;
+    for (const Case& test : cases) {
+        auto asset = std::make_shared<UnitDataObject>();
+        asset->AIData.Enable = true;
+        Chooser& chooser = choosers.emplace_back();
+        for (const auto& [priority, weight] : test.choices) {
+            auto behaviour = std::make_shared<BehaviorNormal>();
+            behaviour->mEventData.ActionList = {Delay(5)};
+            chooser.behaviours.push_back(behaviour);
+            AIBehaviorConfig& choice = asset->AIData.AIBehaviorConfigList.emplace_back();
+            choice.Priority = priority;
+            choice.RandomWeights = weight;
+            choice.AIBehaviorType = AIBehaviorType::Custom;
+            choice.BehaviorBase = behaviour;
+        }
+        chooser.chosen.resize(test.choices.size());
+        chooser.view = &mBattle.AddUnit(asset, GroupType::SelfTeam, {});
+    }
+    mEngine.Step();
+    for (Chooser& chooser : choosers)
+        chooser.unit = chooser.view->mUnitEntity;
+    mBattle.Context().StartBattle();
+    for (int i = 0; i < 400; ++i) {
+        mEngine.Step();
+        for (Chooser& chooser : choosers) {
+            const auto* running =
+                dynamic_cast<const BehaviorExecutionEntity*>(chooser.unit->mBehaviorComponent->mCurBehaviorExection);
+            ASSERT_NE(running, nullptr);
+            const auto which = std::ranges::find(chooser.behaviours, running->mBehaviorBase());
+            ASSERT_NE(which, chooser.behaviours.end());
+            ++chooser.chosen[static_cast<size_t>(which - chooser.behaviours.begin())];
+            chooser.unit->mBehaviorComponent->StopBehavior();
+        }
+    }
+    for (size_t c = 0; c < cases.size(); ++c) {
+        for (size_t i = 0; i < cases[c].choices.size(); ++i) {
+            EXPECT_GE(choosers[c].chosen[i], cases[c].least[i]) << "behaviour " << i << " of case " << c;
+            EXPECT_LE(choosers[c].chosen[i], cases[c].most[i]) << "behaviour " << i << " of case " << c;
+        }
+    }
 }
 
 TEST_F(BehaviorTest, LocksCountAndAreNotHeldAtZero) {

@@ -28,18 +28,24 @@ bool IsGone(const UnitEntity* unit) {
     return !Entity::IsVaild(unit) || unit->mIsDead || unit->mIsDestorying;
 }
 
-/// Each class of condition asks for one measure of its own.
-bool Holds(const AIConditionBase* condition, AIComponent& ai) {
-    if (const auto* targetNull = dynamic_cast<const AICondition_TargetNull*>(condition))
-        return targetNull->IsTrue(ai.mTargetUnit);
-    if (const auto* targetDist = dynamic_cast<const AICondition_TargetDist*>(condition))
-        return targetDist->IsTrue(ai.mTargetDistance());
-    if (const auto* enemyDist = dynamic_cast<const AICondition_EnnemyDist*>(condition))
-        return enemyDist->IsTrue(ai.mEnemyDistance());
+} // namespace
+
+// Each class of condition asks for one measure of its own.
+bool AIConditionBase::HoldsFor(AIComponent& /*ai*/) const {
     return false;
 }
 
-} // namespace
+bool AICondition_TargetNull::HoldsFor(AIComponent& ai) const {
+    return IsTrue(ai.mTargetUnit);
+}
+
+bool AICondition_TargetDist::HoldsFor(AIComponent& ai) const {
+    return IsTrue(ai.mTargetDistance());
+}
+
+bool AICondition_EnnemyDist::HoldsFor(AIComponent& ai) const {
+    return IsTrue(ai.mEnemyDistance());
+}
 
 UnitEntity* AIComponent::mOwnerUnit() const {
     return mOwner;
@@ -138,36 +144,43 @@ void AIComponent::KeepTarget() {
 }
 
 const AIBehaviorConfig* AIComponent::Choose() {
-    std::vector<const AIBehaviorConfig*> best;
+    // Most ticks one choice stands alone at the best priority: the list of those tied with it, which a unit would
+    // otherwise make every tick, is made only once a second one comes.
+    const AIBehaviorConfig* first = nullptr;
+    std::vector<const AIBehaviorConfig*> tied;
     int bestPriority = std::numeric_limits<int>::min();
     int weights = 0;
     for (const AIBehaviorConfig& choice : mAIData->AIBehaviorConfigList) {
         // What costs nothing to rule out goes first, before any distance to an enemy is searched for.
         if (choice.Priority < bestPriority || !CanAct(choice, *mOwnerUnit(), mTargetUnit))
             continue;
-        const auto holds = [&](const auto& condition) { return Holds(condition.get(), *this); };
+        const auto holds = [&](const auto& condition) { return condition && condition->HoldsFor(*this); };
         const bool allowed =
             choice.AIConditionList.empty() || (choice.CheckAll ? std::ranges::all_of(choice.AIConditionList, holds)
                                                                : std::ranges::any_of(choice.AIConditionList, holds));
         if (!allowed)
             continue;
-        if (choice.Priority > bestPriority) {
-            best.clear();
+        if (!first || choice.Priority > bestPriority) {
+            first = &choice;
+            tied.clear();
             weights = 0;
             bestPriority = choice.Priority;
+        } else {
+            if (tied.empty())
+                tied.push_back(first);
+            tied.push_back(&choice);
         }
-        best.push_back(&choice);
         weights += std::max(choice.RandomWeights, 1);
     }
-    if (best.size() <= 1)
-        return best.empty() ? nullptr : best.front();
+    if (tied.empty())
+        return first;
     int draw = RandomHelper::RandomRange(0, weights);
-    for (const AIBehaviorConfig* choice : best) {
+    for (const AIBehaviorConfig* choice : tied) {
         draw -= std::max(choice->RandomWeights, 1);
         if (draw < 0)
             return choice;
     }
-    return best.back();
+    return tied.back();
 }
 
 void AIComponent::Decide(float dt) {

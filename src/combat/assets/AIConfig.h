@@ -14,6 +14,8 @@ class SkillDataObject;
 
 namespace paddock::inline Velmo::Combat {
 
+class AIComponent;
+
 class AIConditionBase;
 
 enum class PatrolType { None = 0, Auto = 1, MarkPath = 2 };
@@ -42,6 +44,9 @@ public:
 
     /// The kind number of the class.
     Combat::AIConditionType AIConditionType() const;
+    /// Whether the condition holds for an AI, which it asks for the one measure that its class tests; none holds
+    /// for a class that tests nothing.
+    virtual bool HoldsFor(AIComponent& ai) const;
 
     DESCRIBE(AIConditionBase, void)
 };
@@ -49,6 +54,7 @@ public:
 class AICondition_TargetNull : public AIConditionBase {
 public:
     bool IsTrue(const UnitEntity* targetUnit) const { return (targetUnit == nullptr) == IsNull; }
+    bool HoldsFor(AIComponent& ai) const override;
 
     bool IsNull = true;
 
@@ -58,6 +64,7 @@ public:
 class AICondition_TargetDist : public AIConditionBase {
 public:
     bool IsTrue(float targetDist) const { return MathHelper::IsJudgeTrue(targetDist, Dist, JudgeType); }
+    bool HoldsFor(AIComponent& ai) const override;
 
     float Dist = 4;
     paddock::JudgeType JudgeType = paddock::JudgeType::LTE;
@@ -68,6 +75,7 @@ public:
 class AICondition_EnnemyDist : public AIConditionBase {
 public:
     bool IsTrue(float enemyDist) const { return MathHelper::IsJudgeTrue(enemyDist, Dist, JudgeType); }
+    bool HoldsFor(AIComponent& ai) const override;
 
     float Dist = 4;
     paddock::JudgeType JudgeType = paddock::JudgeType::LTE;
