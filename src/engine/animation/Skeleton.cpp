@@ -208,8 +208,9 @@ void Skeleton::RefreshPose() {
 void Skeleton::Draw(Painter& painter) {
     if (!mShownView || mPartOf)
         return;
+    // Also a figure shrunk to nothing, as an expression is until it pops up, whose rig has no extent to test.
     const float extent = mRig->extent * mShownView->scale;
-    if (extent > 0 && !painter.IsVisible({Vec2(-extent), Vec2(extent)}))
+    if (painter.IsHidden() || (extent > 0 && !painter.IsVisible({Vec2(-extent), Vec2(extent)})))
         return;
     RefreshPose();
     const float pixelsPerUnit = painter.PixelsPerUnit();

@@ -72,6 +72,9 @@ public:
     float PixelsPerScreenUnit() const { return mPixelsPerScreenUnit; }
     /// False when nothing inside the rectangle could be seen, so that costly drawing may be skipped.
     bool IsVisible(const Rect& rect) const;
+    /// Whether nothing drawn in the node's coordinates could be seen: it is transparent, clipped away, behind the eye
+    /// or shrunk flat.
+    bool IsHidden() const { return mIsHidden; }
     /// The point itself when the node is turned.
     Vec2 NearestPixelCorner(Vec2 point) const;
     /// The pixels that a rectangle spans.
