@@ -1,5 +1,6 @@
 #include "model/ladder/Ladder.h"
 #include "LadderFixture.h"
+#include "drive/Sight.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -74,6 +75,22 @@ TEST_F(Ladder, TheFirstVisitNamesThePlayerWhoMayRenameOnceWithAPlainCappedName) 
     EXPECT_EQ(Player().mNickName, "<b>青原</b");
     EXPECT_EQ(TextOf("HorsePvpDialog/Nickname"), "<b>青原</b");
     EXPECT_EQ(Player().mChangeNickNameTimes, 2);
+}
+
+TEST_F(Ladder, TheRenameShowsItsOneWarningAndSaysWhenANameWasCut) {
+    OpenHome();
+    Drive("tap ChangeName\nuntil TureBtn\nwait 0.5");
+    const auto expectInSight = [&](std::string_view target) {
+        const Node& node = GetDriver().Find(target);
+        const Rect shown = drive::VisiblePart(node).value.value();
+        EXPECT_EQ(drive::CoverAt(node, shown.Centre()), nullptr) << target << " is covered";
+    };
+    expectInSight("昵称只能修改一次，想好再定哦");
+    Drive("absent LengthNote\ntap NameInput\nkey End\ntype 马王一二三四五六");
+    expectInSight("名字最多八个字，多的字没放进去");
+    // A name that fits again takes the note away.
+    Drive("key Backspace\nabsent LengthNote");
+    EXPECT_EQ(Utf16Length(GetDriver().Find("NameInput").Get<InputField>()->GetText()), 7);
 }
 
 TEST_F(Ladder, ACancelledSearchKeepsItsTicketAndACompletedOneSpendsOneForTheReadyRoom) {

@@ -119,6 +119,9 @@ TEST_F(LotteryTest, TheAddressFormChecksItsFieldsAndClaimsNoFalseSuccess) {
     OpenLottery();
     Drive("tap address");
     EXPECT_EQ(TipAfter("Submit"), "收件人不能为空");
+    // Ideographic spaces are no name either.
+    Drive("tap Name\ntype \u3000\u3000\u3000");
+    EXPECT_EQ(TipAfter("Submit"), "收件人不能为空");
     Drive("tap Name\ntype 张三");
     EXPECT_EQ(TipAfter("Submit"), "手机号不能为空");
     Drive("tap Phone\ntype 13800000000");

@@ -117,7 +117,10 @@ TEST_F(StableTest, ANameThatCouldNotBeDrawnIsRefused) {
     const MyHorsePtr horse = GiveHerd(1)[0];
     OpenPage();
     Drive("tap Rename\nuntil NameInput/马0\ntap NameInput\nkey End\nkey Backspace\ntype 小白🐴\ntap OK\nwait 0.5");
+    // One tip says why, with nothing after it to contradict it.
     EXPECT_EQ(mSeen.LastTip(), "名字里有显示不出的字符，请换一个");
+    EXPECT_EQ(std::ranges::count(mSeen.tips, "名字里有显示不出的字符，请换一个"), 1);
+    EXPECT_THAT(mSeen.tips, testing::Not(testing::Contains("出现异常")));
     EXPECT_EQ(horse->name, "马0");
     Drive("expect RenameDialog\ntap NameInput\nkey End\nkey Backspace\ntype 马\ntap OK\nwait 1\nabsent RenameDialog");
     EXPECT_EQ(horse->name, "马小白马");

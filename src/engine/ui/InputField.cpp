@@ -15,18 +15,19 @@ constexpr int kBlinkFrames = Clock::kFrameRate / 2;
 /// How far a long text shrinks before it is cut off at the field's edge.
 constexpr float kSmallestShare = 0.5f;
 
-/// The start of `text` that fits in so many UTF-16 units, less its control characters.
-std::string Admitted(std::string_view text, int room, bool keepLineFeeds) {
+/// The start of `text` that fits in so many UTF-16 units, less its control characters, and whether any was left out
+/// for want of room.
+std::pair<std::string, bool> Admitted(std::string_view text, int room, bool keepLineFeeds) {
     std::u32string kept;
     for (const char32_t character : DecodeUtf8(text)) {
         if ((character < U' ' || character == U'\x7f') && !(keepLineFeeds && character == U'\n'))
             continue;
         room -= character > U'\uffff' ? 2 : 1;
         if (room < 0)
-            break;
+            return {EncodeUtf8(kept), true};
         kept += character;
     }
-    return EncodeUtf8(kept);
+    return {EncodeUtf8(kept), false};
 }
 
 } // namespace
@@ -124,7 +125,8 @@ void InputField::Replace(size_t from, size_t to, std::string_view text) {
     const std::string before = mText.substr(0, from);
     const std::string after = mText.substr(to);
     const int room = mLimit > 0 ? mLimit - Utf16Length(before + after) : std::numeric_limits<int>::max();
-    const std::string upToCaret = before + Admitted(text, room, mMultiLine);
+    const auto [admitted, isCut] = Admitted(text, room, mMultiLine);
+    const std::string upToCaret = before + admitted;
     const bool changed = std::exchange(mText, upToCaret + after) != upToCaret + after;
     mCaret = upToCaret.size();
     Show();
@@ -132,6 +134,8 @@ void InputField::Replace(size_t from, size_t to, std::string_view text) {
         Raise(mChange, mText, 0);
         Changed.Emit(std::string(mText));
     }
+    if (isCut)
+        Cut.Emit();
 }
 
 size_t InputField::Neighbour(size_t offset, int direction) const {

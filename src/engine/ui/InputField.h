@@ -20,6 +20,9 @@ public:
     /// Raised when typing ends, however it does.
     Signal<const std::string&> Submitted;
 
+    /// Raised, after any `Changed`, when what was typed or set did not all fit within the limit.
+    Signal<> Cut;
+
     const std::string& GetText() const { return mText; }
 
     /// Keeps what the limit allows, and raises `Changed` if that is a change.

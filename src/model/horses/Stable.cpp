@@ -1,11 +1,11 @@
 #include "model/horses/Stable.h"
 
-#include "engine/render/text/Font.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Ranking.h"
+#include "model/player/Names.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "services/sdk/SDKManager.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr float kQuickSaleFactor = 1.5f;
 constexpr size_t kTeamSize = 5;
 constexpr char kUnknownTalentTip[] = "不存在的天赋";
-constexpr char kUndrawableNameTip[] = "名字里有显示不出的字符，请换一个";
 
 } // namespace
 
@@ -80,17 +79,17 @@ void SetMyHorseIsOld(std::int64_t horseUID) {
 void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCallback& callback) {
     if (!Player().FindHorse(horseUID))
         return Tip(kUnknownHorseTip);
-    if (name.empty())
-        return RefuseThenTip(callback, kEmptyNameTip);
-    // The name is shown on every card and row, and a character that the typeface lacks would show there as a box.
-    if (!Font::Instance().CanDraw(name))
-        return RefuseThenTip(callback, kUndrawableNameTip);
-    SDKManager::Instance()->VerifySensitiveWords(name, [horseUID, name, callback](bool isAllowed) {
-        if (!isAllowed)
-            return Refuse(callback, "请不要包含敏感字");
-        Player().SetHorseName(horseUID, name);
-        Succeed(callback);
-    });
+    // The name is shown on every card and row, where a character that the typeface lacks would show as a box.
+    const Names::Verdict verdict = Names::Check(name, Names::kHorseNameLength);
+    if (!verdict.IsAccepted())
+        return RefuseThenTip(callback, verdict.refusal);
+    SDKManager::Instance()->VerifySensitiveWords(verdict.name,
+                                                 [horseUID, name = verdict.name, callback](bool isAllowed) {
+                                                     if (!isAllowed)
+                                                         return Refuse(callback, "请不要包含敏感字");
+                                                     Player().SetHorseName(horseUID, name);
+                                                     Succeed(callback);
+                                                 });
 }
 
 void PutOnShelf(std::int64_t horseUID, const CodeCallback& callback) {

@@ -6,6 +6,7 @@
 #include "model/internal/Tables.h"
 #include "model/ladder/LadderMatch.h"
 #include "model/player/FarmClock.h"
+#include "model/player/Names.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -80,9 +81,11 @@ void UserModel::ReceivePvpLevelReward(const std::string& rankID) {
 namespace ApiHelper {
 
 void SetNickName(const std::string& nickName, const CodeCallback& callback) {
-    if (nickName.empty())
-        return Refuse(callback, kEmptyNameTip);
-    Player().UpdateNickName(nickName);
+    // A nickname changes once, so one that cannot be shown could never be mended.
+    const Names::Verdict verdict = Names::Check(nickName, Names::kNickNameLength);
+    if (!verdict.IsAccepted())
+        return Refuse(callback, verdict.refusal);
+    Player().UpdateNickName(verdict.name);
     Succeed(callback);
 }
 

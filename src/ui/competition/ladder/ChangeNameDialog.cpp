@@ -2,12 +2,15 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/UserModel.h"
 #include "model/ladder/Ladder.h"
+#include "model/player/Names.h"
+#include "ui/widgets/NameField.h"
 
 namespace paddock {
 namespace {
@@ -52,6 +55,7 @@ private:
         mInputFieldName->SetInteractable(mayRename);
         mRandomTran->SetActive(mayRename);
         mTrueBtnObj->SetActive(mayRename);
+        SayWhenCut(*mInputFieldName, *mLengthNote, Names::kNickNameLength);
     }
 
     void RollName() {
@@ -75,11 +79,12 @@ private:
     Ref<InputField> mInputFieldName;
     Ref<Node> mRandomTran;
     Ref<Node> mTrueBtnObj;
+    Ref<Text> mLengthNote;
     std::function<void()> mRefreshEndlessName_Act;
     Sequence sequence;
 
-    DESCRIBE(ChangeNameDialog, BaseDialog, mInputFieldName, mRandomTran, mTrueBtnObj, ButtonClick, OnValueChange,
-             OnEndEdit)
+    DESCRIBE(ChangeNameDialog, BaseDialog, mInputFieldName, mRandomTran, mTrueBtnObj, mLengthNote, ButtonClick,
+             OnValueChange, OnEndEdit)
 };
 
 REGISTER_CLASS(ChangeNameDialog)

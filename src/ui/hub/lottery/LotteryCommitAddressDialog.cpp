@@ -1,8 +1,8 @@
-#include "engine/core/Strings.h"
 #include "engine/ui/InputField.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "model/player/Names.h"
 #include "model/rewards/Lottery.h"
 #include "services/server/NetAPI.h"
 
@@ -27,11 +27,11 @@ void OnAddressRefused() {
 /// The form on which the winner of a real prize says where it is to be posted.
 class LotteryCommitAddressDialog final : public BaseDialog {
     void Submit() {
-        if (Trim(mNameInput->GetText()).empty())
+        if (Names::Trimmed(mNameInput->GetText()).empty())
             DialogManager::AddTipDialog("收件人不能为空");
-        else if (Trim(mPhoneInput->GetText()).empty())
+        else if (Names::Trimmed(mPhoneInput->GetText()).empty())
             DialogManager::AddTipDialog("手机号不能为空");
-        else if (Trim(mAddressInput->GetText()).empty())
+        else if (Names::Trimmed(mAddressInput->GetText()).empty())
             DialogManager::AddTipDialog("收件人地址不能为空");
         else if (UserModel::Instance().mIsCommitAddress)
             DialogManager::AddPopDialog(kAddressSent);

@@ -1,10 +1,13 @@
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/horses/Stable.h"
+#include "model/player/Names.h"
 #include "ui/hub/stable/MyHorseInfoWithPower.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/HorseIconWidget.h"
+#include "ui/widgets/NameField.h"
 
 namespace paddock {
 
@@ -17,6 +20,7 @@ class RenameDialog final : public BaseDialog {
             return Close();
         mHorseIcon->InitHorseIcon(mEntry->horseInfo);
         mNameInput->SetText(HorseNameOf(*mEntry->horseInfo));
+        SayWhenCut(*mNameInput, *mLengthNote, Names::kHorseNameLength);
     }
 
     void ButtonClick(std::string_view name) {
@@ -28,9 +32,10 @@ class RenameDialog final : public BaseDialog {
             Close();
     }
 
+    /// A refusal has told the player why.
     void OnAnswer(int code) {
         if (code != ResultCode::kDone)
-            return DialogManager::AddTipDialog("出现异常");
+            return;
         if (mOnRenamed)
             mOnRenamed(mEntry);
         Close();
@@ -38,10 +43,11 @@ class RenameDialog final : public BaseDialog {
 
     Ref<InputField> mNameInput;
     Ref<HorseIconWidget> mHorseIcon;
+    Ref<Text> mLengthNote;
     StableEntry mEntry;
     std::function<void(StableEntry)> mOnRenamed;
 
-    DESCRIBE(RenameDialog, BaseDialog, mNameInput, mHorseIcon, ButtonClick)
+    DESCRIBE(RenameDialog, BaseDialog, mNameInput, mHorseIcon, mLengthNote, ButtonClick)
 };
 
 REGISTER_CLASS(RenameDialog)
