@@ -7,6 +7,13 @@
 #include "engine/core/Strings.h"
 #include "framework/text/CSVReader.h"
 
+namespace paddock {
+
+MissingColumn::MissingColumn(std::string_view column)
+    : TableError(fmt::format("column {} is missing", column)), column(column) {}
+
+} // namespace paddock
+
 namespace paddock::cells {
 namespace {
 
@@ -66,7 +73,7 @@ void Read(const CSVRow& row, std::string_view names, std::initializer_list<Field
         const std::string_view name = Trim(listed);
         const std::string* cell = row.Find(name);
         if (!cell)
-            throw TableError(fmt::format("column {} is missing", name));
+            throw MissingColumn(name);
         try {
             std::visit(CellReader{*cell}, field++->target);
         } catch (const TableError& error) {

@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A column that a row record reads and the table lacks, which is a fault of the line that names the columns.
+class MissingColumn : public TableError {
+public:
+    explicit MissingColumn(std::string_view column);
+    const std::string column;
+};
+
 /// The strict number readers of row cells and configuration values. All allow a sign and surrounding blanks, ignore the
 /// locale, and throw `TableError` for anything else, the empty text included. List cells are read leniently instead, by
 /// `Utils::ParseStrings`.

@@ -18,6 +18,10 @@ void Table::Load(const CSVReader& reader) {
         const CSVRow& row = reader.GetRow(i);
         try {
             AddRow(row);
+        } catch (const MissingColumn& missing) {
+            const std::string where =
+                reader.GetFile().empty() ? "" : fmt::format("{}:{}: ", reader.GetFile(), reader.GetNameLine());
+            throw TableError(fmt::format("{}{}: no column is named {}", where, mResourceName, missing.column));
         } catch (const TableError& error) {
             const std::string where =
                 reader.GetFile().empty() ? "" : fmt::format("{}:{}: ", reader.GetFile(), row.GetLine());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "StaticData/Table.h"
 
 // Include this wherever a table is constructed. It is kept out of Table.h because every file that only reads tables
@@ -27,7 +29,7 @@ template <class Row, auto kKey>
 void MapTable<Row, kKey>::AddRow(const CSVRow& cells) {
     Row row(cells);
     if (!mIndex.emplace(row.*kKey, this->mDatas.size()).second)
-        throw TableError("an earlier row has the same key");
+        throw TableError(fmt::format("the key {} is taken by an earlier row", row.*kKey));
     this->mDatas.push_back(std::move(row));
 }
 

@@ -36,7 +36,7 @@ TEST_F(TablesTest, EveryFaultOfATableNamesItsFileAndLine) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "load csv file error\n");
     EXPECT_EQ(reader.GetRow(1).GetLine(), 7);
     EXPECT_THAT([&] { Tables::MainLevel.Load(reader); },
-                ThrowsMessage<TableError>(HasSubstr("CSV/MainLevel.csv:5: MainLevel, row 1: column")));
+                ThrowsMessage<TableError>(HasSubstr("CSV/MainLevel.csv:2: MainLevel: no column is named")));
 
     CSVReader("CSV/Track.csv").LoadCSVFile("notes\nID\ntypes\n");
     EXPECT_THAT(mLog.TakeErrors(),
@@ -61,7 +61,7 @@ TEST_F(TablesTest, FaultyRowsFailTheLoadAndAreNamed) {
         {"3000000000,,,,", "column Level"},
         {"2,nan,,,", "column Gold"},
         {"2,,1e30,,", "column GoldUpValue"},
-        {"1,,,,", "an earlier row has the same key"},
+        {"1,,,,", "the key 1 is taken by an earlier row"},
         {"2,,,a;b,1", "column UnlockNum"},
         {"2,,,a;a,1;1", "column Unlock repeats"},
     };
@@ -72,7 +72,8 @@ TEST_F(TablesTest, FaultyRowsFailTheLoadAndAreNamed) {
 
     CSVReader reader;
     reader.LoadCSVFile("notes\nLevel\ntypes\n1");
-    EXPECT_THAT([&] { Tables::HorseLevel.Load(reader); }, ThrowsMessage<TableError>(HasSubstr("BasicsExp is missing")));
+    EXPECT_THAT([&] { Tables::HorseLevel.Load(reader); },
+                ThrowsMessage<TableError>(HasSubstr("no column is named BasicsExp")));
 }
 
 TEST_F(TablesTest, ConfigValuesAreStrictButMissingOnesAreEmpty) {

@@ -5,78 +5,34 @@
 
 #include <fmt/ranges.h>
 
-#include "StaticData/check/Workbook.h"
+#include "StaticData/check/TableCheck.h"
 #include "engine/assets/DataAsset.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace paddock::check {
 namespace {
 
-enum class Kind { Sprite, Template, Data };
+enum class Kind { Template, Data };
 
 /// The assets that a table names, one for each row: in `address`, <Column> stands for that row's cell.
 struct Family {
     std::string name;
     std::string table;
     std::string address;
-    Kind kind = Kind::Sprite;
+    Kind kind;
 };
 
-/// The pictures of hoof care, Tolvane and the adventures join this list when those get their screens.
+/// The pictures that tables name are checked with the tables themselves, as the game starts.
 const Family kFamilies[] = {
     {"FieldHorses", "HorseType", "Common/Prefab/TrainUnit/<Mod>", Kind::Template},
     {"MarketHorses", "HorseType", "Dialog/HorseUIItem/<Mod>", Kind::Template},
-    {"PortraitBodies", "HorseType", "Common/ImageRes/HorseIcon/Body/<Mod>"},
-    {"PortraitManes", "HorseType", "Common/ImageRes/HorseIcon/Mane/<Horsehair>"},
-    {"PortraitTails", "HorseType", "Common/ImageRes/HorseIcon/Tail/tail_<Horsehair>"},
-    {"PortraitHeads", "HorseType", "Common/ImageRes/HorseIcon/HeadSculpture/<Id>"},
-    {"SkillIcons", "HorseType", "Common/ImageRes/SkillIcon/icon_ui_skill_<SuperSkill>"},
-    {"RaceSkillIcons", "HorseType", "Common/ImageRes/SkillIcon/icon_race_skill_<SuperSkill>"},
     {"Skills", "Talent", "Common/Data/Skill/Skill_<SkillConfig>", Kind::Data},
-    {"QualityBadges", "HorseQuery", "Common/ImageRes/Quality/txt_pin_<Query>"},
-    {"HorseFrames", "HorseQuery", "Common/ImageRes/PropsQuality/<Query>"},
-    {"HandbookBars", "HorseQuery", "Dialog/HorseHandbook/Res/tujian_horse_bar_<Query>"},
-    {"Props", "Prop", "Common/ImageRes/Props/<Icon>"},
-    {"PropFrames", "Prop", "Common/ImageRes/PropsQuality/<Quality>"},
-    {"TagChips", "TalentTag", "Common/ImageRes/Map/majiu_tianfu_colour_<ID>"},
-    {"RoadChips", "TalentTag", "Common/ImageRes/Map/lit_map_distance_<ID>"},
-    {"RoadGrounds", "Chapter", "Common/ImageRes/Map/litmap_floor_<Field>"},
-    {"CourseNames", "Racecourse", "Dialog/XiangMa/HorseCourseName/machang_name_<ID>"},
-    {"CourseBars", "Racecourse", "Common/ImageRes/Quality/machang_kind_bar_<MaxQuality>"},
-    {"UnlockIcons", "Unlock", "Common/ImageRes/AccountLevelIcon/<Icon>"},
-    {"LevelBadges", "MainLevel", "Common/ImageRes/AccountLevelIcon/machang_dengji_pic_flag_<LevelIcon>"},
-    {"LevelBadgeLights", "MainLevel", "Common/ImageRes/AccountLevelIcon/machang_dengji_pic_flag_<LevelIcon>_light"},
-    {"LevelFlags", "MainLevel", "Common/ImageRes/AccountLevelIcon/machang_shengji_pic_flag_<LevelIcon>"},
-    {"EventPictures", "TrainEvent", "Dialog/TrainingDialog/Res/event_<BubbleId>"},
-    {"Buildings", "TrainingBuildingStage", "Dialog/Facilities/Res/<Res>"},
-    {"BuildingTabs", "TrainingBuildingStage", "Dialog/Facilities/Res/sheshi_icon_<Id>"},
     {"Tracks", "Track", "Scene/RaceScene/Prefab/Race/<Res>", Kind::Template},
-    {"TrackPictures", "Track", "Common/ImageRes/RaceRoad/<Res>"},
-    {"ChapterTrackPictures", "Track", "Dialog/Chapter/RaceRoad/<Res>"},
-    {"DistanceFlags", "Track", "Dialog/Chapter/Res/map_pic_flag_<DistanceTag>"},
-    {"Grounds", "Chapter", "Dialog/Chapter/Res/litmap_floor_<Field>"},
-    {"BookCovers", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_pic_book_<Quality>"},
-    {"BookTitles", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_book_name_<BookIcon>_<Quality>"},
-    {"LockedBookTitles", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_book_name_<BookIcon>"},
-    {"BookShelves", "BookTalent", "Dialog/HorseLibraryPavilion/Res/cangshu_txt_<Type>"},
 };
 
-/// Empty when a cell that the pattern needs is empty: that row names nothing.
-std::string AddressFor(const Line& line, std::string address) {
-    for (size_t open = address.find('<'); open != std::string::npos; open = address.find('<')) {
-        const size_t length = address.find('>', open) - open;
-        const std::string cell = line[address.substr(open + 1, length - 1)].text;
-        if (cell.empty())
-            return {};
-        address.replace(open, length + 1, cell);
-    }
-    return address;
-}
-
-bool Exists(const std::string& address, Kind kind) {
-    return kind == Kind::Sprite ? Sprite::Find(address) != nullptr : Assets::Get().Find(address, ".xml").has_value();
+bool Exists(const std::string& address) {
+    return Assets::Get().Find(address, ".xml").has_value();
 }
 
 /// What a family's rows name that no file holds, each as "Table, row KEY: there is no ADDRESS".
@@ -85,10 +41,10 @@ Texts MissingAssets(const TableTexts& texts, const Family& family) {
     std::set<std::string> seen = {""};
     Texts missing = book.Findings();
     for (const Line& line : book[family.table]) {
-        const std::string address = AddressFor(line, family.address);
+        const std::string address = PictureAddress(line, family.address);
         if (!seen.insert(address).second)
             continue;
-        if (!Exists(address, family.kind)) {
+        if (!Exists(address)) {
             missing.push_back(fmt::format("{}, row {}: there is no {}", family.table, line.Key(), address));
             continue;
         }
@@ -134,9 +90,8 @@ using AssetCheckTest = EngineTest;
 
 TEST_F(AssetCheckTest, NamesTheRowOfAnAssetThatNoFileHolds) {
     const Misnaming misnamings[] = {
-        {"Props", "Gold", "Icon"},
         {"FieldHorses", "zonghua", "Mod"},
-        {"Buildings", "5", "Res"},
+        {"Tracks", "1", "Res"},
     };
     for (const Misnaming& misnaming : misnamings) {
         const Family& family = FamilyNamed(misnaming.family);
@@ -162,13 +117,15 @@ void BuildFile(const std::string& address) {
 
 using TemplateTest = EngineTest;
 
-// Building a template resolves every class, field, handler, style and sprite that it names.
-TEST_F(TemplateTest, EveryTemplateAndSceneBuilds) {
+// Building a template resolves every class, field, handler, style and sprite that it names, and reading a data asset
+// every record in it.
+TEST_F(TemplateTest, EveryTemplateSceneAndDataAssetBuilds) {
     size_t built = 0;
     for (const std::filesystem::path& root : Assets::InstalledRoots()) {
-        if (root.filename() != "templates" && root.filename() != "scenes")
+        if (root.filename() != "templates" && root.filename() != "scenes" && root.filename() != "data")
             continue;
-        const Texts addresses = Assets({root}).List("", ".xml");
+        // The framework's own data stands apart from the game, with classes of its own in the sandbox.
+        const Texts addresses = Assets({root}).List(root.filename() == "data" ? "Common" : "", ".xml");
         for (const std::string& address : addresses) {
             if (!address.starts_with("Kit/")) // The kit has tests of its own.
                 built += Guarded(address, [&] { BuildFile(address); });

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "battle/objects/BattleEffectObject.h"
+#include "battle/skills/SkillAssetCheck.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "combat/skills/SkillDataObject.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
+
+#include <fstream>
 
 namespace paddock {
 namespace {
@@ -94,6 +98,49 @@ TEST_F(SkillAssets, EveryBulletsObjectCanBeMade) {
         Instantiate(kEffectFolder + config->mBullets[0].mBulletRes)->Destroy();
         if (config->mIsOtherRes)
             Instantiate(kEffectFolder + config->mOtherRes)->Destroy();
+    }
+}
+
+TEST_F(SkillAssets, TheShippedOnesCanAllBeCast) {
+    EXPECT_THAT(CheckSkillAssets(), testing::IsEmpty());
+}
+
+/// The ground fire of the dodge games with the text from `from` to `through` replaced, and what the check must say.
+struct Damage {
+    std::string what;
+    std::string from;
+    std::string through;
+    std::string to;
+    std::string finding;
+};
+
+TEST_F(SkillAssets, ADamagedOneIsNamedByItsFileBeforePlay) {
+    constexpr std::string_view kAsset = "Common/Data/Skill/Skill_SmallGameDiHuo";
+    const std::string shipped = Assets::Get().Read(kAsset, ".xml");
+    const Damage damages[] = {
+        {"template left out", "<SkillTemplateConfig", "</SkillTemplateConfig>", "",
+         "Common/Data/Skill/Skill_SmallGameDiHuo.xml: has no template to cast"},
+        {"template misspelt", "SkillConfig_SmallGame", "", "SkillConfig_SmalGame",
+         "Skill_SmallGameDiHuo.xml:3: there is no class SkillConfig_SmalGame"},
+        {"cut short", "</mBullets>", "</SkillDataObject>", "", "Skill_SmallGameDiHuo.xml:"},
+        {"renamed", "Id=\"SmallGameDiHuo\"", "", "Id=\"DiHuo\"", "calls its skill \"DiHuo\""},
+        {"not a skill", "<SkillDataObject ", "", "<BuffDataObject ", "Skill_SmallGameDiHuo.xml"},
+    };
+    for (const Damage& damage : damages) {
+        std::string text = shipped;
+        const size_t from = text.find(damage.from);
+        const size_t through =
+            damage.through.empty() ? from + damage.from.size() : text.find(damage.through) + damage.through.size();
+        ASSERT_LT(through, text.size()) << damage.what;
+        text.replace(from, through - from, damage.to);
+        const TemporaryFolder folder;
+        std::filesystem::create_directories((folder.Path() / kAsset).parent_path());
+        std::ofstream(folder.Path() / (std::string(kAsset) + ".xml")) << text;
+
+        std::vector<std::filesystem::path> roots = {folder.Path()};
+        std::ranges::copy(Assets::InstalledRoots(), std::back_inserter(roots));
+        const Assets damaged(roots);
+        EXPECT_THAT(CheckSkillAssets(), testing::ElementsAre(testing::HasSubstr(damage.finding))) << damage.what;
     }
 }
 

@@ -101,7 +101,10 @@ const Breakage kBreakages[] = {
     {"ListItemThatRounds", "Racecourse", "1", "HorsePrice", "1;123456789", "does not read as int"},
     {"CharacterThatTheFontLacks", "Horse", "1001", "Name", "\U0001F40E", "U+1F40E, which the font lacks"},
     {"DroppedRow", "Task", "MainTask50", "", "", "\"MainTask50\" names MainTask50, which is no row of Task"},
-    {"RepeatedKey", "Horse", "1002", "Id", "1001", "CSV/Horse.csv:5: Horse, row 2: an earlier row has the same key"},
+    {"RepeatedKey", "Horse", "1002", "Id", "1001",
+     "CSV/Horse.csv:5: Horse, row 2: the key 1001 is taken by an earlier row"},
+    {"RenamedColumn", "Horse", "Id", "HorseType", "HorseKind", "CSV/Horse.csv:2: Horse: no column is named HorseType"},
+    {"TwoColumnsOfOneName", "Horse", "Id", "HorseType", "Name", "CSV/Horse.csv:2: Horse: two columns are named Name"},
     {"ReferenceToNowhere", "Horse", "1001", "HorseType", "donkey", "names donkey, which is no row of HorseType"},
     {"PropPaidAsAHorse", "SignIn", "1", "GoodsType", "2", "no row of HorseReward"},
     {"UnknownUnlockKey", "ChapterReward", "1", "Unlock", "Function_Daily", "Function_Daily, which is no unlock key"},
@@ -115,6 +118,31 @@ const Breakage kBreakages[] = {
     {"LadderCountdownTooShort", "Config", "PvpWaitTime", "Value", "6", "outlast the opponents' longest wait"},
     {"PoolWithoutMonkey", "Config", "TrainBubblesProbabilityCoefficient", "Value", "3", "the monkey never comes"},
     {"ToolThatRunsTwice", "Maintenance", "1", "ForcedArticulation", "9", "must be a step of stage 2"},
+    {"MeetingWithoutAWait", "Config", "MeetingCD", "Value", "-5",
+     "CSV/Config.csv:102: Config, row MeetingCD, column Value: \"-5\" must lie between 1"},
+    {"AdventuresWithoutAWait", "Config", "PartyInterval", "Value", "-1",
+     "CSV/Config.csv:110: Config, row PartyInterval, column Value: \"-1\" must lie between 1"},
+    {"LadderWithoutTickets", "Config", "PvpTicketCount", "Value", "0",
+     "CSV/Config.csv:91: Config, row PvpTicketCount, column Value: \"0\" must lie between 1"},
+    {"TolvaneWithoutTickets", "Config", "TolvaneTicketCount", "Value", "0",
+     "CSV/Config.csv:96: Config, row TolvaneTicketCount, column Value: \"0\" must lie between 1"},
+    {"NoMeetingsInADay", "Config", "MeetingDayTimes", "Value", "0",
+     "CSV/Config.csv:101: Config, row MeetingDayTimes, column Value: \"0\" must lie between 1"},
+    {"SeasonBelowNothing", "Config", "StartPvpScore", "Value", "-100",
+     "CSV/Config.csv:89: Config, row StartPvpScore, column Value: \"-100\" must lie between 0"},
+    {"NegativeTaskWeight", "PartyTask", "Party2", "Weight", "-5",
+     "CSV/PartyTask.csv:5: PartyTask, row Party2, column Weight: \"-5\" must lie between 0"},
+    {"UnknownTolvaneMap", "TolvaneMap", "101", "HorseFlair", "map_nowhere",
+     "CSV/TolvaneMap.csv:4: TolvaneMap, row 101, column HorseFlair: \"map_nowhere\" names no picture "
+     "Dialog/Tolvane/Map/map_nowhere"},
+    {"UnknownGameCard", "PartyData", "dihuo", "Banner", "9",
+     "CSV/PartyData.csv:4: PartyData, row dihuo, column Banner: \"9\" names no picture "
+     "Dialog/Adventure/Res/gamecard_name_9"},
+    {"UnknownGameRules", "PartyData", "dihuo", "introduce", "rules_9",
+     "CSV/PartyData.csv:4: PartyData, row dihuo, column introduce: \"rules_9\" names no picture "
+     "Dialog/Adventure/Res/rules_9"},
+    {"UnknownPropIcon", "Prop", "Gold", "Icon", "nowhere",
+     "CSV/Prop.csv:4: Prop, row Gold, column Icon: \"nowhere\" names no picture Common/ImageRes/Props/nowhere"},
 };
 
 class BreakageTest : public EngineTest, public testing::WithParamInterface<Breakage> {};

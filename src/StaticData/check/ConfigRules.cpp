@@ -2,6 +2,8 @@
 #include "StaticData/check/TableCheck.h"
 #include "engine/core/Strings.h"
 
+#include <map>
+
 namespace paddock::check {
 namespace {
 
@@ -38,12 +40,115 @@ constexpr std::string_view kFloatLists =
     "MaintainRandomCoefficient RankGoldProportion SecondHorseAttributeAddition BuyHorseSettlementGear";
 constexpr std::string_view kTexts = "OnlineHorseReward SecondHorseTalent GuideHorseId";
 
-/// Waits, divisors and sizes: at 0 a rule divides by it or a screen has nothing to show.
-constexpr std::string_view kPositive =
-    "TrainCoolTime EventPointCD PvpTicketDownTime TolvaneTicketRecoveTime TiredTimeResume "
-    "FightPowerCoefficient BreedRaceTrainingGoldBonusCoefficient SpeedReductionCoefficient "
-    "AccelerateCoefficient EventExtraHappenCount TolvanePKTime MeetingPriceTimeGold TimeGoldCoefficient "
-    "TrainMaxCount FirstTrainTime";
+constexpr float kMany = 1e6f;
+constexpr float kDay = 86400;
+/// A wait shown as minutes and seconds, which has no room for hours.
+constexpr float kUnderAnHour = 3599;
+
+/// What each number that the game reads can stand, item by item for a list. A wait of 0 or less is no wait, and a cap,
+/// divisor or count of 0 leaves a rule dividing by it or a mode with nothing to play.
+struct Range {
+    std::string_view ids;
+    float low;
+    float high;
+    /// Whether `low` itself is allowed.
+    bool isLowAllowed = true;
+};
+
+constexpr Range kRanges[] = {
+    // Waits in seconds, shown as minutes and seconds.
+    {"SaleTime AdsStayTime AdsDownTime TrainCoolTime EventPointCD PvpTicketDownTime TolvaneTicketRecoveTime MeetingCD",
+     1, kUnderAnHour},
+    // Waits in seconds, shown with hours.
+    {"PartyInterval OnlineHorseRewardTime", 1, kDay - 1},
+    {"TrainTime", 61, kDay},
+    {"FirstTrainTime TolvanePKTime CheerSpurtTime", 0, 600, false},
+    {"PvpWaitTime", 11, 600},
+    {"PvpWaitTimePerformer", 0, 600},
+    // Idle gold, in hours.
+    {"TimeGoldMaxTime", 1, 1000},
+    {"TimeGoldReceiveMinTime", 0, 1000},
+    // Caps and counts that a mode needs at least one of.
+    {"PvpTicketCount TolvaneTicketCount MeetingDayTimes TrainMaxCount EventCountMax EventExtraHappenCount "
+     "DailyTaskTargetNum",
+     1, 100},
+    {"LotteryCostNumber", 1, 1000},
+    // Counts of the day's adverts and extras, which may be none.
+    {"XiangMaChangeAdsMaxTimes Ad_Field_Stable_Max AdsTrainCount AdsGoldMaxCount AdBookCoinCount PvpTicketAdsCount "
+     "TolvaneTicketAdsCount MeetingAdsCount MeetingAdsCountRestore PartyTaskGet PartyTaskAdGet EventBaseHappenCount "
+     "TrainEventBubbleTimes MaintenanceCount",
+     0, 100},
+    {"EventPointMax", 0, 1000},
+    {"PartyTaskList", 1, 100},
+    // Switches.
+    {"EventAutoPop DailyOnlineUnlock GogOnlineUnlock IsHasLettory DisableDaHui", 0, 1},
+    // Levels, scores and amounts.
+    {"RepairLevel", 1, 100},
+    {"StartPvpScore", 0, kMany},
+    {"PvpMatchEnemyScore", -kMany, kMany},
+    {"StartGold", 1, 1e9f},
+    {"DailyTaskTargetReward AdsBookCoinNum", 0, 1e9f},
+    {"MeetingPriceTimeGold", 0, kMany, false},
+    {"MeetingRewardRatio", 1, 29},
+    {"MeetingRewardRatioTotalValue", 5, 145},
+    {"MeetingTalentNum", 0, 7},
+    {"MeetingTalentLevel", 1, 10},
+    {"GuideHorseInjury", 0, 100},
+    {"MaleFemaleWeight", 0, kMany},
+    {"TiredValue TiredValueLimit", 1, 100},
+    // At the cap of tiredness, the attributes may fall to nothing but not below.
+    {"TiredAttribute", 0, 0.01f},
+    {"TiredTimeResume", 0, 1000, false},
+    // Shares and chances.
+    {"BreedAssistantRaceProportion BreedChangeProbability BreedTalentValueRate TalentSettlementGearReduce "
+     "EndurancePunishmentCoefficient MaintainRandomCoefficient AccelerationOpeningNode HorseLevelAttributeCoefficient "
+     "TalentFightPowerCoefficient TagAddition",
+     0, 1},
+    {"RankGoldProportion", 0, 10},
+    // Factors.
+    {"RandomAttributeUpValue FightPowerThreshold", 1, 100},
+    {"AttributeLevelSection InstabilityBreedFlairInterval BuyHorseSettlementGear FirstHorseAttributeAddition "
+     "SecondHorseAttributeAddition TalentCountPriceCoefficient TalentLevelPriceCoefficient HorseLevelPriceCoefficient "
+     "AdMatchPower CheerSpurtValue SpeedCoefficient DexterousCoefficient",
+     0, 10},
+    {"AccelerateCoefficient SpeedReductionCoefficient SpeedPerHourCoefficient", 0, 10, false},
+    {"TrainBubblesProbabilityCoefficient", 0, 2.8f, true},
+    {"FightPowerCoefficient BreedRaceTrainingGoldBonusCoefficient TimeGoldCoefficient SpeedPerHourBasics", 0, kMany,
+     false},
+    {"RaceScoreBasics RaceCoefficient TrainExpCoefficient SpeedTrainConsumeEnergy SpeedTrainResumeEnergy "
+     "AdsGoldCoefficient BaseEnduranceMax LapLength EnduranceConsume",
+     0, kMany},
+    {"SpeedTrainMaxEnergy", 1, kMany},
+};
+
+void RequireInRange(const Cell& cell, const Range& range) {
+    const std::vector<float> numbers = cell.Numbers();
+    const auto holds = [&](float number) {
+        return (number > range.low || (range.isLowAllowed && number == range.low)) && number <= range.high;
+    };
+    cell.Require(
+        !numbers.empty() && std::ranges::all_of(numbers, holds),
+        fmt::format("must lie between {} ({}) and {}", range.low, range.isLowAllowed ? "or at" : "not at", range.high));
+}
+
+/// Every number read by the game has one range, so that a new one cannot go unchecked.
+void CheckRanges(const Workbook& book) {
+    std::map<std::string_view, const Range*> ranges;
+    for (const Range& range : kRanges) {
+        for (const std::string_view id : Words(range.ids)) {
+            if (!ranges.emplace(id, &range).second)
+                throw std::logic_error(fmt::format("the configuration id {} has two ranges", id));
+        }
+    }
+    for (const std::string_view ids : {kInts, kLongs, kFloats, kIntLists, kFloatLists}) {
+        for (const std::string_view id : Words(ids)) {
+            const auto range = ranges.find(id);
+            if (range == ranges.end())
+                throw std::logic_error(fmt::format("the configuration id {} has no range", id));
+            RequireInRange(book.Config(id), *range->second);
+        }
+    }
+}
 
 struct ListSize {
     std::string_view ids;
@@ -98,27 +203,18 @@ void CheckConfigTypes(const Workbook& book) {
 }
 
 void CheckConfigValues(const Workbook& book) {
-    for (const std::string_view id : Words(kPositive))
-        book.Config(id).Require(book.Config(id).Float() > 0, "must be above 0");
+    CheckRanges(book);
     for (const auto& [ids, size] : kListSizes) {
         for (const std::string_view id : Words(ids))
             book.Config(id).RequireSize(size);
     }
     CheckMeetingOdds(book);
 
-    // These are shown as minutes and seconds, without hours.
-    constexpr float kHour = 3600;
-    RequireBetween(book.Config("SaleTime"), 1, kHour - 1);
-    RequireBetween(book.Config("AdsStayTime"), 1, kHour - 1);
     for (const Line& generation : book["HorseBreed"])
-        RequireBetween(generation["MatingTime"], 1, kHour - 1);
+        RequireBetween(generation["MatingTime"], 1, kUnderAnHour);
 
     const Cell grades = book.Config("AttributeLevelSection");
     grades.Require(grades.Size() >= 2 && std::ranges::is_sorted(grades.Numbers()), "needs two or more rising items");
-    const Cell trainTime = book.Config("TrainTime");
-    trainTime.Require(trainTime.Float() > 60, "must be above 60, or events have no time to happen");
-    const Cell threshold = book.Config("FightPowerThreshold");
-    threshold.Require(threshold.Float() >= 1, "refuses a horse of the recommended power");
 
     // The ladder's countdown must outlast the slowest opponent's wait to be ready (the upper bound is excluded).
     const Cell countdown = book.Config("PvpWaitTime");
@@ -128,6 +224,8 @@ void CheckConfigValues(const Workbook& book) {
     // A pool visit finds the toy bubble when 35 times this reaches 99, and then the monkey never comes.
     const Cell bubbles = book.Config("TrainBubblesProbabilityCoefficient");
     bubbles.Require(bubbles.Float() * 35 < 99, "must stay below 2.8, or the monkey never comes to the pool");
+    const Cell rivals = book.Config("PvpMatchEnemyScore");
+    rivals.Require(rivals.Size() != 2 || rivals.Numbers()[0] < rivals.Numbers()[1], "must rise");
 }
 
 } // namespace paddock::check

@@ -107,6 +107,7 @@ void CheckAdventures(const Workbook& book) {
     RequireBetween(book.Config("PartyTaskList"), 1,
                    static_cast<float>(Tables::PartyTask.GetUnlockTask(opening).size()));
     for (const Line& task : book["PartyTask"]) {
+        RequireBetween(task["Weight"], 0, 1e6f);
         const bool showsGrade = task["Des"].text.find("<PatyScore>") != std::string::npos;
         RequireOneOf(task["PatyScore"], showsGrade ? "1 2 3 4" : "-1 1 2 3 4");
     }

@@ -48,14 +48,15 @@ Texts LoadIntoGame(const Workbook& book, const TableTexts& texts) {
     Texts refusals;
     for (Table* table : StaticDataInterface::GetTables()) {
         const std::string& file = book[table->GetResourceName()].file;
+        CSVReader reader(file);
         try {
-            CSVReader reader(file);
             reader.LoadCSVFile(texts.find(table->GetResourceName())->second);
             table->Load(reader);
         } catch (const TableError& error) {
             refusals.push_back(error.what());
         } catch (const std::invalid_argument& error) {
-            refusals.push_back(fmt::format("{}: {}: {}", file, table->GetResourceName(), error.what()));
+            refusals.push_back(
+                fmt::format("{}:{}: {}: {}", file, reader.GetNameLine(), table->GetResourceName(), error.what()));
         }
     }
     return refusals;
@@ -91,7 +92,8 @@ Texts CheckTables(const TableTexts& texts, const TableFiles& files) {
     if (!book.Findings().empty())
         return book.Findings();
 
-    for (const auto rules : {CheckConfigValues, CheckHorses, CheckRaces, CheckProgress, CheckTasks, CheckSideModes})
+    for (const auto rules :
+         {CheckConfigValues, CheckHorses, CheckRaces, CheckProgress, CheckTasks, CheckSideModes, CheckPictures})
         rules(book);
     return book.Findings();
 }

@@ -16,6 +16,10 @@ void CheckConfigTypes(const Workbook& book);
 // Second: whatever names a row leads to one.
 void CheckReferences(const Workbook& book);
 
+/// Empty when a cell that the address needs is empty: that row names nothing. In `address`, <Column> stands for the
+/// line's cell.
+std::string PictureAddress(const Line& line, std::string address);
+
 // Third: the rules of each topic.
 void CheckConfigValues(const Workbook& book);
 void CheckHorses(const Workbook& book);
@@ -23,5 +27,7 @@ void CheckRaces(const Workbook& book);
 void CheckProgress(const Workbook& book);
 void CheckTasks(const Workbook& book);
 void CheckSideModes(const Workbook& book);
+/// Every picture that a cell names is in its atlas.
+void CheckPictures(const Workbook& book);
 
 } // namespace paddock::check

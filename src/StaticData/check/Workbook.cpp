@@ -105,6 +105,12 @@ void Workbook::Read(const std::string& name, const std::string& file, std::strin
 
     sheet.columns = lines[1].cells;
     sheet.types = lines[2].cells;
+    std::set<std::string> named;
+    for (const std::string& column : sheet.columns) {
+        if (!column.empty() && !named.insert(column).second)
+            mFindings.push_back(
+                fmt::format("{}:{}: {}: two columns are named {}", file, lines[1].number, name, column));
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.cells.size() != sheet.columns.size())

@@ -46,9 +46,10 @@ bool CSVReader::LoadCSVFile(std::string_view text) {
             continue;
         if (const std::string_view line = text.substr(start, end - start); !line.empty()) {
             ++lineNumber;
-            if (lineNumber == kNameLine)
+            if (lineNumber == kNameLine) {
+                mNameLine = mLine;
                 ParseColumnName(line);
-            else if (lineNumber >= kFirstDataLine)
+            } else if (lineNumber >= kFirstDataLine)
                 ParseRowData(line);
         }
         // A CR ends a line of the file only when no LF follows it.

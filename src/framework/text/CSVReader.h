@@ -34,6 +34,8 @@ public:
     /// reported in the log.
     bool LoadCSVFile(std::string_view text);
     const std::string& GetFile() const { return mFile; }
+    /// The line of the file that names the columns; 0 before it is read.
+    int GetNameLine() const { return mNameLine; }
 
     int GetRowCount() const { return static_cast<int>(mDataArr.size()); }
     const CSVRow& GetRow(int index) const { return mDataArr.at(static_cast<size_t>(index)); }
@@ -47,6 +49,7 @@ private:
     std::string mFile;
     /// The line of the file being read.
     int mLine = 0;
+    int mNameLine = 0;
     std::vector<CSVRow> mDataArr;
     int mCloumn = 0;
     std::shared_ptr<const std::vector<std::string>> mNameStr;

@@ -2,6 +2,7 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "StaticData/check/TableCheck.h"
+#include "battle/skills/SkillAssetCheck.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -101,7 +102,7 @@ Task<> StartScene::StartSteps() {
     DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadRes);
     co_await PreloadRes();
 
-    CheckTables();
+    CheckContent();
     StaticDataInterface::Init();
     DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadData);
     loading->SetProgress(1);
@@ -113,11 +114,12 @@ Task<> StartScene::StartSteps() {
     PlatformHelper::OnAfterGameInited();
 }
 
-void StartScene::CheckTables() {
+void StartScene::CheckContent() {
     const auto [texts, files] = check::ReadGameTables();
     // The rules try the tables' random look-ups, which must not move the game's own draws on.
     const Random aside(0);
-    const check::Texts findings = check::CheckTables(texts, files);
+    check::Texts findings = check::CheckTables(texts, files);
+    std::ranges::move(CheckSkillAssets(), std::back_inserter(findings));
     if (findings.empty())
         return;
     for (const std::string& finding : findings)

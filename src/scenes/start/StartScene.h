@@ -19,8 +19,8 @@ private:
     /// Shows what stops the start, if anything does, and leaves.
     Task<> StartInit();
     Task<> StartSteps();
-    /// Throws `ContentError`, naming files and lines, when the tables are not fit to play.
-    static void CheckTables();
+    /// Throws `ContentError`, naming files and lines, when the tables or the skill assets are not fit to play.
+    static void CheckContent();
     static Task<> PreloadRes();
     static Task<> LoadPlayer();
     static void EntryGame();
