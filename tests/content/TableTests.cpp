@@ -130,6 +130,8 @@ const Breakage kBreakages[] = {
      "CSV/Config.csv:101: Config, row MeetingDayTimes, column Value: \"0\" must lie between 1"},
     {"SeasonBelowNothing", "Config", "StartPvpScore", "Value", "-100",
      "CSV/Config.csv:89: Config, row StartPvpScore, column Value: \"-100\" must lie between 0"},
+    {"PowerDividedByNothing", "Config", "FightPowerCoefficient", "Value", "0",
+     "row FightPowerCoefficient, column Value: \"0\" must be above 0 and at most"},
     {"NegativeTaskWeight", "PartyTask", "Party2", "Weight", "-5",
      "CSV/PartyTask.csv:5: PartyTask, row Party2, column Weight: \"-5\" must lie between 0"},
     {"UnknownTolvaneMap", "TolvaneMap", "101", "HorseFlair", "map_nowhere",

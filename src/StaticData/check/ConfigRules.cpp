@@ -112,7 +112,7 @@ constexpr Range kRanges[] = {
      "AdMatchPower CheerSpurtValue SpeedCoefficient DexterousCoefficient",
      0, 10},
     {"AccelerateCoefficient SpeedReductionCoefficient SpeedPerHourCoefficient", 0, 10, false},
-    {"TrainBubblesProbabilityCoefficient", 0, 2.8f, true},
+    {"TrainBubblesProbabilityCoefficient", 0, 2.8f},
     {"FightPowerCoefficient BreedRaceTrainingGoldBonusCoefficient TimeGoldCoefficient SpeedPerHourBasics", 0, kMany,
      false},
     {"RaceScoreBasics RaceCoefficient TrainExpCoefficient SpeedTrainConsumeEnergy SpeedTrainResumeEnergy "
@@ -126,9 +126,10 @@ void RequireInRange(const Cell& cell, const Range& range) {
     const auto holds = [&](float number) {
         return (number > range.low || (range.isLowAllowed && number == range.low)) && number <= range.high;
     };
-    cell.Require(
-        !numbers.empty() && std::ranges::all_of(numbers, holds),
-        fmt::format("must lie between {} ({}) and {}", range.low, range.isLowAllowed ? "or at" : "not at", range.high));
+    const std::string problem = range.isLowAllowed
+                                    ? fmt::format("must lie between {} and {}", range.low, range.high)
+                                    : fmt::format("must be above {} and at most {}", range.low, range.high);
+    cell.Require(!numbers.empty() && std::ranges::all_of(numbers, holds), problem);
 }
 
 /// Every number read by the game has one range, so that a new one cannot go unchecked.
