@@ -4,7 +4,6 @@
 #include "model/care/HoofCareVisit.h"
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
-#include "ui/training/care/CareSession.h"
 
 namespace paddock::career {
 namespace {
@@ -24,19 +23,10 @@ MyHorsePtr NeedsCare(const HorseUIDs& regulars) {
     return nullptr;
 }
 
-/// The steps of one treatment, and the experience that they earn when each stroke lands in the middle zone.
-std::pair<std::vector<MaintainType>, std::int64_t> Treatment() {
-    const Static_MaintenanceLevel_t* level = CareSession::LevelRow();
-    std::vector<MaintainType> steps = Tables::Maintenance.GetMaintainTypes(level ? level->NumberPlay : 0);
-    std::int64_t experience = 0;
-    for (const MaintainType step : steps) {
-        const std::vector<int> scores = Tables::Maintenance.GetScores(step);
-        if (const Static_Maintenance_t* row = Tables::Maintenance.GetData(static_cast<int>(step));
-            row && scores.size() > 1)
-            experience += static_cast<std::int64_t>(row->ExcuteCount) * scores[1];
-    }
-    return {std::move(steps), experience};
-}
+/// The judgements of a stroke: a miss, as a skip counts every stroke, and the middle zone, where the frugal player's
+/// strokes land.
+constexpr int kMissed = 1;
+constexpr int kCommon = 2;
 
 int Strokes(const std::vector<MaintainType>& steps) {
     int strokes = 0;
@@ -52,21 +42,17 @@ bool Farmer::CareForHorse() {
     const MyHorsePtr horse = GameFunction::IsUnLockMaintainFunction() ? NeedsCare(Regulars()) : nullptr;
     if (!horse)
         return false;
-    const auto [steps, experience] = Treatment();
-    HoofCareVisit::Current().BeginTreatment(horse->UID, player.mHorseHoofLevel, steps);
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    const std::vector<MaintainType> steps = visit.PlanTreatment(horse->UID);
     // The keen player skips the strokes by advert, which earns each at the lowest grade; the frugal one works them.
     if (IsKeen()) {
         WatchAdvert();
         ApiHelper::MaintainHorse(horse->UID, true, [](int code, std::int64_t) { Must("hoof care")(code); });
-        std::int64_t skipped = 0;
-        for (const MaintainType step : steps)
-            skipped += Tables::Maintenance.GetData(static_cast<int>(step))->ExcuteCount *
-                       Tables::Maintenance.GetScores(step).front();
-        ApiHelper::AddHorseHoofExp(skipped, Must("hoof-care experience"));
+        ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(kMissed), Must("hoof-care experience"));
         Did(kAroundCare, fmt::format("cares for {} by advert", horse->name));
         return true;
     }
-    ApiHelper::AddHorseHoofExp(experience, Must("hoof-care experience"));
+    ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(kCommon), Must("hoof-care experience"));
     ApiHelper::MaintainHorse(horse->UID, false, [](int code, std::int64_t) { Must("hoof care")(code); });
     Did(kAroundCare + takes::kCareStroke * Strokes(steps),
         fmt::format("cares for {}, hoof level {}", horse->name, player.mHorseHoofLevel));

@@ -3,13 +3,12 @@
 #include "career/Farmer.h"
 #include "engine/core/Clock.h"
 #include "framework/Constant.h"
-#include "framework/helpers/Utils.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
+#include "model/tolvane/BarRace.h"
+#include "model/tolvane/Fields.h"
 #include "model/tolvane/TolvaneMatch.h"
-#include "ui/competition/tolvane/BarRace.h"
-#include "ui/competition/tolvane/Fields.h"
 
 namespace paddock::career {
 namespace {
@@ -23,11 +22,6 @@ constexpr int kMapChanges = 2;
 
 TolvaneMatch& Match() {
     return TolvaneMatch::Current();
-}
-
-std::vector<float> PacesOf(bool isWinner) {
-    const Static_TolvaneVSSpeed_t* row = Tables::TolvaneVSSpeed.GetRandomByWin(isWinner);
-    return row ? Utils::ParseList<float>(row->AttributeFlair) : std::vector<float>{};
 }
 
 /// The weakest unraced horse of the player's that outruns every unraced enemy on the field, or null.
@@ -44,18 +38,14 @@ HorsePtr SureWinnerOn(int fieldID) {
     return winner;
 }
 
-/// The duel as the screen runs it: the stronger on the field at a winner's pace, and a coin between equals.
+/// The duel as the screen runs it, a frame at a time.
 bool Duel(const Static_TolvaneMap_t& field, const HorsePtr& mine, const HorsePtr& theirs) {
-    BarRace::Side me{.base = AptitudeOn(field, mine)};
-    BarRace::Side them{.base = AptitudeOn(field, theirs)};
-    const bool isTheirs = them.base > me.base;
-    me.paces = PacesOf(!isTheirs);
-    them.paces = PacesOf(isTheirs);
     BarRace race;
-    race.Begin(Tables::Configs.GetFloatDataById("TolvanePKTime"), std::move(me), std::move(them));
+    race.BeginRound(Tables::Configs.GetFloatDataById("TolvanePKTime"), AptitudeOn(field, mine),
+                    AptitudeOn(field, theirs));
     while (!race.Step(Clock::kFrameSeconds)) {
     }
-    return race.IsPlayerAhead(Random::Get().Range(0, 2));
+    return race.IsPlayerWinner();
 }
 
 } // namespace

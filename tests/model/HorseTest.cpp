@@ -206,7 +206,33 @@ TEST_F(HorseTest, ATreatmentCountsOnlyItsOwnExperienceAndPlaysItsStepsInOrder) {
     visit.BeginTreatment(mUID, Player().mHorseHoofLevel, {PolishingHorseShoe, Finially});
     EXPECT_EQ(visit.mHorseHoofAddExp, 0);
     EXPECT_EQ(visit.mHorseHoofLevel, Player().mHorseHoofLevel);
-    EXPECT_EQ(visit.mMaintainNeedExcutes.front(), PolishingHorseShoe);
+    EXPECT_EQ(visit.Head(), PolishingHorseShoe);
+}
+
+TEST_F(HorseTest, ATreatmentPlansItsLevelsStepsAndASkipCountsEveryStrokeLeftAtItsFirstScore) {
+    using enum MaintainType;
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    const std::vector<MaintainType> planned = visit.PlanTreatment(mUID);
+    EXPECT_EQ(std::ssize(planned), HoofCareVisit::LevelRow()->NumberPlay);
+    std::vector<MaintainType> steps = planned;
+    steps.push_back(Finially);
+    EXPECT_EQ(visit.mMaintainNeedExcutes, steps);
+    EXPECT_EQ(visit.mChooseMaintainHorseUid, mUID);
+
+    const auto worth = [](MaintainType step, size_t judged) {
+        const std::vector<int> scores = Tables::Maintenance.GetScores(step);
+        return std::int64_t{Tables::Maintenance.GetData(static_cast<int>(step))->ExcuteCount} * scores.at(judged);
+    };
+    visit.BeginTreatment(mUID, 1, {Knife, Hammer, Finially});
+    EXPECT_EQ(visit.ExperienceLeft(1), worth(Knife, 0) + worth(Hammer, 0));
+    EXPECT_EQ(visit.ExperienceLeft(3), worth(Knife, 2) + worth(Hammer, 2));
+    EXPECT_EQ(visit.ExperienceLeft(99), 0) << "a judgement without a score";
+    visit.FinishStep();
+    EXPECT_EQ(visit.ExperienceLeft(1), worth(Hammer, 0));
+    visit.FinishStep();
+    EXPECT_EQ(visit.ExperienceLeft(1), 0) << "the finish is worth nothing";
+    visit.FinishStep();
+    EXPECT_EQ(visit.Head(), None);
 }
 
 TEST_F(HorseTest, PrizeHorsesMatchThePlayersProgressAndRepeatNoTalent) {

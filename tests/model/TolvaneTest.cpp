@@ -1,6 +1,8 @@
 #include "model/tolvane/Tolvane.h"
 
+#include "framework/helpers/Utils.h"
 #include "model/horses/Stable.h"
+#include "model/tolvane/BarRace.h"
 #include "support/FarmTest.h"
 
 namespace paddock {
@@ -96,6 +98,70 @@ TEST_F(TolvaneTest, TheEnemySpendsNoBetterHorseThanItNeeds) {
 
     match.mTolvaneMyChangeMapTimes = 2;
     EXPECT_EQ(EnemyAnswer(), 2) << "a player who cannot change the map is no threat elsewhere";
+}
+
+/// Two runners along the bar, without the screen.
+class BarRaceTest : public testing::Test {
+protected:
+    static BarRace::Side Runner(float base, float pace = 1) {
+        return {.base = base, .paces = {pace, pace, pace, pace, pace}};
+    }
+};
+
+TEST_F(BarRaceTest, AFifthBeginsAtItsBoundaryAndTheEndIsInTheLast) {
+    BarRace race;
+    race.Begin(5, Runner(1), Runner(1));
+    for (const auto& [time, fifth] :
+         {std::pair{0.0f, 0}, {0.99f, 0}, {1.0f, 1}, {3.0f, 3}, {4.0f, 4}, {5.0f, 4}, {7.0f, 4}})
+        EXPECT_EQ(race.FifthOf(time), fifth) << time;
+}
+
+TEST_F(BarRaceTest, TheStrongerGetsFurtherAndTheFrameThatPassesTheEndStillCounts) {
+    BarRace race;
+    race.Begin(1, Runner(100), Runner(100, 0.9f));
+    int frames = 0;
+    while (!race.Step(0.3f))
+        ++frames;
+    EXPECT_EQ(frames, 4);
+    EXPECT_FLOAT_EQ(race.Mine().progress, 120);
+    EXPECT_EQ(race.Shown(race.Mine()), 120);
+    EXPECT_TRUE(race.IsPlayerAhead(1));
+}
+
+TEST_F(BarRaceTest, NoTimeOrNoAptitudeLeavesBothAtTheStartForTheCoin) {
+    for (const auto& [seconds, base] : {std::pair{0.0f, 100.0f}, {5.0f, 0.0f}}) {
+        BarRace race;
+        race.Begin(seconds, Runner(base), Runner(base));
+        while (!race.Step(0.25f)) {
+        }
+        EXPECT_EQ(race.Mine().share, 0) << seconds;
+        EXPECT_EQ(race.Theirs().share, 0) << seconds;
+        EXPECT_TRUE(race.IsPlayerAhead(0));
+        EXPECT_FALSE(race.IsPlayerAhead(1));
+    }
+}
+
+TEST_F(TolvaneTest, TheStrongerOnTheFieldRunsAtAWinnersPaceAndSoDoesThePlayerOnALevelOne) {
+    const auto pacesOf = [](int winner) {
+        std::vector<std::vector<float>> paces;
+        for (const Static_TolvaneVSSpeed_t& row : Tables::TolvaneVSSpeed.GetAllVSSpeeds())
+            if (row.Winner == winner)
+                paces.push_back(Utils::ParseList<float>(row.AttributeFlair));
+        return paces;
+    };
+    const auto winners = pacesOf(1);
+    const auto losers = pacesOf(2);
+    ASSERT_FALSE(winners.empty());
+    ASSERT_FALSE(losers.empty());
+    for (const auto& [mine, theirs, isMineTheWinner] :
+         {std::tuple{5.0f, 5.0f, true}, {6.0f, 5.0f, true}, {5.0f, 6.0f, false}}) {
+        BarRace race;
+        race.BeginRound(5, mine, theirs);
+        EXPECT_EQ(race.Mine().base, mine);
+        EXPECT_EQ(race.Theirs().base, theirs);
+        EXPECT_THAT(isMineTheWinner ? winners : losers, testing::Contains(race.Mine().paces)) << mine << theirs;
+        EXPECT_THAT(isMineTheWinner ? losers : winners, testing::Contains(race.Theirs().paces)) << mine << theirs;
+    }
 }
 
 } // namespace

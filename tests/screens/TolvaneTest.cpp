@@ -5,7 +5,6 @@
 #include "framework/settings/GameSettings.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "services/time/WorldTimeManager.h"
-#include "ui/competition/tolvane/BarRace.h"
 
 namespace paddock {
 namespace {
@@ -137,47 +136,6 @@ TEST_F(TolvaneScreens, WhileTheTimeIsUnknownNoMatchCanBegin) {
     Drive("wait 1.5\nexpect NoTime");
     EXPECT_EQ(TipAfter("StartTolvane"), "该功能需要联网，请检查网络状态");
     Drive("wait 1\nabsent TolvaneChooseHorseDialog");
-}
-
-/// Two runners along the bar, without the screen.
-class BarRaceTest : public testing::Test {
-protected:
-    static BarRace::Side Runner(float base, float pace = 1) {
-        return {.base = base, .paces = {pace, pace, pace, pace, pace}};
-    }
-};
-
-TEST_F(BarRaceTest, AFifthBeginsAtItsBoundaryAndTheEndIsInTheLast) {
-    BarRace race;
-    race.Begin(5, Runner(1), Runner(1));
-    for (const auto& [time, fifth] :
-         {std::pair{0.0f, 0}, {0.99f, 0}, {1.0f, 1}, {3.0f, 3}, {4.0f, 4}, {5.0f, 4}, {7.0f, 4}})
-        EXPECT_EQ(race.FifthOf(time), fifth) << time;
-}
-
-TEST_F(BarRaceTest, TheStrongerGetsFurtherAndTheFrameThatPassesTheEndStillCounts) {
-    BarRace race;
-    race.Begin(1, Runner(100), Runner(100, 0.9f));
-    int frames = 0;
-    while (!race.Step(0.3f))
-        ++frames;
-    EXPECT_EQ(frames, 4);
-    EXPECT_FLOAT_EQ(race.Mine().progress, 120);
-    EXPECT_EQ(race.Shown(race.Mine()), 120);
-    EXPECT_TRUE(race.IsPlayerAhead(1));
-}
-
-TEST_F(BarRaceTest, NoTimeOrNoAptitudeLeavesBothAtTheStartForTheCoin) {
-    for (const auto& [seconds, base] : {std::pair{0.0f, 100.0f}, {5.0f, 0.0f}}) {
-        BarRace race;
-        race.Begin(seconds, Runner(base), Runner(base));
-        while (!race.Step(0.25f)) {
-        }
-        EXPECT_EQ(race.Mine().share, 0) << seconds;
-        EXPECT_EQ(race.Theirs().share, 0) << seconds;
-        EXPECT_TRUE(race.IsPlayerAhead(0));
-        EXPECT_FALSE(race.IsPlayerAhead(1));
-    }
 }
 
 } // namespace

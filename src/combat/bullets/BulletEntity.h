@@ -8,6 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace paddock {
+class Node;
+}
+
 namespace paddock::inline Velmo::Combat {
 
 class BulletBase;

@@ -84,34 +84,15 @@ public:
     float mRotation() const;
     void SetRotation(float degrees);
 
-    // What every other unit's AI, search and skill reads of this one lies on the entity's own line: whether it has
-    // gone, its side, where it stands and how large it is. Its own tick and AI read the lines after.
     /// Set by whatever decides that the unit has died; its next update runs `OnDead`.
     bool mIsDead = false;
     bool mIsDestorying = false;
-
-private:
-    friend class UnitViewComponent;
-    /// Whether the copy of the place below may be out of date: set by a view that tells of its moves, and kept set
-    /// for one that cannot.
-    mutable bool mPlaceStale = true;
-
-public:
+    bool mIsFall = false;
+    GroupType mGroupType = GroupType::None;
+    int mLevel = 0;
     /// Seconds of life left; only a positive value counts down. Here, since a unit busy with a behaviour ticks
     /// nothing else of its own.
     float mLeftTime = -1;
-    GroupType mGroupType = GroupType::None;
-
-private:
-    /// Where the view last stood and how large it was, as read from it: a reader of another unit's place then goes
-    /// no further than that unit's line, rather than on through its view to the scene's node, a chain of reads that
-    /// a battle of thousands of units waits for in full.
-    mutable Vec3 mPlace{};
-    mutable float mRadius = 1;
-
-public:
-    // The AI's next line: the unit's attributes and statuses, and its view.
-    AttributeComponent* mAttributeComponent = nullptr;
     /// A count for every status, `None` first and then each flag by its bit: read several times a frame by each unit.
     std::array<int, 10> mBuffStatusCounts{};
     static constexpr size_t StatusIndex(StatusType status) {
@@ -119,36 +100,42 @@ public:
         return bits == 0 ? 0 : static_cast<size_t>(std::countr_zero(bits));
     }
 
-private:
-    /// The view that its view component speaks to, kept by that component.
-    UnitView* mView = nullptr;
-    /// Whether the view tells of every change of its place and size but those made through it.
-    bool mPlaceWatched = true;
-
-public:
-    bool mIsFall = false;
-
-    // The AI's third line: the parts that tell it whether the unit is busy, may strike or may cast, whole.
+    AttributeComponent* mAttributeComponent = nullptr;
     BehaviorComponent* mBehaviorComponent = nullptr;
     AttackComponent* mAttackComponent = nullptr;
     MotionComponent* mMotionComponent = nullptr;
+    AIComponent* mAIComponent = nullptr;
+    UnitViewComponent* mUnitViewComponent = nullptr;
+    EventComponent* mEventComponent = nullptr;
+
     /// Also in `mSkillList`.
     SkillAbilityEntity* mNormalAttackSKill = nullptr;
     /// Looked through by the AI each tick, so it lies in the battle's storage beside the unit.
     std::vector<SkillAbilityEntity*, TickedStorage<SkillAbilityEntity*>> mSkillList;
-    AIComponent* mAIComponent = nullptr;
-    UnitViewComponent* mUnitViewComponent = nullptr;
-    EventComponent* mEventComponent = nullptr;
     /// Each a buff's ability, in the order attached.
     std::vector<AbilityEntity*> mBuffList;
-    int mLevel = 0;
     UnitEntity* mParentUnit = nullptr;
     std::shared_ptr<const UnitDataObject> mUnitDataObject;
 
 private:
+    friend class UnitViewComponent;
+
     void Leave(bool expired);
     /// Copies the view's place and size, to keep while the view says nothing has changed.
     void ReadPlace() const;
+
+    /// The view that its view component speaks to, kept by that component.
+    UnitView* mView = nullptr;
+    /// Whether the view tells of every change of its place and size but those made through it.
+    bool mPlaceWatched = true;
+    /// Where the view last stood and how large it was, as read from it: a reader of another unit's place then reads
+    /// the unit alone, rather than going on through its view to the scene's node, a chain of reads that a battle of
+    /// thousands of units waits for in full.
+    mutable Vec3 mPlace{};
+    mutable float mRadius = 1;
+    /// Whether the copy of the place may be out of date: set by a view that tells of its moves, and kept set for one
+    /// that cannot.
+    mutable bool mPlaceStale = true;
 };
 
 } // namespace paddock::inline Velmo::Combat

@@ -60,6 +60,37 @@ void HoofCareVisit::FinishStep() {
         mMaintainNeedExcutes.erase(mMaintainNeedExcutes.begin());
 }
 
+const Static_MaintenanceLevel_t* HoofCareVisit::LevelRow() {
+    const auto& levels = Tables::MaintenanceLevel;
+    const Static_MaintenanceLevel_t* row = levels.GetData(Player().mHorseHoofLevel);
+    return row ? row : levels.GetLastData();
+}
+
+std::vector<MaintainType> HoofCareVisit::PlanTreatment(std::int64_t horseUID) {
+    const Static_MaintenanceLevel_t* level = LevelRow();
+    std::vector<MaintainType> planned = Tables::Maintenance.GetMaintainTypes(level ? level->NumberPlay : 0);
+    std::vector<MaintainType> steps = planned;
+    steps.push_back(MaintainType::Finially);
+    BeginTreatment(horseUID, Player().mHorseHoofLevel, std::move(steps));
+    return planned;
+}
+
+MaintainType HoofCareVisit::Head() const {
+    return mMaintainNeedExcutes.empty() ? MaintainType::None : mMaintainNeedExcutes.front();
+}
+
+std::int64_t HoofCareVisit::ExperienceLeft(int judgement) const {
+    std::int64_t sum = 0;
+    for (const MaintainType step : mMaintainNeedExcutes) {
+        const Static_Maintenance_t* row = Tables::Maintenance.GetData(static_cast<int>(step));
+        const std::vector<int> scores = Tables::Maintenance.GetScores(step);
+        const auto judged = static_cast<size_t>(judgement - 1);
+        if (step != MaintainType::Finially && row && judged < scores.size())
+            sum += static_cast<std::int64_t>(row->ExcuteCount) * scores[judged];
+    }
+    return sum;
+}
+
 void UserModel::AddHorseHoofExp(std::int64_t exp) {
     const auto& levels = Tables::MaintenanceLevel;
     if (levels.IsMaxLevel(mHorseHoofLevel))

@@ -2,6 +2,7 @@
 #include "framework/helpers/RandomHelper.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
+#include "model/tolvane/Fields.h"
 #include "model/tolvane/TolvaneMatch.h"
 
 namespace paddock {
@@ -15,8 +16,7 @@ constexpr int kWinsNeeded = 3;
 
 /// The aptitude that a map puts to the test.
 float ValueOn(int mapID, const HorsePtr& horse) {
-    const int stat = Require(Tables::TolvaneMap.GetTolvaneMap(mapID), "Tolvane map").FlairType;
-    return horse->attributes.Get(static_cast<AttributeType>(stat));
+    return AptitudeOn(Require(Tables::TolvaneMap.GetTolvaneMap(mapID), "Tolvane map"), horse);
 }
 
 /// The enemy's horse for a round, and the map it would like. Without a horse it has no plan.

@@ -94,14 +94,14 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
     DrawTolvaneMap();
     mTolvaneMyHorses = std::move(team);
     if (player.mTolvaneEnemyHorseInfos.empty())
-        ApiHelper::StartTolvane(DrawEnemyTeam(*level));
+        ApiHelper::KeepTolvaneEnemyTeam(DrawEnemyTeam(*level));
     mTolvaneEnemyHorses = player.mTolvaneEnemyHorseInfos;
     Succeed(callback);
 }
 
 namespace ApiHelper {
 
-void StartTolvane(const std::vector<HorsePtr>& horseInfos) {
+void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos) {
     Player().StartTolvane(horseInfos);
 }
 

@@ -9,7 +9,7 @@
 namespace paddock::ApiHelper {
 
 /// Keeps an enemy team until its level is passed.
-void StartTolvane(const std::vector<HorsePtr>& horseInfos);
+void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos);
 /// Always answers `kDone`, with goods only for a win at the current level.
 void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback = {});
 void AddTolvaneTicketByAds(const CodeCallback& callback = {});

@@ -20,10 +20,6 @@ int AptitudeKind(const Static_TolvaneMap_t& field) {
     return field.ID % kKindDigits;
 }
 
-float AptitudeOn(const Static_TolvaneMap_t& field, const HorsePtr& horse) {
-    return horse ? horse->attributes.Get(static_cast<AttributeType>(field.FlairType)) : 0;
-}
-
 void ShowFieldPicture(const Ref<Image>& picture, const Static_TolvaneMap_t& field) {
     EngineHelper::UpdateSprite(fmt::format("Dialog/Tolvane/Map/{}.png", field.HorseFlair), picture, true);
 }

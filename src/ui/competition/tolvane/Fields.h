@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/horses/HorseInfo.h"
+#include "model/tolvane/Fields.h"
 
 namespace paddock {
 
@@ -15,9 +16,6 @@ const Static_TolvaneMap_t* FieldRow(int fieldId);
 
 /// What a field puts to the test, 1 to 4, which picks its pictures and colour.
 int AptitudeKind(const Static_TolvaneMap_t& field);
-
-/// The horse's aptitude that the field puts to the test.
-float AptitudeOn(const Static_TolvaneMap_t& field, const HorsePtr& horse);
 
 /// The field's landscape.
 void ShowFieldPicture(const Ref<Image>& picture, const Static_TolvaneMap_t& field);

@@ -4,7 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "ui/competition/tolvane/BarRace.h"
+#include "model/tolvane/BarRace.h"
 
 namespace paddock {
 

@@ -1,14 +1,12 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/helpers/Utils.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
 #include "ui/competition/tolvane/Fields.h"
@@ -32,11 +30,6 @@ HorsePtr FindHorse(const std::vector<HorsePtr>& team, std::int64_t uid) {
         return nullptr;
     }
     return *horse;
-}
-
-std::vector<float> PacesOf(bool isWinner) {
-    const Static_TolvaneVSSpeed_t* row = StaticDataInterface::TolvaneVSSpeed.GetRandomByWin(isWinner);
-    return row ? Utils::ParseList<float>(row->AttributeFlair) : std::vector<float>{};
 }
 
 } // namespace
@@ -74,13 +67,7 @@ void TolvaneSaiMaGamingDialog::Init() {
     mMyChooseHorseItem->Init(mine, field->ID, true);
     mEnemyHorseItem->InitEnemyHorse(theirs, field->ID);
 
-    // The stronger runs at a winner's pace; on a level field the player does.
-    BarRace::Side me{.base = AptitudeOn(*field, mine)};
-    BarRace::Side them{.base = AptitudeOn(*field, theirs)};
-    const bool isTheirs = them.base > me.base;
-    me.paces = PacesOf(!isTheirs);
-    them.paces = PacesOf(isTheirs);
-    mRace.Begin(mAllTimer, std::move(me), std::move(them));
+    mRace.BeginRound(mAllTimer, AptitudeOn(*field, mine), AptitudeOn(*field, theirs));
     ShowMarkers();
     OpenDialogAnim();
 }
@@ -130,7 +117,7 @@ void TolvaneSaiMaGamingDialog::ShowMarkers() {
 }
 
 void TolvaneSaiMaGamingDialog::Decide() {
-    mIsWin = mRace.IsPlayerAhead(Random::Get().Range(0, 2));
+    mIsWin = mRace.IsPlayerWinner();
     mIsWinImg->SetSprite(mIsWin ? mWonWord : mLostWord);
     mIsWinImg->SetNativeSize();
     mSkeleG->Play("jieshu");

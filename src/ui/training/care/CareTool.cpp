@@ -5,7 +5,6 @@
 #include "framework/helpers/RandomHelper.h"
 #include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
-#include "ui/training/care/CareSession.h"
 #include "ui/training/care/QteCtr.h"
 
 namespace paddock {
@@ -29,13 +28,13 @@ void CareTool::Excute() {
         return;
     mPhase = Phase::Running;
     mBusy = false;
-    mMaintainType = CareSession::Head();
+    mMaintainType = HoofCareVisit::Current().Head();
     mAddScores = StaticDataInterface::Maintenance.GetScores(mMaintainType);
     OnExcute();
 }
 
 void CareTool::DecideBar() {
-    const Static_MaintenanceLevel_t* level = CareSession::LevelRow();
+    const Static_MaintenanceLevel_t* level = HoofCareVisit::LevelRow();
     mIsShowQte = level && RandomHelper::RandomRange(0.0f, 1.0f) < level->QteProbability;
     mQteCtr->SetShowQte(mIsShowQte);
     if (mIsShowQte)
@@ -81,7 +80,7 @@ void CareTool::Complete(bool isAnim, std::function<void()> atDark) {
     StopHint();
     ShowToolObjects(false);
     HoofCareVisit::Current().FinishStep();
-    const MaintainType next = CareSession::Head();
+    const MaintainType next = HoofCareVisit::Current().Head();
     if (SetNextTypeAction)
         SetNextTypeAction(next, isAnim, std::move(atDark));
 }

@@ -49,7 +49,7 @@ void MaintainDialog::Start() {
     mSignUpRepairObj->SetActive(true);
     SetMoodImgFillAmount(0);
     RegisterTools();
-    SetMaintainType(CareSession::Head());
+    SetMaintainType(HoofCareVisit::Current().Head());
 }
 
 bool MaintainDialog::Plan() {
@@ -59,13 +59,9 @@ bool MaintainDialog::Plan() {
         Log::Error("不存在{}", mHorseuId);
         return false;
     }
-    const Static_MaintenanceLevel_t* level = CareSession::LevelRow();
     HoofCareVisit& visit = HoofCareVisit::Current();
-    visit.BeginTreatment(mHorseuId, player.mHorseHoofLevel,
-                         StaticDataInterface::Maintenance.GetMaintainTypes(level ? level->NumberPlay : 0));
-    std::vector<MaintainType>& steps = visit.mMaintainNeedExcutes;
-    mTempMaintainTyeps = steps;
-    steps.push_back(MaintainType::Finially);
+    mTempMaintainTyeps = visit.PlanTreatment(mHorseuId);
+    const std::vector<MaintainType>& steps = visit.mMaintainNeedExcutes;
     for (size_t i = 0; i < mAllObjs.size(); ++i)
         mAllObjs[i]->SetActive(std::ranges::count(steps, static_cast<MaintainType>(i + 1)) > 0);
     return true;
@@ -182,14 +178,8 @@ void MaintainDialog::TitleCtr(MaintainType maintainType) {
 }
 
 std::int64_t MaintainDialog::GetRemainExp() const {
-    std::int64_t sum = 0;
-    for (const MaintainType step : HoofCareVisit::Current().mMaintainNeedExcutes) {
-        const Static_Maintenance_t* row = StaticDataInterface::Maintenance.GetData(static_cast<int>(step));
-        const std::vector<int> scores = StaticDataInterface::Maintenance.GetScores(step);
-        if (step != MaintainType::Finially && row && !scores.empty())
-            sum += static_cast<std::int64_t>(row->ExcuteCount) * scores.front();
-    }
-    return sum;
+    constexpr int kMissed = 1;
+    return HoofCareVisit::Current().ExperienceLeft(kMissed);
 }
 
 void MaintainDialog::Finish() {

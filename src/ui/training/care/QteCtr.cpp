@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/helpers/RandomHelper.h"
 #include "framework/helpers/Utils.h"
+#include "model/care/HoofCareVisit.h"
 #include "ui/training/care/CareSession.h"
 
 namespace paddock {
@@ -72,7 +73,7 @@ void QteCtr::ResetPos() {
 
 void QteCtr::ResetWeightAndSpeed(MaintainType maintainType) {
     Prepare();
-    const Static_MaintenanceLevel_t* level = CareSession::LevelRow();
+    const Static_MaintenanceLevel_t* level = HoofCareVisit::LevelRow();
     const Static_Maintenance_t* step = StaticDataInterface::Maintenance.GetData(static_cast<int>(maintainType));
     if (!level || !step)
         return;

@@ -1,9 +1,22 @@
-#include "ui/competition/tolvane/BarRace.h"
+#include "model/tolvane/BarRace.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "StaticData/StaticDataInterface.h"
+#include "engine/core/Random.h"
+#include "framework/helpers/Utils.h"
+
 namespace paddock {
+
+namespace {
+
+std::vector<float> PacesOf(bool isWinner) {
+    const Static_TolvaneVSSpeed_t* row = StaticDataInterface::TolvaneVSSpeed.GetRandomByWin(isWinner);
+    return row ? Utils::ParseList<float>(row->AttributeFlair) : std::vector<float>{};
+}
+
+} // namespace
 
 void BarRace::Begin(float seconds, Side mine, Side theirs) {
     mSeconds = std::max(seconds, 0.0f);
@@ -11,6 +24,13 @@ void BarRace::Begin(float seconds, Side mine, Side theirs) {
     mMine = std::move(mine);
     mTheirs = std::move(theirs);
     mFull = std::max(mMine.base * mSeconds, mTheirs.base * mSeconds);
+}
+
+void BarRace::BeginRound(float seconds, float mine, float theirs) {
+    const bool isTheirs = theirs > mine;
+    Side me{.base = mine, .paces = PacesOf(!isTheirs)};
+    Side them{.base = theirs, .paces = PacesOf(isTheirs)};
+    Begin(seconds, std::move(me), std::move(them));
 }
 
 int BarRace::FifthOf(float time) const {
@@ -43,6 +63,10 @@ bool BarRace::IsPlayerAhead(int coin) const {
     if (mMine.share != mTheirs.share)
         return mMine.share > mTheirs.share;
     return coin == 0;
+}
+
+bool BarRace::IsPlayerWinner() const {
+    return IsPlayerAhead(Random::Get().Range(0, 2));
 }
 
 int BarRace::Shown(const Side& side) const {

@@ -21,6 +21,10 @@ public:
     /// `seconds` may be 0, which decides the round on its first step.
     void Begin(float seconds, Side mine, Side theirs);
 
+    /// Begins a round between two aptitudes on its field, each side's paces drawn from "TolvaneVSSpeed": the stronger
+    /// runs at a winner's pace and the other at a loser's; on a level field the player runs at a winner's.
+    void BeginRound(float seconds, float mine, float theirs);
+
     /// The fifth of the round that a time falls in, 0 to 4; a time at or past the end is in the last.
     int FifthOf(float time) const;
 
@@ -29,6 +33,8 @@ public:
 
     /// Whether the player has won, once the time is up. Level runners are parted by `coin`, 0 or 1: 0 for the player.
     bool IsPlayerAhead(int coin) const;
+    /// The same with the coin tossed, as every decided round does whether the runners are level or not.
+    bool IsPlayerWinner() const;
 
     /// The figure that a side's number shows.
     int Shown(const Side& side) const;

@@ -1,0 +1,11 @@
+#include "model/tolvane/Fields.h"
+
+#include "StaticData/TolvaneTables.h"
+
+namespace paddock {
+
+float AptitudeOn(const Static_TolvaneMap_t& field, const HorsePtr& horse) {
+    return horse ? horse->attributes.Get(static_cast<AttributeType>(field.FlairType)) : 0;
+}
+
+} // namespace paddock
