@@ -17,27 +17,39 @@ namespace {
 
 // A save edited by hand may hold any number. Counts, levels and countdowns are brought to 0 or more and to at most half
 // of their type's range, so that the rules' sums stay within it; decimals are made finite and kept short of what a
-// whole number can hold. Uids, which may be negative, and the side of a mark keep theirs.
+// whole number can hold. Numbers that name something rather than count it keep their value.
 
 constexpr double kLargestDecimal = 1e12;
 constexpr int kChallengeDays = 7;
 
+/// Uids, the side of a mark, and the lottery's results, where -1 is an ordinary draw.
 bool IsIdentity(std::string_view field) {
     return field.find("UID") != std::string_view::npos || field.find("Uid") != std::string_view::npos ||
-           field == "isFlip";
+           field == "isFlip" || field == "mLotteryRewardTypes";
+}
+
+template <class Number>
+void Bound(Number& number, Number bounded, std::string_view field) {
+    if (number == bounded)
+        return;
+    Log::Info("<color=red>{}超出范围：{}，已改为{}</color>", field, number, bounded);
+    number = bounded;
 }
 
 template <class Whole>
-void BoundWhole(void* value) {
+void BoundWhole(void* value, std::string_view field) {
     Whole& number = *static_cast<Whole*>(value);
-    number = std::clamp<Whole>(number, 0, std::numeric_limits<Whole>::max() / 2);
+    Bound(number, std::clamp<Whole>(number, 0, std::numeric_limits<Whole>::max() / 2), field);
 }
 
 template <class Decimal>
-void BoundDecimal(void* value) {
+void BoundDecimal(void* value, std::string_view field) {
     Decimal& number = *static_cast<Decimal*>(value);
     const auto largest = static_cast<Decimal>(kLargestDecimal);
-    number = std::isfinite(number) ? std::clamp(number, -largest, largest) : Decimal{0};
+    if (!std::isfinite(number))
+        Bound(number, Decimal{0}, field);
+    else
+        Bound(number, std::clamp(number, -largest, largest), field);
 }
 
 void BoundFields(const ClassInfo& info, void* object);
@@ -46,17 +58,17 @@ void BoundNumbers(const Type& type, void* value, std::string_view field) {
     switch (type.Kind()) {
     case TypeKind::Int32:
         if (!IsIdentity(field))
-            BoundWhole<std::int32_t>(value);
+            BoundWhole<std::int32_t>(value, field);
         break;
     case TypeKind::Int64:
         if (!IsIdentity(field))
-            BoundWhole<std::int64_t>(value);
+            BoundWhole<std::int64_t>(value, field);
         break;
     case TypeKind::Float:
-        BoundDecimal<float>(value);
+        BoundDecimal<float>(value, field);
         break;
     case TypeKind::Double:
-        BoundDecimal<double>(value);
+        BoundDecimal<double>(value, field);
         break;
     case TypeKind::Record:
         BoundFields(type.As<RecordType>().Class(), value);
