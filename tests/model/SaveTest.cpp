@@ -160,33 +160,36 @@ void EditNumber(const ClassInfo& info, void* record, std::string_view name, std:
     ASSERT_TRUE(isFound) << name;
 }
 
-/// Whatever reads the numbers of the save: time, the day's rewards, the ladder's ready room, the meeting's runners,
-/// the ground's income and hoof care.
-void PlayOnTheEditedFarm() {
-    TestFarm::Away(3600);
-    TestFarm::Running().SecondTick();
-    Ask(ApiHelper::SignIn);
-    Ask(ApiHelper::ReceiveAdsBox);
-    Ask(ApiHelper::RececiveOnHookReward, 1);
-    GameFunction::GetBuildingGoldReward();
-    Ask(ApiHelper::AddHorseHoofExp, 40);
-    TestFarm::Player().mHorseMeetingDownTime = 0;
-    TestFarm::Player().mHorseMeetingTimes = 0;
-    if (Ask(ApiHelper::StartHorseMeeting).code == 0)
-        EXPECT_FALSE(MeetingRace::Current().mMeetingHoseInfos.empty()) << "a meeting has runners";
-    TestFarm::SetProp(Constant::Pvp_Ticket_ID, 1);
-    if (Ask(ApiHelper::StartMatchPvp).code == 0)
-        ApiHelper::EndPvp(1, 1);
-}
+class HandEditTest : public SaveTest {
+protected:
+    /// Whatever reads the numbers of the save: time, the day's rewards, the ladder's ready room, the meeting's runners,
+    /// the ground's income and hoof care.
+    void PlayOnTheEditedFarm() {
+        Away(3600);
+        Play(2);
+        Ask(ApiHelper::SignIn);
+        Ask(ApiHelper::ReceiveAdsBox);
+        Ask(ApiHelper::RececiveOnHookReward, 1);
+        GameFunction::GetBuildingGoldReward();
+        Ask(ApiHelper::AddHorseHoofExp, 40);
+        Player().mHorseMeetingDownTime = 0;
+        Player().mHorseMeetingTimes = 0;
+        if (Ask(ApiHelper::StartHorseMeeting).code == 0)
+            EXPECT_FALSE(MeetingRace::Current().mMeetingHoseInfos.empty()) << "a meeting has runners";
+        SetProp(Constant::Pvp_Ticket_ID, 1);
+        if (Ask(ApiHelper::StartMatchPvp).code == 0)
+            ApiHelper::EndPvp(1, 1);
+    }
+};
 
-TEST_F(SaveTest, NoNumberEditedByHandIntoTheSaveLeadsTheRulesAstray) {
+TEST_F(HandEditTest, NoNumberEditedByHandIntoTheSaveLeadsTheRulesAstray) {
     SetAccountLevel(12);
     SetChapter(3);
     const MyHorsePtr horse = GiveHorse();
     Player().StartBreed(1, horse->UID, GiveHorse()->UID, false);
     FinishFirstTutorial();
 
-    // Every whole number of the player at both ends of its range, and what players have tried.
+    // Every number of the player at both ends of its range, and what players have tried.
     std::vector<std::pair<std::string, std::string>> edits = {
         {"mPvpScore", "2147483647"}, {"mPvpScore", "-2147483648"}, {"mChapterID", "0"},
         {"mChapterID", "-1"},        {"mAccountLevel", "-1"},      {"mAccountLevel", "999"},
