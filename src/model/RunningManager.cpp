@@ -97,8 +97,8 @@ void RunningManager::SecondTick() {
     if (!IsTimeTrusted() || FarmClock::HoldWhileBehind())
         return;
     UserModel& player = Player();
-    if (const std::int64_t gap = Now() - player.mLastReflashTime; gap > kLongestTickMilliseconds) {
-        player.UpdateOffLineData(gap / kMillisecondsPerSecond);
+    if (Now() - player.mLastReflashTime > kLongestTickMilliseconds) {
+        player.UpdateOffLineSinceLastTick();
         return;
     }
     player.AdsBoxDownTime();

@@ -76,8 +76,7 @@ void UserModel::Init() {
     CheckSafeData();
     CheckPvpIsEnd();
     RefreshNextDayData();
-    if (const std::int64_t gap = Now() - mLastReflashTime; gap >= kMillisecondsPerSecond)
-        UpdateOffLineData(gap / kMillisecondsPerSecond);
+    UpdateOffLineSinceLastTick();
 }
 
 void UserModel::MessageCallbackHandler(std::string_view route, const Value& /*msg*/) {

@@ -79,6 +79,9 @@ public:
 
     /// Does nothing while the time is not trusted. Its cost does not depend on the length of the gap.
     void UpdateOffLineData(std::int64_t seconds);
+    /// Applies the whole seconds since the last tick as time away, and leaves the part of a second over to be counted
+    /// with the next.
+    void UpdateOffLineSinceLastTick();
     void OffLineAdsBoxDownTime(std::int64_t seconds);
     void UpdateOffLineBreed(std::int64_t seconds);
     void UpdateOffLineOnShelf(std::int64_t seconds);

@@ -1,4 +1,5 @@
 #include "model/developer/DeveloperTools.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "model/developer/SaveSlots.h"
@@ -8,6 +9,9 @@
 #include "support/FarmTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace paddock {
 namespace {
@@ -138,6 +142,44 @@ TEST_F(DeveloperToolsTest, ARestoreThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(Stored(Constant::KEY_USER_SAVE_DATA), mainSave);
     EXPECT_FALSE(PlayerPrefsEx::HasKey(SaveSlots::ReplacedFarmKey()));
     EXPECT_EQ(SaveSlots::Read(Slot(2))->mSaveDataDes, "五百金");
+}
+
+/// Lets no file grow more than a page beyond the size that the store's file has now, as a full disk does, for as long
+/// as it lives.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& file) {
+        constexpr rlim_t kPage = 4096;
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{.rlim_cur = std::filesystem::file_size(file) + kPage, .rlim_max = mUsual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit mUsual{};
+};
+
+TEST_F(DeveloperToolsTest, OnAFullDiskClearingACopyFreesItsSpaceForTheFarmsSave) {
+    const TemporaryFolder folder;
+    auto store = std::make_unique<PreferenceStore>(folder.Path());
+    ASSERT_TRUE(SaveSlots::Store(Slot(1), std::string(512 << 10, 'a')));
+    Player().mSaveDataDes = std::string(256 << 10, 'b');
+    ASSERT_TRUE(PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, Player()));
+    {
+        const FullDisk full(folder.Path() / PreferenceStore::kFileName);
+        ASSERT_FALSE(store->Flush()) << "the farm's save needs more room than there is";
+        mLog.TakeErrors();
+        EXPECT_TRUE(SaveSlots::Clear(Slot(1)));
+        EXPECT_TRUE(PlayerPrefsEx::Save()) << "and has it once the copy is gone";
+    }
+    store.reset();
+    store = std::make_unique<PreferenceStore>(folder.Path());
+    EXPECT_FALSE(PlayerPrefsEx::HasKey(Slot(1)));
+    EXPECT_EQ(SaveSlots::Read(Constant::KEY_USER_SAVE_DATA)->mSaveDataDes, Player().mSaveDataDes);
 }
 
 } // namespace

@@ -1,12 +1,21 @@
 #include "engine/storage/Base64.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "model/breeding/Breeding.h"
+#include "model/care/HoofCare.h"
+#include "model/horses/Stable.h"
 #include "model/internal/NewHorse.h"
 #include "model/ladder/Ladder.h"
+#include "model/ladder/LadderMatch.h"
+#include "model/meeting/Meeting.h"
+#include "model/meeting/MeetingRace.h"
 #include "model/player/Tutorial.h"
+#include "model/rewards/Rewards.h"
+#include "model/training/Training.h"
 #include "support/FarmTest.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace paddock {
 namespace {
@@ -137,6 +146,104 @@ TEST_F(SaveTest, StartUpSkipsADiscardedTaskAndScoresAnAbandonedLadderRace) {
     EXPECT_EQ(Player().mGuideTaskID, 2);
     EXPECT_EQ(Player().mPvpScore, score + GameFunction::GetPvpRaceResultScore(score, 5));
     EXPECT_FALSE(Player().mIsStartPvp);
+}
+
+/// Writes a number over a field of the save, found by its name in the player or in the record given.
+void EditNumber(const ClassInfo& info, void* record, std::string_view name, std::string_view number) {
+    bool isFound = false;
+    info.ForEachField(record, [&](const Field& field, void* value) {
+        if (field.name == name) {
+            field.type().Parse(value, number);
+            isFound = true;
+        }
+    });
+    ASSERT_TRUE(isFound) << name;
+}
+
+class HandEditTest : public SaveTest {
+protected:
+    /// Whatever reads the numbers of the save: time, the day's rewards, the ladder's ready room, the meeting's runners,
+    /// the ground's income and hoof care.
+    void PlayOnTheEditedFarm() {
+        Away(3600);
+        Play(2);
+        Ask(ApiHelper::SignIn);
+        Ask(ApiHelper::ReceiveAdsBox);
+        Ask(ApiHelper::RececiveOnHookReward, 1);
+        GameFunction::GetBuildingGoldReward();
+        Ask(ApiHelper::AddHorseHoofExp, 40);
+        Player().mHorseMeetingDownTime = 0;
+        Player().mHorseMeetingTimes = 0;
+        if (Ask(ApiHelper::StartHorseMeeting).code == 0)
+            EXPECT_FALSE(MeetingRace::Current().mMeetingHoseInfos.empty()) << "a meeting has runners";
+        SetProp(Constant::Pvp_Ticket_ID, 1);
+        if (Ask(ApiHelper::StartMatchPvp).code == 0)
+            ApiHelper::EndPvp(1, 1);
+    }
+};
+
+TEST_F(HandEditTest, NoNumberEditedByHandIntoTheSaveLeadsTheRulesAstray) {
+    SetAccountLevel(12);
+    SetChapter(3);
+    const MyHorsePtr horse = GiveHorse();
+    Player().StartBreed(1, horse->UID, GiveHorse()->UID, false);
+    FinishFirstTutorial();
+
+    // Every number of the player at both ends of its range, and what players have tried.
+    std::vector<std::pair<std::string, std::string>> edits = {
+        {"mPvpScore", "2147483647"}, {"mPvpScore", "-2147483648"}, {"mChapterID", "0"},
+        {"mChapterID", "-1"},        {"mAccountLevel", "-1"},      {"mAccountLevel", "999"},
+    };
+    DataModel::StaticClass().ForEachField(static_cast<DataModel*>(&Player()), [&](const Field& field, void*) {
+        const TypeKind kind = field.type().Kind();
+        if (kind == TypeKind::Int32)
+            for (const int end : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+                edits.emplace_back(field.name, std::to_string(end));
+        if (kind == TypeKind::Int64 && !field.name.ends_with("UID"))
+            for (const std::int64_t end :
+                 {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+                edits.emplace_back(field.name, std::to_string(end));
+    });
+    const std::string sound = SerializeHelper::BinarySerilizeToString(Player());
+    for (const auto& [name, number] : edits) {
+        SCOPED_TRACE(name + " = " + number);
+        UserModel::SetInstance(SerializeHelper::BinaryDeSerilalizeByString<UserModel>(sound));
+        EditNumber(DataModel::StaticClass(), static_cast<DataModel*>(&Player()), name, number);
+        Restart();
+        PlayOnTheEditedFarm();
+        EXPECT_GE(Player().mChapterID, 1);
+        EXPECT_GE(Player().mAccountLevel, 1);
+        EXPECT_LE(Player().mAccountLevel, Tables::MainLevel.GetMaxLevel());
+    }
+
+    // And in the records: a horse, a breeding, a building and a book.
+    for (const auto& [name, number] :
+         std::vector<std::pair<std::string, std::string>>{{"level", "-2147483648"},
+                                                          {"tiredValue", "nan"},
+                                                          {"curExp", "inf"},
+                                                          {"downTime", "-9223372036854775808"}}) {
+        SCOPED_TRACE(name + " = " + number);
+        UserModel::SetInstance(SerializeHelper::BinaryDeSerilalizeByString<UserModel>(sound));
+        const std::int64_t uid = Player().mMyHorseInfos.Keys().front();
+        if (name == "downTime")
+            EditNumber(BreedInfo::StaticClass(), Player().mBreedInfos.Values().front().get(), name, number);
+        else
+            EditNumber(MyHorseInfo::StaticClass(), Player().FindHorse(uid).get(), name, number);
+        Restart();
+        PlayOnTheEditedFarm();
+        Ask(ApiHelper::AddHorseExp, uid, 500.0f);
+        EXPECT_TRUE(std::isfinite(Player().FindHorse(uid)->tiredValue));
+    }
+    for (const auto& [type, building] : Player().mTrainBuildInfos)
+        building->buildLevel = std::numeric_limits<int>::max();
+    for (const auto& [id, book] : Player().mBookTalentInfos)
+        book->level = std::numeric_limits<int>::max();
+    Restart();
+    PlayOnTheEditedFarm();
+    for (const auto& [type, building] : Player().mTrainBuildInfos)
+        EXPECT_NE(Tables::BuildingLevel.GetBuild(static_cast<int>(type), building->buildLevel), nullptr);
+    for (const auto& [id, book] : Player().mBookTalentInfos)
+        EXPECT_EQ(book->level, Tables::BookTalent.GetBookTalentMaxLevel(id));
 }
 
 } // namespace

@@ -81,6 +81,17 @@ TEST_F(TimeTest, AGapOfMoreThanFiveSecondsIsTimeAwayAndIdleGoldHasACap) {
     }
 }
 
+TEST_F(TimeTest, TimeAwayKeepsThePartOfASecondOverForTheNextCount) {
+    for (const bool restart : {true, false}) {
+        Player().mPartGameCD = 1000;
+        for (int gap = 0; gap < 2; ++gap) {
+            Clock::Get().Skip(restart ? 1500 : 6500);
+            restart ? Restart() : Running().SecondTick();
+        }
+        EXPECT_EQ(Player().mPartGameCD, restart ? 1000 - 3 : 1000 - 13) << restart;
+    }
+}
+
 TEST_F(TimeTest, NothingAdvancesWhileTheTimeIsNotTrusted) {
     GameSettings::Instance().NTP_CHECK_ENABLE = true;
     GameSettings::Instance().NTP_SERVER_URL_LIST.clear();
@@ -164,7 +175,7 @@ TEST_F(TimeTest, AClockSetBackEarnsNothingUntilItPassesTheFarmAgain) {
         restart ? Restart() : Running().SecondTick();
     };
     for (const bool restart : {false, true}) {
-        for (const std::int64_t back : {10 * kHourMs, kDay * 1000, 365 * kDay * 1000}) {
+        for (const std::int64_t back : {10 * kHourMs, kDay * 1000}) {
             const float trainingLeft = Player().mTrainDownTime;
             cycle(back, 120'000, restart);
             // Only what passed beyond the farm's time is paid, the seconds played behind it included.
@@ -178,21 +189,71 @@ TEST_F(TimeTest, AClockSetBackEarnsNothingUntilItPassesTheFarmAgain) {
             EXPECT_EQ(Ask(ApiHelper::SignIn).code, 10) << "the day has been seen";
         }
         if (!restart)
-            EXPECT_EQ(mSeen.boxes.size(), 3u) << "once each time that the clock fell behind";
+            EXPECT_EQ(mSeen.boxes.size(), 2u) << "once each time that the clock fell behind";
     }
     EXPECT_THAT(mSeen.boxes.at(0).text, testing::HasSubstr("2026年1月5日 12:00"));
 }
 
 TEST_F(TimeTest, TheSeasonEndsWhenTheFarmSaysSoWhateverTheClock) {
-    Clock::Get().Skip(-3 * kDay * 1000);
+    Clock::Get().Skip(-kDay * 1000);
     Running().SecondTick();
     EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "6天");
     const int score = Player().mPvpScore;
     Player().UpdatePvpScore(50);
-    Clock::Get().Skip(3 * kDay * 1000 + 2 * kDay * 1000);
+    Clock::Get().Skip(kDay * 1000 + 2 * kDay * 1000);
     Restart();
     EXPECT_EQ(Player().mPvpScore, score + 50);
     EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "4天");
+}
+
+TEST_F(TimeTest, AClockMoreThanADayBehindTheFarmIsTakenAsSetRight) {
+    // A start on a clock set far ahead, then two on the right one, each as the game starts: the day's check first.
+    const auto startAt = [&](std::int64_t nowMs) {
+        Clock::Get().Skip(nowMs - Clock::Get().NowMs());
+        ReflashDataManager::Instance()->CkeckReflash();
+        Restart();
+        Play(3);
+    };
+    constexpr std::int64_t k2099Jan1 = 4070923200000;
+    constexpr std::int64_t k2026Jan15 = kFarmStartMs + 10 * kDay * 1000;
+    const auto stock = Tables::Configs.GetIntDataById("PvpTicketCount");
+
+    startAt(k2099Jan1);
+    ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    const int challengeDay = Player().mChallengeTaskDayIndex;
+    Player().StartHorseMeeting();
+    SetProp(Constant::Pvp_Ticket_ID, stock - 1);
+    Player().mPvpTicketDownTime = 1000;
+    Player().mPvpOverTimeSpan = GameFunction::GetPvpEndSeasonTimeSpan();
+    Player().UpdatePvpScore(40);
+    Player().mOnHookCumulativeTime = 0;
+    const std::int64_t wait = Player().mHorseMeetingDownTime;
+
+    startAt(k2026Jan15);
+    ASSERT_EQ(mSeen.boxes.size(), 1u);
+    EXPECT_THAT(mSeen.boxes.at(0).text, testing::HasSubstr("2099年1月1日 12:00"));
+    // Each countdown goes on from what it had left, and the seventy-three years in between pay nothing.
+    EXPECT_NEAR(Player().mHorseMeetingDownTime, wait - 3, 1);
+    EXPECT_NEAR(Player().mPvpTicketDownTime, 1000 - 3, 1);
+    EXPECT_LE(Player().mOnHookCumulativeTime, 4);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 10) << "the day begun on the clock set ahead goes on";
+    EXPECT_EQ(Player().mChallengeTaskDayIndex, challengeDay);
+    Play(60);
+    EXPECT_NEAR(Player().mHorseMeetingDownTime, wait - 63, 1);
+
+    startAt(k2026Jan15 + 2 * kDay * 1000);
+    EXPECT_EQ(mSeen.boxes.size(), 1u) << "told once";
+    EXPECT_EQ(Player().mHorseMeetingDownTime, 0);
+    EXPECT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), stock);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    EXPECT_EQ(Player().mChallengeTaskDayIndex, challengeDay + 1) << "one new day";
+    EXPECT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+
+    // The season begun in the week of the clock set ahead ends with the clock's week.
+    const int seasonStart = Tables::Configs.GetIntDataById("StartPvpScore");
+    ASSERT_NE(Player().mPvpScore, seasonStart);
+    Away(2 * kDay);
+    EXPECT_EQ(Player().mPvpScore, seasonStart);
 }
 
 /// A hub that shows the training page, and notes what the rules ask of it.

@@ -138,5 +138,14 @@ TEST_F(TolvaneScreens, WhileTheTimeIsUnknownNoMatchCanBegin) {
     Drive("wait 1\nabsent TolvaneChooseHorseDialog");
 }
 
+TEST_F(TolvaneScreens, OnceEveryLevelIsWonTheHomeSaysSoAndOffersNoChallenge) {
+    Player().mTolvaneSaiMaLevelID = StaticDataInterface::TolvaneChapter.GetRows().back().ChapterId + 1;
+    OpenFromTheRacetrack();
+    Drive("expect 全部通关\nexpect Passed\nabsent 第0场\nabsent Rival\nabsent Flair\nexpect Tickets/1/3\nabsent "
+          "DownTime");
+    EXPECT_EQ(TipAfter("StartTolvane"), "已经通关");
+    Drive("wait 1\nabsent TolvaneChooseHorseDialog");
+}
+
 } // namespace
 } // namespace paddock

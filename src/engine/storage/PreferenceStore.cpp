@@ -175,20 +175,34 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Flush() {
+    return FlushKeys(mPendingKeys);
+}
+
+bool PreferenceStore::FlushOnly(std::span<const std::string> keys) {
+    Keys chosen;
+    for (const std::string& key : keys) {
+        if (mPendingKeys.contains(key))
+            chosen.insert(key);
+    }
+    return FlushKeys(std::move(chosen));
+}
+
+bool PreferenceStore::FlushKeys(Keys keys) {
     if (mDamaged)
         return false;
     try {
-        if (!mFile.empty() && !mPendingKeys.empty())
-            WritePending();
+        if (!mFile.empty() && !keys.empty())
+            WritePending(keys);
     } catch (const std::exception& error) {
         mFailure = fmt::format("{}: {}", mFile.string(), error.what());
         return false;
     }
-    mPendingKeys.clear();
+    for (const std::string& key : keys)
+        mPendingKeys.erase(key);
     return true;
 }
 
-void PreferenceStore::WritePending() {
+void PreferenceStore::WritePending(Keys& keys) {
     // A connection per flush: a disk that was full or read-only a minute ago gets a fresh chance.
     fs::create_directories(mFile.parent_path());
     Database database(mFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -196,9 +210,10 @@ void PreferenceStore::WritePending() {
     if (!HasTables(database)) {
         database.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
         for (const auto& entry : mValues)
-            mPendingKeys.insert(entry.first);
+            keys.insert(entry.first);
+        keys.insert(mPendingKeys.begin(), mPendingKeys.end());
     }
-    for (const std::string& key : mPendingKeys) {
+    for (const std::string& key : keys) {
         const Value* value = Find(key);
         const Statement change = database.Prepare(value ? "REPLACE INTO preferences VALUES (?1, ?2)"
                                                         : "DELETE FROM preferences WHERE key = ?1");

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
 
     /// On failure the file keeps what it had, the writes stay pending for the next flush and Failure says why.
     [[nodiscard]] bool Flush();
+    /// The same for only those of the pending writes, which leaves the others pending: a deletion on a full disk then
+    /// frees its space before anything else needs it. A store that has no file yet writes everything.
+    [[nodiscard]] bool FlushOnly(std::span<const std::string> keys);
 
     /// True while what is on disk cannot be used. Every flush then fails, until SetAside succeeds.
     bool IsDamaged() const { return mDamaged; }
@@ -67,12 +71,16 @@ public:
 
 private:
     void Load();
-    void WritePending();
+    using Keys = std::set<std::string, std::less<>>;
+
+    bool FlushKeys(Keys keys);
+    /// Writes the keys' values, or every value to a file that has none yet, adding those to the keys.
+    void WritePending(Keys& keys);
 
     std::filesystem::path mFile;
     std::unique_ptr<FolderLock> mLock;
     std::map<std::string, Value, std::less<>> mValues;
-    std::set<std::string, std::less<>> mPendingKeys;
+    Keys mPendingKeys;
     bool mDamaged = false;
     bool mUnwritable = false;
     std::string mFailure;

@@ -42,16 +42,27 @@ void DeleteAll() {
     PreferenceStore::Get().DeleteAll();
 }
 
-bool Save() {
-    PreferenceStore& store = PreferenceStore::Get();
-    if (store.Flush())
+namespace {
+
+bool Reported(bool isFlushed) {
+    if (isFlushed)
         return true;
     // A damaged store refuses on purpose, while the player is asked what is to become of it.
-    if (!store.IsDamaged()) {
+    if (const PreferenceStore& store = PreferenceStore::Get(); !store.IsDamaged()) {
         Log::Error("存档写入失败：{}", store.Failure());
         DialogManager::AddTipDialog("存档写入失败，请检查磁盘空间和权限");
     }
     return false;
+}
+
+} // namespace
+
+bool Save() {
+    return Reported(PreferenceStore::Get().Flush());
+}
+
+bool SaveOnly(std::span<const std::string> keys) {
+    return Reported(PreferenceStore::Get().FlushOnly(keys));
 }
 
 bool SetObject(std::string_view key, const ObjectToStore& obj) {

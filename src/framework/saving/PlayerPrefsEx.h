@@ -3,6 +3,8 @@
 #include "engine/storage/StoredForm.h"
 #include "framework/saving/SerializeHelper.h"
 
+#include <span>
+
 /// The game's front for the preference store. It adds objects, kept as the Base64 text of their binary form.
 /// Nothing here reaches the disk before `Save`.
 namespace paddock::PlayerPrefsEx {
@@ -20,6 +22,8 @@ void DeleteAll();
 /// Makes everything written so far durable, all together. A failure is logged and shown to the player, and the next
 /// call tries again.
 bool Save();
+/// The same for those keys alone; whatever else was written stays for the next `Save`.
+bool SaveOnly(std::span<const std::string> keys);
 
 /// False when the object cannot be encoded: the key keeps its earlier value, and the caller's data is still unsaved.
 bool SetObject(std::string_view key, const ObjectToStore& obj);

@@ -55,7 +55,7 @@ void ReflashDataManager::CkeckReflash() {
         return;
     const int64_t now = time.TimestampNow();
     const auto last = LastCheckTime();
-    if (last && now < *last)
+    if (last && now < *last && *last - now <= kClockSetRightWhenBehindMs)
         return;
     if (last && Utils::GetLocalDaysInterval(now, *last) >= 1)
         ResetData();

@@ -26,16 +26,19 @@ void Put(const Change& change) {
         PlayerPrefsEx::DeleteKey(change.first);
 }
 
-/// Writes the changes and everything else that is pending in one transaction. When that fails the keys are given back
-/// what they held, so that a later save does not carry out half of what was refused now.
-bool WriteDurably(const std::vector<Change>& changes) {
+/// Writes the changes, and unless they go alone everything else that is pending, in one transaction. When that fails
+/// the keys are given back what they held, so that a later save does not carry out half of what was refused now.
+bool WriteDurably(const std::vector<Change>& changes, bool isAlone = false) {
     std::vector<Change> before;
+    std::vector<std::string> keys;
     before.reserve(changes.size());
-    for (const Change& change : changes)
+    for (const Change& change : changes) {
         before.emplace_back(change.first, StoredText(change.first));
+        keys.push_back(change.first);
+    }
     for (const Change& change : changes)
         Put(change);
-    if (PlayerPrefsEx::Save())
+    if (isAlone ? PlayerPrefsEx::SaveOnly(keys) : PlayerPrefsEx::Save())
         return true;
     for (const Change& change : before)
         Put(change);
@@ -77,7 +80,8 @@ bool Store(std::string_view key, const std::string& description) {
 }
 
 bool Clear(std::string_view key) {
-    return WriteDurably({{std::string(key), std::nullopt}});
+    // Alone, so that on a full disk it frees the space that the farm's next save needs, and is not held up by it.
+    return WriteDurably({{std::string(key), std::nullopt}}, true);
 }
 
 bool Restore(std::string_view key) {

@@ -26,6 +26,7 @@ std::shared_ptr<UserModel> Read(std::string_view key);
 /// Gives the live farm the description and keeps a copy of it under the key. False when it could not be made
 /// durable: the key then keeps what it had.
 bool Store(std::string_view key, const std::string& description);
+/// Deletes the copy durably on its own, leaving whatever else is pending for the next save.
 bool Clear(std::string_view key);
 /// Puts the farm under the key in the place of the live one, in the main save and in play, and keeps the farm that it
 /// replaces under `ReplacedFarmKey`, both in the same transaction. The farm in play is then brought up to date as at

@@ -75,6 +75,15 @@ void UserModel::UpdateOffLineData(std::int64_t seconds) {
     UpdateReflashTime();
 }
 
+void UserModel::UpdateOffLineSinceLastTick() {
+    const std::int64_t lastTick = mLastReflashTime;
+    const std::int64_t seconds = (Now() - lastTick) / kMillisecondsPerSecond;
+    if (seconds <= 0 || !IsTimeTrusted())
+        return;
+    UpdateOffLineData(seconds);
+    mLastReflashTime = lastTick + seconds * kMillisecondsPerSecond;
+}
+
 void UserModel::OffLineAdsBoxDownTime(std::int64_t seconds) {
     if (mAdsBoxStatus == AdsBoxStatus::Appear && mAdsBoxDownTime < seconds) {
         mAdsBoxStatus = AdsBoxStatus::Hide;

@@ -2,8 +2,10 @@
 
 #include "engine/core/Facility.h"
 #include "framework/helpers/Utils.h"
+#include "framework/saving/ReflashDataManager.h"
 #include "model/ScreenHooks.h"
 #include "model/internal/Commands.h"
+#include "model/ladder/Ladder.h"
 
 #include <algorithm>
 
@@ -17,6 +19,25 @@ struct Notice {
     bool isTold = false;
 };
 
+std::string FarmDate(std::int64_t farm) {
+    return Utils::TimestampToDateTime(farm, Utils::kCalendarHourOffset).Format("yyyy年M月d日 H:mm");
+}
+
+/// The farm's time had run ahead with a clock set wrong: it goes on from the clock's. What was left of each countdown
+/// stays, since the time away is counted from here; the season in play ends with the clock's week at the latest, so
+/// that a new one can begin.
+void GoOnFromTheClock(UserModel& player) {
+    const std::int64_t farm = player.mLastReflashTime;
+    player.mLastReflashTime = rules::Now();
+    player.mPvpOverTimeSpan = std::min(player.mPvpOverTimeSpan, GameFunction::GetPvpEndSeasonTimeSpan());
+    player.mDataIsChanged = true;
+    ReflashDataManager::Instance()->CkeckReflash();
+    ScreenHooks::Instance().Ask(fmt::format("设备的时间比马场已经过到的时间（{}）早了一天多。\n马场从设备的时间接着过："
+                                            "各项计时留着剩下的时间，中间的时间不计。",
+                                            FarmDate(farm)),
+                                [] {});
+}
+
 } // namespace
 
 std::int64_t Now() {
@@ -28,19 +49,23 @@ bool IsBehind() {
 }
 
 bool HoldWhileBehind() {
-    const std::int64_t farm = rules::Player().mLastReflashTime;
-    const std::int64_t behind = farm - rules::Now();
+    UserModel& player = rules::Player();
+    const std::int64_t behind = player.mLastReflashTime - rules::Now();
     bool& isTold = Single<Notice>().isTold;
+    if (behind > ReflashDataManager::kClockSetRightWhenBehindMs) {
+        GoOnFromTheClock(player);
+        isTold = false;
+        return false;
+    }
     if (behind <= 0) {
         isTold = false;
         return false;
     }
     if (!isTold && behind >= kToldWhenBehindMs) {
         isTold = true;
-        const DateTime seen = Utils::TimestampToDateTime(farm, Utils::kCalendarHourOffset);
         ScreenHooks::Instance().Ask(
             fmt::format("设备的时间早于马场已经过到的时间（{}）。\n时间追上之前，马场的计时都会暂停。",
-                        seen.Format("yyyy年M月d日 H:mm")),
+                        FarmDate(player.mLastReflashTime)),
             [] {});
     }
     return true;

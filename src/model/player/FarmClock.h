@@ -3,8 +3,9 @@
 #include <cstdint>
 
 /// The latest world time that the farm has lived through, which the player's last-refresh time keeps. A clock that is
-/// set back earns nothing until it passes that time again: a day that has been seen stays seen, and time that has
-/// been paid stays paid.
+/// set back a little earns nothing until it passes that time again: a day that has been seen stays seen, and time that
+/// has been paid stays paid. A clock more than a day behind the farm was wrong before, not now: the farm goes on from
+/// it, every countdown keeping what it had left, and the days that it skips back over are not begun again.
 namespace paddock::FarmClock {
 
 /// World time in milliseconds since 1970, or the farm's own while the clock is behind it.
@@ -12,6 +13,7 @@ std::int64_t Now();
 
 bool IsBehind();
 /// True while the clock is behind the farm. The first time that it falls a minute or more behind, the player is told.
+/// When it is more than a day behind, the farm takes the clock's time as its own, tells the player, and answers false.
 bool HoldWhileBehind();
 
 } // namespace paddock::FarmClock

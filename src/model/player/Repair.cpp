@@ -6,11 +6,138 @@
 #include "model/internal/TaskRows.h"
 #include "model/player/Unlocks.h"
 
+#include <cmath>
+#include <limits>
+
 namespace paddock {
 
 using namespace rules;
 
 namespace {
+
+// A save edited by hand may hold any number. Counts, levels and countdowns are brought to 0 or more and to at most half
+// of their type's range, so that the rules' sums stay within it; decimals are made finite and kept short of what a
+// whole number can hold. Numbers that name something rather than count it keep their value.
+
+constexpr double kLargestDecimal = 1e12;
+constexpr int kChallengeDays = 7;
+
+/// Uids, the side of a mark, and the lottery's results, where -1 is an ordinary draw.
+bool IsIdentity(std::string_view field) {
+    return field.find("UID") != std::string_view::npos || field.find("Uid") != std::string_view::npos ||
+           field == "isFlip" || field == "mLotteryRewardTypes";
+}
+
+template <class Number>
+void Bound(Number& number, Number bounded, std::string_view field) {
+    if (number == bounded)
+        return;
+    Log::Info("<color=red>{}超出范围：{}，已改为{}</color>", field, number, bounded);
+    number = bounded;
+}
+
+template <class Whole>
+void BoundWhole(void* value, std::string_view field) {
+    Whole& number = *static_cast<Whole*>(value);
+    Bound(number, std::clamp<Whole>(number, 0, std::numeric_limits<Whole>::max() / 2), field);
+}
+
+template <class Decimal>
+void BoundDecimal(void* value, std::string_view field) {
+    Decimal& number = *static_cast<Decimal*>(value);
+    const auto largest = static_cast<Decimal>(kLargestDecimal);
+    if (!std::isfinite(number))
+        Bound(number, Decimal{0}, field);
+    else
+        Bound(number, std::clamp(number, -largest, largest), field);
+}
+
+void BoundFields(const ClassInfo& info, void* object);
+
+void BoundNumbers(const Type& type, void* value, std::string_view field) {
+    switch (type.Kind()) {
+    case TypeKind::Int32:
+        if (!IsIdentity(field))
+            BoundWhole<std::int32_t>(value, field);
+        break;
+    case TypeKind::Int64:
+        if (!IsIdentity(field))
+            BoundWhole<std::int64_t>(value, field);
+        break;
+    case TypeKind::Float:
+        BoundDecimal<float>(value, field);
+        break;
+    case TypeKind::Double:
+        BoundDecimal<double>(value, field);
+        break;
+    case TypeKind::Record:
+        BoundFields(type.As<RecordType>().Class(), value);
+        break;
+    case TypeKind::Shared:
+        if (const Instance object = type.As<SharedType>().Get(value); object.address)
+            BoundFields(*object.info, object.address);
+        break;
+    case TypeKind::Optional:
+        if (void* held = type.As<OptionalType>().Get(value))
+            BoundNumbers(type.As<OptionalType>().Element(), held, field);
+        break;
+    case TypeKind::List: {
+        const auto& list = type.As<ListType>();
+        for (size_t i = 0; i < list.Size(value); ++i)
+            BoundNumbers(list.Element(), list.At(value, i), field);
+        break;
+    }
+    case TypeKind::Map: {
+        const auto& map = type.As<MapType>();
+        for (size_t i = 0; i < map.Size(value); ++i)
+            BoundNumbers(map.Value(), map.ValueAt(value, i), field);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BoundFields(const ClassInfo& info, void* object) {
+    info.ForEachField(object, [](const Field& field, void* value) { BoundNumbers(field.type(), value, field.name); });
+}
+
+int LastBuildingLevel(BuildingType type) {
+    int last = 0;
+    for (const Static_TrainingBuildingLevel_t& row : Tables::BuildingLevel.GetAllBuild())
+        last = row.Type == static_cast<int>(type) ? std::max(last, row.Level) : last;
+    return last;
+}
+
+/// Every number that picks a row of a table names one that it has, or the first past the last where the rules move
+/// on to that.
+void BoundTableIndexes(UserModel& player) {
+    const auto& chapters = Tables::Chapter.GetAllData();
+    if (!chapters.empty())
+        player.mChapterID = std::clamp(player.mChapterID, chapters.front().ChapterId, chapters.back().ChapterId);
+    player.mAccountLevel = std::clamp(player.mAccountLevel, 1, std::max(1, Tables::MainLevel.GetMaxLevel()));
+    if (const Static_MaintenanceLevel_t* top = Tables::MaintenanceLevel.GetLastData())
+        player.mHorseHoofLevel = std::clamp(player.mHorseHoofLevel, 1, top->Level);
+    if (const auto& levels = Tables::TolvaneChapter.GetRows(); !levels.empty())
+        player.mTolvaneSaiMaLevelID = std::clamp(player.mTolvaneSaiMaLevelID, 1, levels.back().ChapterId + 1);
+    player.mSignInDayIndex = std::max(player.mSignInDayIndex, 1);
+    player.mChallengeTaskRoundIndex = std::max(player.mChallengeTaskRoundIndex, 1);
+    player.mChallengeTaskDayIndex = std::clamp(player.mChallengeTaskDayIndex, 1, kChallengeDays);
+    for (const auto& [type, building] : player.mTrainBuildInfos)
+        building->buildLevel = std::min(building->buildLevel, LastBuildingLevel(type));
+    for (const auto& [id, book] : player.mBookTalentInfos)
+        book->level = std::min(book->level, Tables::BookTalent.GetBookTalentMaxLevel(id));
+    if (const auto& levels = Tables::HorseLevel.GetRows(); !levels.empty()) {
+        const auto bound = [&](const auto& horse) {
+            if (horse)
+                horse->level = std::clamp(horse->level, levels.front().Level, levels.back().Level);
+        };
+        std::ranges::for_each(player.mMyHorseInfos.Values(), bound);
+        std::ranges::for_each(player.mTolvaneEnemyHorseInfos, bound);
+        for (const auto& [id, room] : player.mDealRoomInfos)
+            std::ranges::for_each(room->dealHorseInfos, bound);
+    }
+}
 
 void DropUnknownTalents(MyHorseInfo& horse) {
     std::erase_if(horse.talentInfos, [&](const TalentPtr& talent) {
@@ -95,6 +222,8 @@ void SetUpNewModes(UserModel& player) {
 } // namespace
 
 void UserModel::CheckSafeData() {
+    BoundFields(DataModel::StaticClass(), static_cast<DataModel*>(this));
+    BoundTableIndexes(*this);
     RepairHorses(*this);
     AddMissingBuildings(*this);
     AddMissingBooks(*this);

@@ -142,7 +142,7 @@ TEST_F(SavingTest, ABadCheckTimeCountsAsAbsent) {
     }
 }
 
-TEST_F(SavingTest, AClockSetBackAndForwardAgainBeginsNoSecondDay) {
+TEST_F(SavingTest, AClockSetBackADayOrLessBeginsNoSecondDayAndOneFurtherBackGoesOnFromThere) {
     constexpr std::int64_t kDayMs = 24 * kHourMs;
     StartGame(1);
     Flags().SetBool("signed", true);
@@ -155,13 +155,21 @@ TEST_F(SavingTest, AClockSetBackAndForwardAgainBeginsNoSecondDay) {
         Listen(CommonEventType::COMMON_EVENT_REFLASH_DATA, [&] { ++newDays; });
         Flags().Init();
     };
-    for (const std::int64_t away : {-kDayMs, 0L, -365 * kDayMs, 0L, -kHourMs}) {
+    for (const std::int64_t away : {-kDayMs, 0L, -kHourMs, 0L}) {
         launchAt(kTestNowMs + away);
         EXPECT_TRUE(Flags().GetBool("signed")) << away;
     }
     EXPECT_EQ(newDays, 0);
     launchAt(kTestNowMs + kDayMs);
     EXPECT_EQ(newDays, 1);
+    EXPECT_FALSE(Flags().GetBool("signed"));
+
+    // A clock more than a day behind was set right: the day goes on from it, and the next date is a new day.
+    Flags().SetBool("signed", true);
+    launchAt(kTestNowMs - 365 * kDayMs);
+    EXPECT_TRUE(Flags().GetBool("signed"));
+    launchAt(kTestNowMs - 364 * kDayMs);
+    EXPECT_EQ(newDays, 2);
     EXPECT_FALSE(Flags().GetBool("signed"));
 }
 

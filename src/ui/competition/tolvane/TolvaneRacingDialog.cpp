@@ -55,12 +55,14 @@ public:
             StaticDataInterface::TolvaneChapter.GetTolvaneChapter(UserModel::Instance().mTolvaneSaiMaLevelID);
         mIsPassLevel = level == nullptr;
         mPassedObj->SetActive(mIsPassLevel);
+        // Once every level is won there is no challenge to describe, only the title.
+        mNameTxt->GetNode().SetActive(!mIsPassLevel);
+        mMsgGroup->GetNode().SetActive(!mIsPassLevel);
         if (!level) {
-            mLevelTxt->SetText("第0场");
-            mNameTxt->SetText("无");
-            mFlairTxt->SetText("0");
-            mRewardTxt->SetText("0");
-            mDownTimeObj->SetActive(false);
+            mLevelTxt->SetText("全部通关");
+            mTicketTxt->SetText(fmt::format("{}/{}", Tickets(), TicketCap()));
+            for (const Ref<Node>& note : {mDownTimeObj, mNoTimeObj, mNoTicketObj})
+                note->SetActive(false);
             return;
         }
         mLevelTxt->SetText(fmt::format("第{}场", level->ChapterId));
