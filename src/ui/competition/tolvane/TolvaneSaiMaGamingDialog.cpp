@@ -131,6 +131,7 @@ void TolvaneSaiMaGamingDialog::ShowMarkers() {
 
 void TolvaneSaiMaGamingDialog::Decide() {
     mIsWin = mRace.IsPlayerAhead(Random::Get().Range(0, 2));
+    Match().NoteRoundOutcome(mIsWin);
     mIsWinImg->SetSprite(mIsWin ? mWonWord : mLostWord);
     mIsWinImg->SetNativeSize();
     mSkeleG->Play("jieshu");
