@@ -92,10 +92,19 @@ protected:
         }
     }
 
+    /// A race left from its screen pays nothing, and a crash after that changes nothing either. Answers what is held.
+    Holdings ExpectLeftAsItIs() {
+        SaveAndKeep(true);
+        const Holdings left = Held();
+        StartFrom(mSnapshots.back().save);
+        EXPECT_EQ(Held(), left);
+        return left;
+    }
+
     std::vector<Snapshot> mSnapshots;
 };
 
-/// Which runner the player backs and how the race goes for it.
+/// Whether the bet is on one of the day's meetings or an advert's, and how the race goes for the runner backed.
 struct MeetingCase {
     bool isAds;
     bool isWin;
@@ -173,12 +182,7 @@ TEST_F(MeetingCutOffTest, ARaceLeftFromItsMenuLosesItsStakeAfterACrashToo) {
     Begin();
     BetAndRace({false, true});
     ApiHelper::LeaveHorseMeeting();
-    SaveAndKeep(true);
-    const Holdings left = Held();
-    EXPECT_EQ(Gold(), kPurse - Running().GetHorseMeetingResultGold(false));
-
-    StartFrom(mSnapshots.back().save);
-    EXPECT_EQ(Held(), left);
+    EXPECT_EQ(ExpectLeftAsItIs().props.Get(Constant::Gold_ID), kPurse - Running().GetHorseMeetingResultGold(false));
     EXPECT_EQ(Ask(ApiHelper::EndHorseMeeting, true, false).code, ResultCode::kRefused);
 }
 
@@ -248,11 +252,7 @@ TEST_F(TolvaneCutOffTest, AMatchLeftFromItsScreenKeepsItsTicketSpentAfterACrashT
     Begin();
     PlayMatch({true, false});
     TolvaneMatch::LeaveTolvane();
-    SaveAndKeep(false);
-    const Holdings left = Held();
-    StartFrom(mSnapshots.back().save);
-    EXPECT_EQ(Held(), left);
-    EXPECT_EQ(left.props.Get(Constant::TolvaneSaiMa_Ticket_ID), 1);
+    EXPECT_EQ(ExpectLeftAsItIs().props.Get(Constant::TolvaneSaiMa_Ticket_ID), 1);
 }
 
 } // namespace
