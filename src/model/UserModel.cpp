@@ -75,6 +75,8 @@ void UserModel::Init() {
     UpdateGuide(0, 0);
     CheckSafeData();
     CheckPvpIsEnd();
+    CheckHorseMeetingIsEnd();
+    CheckTolvaneIsEnd();
     RefreshNextDayData();
     UpdateOffLineSinceLastTick();
 }
@@ -97,6 +99,10 @@ void UserModel::SaveData() {
     }
     mDataIsChanged = false;
     Log::Info("用户信息保存成功");
+}
+
+void UserModel::SaveAtOnce() {
+    MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
 }
 
 void UserModel::RefreshGameOnLineData() {

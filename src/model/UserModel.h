@@ -23,11 +23,13 @@ public:
     /// The saved player, or a new one when there is no save.
     static std::shared_ptr<UserModel> Load();
 
-    /// Brings the player up to date at start-up: repair, an abandoned ladder race, the new day and the time away.
+    /// Brings the player up to date at start-up: repair, the races that a crash cut off, the new day and the time away.
     void Init();
     void LoadInitData();
     /// Writes nothing while unchanged, or before the first tutorial group is finished.
     void SaveData();
+    /// Asks for a save now, which the store makes durable at the next frame: for what a crash must not undo.
+    static void SaveAtOnce();
     /// Drops what the tables no longer know and sets up the modes that the player has not met yet.
     void CheckSafeData();
     void RefreshGameOnLineData();
@@ -263,10 +265,26 @@ public:
     void PassTolvaneLevel(int levelID);
     void AddTolvaneTicket(std::int64_t count);
     void UpdateTolvaneAdsReceiveTickestTimes();
+    /// A match has taken its ticket; it stays open until it is ended or left.
+    void OpenTolvaneMatch();
+    /// Keeps the outcome of a match whose deciding round has been raced.
+    void DecideTolvaneMatch(bool isWin);
+    void CloseTolvaneMatch();
+    /// Settles a match that was still open when the game stopped: a decided one as it ended, and one undecided by
+    /// giving its ticket back.
+    void CheckTolvaneIsEnd();
 
     void StartHorseMeeting();
     void UpdateHorseMeetingAdsTimes();
     void SkipHorseMeetingWait();
+    /// A bet has taken its stake, and perhaps one of the day's meetings; it stays open until it is paid or left.
+    void OpenHorseMeetingBet(std::int64_t stake, bool isCounted);
+    /// Keeps what the bet pays, once its race has a winner: 0 for a loss.
+    void DecideHorseMeetingBet(std::int64_t purse);
+    void CloseHorseMeetingBet();
+    /// Settles a bet that was still open when the game stopped: one whose race had a winner as it ended, and one
+    /// whose race had none by giving back its stake and its meeting.
+    void CheckHorseMeetingIsEnd();
 
     void InitPartData();
     void RefreshPartTask();

@@ -44,6 +44,7 @@ TEST_F(MeetingTest, ABetIsRacedPaidByItsOddsAndTheHubReopensTheMeetingWithItsWai
     OpenFromTheRacetrack();
     Drive("expect MeetingsLeft/3/3\nabsent Wait");
     BetAndRace();
+    EXPECT_TRUE(Player().mIsHorseMeetingDecided) << "kept before it is paid";
     const bool isWon = Runner(Backed()).rankIndex == 1;
     Drive(isWon ? "expect Won\nabsent Null" : "expect Lost\nabsent GetGold");
     Drive("expect Result4\nexpect Result0\nexpect Mine");
@@ -85,6 +86,7 @@ TEST_F(MeetingTest, AnAdvertEndsTheWaitAndOnceTheDayIsSpentGivesAMeetingThatIsNo
     EXPECT_EQ(Player().mHorseMeetingDownTime, 0);
 
     Drive("tap Pause\ntap MessageBox/ok\nuntil HorseMeetingDialog 20\nwait 2");
+    EXPECT_FALSE(Player().mIsHorseMeetingBetOpen) << "a race left is not given back at the next start";
     Drive("expect DayOver\nabsent Start\nabsent AdsStart\nexpect MeetingsLeft/0/3");
 }
 

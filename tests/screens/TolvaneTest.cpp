@@ -54,6 +54,7 @@ TEST_F(TolvaneScreens, AWonMatchPaysItsLevelOnceAndTheHomeMovesOnToTheNext) {
     const std::int64_t gold = TestFarm::Gold();
     LineUpAgainst(1);
     PlayToTheResult();
+    EXPECT_TRUE(Player().mIsTolvaneDecided && Player().mIsTolvaneWon) << "kept before it is confirmed";
     Drive("expect Won\nabsent Lost\nexpect Reward0\nabsent Reward1");
     EXPECT_EQ(TextOf("MyScore") + ":" + TextOf("EnemyScore"), "3:0");
     EXPECT_EQ(TolvaneMatch::Current().mTolvaneRoundResults.size(), 3u);
@@ -65,6 +66,7 @@ TEST_F(TolvaneScreens, AWonMatchPaysItsLevelOnceAndTheHomeMovesOnToTheNext) {
     Drive("until ShowRewardDialog\nwait 1");
     TakeReward();
     Drive("until StartTolvane\nwait 1\nexpect 第2场\nexpect Tickets/0/3");
+    EXPECT_FALSE(Player().mIsStartTolvane);
     EXPECT_EQ(Player().mTolvaneSaiMaLevelID, 2);
     EXPECT_EQ(TestFarm::Gold(), gold + 18000);
 }
@@ -101,6 +103,7 @@ TEST_F(TolvaneScreens, LeavingDuringARoundAsksAndAbandonsTheMatch) {
     Drive("tap Mine1\ntap StartGame\nuntil Exit\nwait 0.3\ntap Exit\nuntil MessageBox\nexpect 正在比赛中是否确定退出?");
     Drive("tap MessageBox/ok\nuntil StartTolvane\nwait 1\nabsent TolvaneSaiMaZunBeiDialog\nexpect 第1场");
     EXPECT_EQ(Tickets(), 0);
+    EXPECT_FALSE(Player().mIsStartTolvane) << "a match left is not given back at the next start";
 }
 
 TEST_F(TolvaneScreens, WithoutATicketAnAdvertGivesOneWhileTodaysLast) {

@@ -76,9 +76,50 @@ void UserModel::SkipHorseMeetingWait() {
     mDataIsChanged = true;
 }
 
+void UserModel::OpenHorseMeetingBet(std::int64_t stake, bool isCounted) {
+    mIsHorseMeetingBetOpen = true;
+    mHorseMeetingStake = stake;
+    mIsHorseMeetingCounted = isCounted;
+    mIsHorseMeetingDecided = false;
+    mHorseMeetingPurse = 0;
+    mDataIsChanged = true;
+}
+
+void UserModel::DecideHorseMeetingBet(std::int64_t purse) {
+    mIsHorseMeetingDecided = true;
+    mHorseMeetingPurse = std::max<std::int64_t>(0, purse);
+    mDataIsChanged = true;
+}
+
+void UserModel::CloseHorseMeetingBet() {
+    mIsHorseMeetingBetOpen = false;
+    mHorseMeetingStake = 0;
+    mIsHorseMeetingCounted = false;
+    mIsHorseMeetingDecided = false;
+    mHorseMeetingPurse = 0;
+    mDataIsChanged = true;
+}
+
+void UserModel::CheckHorseMeetingIsEnd() {
+    if (!mIsHorseMeetingBetOpen)
+        return;
+    // A race that had its winner is paid as the result screen would have paid it without an advert. One that had
+    // none never happened: what it took comes back, but its wait goes on.
+    if (!mIsHorseMeetingDecided) {
+        UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingStake));
+        if (mIsHorseMeetingCounted)
+            mHorseMeetingTimes = std::max(0, mHorseMeetingTimes - 1);
+    } else {
+        UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingPurse));
+    }
+    CloseHorseMeetingBet();
+}
+
 void MeetingRace::StartHorseMeeting() {
     mMeetingHoseInfos.clear();
-    mIsBetOpen = false;
+    // A bet still open was left with its race, and is lost.
+    if (std::exchange(mIsBetOpen, false))
+        Player().CloseHorseMeetingBet();
     HorseMeetingMulpitly = 1;
     HorseMeetingSelectHorseUID = 0;
     mHorseMeetingTrackID = Require(Tables::Track.GetRandomTrack(), "track").TrackId;
@@ -111,6 +152,14 @@ void MeetingRace::PlaceBet(std::int64_t horseUID, int mulpitly) {
     mIsBetOpen = true;
 }
 
+void MeetingRace::NoteWinner(std::int64_t winnerUID) const {
+    UserModel& player = Player();
+    if (!mIsBetOpen || !player.mIsHorseMeetingBetOpen || player.mIsHorseMeetingDecided)
+        return;
+    player.DecideHorseMeetingBet(winnerUID == HorseMeetingSelectHorseUID ? GetHorseMeetingResultGold(true) : 0);
+    UserModel::SaveAtOnce();
+}
+
 namespace ApiHelper {
 
 void StartHorseMeeting(const CodeCallback& callback) {
@@ -133,6 +182,7 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
     Pay(Constant::Gold_ID, stake);
     if (!isAds)
         Player().StartHorseMeeting();
+    Player().OpenHorseMeetingBet(stake, !isAds);
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::HorseMeetingOnce);
 }
@@ -141,10 +191,16 @@ void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback) {
     MeetingRace& meeting = MeetingRace::Current();
     if (!meeting.SettleBet())
         return Refuse(callback);
+    Player().CloseHorseMeetingBet();
     const std::int64_t gold = isWin || isAds ? meeting.GetHorseMeetingResultGold(isWin) : 0;
     GrantGold(isWin && isAds ? ToLong(ToFloat(gold) * kAdvertWinFactor) : gold);
     DataAnalyticsManager::SaiMaDaHui(isWin, ToFloat(meeting.BackedOdds()), ToFloat(meeting.HorseMeetingMulpitly));
     Succeed(callback);
+}
+
+void LeaveHorseMeeting() {
+    if (MeetingRace::Current().SettleBet())
+        Player().CloseHorseMeetingBet();
 }
 
 void HorseMeetingSkipDownTime(const CodeCallback& callback) {

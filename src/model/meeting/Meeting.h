@@ -12,6 +12,8 @@ void StartHorseMeeting(const CodeCallback& callback = {});
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
 /// An advert raises a win by half, or returns a lost stake. Refuses, without a tip, while no bet is open.
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
+/// For a race left before its end: the bet is lost, and pays nothing.
+void LeaveHorseMeeting();
 /// Counts a meeting advert and ends the wait for the next meeting.
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
 

@@ -15,7 +15,7 @@ public:
     /// The one of the run.
     static MeetingRace& Current();
 
-    /// Draws the track, the runners and their odds, and closes any bet.
+    /// Draws the track, the runners and their odds, and closes any bet: one still open is lost.
     void StartHorseMeeting();
     /// The base stake.
     std::int64_t GetHorseMeetingCostGold() const;
@@ -28,6 +28,8 @@ public:
     void PickStake(int mulpitly) { HorseMeetingMulpitly = mulpitly; }
     /// Backs a runner at a multiple of the base stake; the bet stays open until it is settled.
     void PlaceBet(std::int64_t horseUID, int mulpitly);
+    /// The race's first home decides the bet, which is saved at once: from then on a crash cannot undo it.
+    void NoteWinner(std::int64_t winnerUID) const;
     /// Whether a bet was open, which it no longer is.
     bool SettleBet() { return std::exchange(mIsBetOpen, false); }
 

@@ -161,6 +161,22 @@ struct DataModel {
     int mHorseHoofLevel = 0;
     std::int64_t mHorseHoofExp = 0;
 
+    // What a race under way has taken and not yet paid back, so that a race cut off by a crash is settled at the next
+    // start.
+    /// A meeting's bet was placed, and its result not yet paid.
+    bool mIsHorseMeetingBetOpen = false;
+    /// The gold that the bet staked, and whether it used one of the day's meetings.
+    std::int64_t mHorseMeetingStake = 0;
+    bool mIsHorseMeetingCounted = false;
+    /// Once the race has a winner: what the bet pays, 0 for a loss.
+    bool mIsHorseMeetingDecided = false;
+    std::int64_t mHorseMeetingPurse = 0;
+    /// A Tolvane match took its ticket and has not ended.
+    bool mIsStartTolvane = false;
+    /// Once a side has its three rounds: whether it was the player.
+    bool mIsTolvaneDecided = false;
+    bool mIsTolvaneWon = false;
+
     DESCRIBE(DataModel, void, mLastReflashTime, mSaveDataDes, mGuideGroupID, mGuideIndexID, mFinishedGuideGroupList,
              mIsCompleteFiveStar, mIsShowFiveStar, mAccountLevel, mAccountTaskInfos, mAdsBoxNumber, mAdsBoxReceiveTimes,
              mAdsBoxStatus, mAdsBoxDownTime, mAdsBoxIsOpen, mOnHookCumulativeTime, mSignInDayIndex, mIsSignIn,
@@ -180,7 +196,9 @@ struct DataModel {
              mChallengeTaskRoundRewards, mIsInitPartData, mPartGameRewardIDs, mPartGamePassRewards, mPartTaskInfos,
              mPartGameCD, mPartReceiveRewardTimes, mMainTainTimes, mLottryCount, mLotteryIndex, mIsLotteryed,
              mLotteryRewardTypes, mIsCommitAddress, mDayOnLineTime, mDayOnLineRewardIds, mActiveOnLineTime,
-             mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp)
+             mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp, mIsHorseMeetingBetOpen, mHorseMeetingStake,
+             mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mIsStartTolvane, mIsTolvaneDecided,
+             mIsTolvaneWon)
 };
 
 } // namespace paddock

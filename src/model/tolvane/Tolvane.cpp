@@ -47,7 +47,48 @@ std::vector<HorsePtr> DrawEnemyTeam(const Static_TolvaneChapter_t& level) {
     return team;
 }
 
+/// Passes the level and grants its rewards.
+GoodsList PassLevel(const Static_TolvaneChapter_t& level) {
+    Player().PassTolvaneLevel(level.ChapterId);
+    return ApiHelper::UpdateGoods(level.RewardType, level.RewardID, level.RewardNum);
+}
+
 } // namespace
+
+void UserModel::OpenTolvaneMatch() {
+    mIsStartTolvane = true;
+    mIsTolvaneDecided = false;
+    mIsTolvaneWon = false;
+    mDataIsChanged = true;
+}
+
+void UserModel::DecideTolvaneMatch(bool isWin) {
+    mIsTolvaneDecided = true;
+    mIsTolvaneWon = isWin;
+    mDataIsChanged = true;
+}
+
+void UserModel::CloseTolvaneMatch() {
+    mIsStartTolvane = false;
+    mIsTolvaneDecided = false;
+    mIsTolvaneWon = false;
+    mDataIsChanged = true;
+}
+
+void UserModel::CheckTolvaneIsEnd() {
+    if (!mIsStartTolvane)
+        return;
+    // A decided match is ended as its result panel would have ended it. One still undecided never happened: its
+    // ticket comes back, and the level's team stays for the next.
+    if (!mIsTolvaneDecided) {
+        AddTolvaneTicket(1);
+    } else if (const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(mTolvaneSaiMaLevelID);
+               level && mIsTolvaneWon) {
+        PassLevel(*level);
+        GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);
+    }
+    CloseTolvaneMatch();
+}
 
 void UserModel::StartTolvane(const std::vector<HorsePtr>& horseInfos) {
     mTolvaneEnemyHorseInfos = horseInfos;
@@ -88,6 +129,7 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
 
     if (!Pay(Constant::TolvaneSaiMa_Ticket_ID, 1))
         return Refuse(callback);
+    player.OpenTolvaneMatch();
 
     mTolvaneRoundResults.clear();
     mTolvaneMyChangeMapTimes = 0;
@@ -99,6 +141,20 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
     Succeed(callback);
 }
 
+void TolvaneMatch::NoteRoundOutcome(bool win) const {
+    const int mine = GetTolvaneMyWinTimes() + (win ? 1 : 0);
+    const int theirs = GetTolvaneEnemyWinTimes() + (win ? 0 : 1);
+    if (!Player().mIsStartTolvane || Player().mIsTolvaneDecided || std::max(mine, theirs) <= TolvaneMaxRound / 2)
+        return;
+    Player().DecideTolvaneMatch(mine > theirs);
+    UserModel::SaveAtOnce();
+}
+
+void TolvaneMatch::LeaveTolvane() {
+    if (Player().mIsStartTolvane)
+        Player().CloseTolvaneMatch();
+}
+
 namespace ApiHelper {
 
 void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos) {
@@ -106,6 +162,7 @@ void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos) {
 }
 
 void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
+    Player().CloseTolvaneMatch();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(levelID);
     const bool isCurrent = levelID == Player().mTolvaneSaiMaLevelID;
     if (!isWin || !isCurrent || !level) {
@@ -113,8 +170,7 @@ void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
             Tip(isCurrent ? fmt::format("不存在的关卡id{}", levelID) : "请先挑战之前的关卡");
         return Succeed(callback, GoodsList{});
     }
-    Player().PassTolvaneLevel(levelID);
-    Succeed(callback, UpdateGoods(level->RewardType, level->RewardID, level->RewardNum));
+    Succeed(callback, PassLevel(*level));
 
     float teamAptitude = 0;
     for (const HorsePtr& horse : TolvaneMatch::Current().mTolvaneMyHorses)

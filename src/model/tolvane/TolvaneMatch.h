@@ -29,6 +29,11 @@ public:
     void ChangeTolvaneMap(int mapID, const CodeCallback& callback = {});
     /// The enemy answers the player's horse, and a round is opened.
     void StartTolvaneRound(std::int64_t myHorseUID);
+    /// For a round raced and not yet stored: a round that decides the match has its outcome saved at once, so that
+    /// a crash cannot undo what the player has seen.
+    void NoteRoundOutcome(bool win) const;
+    /// For a match left before its end: its ticket stays spent.
+    static void LeaveTolvane();
     /// Answers `kDone` when the match is decided and `kRefused` to play on.
     void EndTolvaneRound(bool win, const CodeCallback& callback = {});
     int GetTolvaneMyWinTimes() const;

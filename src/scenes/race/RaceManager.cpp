@@ -185,6 +185,8 @@ void RaceManager::AddRecordData(const BattleRaceHorseObjectData& runner) {
                                .mName = runner.mName,
                                .mUseTime = mRaceTimer,
                                .mRaceHorseInfo = runner.mRaceHorseInfo});
+    if (mRaceModeType == RaceModeType::ASSEMBLY && mRecordDataList.size() == 1)
+        RunningManager::Instance()->NoteWinner(runner.mRaceHorseInfo->UID);
 }
 
 void RaceManager::PlayerFinishRace() {

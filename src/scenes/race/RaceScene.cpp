@@ -14,6 +14,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/ladder/Ladder.h"
+#include "model/meeting/Meeting.h"
 #include "model/meeting/MeetingRace.h"
 #include "model/player/Guide.h"
 #include "model/races/ChapterRace.h"
@@ -230,6 +231,7 @@ void RaceScene::Quit() {
         break;
     case RaceModeType::ASSEMBLY:
         HubVisit::Current().ReopenOnReturn(OpenDialogType::SaiMaDaHui);
+        ApiHelper::LeaveHorseMeeting();
         break;
     }
     EngineHelper::LoadSceneAsync(Constant::TrainScene);

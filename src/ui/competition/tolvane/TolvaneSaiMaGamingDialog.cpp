@@ -118,6 +118,7 @@ void TolvaneSaiMaGamingDialog::ShowMarkers() {
 
 void TolvaneSaiMaGamingDialog::Decide() {
     mIsWin = mRace.IsPlayerWinner();
+    Match().NoteRoundOutcome(mIsWin);
     mIsWinImg->SetSprite(mIsWin ? mWonWord : mLostWord);
     mIsWinImg->SetNativeSize();
     mSkeleG->Play("jieshu");

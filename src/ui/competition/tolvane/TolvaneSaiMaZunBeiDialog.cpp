@@ -174,6 +174,7 @@ void TolvaneSaiMaZunBeiDialog::OpenAnim() {
 }
 
 void TolvaneSaiMaZunBeiDialog::CloseMatch() {
+    TolvaneMatch::LeaveTolvane();
     Close();
 }
 
