@@ -224,7 +224,7 @@ protected:
 };
 
 // A horse left where it starts is struck out inside a minute; one steered away from every warning lasts the ninety
-// seconds with hearts to spare.
+// seconds and keeps most of its hearts.
 TEST_P(DodgeFieldTest, StandingStillLosesAndDodgingLasts) {
     for (const std::uint64_t seed : kSeeds) {
         const Outcome idle = Play(seed, false);
@@ -233,7 +233,7 @@ TEST_P(DodgeFieldTest, StandingStillLosesAndDodgingLasts) {
 
         const Outcome steered = Play(seed, true);
         EXPECT_GT(steered.seconds, 90) << "seed " << seed;
-        EXPECT_GE(steered.heartsLeft, 2) << "seed " << seed;
+        EXPECT_GE(steered.heartsLeft, 3) << "seed " << seed;
     }
 }
 
