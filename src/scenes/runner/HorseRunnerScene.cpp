@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
@@ -33,6 +37,11 @@ constexpr float kRoadGrowth = 1000;
 constexpr float kRoadLookAhead = 400;
 /// An upward movement of a drag event of at least this many design units is a jump swipe.
 constexpr float kJumpSwipe = 50;
+/// Half the width of the horse and of the rider seen from behind, boots and elbows included, at the height of the
+/// horse's back; and the room that the camera leaves them at the screen's sides.
+constexpr float kPlayerHalfWidth = 0.75f;
+constexpr float kPlayerHeight = 2.5f;
+constexpr float kFrameMargin = 24;
 
 } // namespace
 
@@ -49,6 +58,7 @@ ScoreType HorseRunnerScene::GradeOf(int score) {
 
 void HorseRunnerScene::Start() {
     Offset = mCamTransform->Position() - mPlayerRoot->Position();
+    mCameraX = mCamTransform->Position().x;
     InitUI();
     mCurTrapDistance = mStartTrapPoint;
     CreateTrapProps();
@@ -101,7 +111,34 @@ void HorseRunnerScene::UpdateCameraPosition() {
     const Vec3 target = mPlayerRoot->Position() + Offset;
     const Vec3 here = mCamTransform->Position();
     const Vec3 smoothed = SmoothDamp(here, target, velocity, SmoothTime, Clock::Get().DeltaTime());
-    mCamTransform->SetPosition({here.x, here.y, smoothed.z});
+    mCamTransform->SetPosition({mCameraX, here.y, smoothed.z});
+    KeepPlayerInFrame();
+}
+
+void HorseRunnerScene::KeepPlayerInFrame() {
+    const Ref<Camera> lens = mCamTransform->Get<Camera>();
+    if (!lens)
+        return;
+    // The rider in the air need not be over the horse: both are framed, across the road they share.
+    const Vec3 horse = mHorseRunnerCtrl->GetNode().Position();
+    const float rider = mRiderCtrl->GetNode().Position().x;
+    const float left = std::min(horse.x, rider) - kPlayerHalfWidth;
+    const float right = std::max(horse.x, rider) + kPlayerHalfWidth;
+    const float leftOnScreen = lens->WorldToScreen({left, kPlayerHeight, horse.z}).x;
+    const float rightOnScreen = lens->WorldToScreen({right, kPlayerHeight, horse.z}).x;
+    if (rightOnScreen <= leftOnScreen)
+        return;
+    // The camera only looks down, never aside, so a step across moves them on the screen evenly.
+    const float pointsPerUnit = (rightOnScreen - leftOnScreen) / (right - left);
+    float shift = 0;
+    if (rightOnScreen - leftOnScreen > kScreenSize.x - 2 * kFrameMargin)
+        shift = ((leftOnScreen + rightOnScreen) / 2 - kScreenSize.x / 2) / pointsPerUnit;
+    else if (leftOnScreen < kFrameMargin)
+        shift = (leftOnScreen - kFrameMargin) / pointsPerUnit;
+    else if (rightOnScreen > kScreenSize.x - kFrameMargin)
+        shift = (rightOnScreen - (kScreenSize.x - kFrameMargin)) / pointsPerUnit;
+    if (shift != 0)
+        mCamTransform->SetPosition(mCamTransform->Position() + Vec3(shift, 0, 0));
 }
 
 void HorseRunnerScene::UpdateGameTime() {
@@ -138,10 +175,10 @@ void HorseRunnerScene::UpdateRoad() {
 
 void HorseRunnerScene::CreateTrapProps() {
     for (int i = 0; i < kSlotsPerBatch; ++i) {
-        if (RandomHelper::RandomRange(0.0f, 1.0f) <= 0.5f)
-            CreateTrapProp(mCurTrapDistance);
-        else
+        if (RandomHelper::RandomRange(0.0f, 1.0f) > 0.5f)
             CreateScoreProp(mCurTrapDistance);
+        else if (mCurTrapDistance >= mFirstTrapPoint)
+            CreateTrapProp(mCurTrapDistance);
         mCurTrapDistance += mTrapSpace;
     }
 }
