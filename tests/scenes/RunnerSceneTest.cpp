@@ -248,7 +248,8 @@ TEST_F(RunnerSceneTest, TheCloseUpAtTheEndShowsTheHorseWholeAtEitherSideOfTheRoa
         Drive("wait 3");
         const Camera& camera = *Camera::Main();
         const Vec3 hooves = Horse().Position();
-        for (const Vec3 corner : {Vec3(-0.7f, 0, 0), Vec3(0.7f, 0, 0), Vec3(-0.7f, 5, 0), Vec3(0.7f, 5, 0)}) {
+        // The boots stand out farthest, some 0.85 units to either side.
+        for (const Vec3 corner : {Vec3(-0.85f, 0, 0), Vec3(0.85f, 0, 0), Vec3(-0.85f, 5, 0), Vec3(0.85f, 5, 0)}) {
             const Vec2 seen = camera.WorldToScreen(hooves + corner);
             EXPECT_TRUE(seen.x >= 0 && seen.x <= kScreenSize.x && seen.y >= 0 && seen.y <= kScreenSize.y)
                 << "corner " << corner.x << " " << corner.y << " shows at " << seen.x << " " << seen.y;

@@ -37,10 +37,10 @@ constexpr float kRoadGrowth = 1000;
 constexpr float kRoadLookAhead = 400;
 /// An upward movement of a drag event of at least this many design units is a jump swipe.
 constexpr float kJumpSwipe = 50;
-/// Half the width of the horse and of the rider seen from behind, boots and elbows included, at the height of the
-/// horse's back; and the room that the camera leaves them at the screen's sides.
-constexpr float kPlayerHalfWidth = 0.75f;
-constexpr float kPlayerHeight = 2.5f;
+/// Half the width of the horse and of the rider seen from behind, boots and elbows included, and the height of the
+/// rider's helmet; and the room that the camera leaves them at the screen's sides.
+constexpr float kPlayerHalfWidth = 0.95f;
+constexpr float kPlayerHeight = 5;
 constexpr float kFrameMargin = 24;
 
 } // namespace
@@ -124,19 +124,23 @@ void HorseRunnerScene::KeepPlayerInFrame() {
     const float rider = mRiderCtrl->GetNode().Position().x;
     const float left = std::min(horse.x, rider) - kPlayerHalfWidth;
     const float right = std::max(horse.x, rider) + kPlayerHalfWidth;
-    const float leftOnScreen = lens->WorldToScreen({left, kPlayerHeight, horse.z}).x;
-    const float rightOnScreen = lens->WorldToScreen({right, kPlayerHeight, horse.z}).x;
-    if (rightOnScreen <= leftOnScreen)
-        return;
-    // The camera only looks down, never aside, so a step across moves them on the screen evenly.
-    const float pointsPerUnit = (rightOnScreen - leftOnScreen) / (right - left);
-    float shift = 0;
-    if (rightOnScreen - leftOnScreen > kScreenSize.x - 2 * kFrameMargin)
-        shift = ((leftOnScreen + rightOnScreen) / 2 - kScreenSize.x / 2) / pointsPerUnit;
-    else if (leftOnScreen < kFrameMargin)
-        shift = (leftOnScreen - kFrameMargin) / pointsPerUnit;
-    else if (rightOnScreen > kScreenSize.x - kFrameMargin)
-        shift = (rightOnScreen - (kScreenSize.x - kFrameMargin)) / pointsPerUnit;
+    // Seen from above, the helmet lies nearer the camera than the hooves and spreads wider on the screen. A step of
+    // the camera across moves each height evenly, as it only looks down, never aside.
+    float rightwards = 0;
+    float leftwards = 0;
+    float centring = 0;
+    for (const float height : {0.0f, kPlayerHeight}) {
+        const float leftOnScreen = lens->WorldToScreen({left, height, horse.z}).x;
+        const float rightOnScreen = lens->WorldToScreen({right, height, horse.z}).x;
+        if (rightOnScreen <= leftOnScreen)
+            return;
+        const float pointsPerUnit = (rightOnScreen - leftOnScreen) / (right - left);
+        rightwards = std::max(rightwards, (rightOnScreen - (kScreenSize.x - kFrameMargin)) / pointsPerUnit);
+        leftwards = std::min(leftwards, (leftOnScreen - kFrameMargin) / pointsPerUnit);
+        centring = ((leftOnScreen + rightOnScreen) / 2 - kScreenSize.x / 2) / pointsPerUnit;
+    }
+    // Too wide for the screen, they are centred as the helmet is.
+    const float shift = rightwards > 0 && leftwards < 0 ? centring : rightwards + leftwards;
     if (shift != 0)
         mCamTransform->SetPosition(mCamTransform->Position() + Vec3(shift, 0, 0));
 }
