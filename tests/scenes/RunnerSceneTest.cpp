@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -43,6 +46,13 @@ protected:
         Drive("tap TouchArea");
         ClearRoad();
         ASSERT_EQ(Scene().Statue(), Statue::Playing);
+    }
+
+    /// The scene anew, its road drawn again.
+    void Reload() {
+        EngineHelper::LoadSceneAsync(Constant::HorseRunnerScene);
+        PlayUntil([&] { return !mScene && World::Get().Find("Runner"); }, 10);
+        mScene = World::Get().Find("Runner")->Get<HorseRunnerScene>();
     }
 
     /// An upward swipe that does not move sideways.
@@ -203,6 +213,49 @@ TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMome
     exit();
     PlayUntil([] { return World::Get().SceneName() == Constant::TrainScene; }, 10);
     TakeErrors();
+}
+
+// However the road is drawn, the first seconds of a run hold coins at most: the first trap lies more than six seconds
+// of running from the start, and a player who only taps to start still has every heart then.
+TEST_F(RunnerSceneTest, TheFirstSecondsOfEveryRunAreClearOfTraps) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Random::Get().Seed(seed);
+        Reload();
+        ASSERT_FALSE(Scene().mTrapRoot->Children().empty());
+        for (const auto& group : Scene().mTrapRoot->Children())
+            EXPECT_GT(group->Position().z, 6 * Scene().mPlayerMoveSpeed);
+        Drive("tap TouchArea\nwait 6");
+        EXPECT_EQ(Scene().Hearts(), 5);
+    }
+}
+
+// When the run stops, the camera closes in on the horse; standing at either side of the road it is still seen whole,
+// from the hooves to the rider's helmet.
+TEST_F(RunnerSceneTest, TheCloseUpAtTheEndShowsTheHorseWholeAtEitherSideOfTheRoad) {
+    const std::vector<Ref<Node>> bounds = Scene().mBoundPoints;
+    for (const Ref<Node>& side : bounds) {
+        Reload();
+        Start();
+        const float x = Scene().mBoundPoints[&side - bounds.data()]->Position().x;
+        SCOPED_TRACE(testing::Message() << "at x " << x);
+        Drive("wait 2");
+        Horse().SetPosition({x, 0, Horse().Position().z});
+        Drive("wait 1");
+        for (int i = 0; i < 5; ++i)
+            Scene().AddHp(-1);
+        ASSERT_EQ(Scene().Statue(), Statue::GameLose);
+        Drive("wait 3");
+        const Camera& camera = *Camera::Main();
+        const Vec3 hooves = Horse().Position();
+        // The boots stand out farthest, some 0.85 units to either side.
+        for (const Vec3 corner : {Vec3(-0.85f, 0, 0), Vec3(0.85f, 0, 0), Vec3(-0.85f, 5, 0), Vec3(0.85f, 5, 0)}) {
+            const Vec2 seen = camera.WorldToScreen(hooves + corner);
+            EXPECT_TRUE(seen.x >= 0 && seen.x <= kScreenSize.x && seen.y >= 0 && seen.y <= kScreenSize.y)
+                << "corner " << corner.x << " " << corner.y << " shows at " << seen.x << " " << seen.y;
+        }
+        TakeErrors();
+    }
 }
 
 TEST(RunnerSceneOpeningTest, TheSceneUncoversItselfWhenTheAdventureScreenLeavesTheMaskUp) {

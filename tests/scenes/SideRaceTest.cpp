@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <set>
 
+#include "StaticData/StaticDataInterface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/races/ChapterRace.h"
+#include "scenes/race/Track.h"
 #include "scenes/racing/RacingHorseCtrl.h"
 #include "scenes/racing/RacingManager.h"
 #include "support/HubTest.h"
@@ -17,7 +22,10 @@ namespace {
 
 class SideRaceTest : public HubTest {
 protected:
-    SideRaceTest() {
+    /// On the first chapter's field, or on the last's, the fastest that the race can be given.
+    explicit SideRaceTest(bool fastest = false) {
+        if (fastest)
+            TestFarm::SetChapter(StaticDataInterface::Chapter.GetRows().back().ChapterId);
         Enter();
         EngineHelper::LoadSceneAsync(Constant::HorseRacingScene);
         EXPECT_TRUE(GetDriver().PlayUntil([] { return World::Get().SceneName() == Constant::HorseRacingScene; }, 10));
@@ -30,6 +38,45 @@ protected:
     int PlaceOf(const RacingHorseCtrl& runner) {
         return static_cast<int>(std::ranges::count_if(
             Race().Runners(), [&](const Ref<RacingHorseCtrl>& other) { return other->Distance > runner.Distance; }));
+    }
+
+    /// Where a point of the world shows, in design units from the bottom left.
+    static Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
+
+    /// Each frame from the gate until the last runner is home: the lanes span the screen, the verge below them
+    /// reaches its bottom, and every runner still short of the line shows whole, its badge behind it included. Each
+    /// is seen to cross the line.
+    void WatchToTheFinish() {
+        const Node& stage = Race().GetNode();
+        const Rect lanes = stage.Find("Lanes")->Get<SpriteRenderer>()->Bounds();
+        const Rect verge = stage.Find("Verge")->Get<SpriteRenderer>()->Bounds();
+        const float finish = Race().mEndPointCtrl->GetNode().Position().x;
+        int frames = 0;
+        ASSERT_TRUE(GetDriver().PlayUntil(
+            [&] {
+                ++frames;
+                const Vec2 lanesLeft = OnScreen(Vec3(lanes.min.x, lanes.max.y, 0));
+                const Vec2 lanesRight = OnScreen(Vec3(lanes.max.x, lanes.min.y, 0));
+                const Vec2 groundBottom = OnScreen(Vec3(verge.max.x, verge.min.y, 0));
+                EXPECT_LE(lanesLeft.x, 0) << "frame " << frames;
+                EXPECT_GE(lanesRight.x, kScreenSize.x) << "frame " << frames;
+                EXPECT_LT(lanesLeft.y, kScreenSize.y) << "frame " << frames;
+                EXPECT_LE(groundBottom.y, 0) << "frame " << frames;
+                EXPECT_GE(groundBottom.x, kScreenSize.x) << "frame " << frames;
+                for (const Ref<RacingHorseCtrl>& runner : Race().Runners()) {
+                    const Vec3 hooves = runner->GetNode().Position();
+                    if (hooves.x >= finish)
+                        continue;
+                    EXPECT_GE(OnScreen(hooves - Vec3(36, 0, 0)).x, 0)
+                        << "frame " << frames << ", lane " << runner->TrackID;
+                    EXPECT_LE(OnScreen(hooves + Vec3(16, 0, 0)).x, kScreenSize.x)
+                        << "frame " << frames << ", lane " << runner->TrackID;
+                }
+                return Race().Arrivals().size() == Race().Runners().size() || testing::Test::HasFailure();
+            },
+            60));
+        ASSERT_FALSE(testing::Test::HasFailure());
+        EXPECT_EQ(std::set<std::int64_t>(Race().Arrivals().begin(), Race().Arrivals().end()).size(), 6U);
     }
 
     Ref<RacingManager> mRace;
@@ -90,6 +137,19 @@ TEST_F(SideRaceTest, ASpentRunnerNeitherBurstsNorPassesBurstPoints) {
         if (runner.Get() != &spent)
             EXPECT_GT(runner->AcceleerationJudgeTimes, 0);
     }
+}
+
+class FastSideRaceTest : public SideRaceTest {
+protected:
+    FastSideRaceTest() : SideRaceTest(true) {}
+};
+
+TEST_F(SideRaceTest, TheCameraKeepsTheTrackItsGroundAndTheWholeFieldInSightFromTheGateToTheFinish) {
+    WatchToTheFinish();
+}
+
+TEST_F(FastSideRaceTest, TheCameraKeepsTheFastestFieldInSightAndSeesEachRunnerCrossTheLine) {
+    WatchToTheFinish();
 }
 
 TEST_F(SideRaceTest, TheRaceEndsOnTheFarm) {

@@ -5,6 +5,7 @@
 #include "engine/ui/PushButton.h"
 #include "scenes/adventures/DodgeHorse.h"
 #include "scenes/adventures/SmallGameManager.h"
+#include "scenes/runner/HorseRunnerScene.h"
 
 namespace paddock {
 namespace {
@@ -103,6 +104,29 @@ TEST_F(AdventuresTest, TheLastCardStartsTheSprintAndLeavesTheRememberedCardAlone
     Drive("absent Lock\ntap StartBtn");
     EXPECT_TRUE(GetDriver().PlayUntil([] { return World::Get().SceneName() == Constant::HorseRunnerScene; }, 10));
     EXPECT_EQ(Running().mChoosePartyIndex, 0);
+}
+
+// A dodge game's hearts grow with the farm's level; the sprint's five are the same at every level, and the card, the
+// hearts table and the run all say so.
+TEST_F(AdventuresTest, TheSprintsCardItsRowOfTheHeartsTableAndItsRunAgreeOnItsHearts) {
+    TestFarm::SetAccountLevel(17);
+    OpenFromTheRacetrack();
+    EXPECT_EQ(TextOf("Hearts"), "X4");
+    Drive("tap HeartMsg\nuntil AdventureHeartMsgDialog\nwait 1");
+    EXPECT_EQ(TextOf("Band2"), "马场15级~22级");
+    EXPECT_EQ(TextOf("SprintBand"), "障碍冲刺：每局都有");
+    EXPECT_EQ(TextOf("SprintHearts"), "X5");
+    Drive("tap AdventureHeartMsgDialog/close\nwait 1");
+    Drive("tap RightBtn\ntap RightBtn\ntap RightBtn\ntap RightBtn\ntap RightBtn\nwait 0.5\nabsent RightBtn");
+    EXPECT_EQ(TextOf("Hearts"), "X5");
+    Drive("tap LeftBtn\nwait 0.5");
+    EXPECT_EQ(TextOf("Hearts"), "X4");
+    Drive("tap RightBtn\nwait 0.5\ntap StartBtn");
+    ASSERT_TRUE(GetDriver().PlayUntil([] { return World::Get().SceneName() == Constant::HorseRunnerScene; }, 10));
+    Drive("until StartTip 10\ntap TouchArea\nwait 0.5");
+    const HorseRunnerScene& run = *World::Get().Find("Runner")->Get<HorseRunnerScene>();
+    EXPECT_EQ(run.Hearts(), 5);
+    EXPECT_EQ(std::ranges::count_if(run.mHpValueList, [](const Ref<Node>& heart) { return heart->IsActive(); }), 5);
 }
 
 // The advert mark follows the day's count: once the free claims are spent, the rows that are left say that theirs

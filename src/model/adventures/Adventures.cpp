@@ -68,6 +68,13 @@ bool GameFunction::IsCanReceivePartReward(const std::string& partyId) {
     return !Player().mPartGamePassRewards.Get(partyId, true);
 }
 
+int GameFunction::PartyHearts(const std::string& partyId) {
+    if (partyId == kRunnerId)
+        return kSprintHearts;
+    const Static_PartyHp_t* band = Tables::PartyHp.GetDataByAccountLv();
+    return band ? band->hp : 0;
+}
+
 namespace ApiHelper {
 
 void StartPartGame(const std::string& partGameID, const CodeCallback& callback) {

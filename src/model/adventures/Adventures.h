@@ -7,6 +7,12 @@
 
 namespace paddock {
 
+/// The obstacle sprint, the one adventure that is not a dodge game.
+inline constexpr char kRunnerId[] = "zhangaichongci";
+/// Every run of the sprint starts with five hearts, whatever the farm's level; the horse of a dodge game has as many
+/// as the hearts table gives the farm's level.
+inline constexpr int kSprintHearts = 5;
+
 namespace ApiHelper {
 
 /// The wait before the next game runs from the start of this one.
@@ -24,6 +30,8 @@ void ReceivePartLevelReward(const std::string& partID, const GoodsCallback& call
 namespace GameFunction {
 
 bool IsCanReceivePartReward(const std::string& partyId);
+/// The hearts that a game starts with on this farm.
+int PartyHearts(const std::string& partyId);
 
 } // namespace GameFunction
 

@@ -5,6 +5,8 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/StableSort.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
 #include "framework/Constant.h"
@@ -22,8 +24,13 @@ namespace {
 
 constexpr int kLaneCount = 6;
 constexpr float kRunnerScale = 0.5f;
-/// The camera stands this much farther left of the player's runner than it was placed.
-constexpr float kCameraLead = 2;
+/// How far a runner reaches behind its hooves (its tail and the place badge beside it) and ahead of them (its nose),
+/// and the room left round the field at the screen's sides.
+constexpr float kRunnerTail = 38;
+constexpr float kRunnerNose = 18;
+constexpr float kFieldMargin = 6;
+/// The camera looks past the finish only so far, while the runners who have crossed it run out.
+constexpr float kPastTheFinish = 40;
 
 } // namespace
 
@@ -94,8 +101,10 @@ void RacingManager::InitCamera() {
         return;
     CameraZ = mCamera->Position().z;
     mCameraOffPosition = mCamera->Position() - mine->GetNode().Position();
-    mCameraOffPosition.x -= kCameraLead;
     mCameraOffPosition.z = 0;
+    if (const Ref<Camera> lens = mCamera->Get<Camera>())
+        mBaseSize = lens->OrthographicSize();
+    FrameTheField();
 }
 
 void RacingManager::InitStartPoint() {
@@ -127,15 +136,31 @@ Ref<RacingHorseCtrl> RacingManager::MyRunner() const {
 void RacingManager::LateUpdate() {
     if (mRacingProgress != RacingProgress::Racing)
         return;
-    FollowMyRunner();
+    FrameTheField();
     RankRunners();
 }
 
-void RacingManager::FollowMyRunner() {
+void RacingManager::FrameTheField() {
+    const Ref<Camera> lens = mCamera ? mCamera->Get<Camera>() : nullptr;
     const Ref<RacingHorseCtrl> mine = MyRunner();
-    if (!mCamera || !mine || mine->mIsArrived)
+    if (!lens || !mine)
         return;
+    // From the hindmost runner's tail to the leader's nose, the track ahead of the finish and a little beyond it: a
+    // runner who has crossed the line may run out of sight, the rest never do.
+    const float finish = mEndPointCtrl ? mEndPointCtrl->GetNode().Position().x : mine->RaceDistance;
+    float rear = finish - kPastTheFinish;
+    float front = mine->GetNode().Position().x;
+    for (const Ref<RacingHorseCtrl>& runner : mRacingHoreses) {
+        rear = std::min(rear, runner->GetNode().Position().x - kRunnerTail);
+        front = std::max(front, runner->GetNode().Position().x + kRunnerNose);
+    }
+    front = std::min(front, finish + kPastTheFinish);
+    rear = std::min(rear, front);
+    // The screen is narrower than it is tall: the view grows with the field's spread, never below its own size.
+    const float halfWidth = (front - rear) / 2 + kFieldMargin;
+    lens->SetOrthographicSize(std::max(mBaseSize, halfWidth * kScreenSize.y / kScreenSize.x));
     Vec3 position = mine->GetNode().Position() + mCameraOffPosition;
+    position.x = (rear + front) / 2;
     position.z = CameraZ;
     mCamera->SetPosition(position);
 }

@@ -16,14 +16,14 @@ class RacingStartPoint;
 
 enum class RacingProgress { Ready, Racing, Pause, End };
 
-/// The side race: six runners in six lanes, seen from the side, the camera on the player's runner from the gate to
-/// the finish. It ranks them by how far they have run, and keeps the order in which they arrive.
+/// The side race: six runners in six lanes, seen from the side, the camera on the whole field from the gate to the
+/// finish. It ranks them by how far they have run, and keeps the order in which they arrive.
 class RacingManager final : public Component, public SingleInstance<RacingManager> {
 public:
     /// Lanes 0 to 5: the first runner of the race, the player's, in a lane drawn at random, and the others in order
     /// in the rest.
     void InitTrack();
-    /// The camera keeps its distance from the player's runner, a little farther to its left.
+    /// The camera keeps its height and distance, and frames the field.
     void InitCamera();
     void InitStartPoint();
     /// Opens the gate, and on the next frame lets the runners go.
@@ -54,7 +54,8 @@ private:
 
     void CreateHorse(const RaceHorsePtr& horse, int lane);
     void SetBurstPoints();
-    void FollowMyRunner();
+    /// Centres the camera on the field, and widens its view when the field spreads wider than the screen.
+    void FrameTheField();
     void RankRunners();
 
     RacingProgress mRacingProgress = RacingProgress::Ready;
@@ -63,6 +64,8 @@ private:
     int mMyTrackID = 0;
     Vec3 mCameraOffPosition{};
     float CameraZ = 0;
+    /// The view's half height as the scene sets it, the least that it shows.
+    float mBaseSize = 0;
 
     DESCRIBE(RacingManager, Component, mHorseUnit, mHorseTrackRoots, mCamera, mStartPointCtrl, mEndPointCtrl,
              mReadySeconds)

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
@@ -33,6 +37,11 @@ constexpr float kRoadGrowth = 1000;
 constexpr float kRoadLookAhead = 400;
 /// An upward movement of a drag event of at least this many design units is a jump swipe.
 constexpr float kJumpSwipe = 50;
+/// Half the width of the horse and of the rider seen from behind, boots and elbows included, and the height of the
+/// rider's helmet; and the room that the camera leaves them at the screen's sides.
+constexpr float kPlayerHalfWidth = 0.95f;
+constexpr float kPlayerHeight = 5;
+constexpr float kFrameMargin = 24;
 
 } // namespace
 
@@ -49,6 +58,7 @@ ScoreType HorseRunnerScene::GradeOf(int score) {
 
 void HorseRunnerScene::Start() {
     Offset = mCamTransform->Position() - mPlayerRoot->Position();
+    mCameraX = mCamTransform->Position().x;
     InitUI();
     mCurTrapDistance = mStartTrapPoint;
     CreateTrapProps();
@@ -101,7 +111,38 @@ void HorseRunnerScene::UpdateCameraPosition() {
     const Vec3 target = mPlayerRoot->Position() + Offset;
     const Vec3 here = mCamTransform->Position();
     const Vec3 smoothed = SmoothDamp(here, target, velocity, SmoothTime, Clock::Get().DeltaTime());
-    mCamTransform->SetPosition({here.x, here.y, smoothed.z});
+    mCamTransform->SetPosition({mCameraX, here.y, smoothed.z});
+    KeepPlayerInFrame();
+}
+
+void HorseRunnerScene::KeepPlayerInFrame() {
+    const Ref<Camera> lens = mCamTransform->Get<Camera>();
+    if (!lens)
+        return;
+    // The rider in the air need not be over the horse: both are framed, across the road they share.
+    const Vec3 horse = mHorseRunnerCtrl->GetNode().Position();
+    const float rider = mRiderCtrl->GetNode().Position().x;
+    const float left = std::min(horse.x, rider) - kPlayerHalfWidth;
+    const float right = std::max(horse.x, rider) + kPlayerHalfWidth;
+    // Seen from above, the helmet lies nearer the camera than the hooves and spreads wider on the screen. A step of
+    // the camera across moves each height evenly, as it only looks down, never aside.
+    float rightwards = 0;
+    float leftwards = 0;
+    float centring = 0;
+    for (const float height : {0.0f, kPlayerHeight}) {
+        const float leftOnScreen = lens->WorldToScreen({left, height, horse.z}).x;
+        const float rightOnScreen = lens->WorldToScreen({right, height, horse.z}).x;
+        if (rightOnScreen <= leftOnScreen)
+            return;
+        const float pointsPerUnit = (rightOnScreen - leftOnScreen) / (right - left);
+        rightwards = std::max(rightwards, (rightOnScreen - (kScreenSize.x - kFrameMargin)) / pointsPerUnit);
+        leftwards = std::min(leftwards, (leftOnScreen - kFrameMargin) / pointsPerUnit);
+        centring = ((leftOnScreen + rightOnScreen) / 2 - kScreenSize.x / 2) / pointsPerUnit;
+    }
+    // Too wide for the screen, they are centred as the helmet is.
+    const float shift = rightwards > 0 && leftwards < 0 ? centring : rightwards + leftwards;
+    if (shift != 0)
+        mCamTransform->SetPosition(mCamTransform->Position() + Vec3(shift, 0, 0));
 }
 
 void HorseRunnerScene::UpdateGameTime() {
@@ -138,10 +179,10 @@ void HorseRunnerScene::UpdateRoad() {
 
 void HorseRunnerScene::CreateTrapProps() {
     for (int i = 0; i < kSlotsPerBatch; ++i) {
-        if (RandomHelper::RandomRange(0.0f, 1.0f) <= 0.5f)
-            CreateTrapProp(mCurTrapDistance);
-        else
+        if (RandomHelper::RandomRange(0.0f, 1.0f) > 0.5f)
             CreateScoreProp(mCurTrapDistance);
+        else if (mCurTrapDistance >= mFirstTrapPoint)
+            CreateTrapProp(mCurTrapDistance);
         mCurTrapDistance += mTrapSpace;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Pointer.h"
 #include "framework/CustomBehaviour.h"
+#include "model/adventures/Adventures.h"
 #include "model/adventures/PartGameTaskInfo.h"
 
 namespace paddock {
@@ -78,6 +79,9 @@ public:
     float mJumpFailedDis = -2;
     float mJumpSuccessDis = 0.2f;
     float mStartTrapPoint = 100;
+    /// Slots nearer the start than this hold no trap: one that draws a trap stays empty, so that the first seconds of
+    /// a run only teach the steering.
+    float mFirstTrapPoint = 350;
     float mTrapSpace = 50;
     float mTrapType1 = 800;
     float mTrapType2 = 1600;
@@ -97,6 +101,9 @@ private:
     void UpdateGameTime();
     void ShowGrade(ScoreType grade);
     void UpdateCameraPosition();
+    /// Moves the camera aside as far as it takes to show the horse and the rider whole, as it nears them when the
+    /// run stops and they stand at the side of the road.
+    void KeepPlayerInFrame();
     void UpdatePlayerRoot();
     void UpdateRoad();
     /// The arrow keys and space do what drags and swipes do.
@@ -115,10 +122,12 @@ private:
     GameStatue mGameStatue = GameStatue::Ready;
     std::string SamallGameID = "zhangaichongci";
     Vec3 Offset{};
+    /// Where the camera stands across the road, as the scene sets it.
+    float mCameraX = 0;
     float SmoothTime = 0.3f;
     Vec3 velocity{};
     float mGameTime = 0;
-    int mGameHp = 5;
+    int mGameHp = kSprintHearts;
     int mCurGameHp = 0;
     int mGameScore = 0;
     ScoreType mTempScore = ScoreType::C;
@@ -136,8 +145,8 @@ private:
     DESCRIBE(HorseRunnerScene, CustomBehaviour, mPlayerRoot, mCamTransform, mHpValueList, mGameTimeText, mGameScoreIcon,
              mRiderCtrl, mHorseRunnerCtrl, mHurtObj, mHurtRoot, mBoundPoints, mStartTipObj, mTouchArea, mHorseMoveSpeed,
              mPlayerMoveSpeed, mJumpUpSpeed, mJumpUpTime, mJumpUpDelayTime, mJumpDownSpeed, mJumpFailedDis,
-             mJumpSuccessDis, mStartTrapPoint, mTrapSpace, mTrapType1, mTrapType2, mTrapRoot, mTrapWidget, mRoadSprites,
-             mScoreRoot, mScoreWidget, ButtonClick)
+             mJumpSuccessDis, mStartTrapPoint, mFirstTrapPoint, mTrapSpace, mTrapType1, mTrapType2, mTrapRoot,
+             mTrapWidget, mRoadSprites, mScoreRoot, mScoreWidget, ButtonClick)
 };
 
 } // namespace paddock

@@ -109,8 +109,6 @@ void AdventureDialog::Start() {
         mIndex = 0;
         shown = GameAt(0);
     }
-    const Static_PartyHp_t* hearts = StaticDataInterface::PartyHp.GetDataByAccountLv();
-    mHeartTxt->SetText(fmt::format("X{}", hearts ? hearts->hp : 0));
     mAllGetCount = Config("PartyTaskGet") + Config("PartyTaskAdGet");
     mFreeGetTxt->SetText(fmt::format("(前{}次免费领取奖励)", Config("PartyTaskGet")));
     ShowClaims();
@@ -138,6 +136,8 @@ void AdventureDialog::RefreshChallenge(const std::string& id, int index) {
     mCurPartyDataId = id;
     if (!Card().Show(id))
         return;
+    // The hearts are the shown game's: the sprint has its own five.
+    mHeartTxt->SetText(fmt::format("X{}", GameFunction::PartyHearts(id)));
     mIndex = index;
     mLeftBtn->SetActive(index > 0);
     mRightBtn->SetActive(index < std::ssize(Games()) - 1);

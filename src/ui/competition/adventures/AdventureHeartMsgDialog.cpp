@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "model/adventures/Adventures.h"
 
 namespace paddock {
 
@@ -28,7 +29,8 @@ private:
 
 REGISTER_CLASS(HeartMsgItem)
 
-/// The hearts of a dodge game by account level; rows beyond the table's are hidden.
+/// The hearts of a dodge game by account level, rows beyond the table's hidden, and below them the sprint's, which
+/// are the same at every level.
 class AdventureHeartMsgDialog final : public BaseDialog {
 public:
     void ButtonClick() {
@@ -44,11 +46,16 @@ private:
             if (i < bands.size())
                 HeartMsgItems[i]->Init(bands[i].Id);
         }
+        if (const Static_PartyData_t* sprint = StaticDataInterface::PartyData.GetPartyDateByID(kRunnerId))
+            mSprintDesTxt->SetText(fmt::format("{}：每局都有", sprint->Name));
+        mSprintCountTxt->SetText(fmt::format("X{}", GameFunction::PartyHearts(kRunnerId)));
     }
 
     std::vector<Ref<HeartMsgItem>> HeartMsgItems;
+    Ref<Text> mSprintDesTxt;
+    Ref<Text> mSprintCountTxt;
 
-    DESCRIBE(AdventureHeartMsgDialog, BaseDialog, HeartMsgItems, ButtonClick)
+    DESCRIBE(AdventureHeartMsgDialog, BaseDialog, HeartMsgItems, mSprintDesTxt, mSprintCountTxt, ButtonClick)
 };
 
 REGISTER_CLASS(AdventureHeartMsgDialog)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "model/adventures/Adventures.h"
 #include "model/player/Goods.h"
 
 namespace paddock {
@@ -39,8 +40,7 @@ struct RewardPreview {
     std::vector<Ref<GoodsItem>> mGoodsItemsArray;
 };
 
-/// The obstacle sprint and its scene.
-inline constexpr char kRunnerId[] = "zhangaichongci";
+/// The obstacle sprint's scene.
 inline constexpr char kRunnerScene[] = "HorseRunnerScene";
 
 /// Whether the game's scene is in this build: the sprint's may not be yet.
