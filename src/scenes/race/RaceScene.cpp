@@ -63,6 +63,7 @@ REGISTER_CLASS(RaceScene)
 
 void RaceScene::Start() {
     BindManager(Race());
+    PauseWhileHeld();
     InitBattle();
     AudioManager::StopBgMusic();
     mButtonTest->SetAlpha(0);
@@ -215,8 +216,8 @@ void RaceScene::UseUniqueSkill() {
 }
 
 void RaceScene::AskToQuit() {
-    Pause();
-    DialogManager::AddPopDialog("是否退出比赛？", WhileAlive([this] { Quit(); }), WhileAlive([this] { Resume(); }));
+    // The race waits while the box asks.
+    DialogManager::AddPopDialog("是否退出比赛？", WhileAlive([this] { Quit(); }), [] {});
 }
 
 void RaceScene::Quit() {

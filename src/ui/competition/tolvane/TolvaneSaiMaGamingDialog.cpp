@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/ScenePause.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
 #include "model/tolvane/TolvaneMatch.h"
@@ -55,7 +56,7 @@ void TolvaneSaiMaGamingDialog::SetHost(const Ref<TolvaneSaiMaZunBeiDialog>& host
 
 void TolvaneSaiMaGamingDialog::Init() {
     GetNode().SetActive(true);
-    mIsPause = mIsStart = isGameOver = mIsStored = false;
+    mIsStart = isGameOver = mIsStored = false;
     mDownCanvas->SetTakesInput(true);
     mRankOverBgObj->SetActive(false);
     mHuaXSkeleG->GetNode().SetActive(false);
@@ -112,7 +113,7 @@ void TolvaneSaiMaGamingDialog::OpenDialogAnim() {
 
 void TolvaneSaiMaGamingDialog::FrameTick() {
     BaseDialog::FrameTick();
-    if (!mIsStart || mIsPause || isGameOver)
+    if (!mIsStart || ScenePause::IsHeld() || isGameOver)
         return;
     if (mRace.Step(DeltaTime()))
         return Decide();
@@ -179,10 +180,9 @@ void TolvaneSaiMaGamingDialog::ShowScore() {
 
 void TolvaneSaiMaGamingDialog::ExitBtn() {
     if (!isGameOver) {
-        mIsPause = true;
+        // The round waits while the box asks.
         DialogManager::AddPopDialog("正在比赛中是否确定退出?",
-                                    WhileAlive([this] { mTolvaneSaiMaZunBie->CloseMatch(); }),
-                                    WhileAlive([this] { mIsPause = false; }));
+                                    WhileAlive([this] { mTolvaneSaiMaZunBie->CloseMatch(); }), [] {});
         return;
     }
     // A second tap while the panel leaves must not store the round twice.
