@@ -55,6 +55,8 @@ TEST_F(MeetingTest, ABetIsRacedPaidByItsOddsAndTheHubReopensTheMeetingWithItsWai
     EXPECT_EQ(TestFarm::Gold(), kPurse - stake + (isWon ? stake * Runner(2).mulpitly : 0));
     EXPECT_GT(Player().mHorseMeetingDownTime, 0);
     EXPECT_LT(Player().mHorseMeetingDownTime, Config("MeetingCD"));
+    // Back goes to the racetrack page that the meeting was opened from.
+    Drive("tap HorseMeetingDialog/Close\nwait 1.5\nexpect SaiMaDaHui\nexpect MaoXianPaiDui");
 }
 
 TEST_F(MeetingTest, TheResultPaysOnceWhicheverButtonsArrive) {
