@@ -3,11 +3,13 @@
 #include "engine/assets/XmlElement.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Numbers.h"
 #include "ui/training/care/QteCtr.h"
 #include "ui/widgets/BookCtrl.h"
+#include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {
@@ -86,6 +88,25 @@ TEST_F(HoofCare, WithoutATicketAnAdvertSkips) {
     Drive("tap FinishedBtn\nuntil BuyHorseDialog 10");
     EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, remaining);
     EXPECT_EQ(mHorse->tiredValue, 0);
+
+    // The advert's tip and the card's own rise where they cover neither the horse's name nor each other.
+    // The card is still growing as it opens, and its name with it.
+    const Node& name = GetDriver().Find("BuyHorseDialog/Stage/" + HorseNameOf(*mHorse));
+    int tipsSeen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        std::vector<Rect> tips;
+        for (const std::unique_ptr<Node>& tip : GetDriver().Find("Tips/Lane").Children())
+            if (tip->IsActive() && tip->Name() == "RisingTip")
+                tips.push_back(tip->WorldRect());
+        tipsSeen = std::max(tipsSeen, static_cast<int>(tips.size()));
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            EXPECT_TRUE(tips[i].Intersection(name.WorldRect()).IsEmpty()) << frame;
+            for (std::size_t j = i + 1; j < tips.size(); ++j)
+                EXPECT_TRUE(tips[i].Intersection(tips[j]).IsEmpty()) << frame;
+        }
+        Drive("wait 0.05");
+    }
+    EXPECT_EQ(tipsSeen, 2);
 }
 
 // Skipping while the finishing show plays used to care a second time, wasting the ticket and raising the price twice.
