@@ -269,5 +269,23 @@ TEST_F(HoofCare, TheEffectWidgetsMoveByTheirTemplateValues) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no animation")));
 }
 
+// The last slice left on the sole is pointed out: the hint comes back over it once the one before has fallen.
+TEST_F(HoofCare, TheParingHintPointsAtTheSliceThatIsLeft) {
+    Enter();
+    OpenCareWith(MaintainType::Knife);
+    PlayUntil(MaintainType::Knife);
+    Drive("wait 1\nexpect ParingHint");
+    constexpr float kSliceX[] = {-225, -135, -45, 45, 135, 225};
+    for (const int i : {0, 1, 2, 4, 5}) {
+        const float top = kHoofY - Screen()->GetNode().FindBelow(fmt::format("Slice{}", i))->Size().y / 2 + 20;
+        Drive(fmt::format("drag {} {} {} {} 1.2\nwait 0.2", kHoofX + kSliceX[i], top, kHoofX + kSliceX[i], top + 560));
+    }
+    Drive("wait 2\nshot /tmp/hoof-care-last-slice.png\nexpect ParingHint\nexpect Slice3");
+    const Node& hint = *Screen()->GetNode().FindBelow("ParingHint");
+    EXPECT_FLOAT_EQ(hint.LocalPosition().x, Screen()->GetNode().FindBelow("Slice3")->LocalPosition().x);
+    Pare();
+    EXPECT_NE(Screen()->Current(), MaintainType::Knife);
+}
+
 } // namespace
 } // namespace paddock
