@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Facility.h"
+
 namespace paddock {
 namespace {
 
@@ -19,8 +21,7 @@ struct State {
 };
 
 State& Shared() {
-    static State state;
-    return state;
+    return Single<State>();
 }
 
 void TellAll(bool stand) {
