@@ -79,9 +79,9 @@ bool ScenePause::IsHeld() {
 ScenePause::Link ScenePause::Attach(std::function<void(bool stand)> stand) {
     State& state = Shared();
     const std::int64_t id = ++state.lastId;
-    state.listeners.push_back({id, stand});
     if (state.holds > 0)
         stand(true);
+    state.listeners.push_back({id, std::move(stand)});
     return Link(id);
 }
 
