@@ -221,6 +221,8 @@ void RaceScene::AskToQuit() {
 }
 
 void RaceScene::Quit() {
+    // The race left stays where it is while the farm loads.
+    mPauseHold = ScenePause::Take();
     switch (Race().mRaceModeType) {
     case RaceModeType::CHAPTER:
         ApiHelper::EndHorseRace(ChapterRace::Current().LevelID, kLastPlace, 0, 1);

@@ -181,8 +181,12 @@ void TolvaneSaiMaGamingDialog::ShowScore() {
 void TolvaneSaiMaGamingDialog::ExitBtn() {
     if (!isGameOver) {
         // The round waits while the box asks.
-        DialogManager::AddPopDialog("正在比赛中是否确定退出?",
-                                    WhileAlive([this] { mTolvaneSaiMaZunBie->CloseMatch(); }), [] {});
+        DialogManager::AddPopDialog("正在比赛中是否确定退出?", WhileAlive([this] {
+                                        // The round left is not run on behind the closing screens.
+                                        mIsStart = false;
+                                        mTolvaneSaiMaZunBie->CloseMatch();
+                                    }),
+                                    [] {});
         return;
     }
     // A second tap while the panel leaves must not store the round twice.
