@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/horses/BattleUnitConfig.h"
+#include "battle/horses/HorseComponents.h"
 #include "battle/units/BattleSkillData.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/BattleRaceHorseObjectUnit.h"
 #include "scenes/race/RaceManager.h"
@@ -127,6 +132,34 @@ TEST_F(RaceSkillsSceneTest, TheSkillButtonFiresTricksAndBulletsInARealRace) {
 
     EXPECT_TRUE(GetDriver().PlayUntil([] { return Race().mCurRaceState == RaceState::FINISH; }, kWholeRace));
     TakeErrors();
+}
+
+// Talents that fire in the same moment rise one after another, a talent that fires again while its name is up is
+// named once, and the names start above the place badge.
+TEST_F(RaceSkillsSceneTest, TalentsFiredTogetherAreNamedOnceEachApartAndClearOfTheBadge) {
+    BattleRaceHorseObjectUnit& view = *Race().mCurControllHorse;
+    const BattleUnitConfig& parts = *view.mBattleUnitConfig;
+    view.ShowTriggerSkill("火箭背包", 1, 1);
+    view.ShowTriggerSkill("火箭背包", 1, 1);
+    view.ShowTriggerSkill("喘口气", 1, 1);
+    Drive("wait 0.6");
+    Shot("talents-together");
+
+    std::vector<const Node*> shown;
+    for (const Ref<Node>& label : parts.mHorseCanvasComponent->mSkillEffectObject)
+        if (label->IsActive())
+            shown.push_back(&*label);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0]->GetBelow<Text>()->GetText(), shown[1]->GetBelow<Text>()->GetText());
+    const float labelHeight = shown[0]->GetBelow<Image>()->GetNode().Size().y;
+    EXPECT_GE(std::abs(shown[0]->LocalPosition().y - shown[1]->LocalPosition().y), labelHeight);
+
+    // In the canvas's units: the lowest a name starts, and the top of the badge.
+    const Node& names = *shown[0]->Parent();
+    const Node& badge = parts.mCanvasGroupRankGroupObject->GetNode();
+    const float badgeTop =
+        badge.LocalPosition().y + badge.Scale().y * parts.mImagePlayerRankBack->GetNode().Size().y / 2;
+    EXPECT_GT(names.LocalPosition().y - names.Scale().y * labelHeight / 2, badgeTop);
 }
 
 } // namespace

@@ -173,6 +173,8 @@ TEST_F(AdventuresTest, APauseStopsTheGameAndItsExitRecordsTheGradeReached) {
         "tap Pause\nuntil AdventurePauseDialog/ExitGame\nwait 1\ntap AdventurePauseDialog/ExitGame\nuntil StartBtn 20");
     EXPECT_EQ(Player().mPartTaskInfos.Get("Party1")->taskStatus, TaskStatus::Completed);
     EXPECT_FALSE(Player().mPartGamePassRewards.Contains("dihuo"));
+    // Back goes to the racetrack page that the adventures were opened from.
+    Drive("wait 1\ntap CloseBtn\nwait 1.5\nexpect MaoXianPaiDui\nexpect SaiMaDaHui");
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "engine/assets/XmlElement.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Numbers.h"
 #include "ui/training/care/QteCtr.h"
 #include "ui/widgets/BookCtrl.h"
+#include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {
@@ -86,6 +88,25 @@ TEST_F(HoofCare, WithoutATicketAnAdvertSkips) {
     Drive("tap FinishedBtn\nuntil BuyHorseDialog 10");
     EXPECT_EQ(HoofCareVisit::Current().mHorseHoofAddExp, remaining);
     EXPECT_EQ(mHorse->tiredValue, 0);
+
+    // The advert's tip and the card's own rise where they cover neither the horse's name nor each other.
+    // The card is still growing as it opens, and its name with it.
+    const Node& name = GetDriver().Find("BuyHorseDialog/Stage/" + HorseNameOf(*mHorse));
+    int tipsSeen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        std::vector<Rect> tips;
+        for (const std::unique_ptr<Node>& tip : GetDriver().Find("Tips/Lane").Children())
+            if (tip->IsActive() && tip->Name() == "RisingTip")
+                tips.push_back(tip->WorldRect());
+        tipsSeen = std::max(tipsSeen, static_cast<int>(tips.size()));
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            EXPECT_TRUE(tips[i].Intersection(name.WorldRect()).IsEmpty()) << frame;
+            for (std::size_t j = i + 1; j < tips.size(); ++j)
+                EXPECT_TRUE(tips[i].Intersection(tips[j]).IsEmpty()) << frame;
+        }
+        Drive("wait 0.05");
+    }
+    EXPECT_EQ(tipsSeen, 2);
 }
 
 // Skipping while the finishing show plays used to care a second time, wasting the ticket and raising the price twice.
@@ -246,6 +267,24 @@ TEST_F(HoofCare, TheEffectWidgetsMoveByTheirTemplateValues) {
     Drive("wait 0.25");
     EXPECT_GT(World::Get().Find("Sweeping/Band")->LocalPosition().x, bandAt);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no animation")));
+}
+
+// The last slice left on the sole is pointed out: the hint comes back over it once the one before has fallen.
+TEST_F(HoofCare, TheParingHintPointsAtTheSliceThatIsLeft) {
+    Enter();
+    OpenCareWith(MaintainType::Knife);
+    PlayUntil(MaintainType::Knife);
+    Drive("wait 1\nexpect ParingHint");
+    constexpr float kSliceX[] = {-225, -135, -45, 45, 135, 225};
+    for (const int i : {0, 1, 2, 4, 5}) {
+        const float top = kHoofY - Screen()->GetNode().FindBelow(fmt::format("Slice{}", i))->Size().y / 2 + 20;
+        Drive(fmt::format("drag {} {} {} {} 1.2\nwait 0.2", kHoofX + kSliceX[i], top, kHoofX + kSliceX[i], top + 560));
+    }
+    Drive("wait 2\nshot /tmp/hoof-care-last-slice.png\nexpect ParingHint\nexpect Slice3");
+    const Node& hint = *Screen()->GetNode().FindBelow("ParingHint");
+    EXPECT_FLOAT_EQ(hint.LocalPosition().x, Screen()->GetNode().FindBelow("Slice3")->LocalPosition().x);
+    Pare();
+    EXPECT_NE(Screen()->Current(), MaintainType::Knife);
 }
 
 } // namespace

@@ -167,6 +167,9 @@ TEST_F(Ladder, ARaceIsScoredOnceAndTheHubOpensTheLadderAgain) {
     EXPECT_EQ(TextOf("HorsePvpDialog/Tickets"), fmt::format("{}/{}", tickets - 1, Config("PvpTicketCount")));
     EXPECT_EQ(Player().mPvpScore, settled);
     EXPECT_FALSE(Player().mIsStartPvp);
+    // Back goes to the racetrack page that the ladder was opened from, once the step reached is rewarded.
+    Drive("tap PvpRankRewardDialog/NormalGet\nuntil ShowRewardDialog\nwait 1\ntap ShowRewardDialog/close\nwait 1");
+    Drive("tap HorsePvpDialog/Close\nwait 1.5\nexpect Pvp\nexpect TolvaneSaiMa");
 
     Relaunch();
     EXPECT_EQ(Player().mPvpScore, settled);

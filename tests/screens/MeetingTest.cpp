@@ -5,6 +5,7 @@
 #include "framework/settings/GameSettings.h"
 #include "model/RunningManager.h"
 #include "services/time/WorldTimeManager.h"
+#include "ui/widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {
@@ -31,7 +32,7 @@ protected:
 
     /// Backs the third runner at three times the stake and races, up to the result.
     void BetAndRace() {
-        Drive("tap Start\nuntil StartGame\nwait 0.5");
+        Drive("tap Start\nuntil StartGame\nwait 0.5\nexpect Horse1/1号\nexpect Horse5/5号");
         EXPECT_EQ(TipAfter("StartGame"), "请至少选择一次赛马");
         Drive("tap Horse3\ntap Mulpitly3\nwait 0.3");
         EXPECT_EQ(TextOf("StakeGold"), std::to_string(3 * Stake()));
@@ -48,6 +49,9 @@ TEST_F(MeetingTest, ABetIsRacedPaidByItsOddsAndTheHubReopensTheMeetingWithItsWai
     const bool isWon = Runner(Backed()).rankIndex == 1;
     Drive(isWon ? "expect Won\nabsent Null" : "expect Lost\nabsent GetGold");
     Drive("expect Result4\nexpect Result0\nexpect Mine");
+    // The field may hold one kind more than once: each row says its runner's lane.
+    for (int uid = 0; uid < 5; ++uid)
+        EXPECT_TRUE(Sees(fmt::format("{}号 {}", uid + 1, HorseKindName(Runner(uid).ID)))) << uid;
     const std::int64_t stake = 3 * Stake();
     EXPECT_EQ(TextOf("Gold"), isWon ? std::to_string(stake * Runner(2).mulpitly) : "-" + std::to_string(stake));
 
@@ -56,6 +60,8 @@ TEST_F(MeetingTest, ABetIsRacedPaidByItsOddsAndTheHubReopensTheMeetingWithItsWai
     EXPECT_EQ(TestFarm::Gold(), kPurse - stake + (isWon ? stake * Runner(2).mulpitly : 0));
     EXPECT_GT(Player().mHorseMeetingDownTime, 0);
     EXPECT_LT(Player().mHorseMeetingDownTime, Config("MeetingCD"));
+    // Back goes to the racetrack page that the meeting was opened from.
+    Drive("tap HorseMeetingDialog/Close\nwait 1.5\nexpect SaiMaDaHui\nexpect MaoXianPaiDui");
 }
 
 TEST_F(MeetingTest, TheResultPaysOnceWhicheverButtonsArrive) {

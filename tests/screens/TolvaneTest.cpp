@@ -31,7 +31,7 @@ protected:
         Drive("expect 第1场\nexpect Tickets/1/3\ntap StartTolvane\nuntil ZunBei\nwait 1");
         EXPECT_EQ(TextOf("Count"), "5/5");
         EXPECT_EQ(Tickets(), 1);
-        Drive("tap ZunBei\nuntil StartGame\nwait 1\nexpect 0:0\nexpect Changes/2/2");
+        Drive("tap ZunBei\nuntil StartGame\nwait 1\nexpect 0:0\nexpect Changes/剩2次");
         EXPECT_EQ(Tickets(), 0);
         for (const HorsePtr& enemy : TolvaneMatch::Current().mTolvaneEnemyHorses)
             for (const AttributeType stat : kHorseStats)
@@ -86,15 +86,18 @@ TEST_F(TolvaneScreens, ARoundTakesOnePickOfAnUnracedHorseAndTheFieldChangesTwice
     LineUpAgainst(1);
     EXPECT_EQ(TipAfter("StartGame"), "请选择马匹");
     Drive("absent Mine1/Cell1\ntap ChangeField\nuntil ChangeFieldDialog\ntap Field2\ntap Change\nwait 1");
-    Drive("expect Mine1/Cell1\nexpect Enemy3/Cell1\nexpect After\nexpect Changes/2/2");
+    Drive("expect Mine1/Cell1\nexpect Enemy3/Cell1\nexpect After\nexpect 已更换，开局时计一次\nexpect Changes/剩2次");
+    // Changes before a round cost nothing until it starts, and then one, however many there were.
+    Drive("tap ChangeField\nuntil ChangeFieldDialog\ntap Field3\ntap Change\nwait 1\nexpect Changes/剩2次");
+    Drive("tap ChangeField\nuntil ChangeFieldDialog\ntap Field2\ntap Change\nwait 1\nexpect Changes/剩2次");
     PlayRound(1);
-    Drive("expect 1:0\nexpect Mine1/Raced\nexpect Changes/1/2\nabsent Mine2/Cell1");
+    Drive("expect 1:0\nexpect Mine1/Raced\nexpect Changes/剩1次\nabsent Mine2/Cell1");
     Drive("tap Mine1\nwait 0.5");
     EXPECT_EQ(TipAfter("StartGame"), "该马已经上阵过");
 
     Drive("tap ChangeField\nuntil ChangeFieldDialog\ntap Change\nwait 1");
     PlayRound(2);
-    Drive("expect Changes/0/2\ntap ChangeField\nuntil ChangeFieldDialog\nwait 0.5");
+    Drive("expect Changes/剩0次\ntap ChangeField\nuntil ChangeFieldDialog\nwait 0.5");
     EXPECT_EQ(TipAfter("Change"), "更换场地次数已用完");
 }
 

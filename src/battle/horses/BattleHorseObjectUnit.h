@@ -97,11 +97,14 @@ private:
     void RestartBubbleSequence();
     void PopBubble(HorseStatusType status, std::string_view clip, float scale);
     void AppendBubbleShrink(float scale);
-    Node& RaiseLabel(std::span<const Ref<Node>> labels, int& next, std::string_view text);
+    /// Takes the next label of the ring, which rises after `delay` seconds.
+    Node& RaiseLabel(std::span<const Ref<Node>> labels, int& next, std::string_view text, float delay = 0);
 
     Sequence mSequencestatus;
     int mCurSkillNamePaintId = 0;
     int mCurHurtPaintId = 0;
+    /// When the next talent's label may begin to rise, clear of the one before it.
+    double mNextSkillLabelTime = 0;
 };
 
 } // namespace paddock

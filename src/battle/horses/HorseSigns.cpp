@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/horses/BattleUnitConfig.h"
 #include "battle/horses/HorseComponents.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
@@ -24,6 +27,10 @@ constexpr float kBubbleSettleTime = 0.2f;
 constexpr float kLabelRise = 200;
 constexpr float kLabelTime = 2;
 constexpr float kLabelFadeTime = 0.2f;
+/// Talents that fire together rise one after another, this far apart: a label's height at the speed they rise.
+constexpr float kLabelGap = 0.45f;
+/// Beyond that wait a label would come too late to name what happened, and is not shown.
+constexpr float kLabelLongestWait = 2 * kLabelGap;
 constexpr int kUniqueSkillType = 2;
 constexpr float kUniqueSkillIconScale = 1.4f;
 
@@ -82,8 +89,18 @@ void BattleHorseObjectUnit::AppendBubbleShrink(float scale) {
 }
 
 void BattleHorseObjectUnit::ShowTriggerSkill(std::string_view name, int skillType, int level) {
-    const Node& label =
-        RaiseLabel(mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject, mCurSkillNamePaintId, name);
+    const std::vector<Ref<Node>>& labels = mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject;
+    // A talent that fires again while its name is still up is named once.
+    if (std::ranges::any_of(labels, [&](const Ref<Node>& label) {
+            return label->IsActive() && label->GetBelow<Text>()->GetText() == name;
+        }))
+        return;
+    const double now = Clock::Get().Time();
+    const float wait = static_cast<float>(std::max(0.0, mNextSkillLabelTime - now));
+    if (wait > kLabelLongestWait)
+        return;
+    mNextSkillLabelTime = now + wait + kLabelGap;
+    const Node& label = RaiseLabel(labels, mCurSkillNamePaintId, name, wait);
 
     const bool isUnique = skillType == kUniqueSkillType;
     const std::string picture = isUnique ? "tianfu_tianfu_colour_0" : fmt::format("race_tianfu_colour_{}", level);
@@ -96,7 +113,8 @@ void BattleHorseObjectUnit::ShowHurtNum(std::string_view text) {
     RaiseLabel(mBattleUnitConfig->mHorseCanvasComponent->mHurtObjectList, mCurHurtPaintId, text);
 }
 
-Node& BattleHorseObjectUnit::RaiseLabel(std::span<const Ref<Node>> labels, int& next, std::string_view text) {
+Node& BattleHorseObjectUnit::RaiseLabel(std::span<const Ref<Node>> labels, int& next, std::string_view text,
+                                        float delay) {
     Node& label = *labels[next];
     next = (next + 1) % static_cast<int>(labels.size());
 
@@ -109,9 +127,9 @@ Node& BattleHorseObjectUnit::RaiseLabel(std::span<const Ref<Node>> labels, int& 
     // A label that is taken again while it is still rising must not be hidden by its last flight.
     KillTweens(label);
     Sequence(label)
-        .Insert(0, TweenLocalMoveY(label, kLabelRise, kLabelTime))
-        .Insert(0, TweenFade(group, 1, kLabelFadeTime))
-        .Insert(kLabelTime - kLabelFadeTime, TweenFade(group, 0, kLabelFadeTime))
+        .Insert(delay, TweenLocalMoveY(label, kLabelRise, kLabelTime))
+        .Insert(delay, TweenFade(group, 1, kLabelFadeTime))
+        .Insert(delay + kLabelTime - kLabelFadeTime, TweenFade(group, 0, kLabelFadeTime))
         .OnComplete([&label] { label.SetActive(false); });
     return label;
 }

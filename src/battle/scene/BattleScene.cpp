@@ -56,6 +56,10 @@ bool BattleScene::UpdateUnits(float time) {
     return true;
 }
 
+void BattleScene::PauseWhileHeld() {
+    mPauseLink = ScenePause::Attach([this](bool stand) { stand ? Pause() : Resume(); });
+}
+
 void BattleScene::Pause() {
     mManager->Pause();
 }

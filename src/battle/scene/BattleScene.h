@@ -8,6 +8,7 @@
 
 #include "battle/scene/ScenePool.h"
 #include "framework/CustomBehaviour.h"
+#include "framework/ScenePause.h"
 
 namespace paddock {
 
@@ -88,6 +89,12 @@ protected:
     /// Empties the list of views, places the camera and fills the pool as the scene's `BattleConfigData` asks.
     void InitUnits(Vec2 cameraPosition);
 
+    /// From now on the scene pauses while anything holds it, its own pause or a question over it, and resumes when
+    /// the last hold lets go.
+    void PauseWhileHeld();
+    /// The scene's own hold: its pause menu, or its end.
+    ScenePause::Hold mPauseHold;
+
     /// This frame's length in the battle's time.
     float BattleDeltaTime() const;
 
@@ -116,6 +123,8 @@ protected:
 private:
     BattleManager* mManager = nullptr;
     std::vector<std::shared_ptr<BattleBaseObjectUnit>> mBattleUnitList;
+    /// After the holds, so that it goes first and a hold let go as the scene goes reaches nothing half gone.
+    ScenePause::Link mPauseLink;
 
     DESCRIBE(BattleScene, CustomBehaviour, mBattleShakeRootObject, mBattleRootObject, mBattleCamera,
              mBattleCameraControll, mPlayerTemplate, mEnemyTemplate, mTemplateList, mBattleCameraSpeed,

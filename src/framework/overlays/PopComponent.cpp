@@ -16,6 +16,7 @@ bool PopComponent::IsAsking() {
 
 void PopComponent::AddPopDialog(std::string_view text, std::function<void()> ok, std::function<void()> cancel) {
     mDialogAction->DialogIn();
+    mHold = ScenePause::Take();
     rootNode->SetActive(true);
     Arrived();
     content->SetText(text);
@@ -32,6 +33,8 @@ void PopComponent::ButtonEvent(std::string_view name) {
         return;
     rootNode->SetActive(false);
     Settling::Uncovered();
+    // The scene behind goes on after the answer has been acted on, and not at all if the answer asks again.
+    const ScenePause::Hold answered = std::move(mHold);
     // A copy, because it may well show the box again.
     if (const std::function<void()> callback = name == "ok" ? cbOK : cbCancel)
         callback();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "framework/ScenePause.h"
 #include "framework/SingleInstance.h"
 #include "framework/dialogs/Settling.h"
 
@@ -13,7 +14,8 @@ class DialogActionComponent;
 class Text;
 
 /// The one message box: a text, OK, and sometimes Cancel. Ask for it through `DialogManager`. Like a dialog, it takes
-/// no press for a moment after it comes up or something above it goes.
+/// no press for a moment after it comes up or something above it goes. While it is up, a scene that plays by itself
+/// waits for the answer (`ScenePause`).
 class PopComponent final : public Component, public SingleInstance<PopComponent>, public Settling {
 public:
     static Ref<PopComponent> GetInstance() { return Instance(); }
@@ -36,6 +38,7 @@ private:
     Ref<DialogActionComponent> mDialogAction;
     std::function<void()> cbOK;
     std::function<void()> cbCancel;
+    ScenePause::Hold mHold;
 
     DESCRIBE(PopComponent, Component, rootNode, cancelBtn, content, mDialogAction, ButtonEvent)
 };

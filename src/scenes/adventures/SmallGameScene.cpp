@@ -38,6 +38,7 @@ SmallGameManager& SmallGameScene::Game() const {
 void SmallGameScene::Start() {
     SmallGameManager& game = SmallGameManager::Instance();
     BindManager(game);
+    PauseWhileHeld();
     game.mGameScene = this;
     ReadField();
     InitUnits({0, 0});
@@ -106,6 +107,8 @@ void SmallGameScene::FrameTick() {
 }
 
 void SmallGameScene::UpdateAbilityKeys() {
+    if (ScenePause::IsHeld())
+        return;
     if (Input::WasKeyPressed(Key::Space))
         OnClick("Accelerate");
     if (Input::WasKeyPressed(Key::F))
@@ -132,7 +135,7 @@ void SmallGameScene::OnClick(std::string_view name) {
         player->Invincible();
     } else if (name == "Pause" && !mIsOver) {
         Log::Debug("SmallGameScene Pause");
-        Pause();
+        mPauseHold = ScenePause::Take();
         Parameters parameters = ResultParameters();
         parameters.Set("continueCallBack", std::function<void()>(WhileAlive([this] { ContinueGame(); })));
         parameters.Set("exitCallBack", std::function<void()>(WhileAlive([this] { StopGame(); })));
@@ -150,7 +153,7 @@ Parameters SmallGameScene::ResultParameters() const {
 void SmallGameScene::GameOver() {
     if (std::exchange(mIsOver, true))
         return;
-    Pause();
+    mPauseHold = ScenePause::Take();
     DialogManager::CreateDialog(Constant::AdventureOverDialog, ResultParameters());
 }
 

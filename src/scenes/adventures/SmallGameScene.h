@@ -31,7 +31,7 @@ public:
     void GameOver() override;
     /// Records the grade reached and goes back to the farm, which reopens the adventures.
     void StopGame();
-    void ContinueGame() { Resume(); }
+    void ContinueGame() { mPauseHold.Release(); }
 
     /// The player's horse, or null until it has loaded and after it has fallen.
     BattleSmallGameHorseObjectData* Player() const;

@@ -64,6 +64,7 @@ REGISTER_CLASS(RaceScene)
 
 void RaceScene::Start() {
     BindManager(Race());
+    PauseWhileHeld();
     InitBattle();
     AudioManager::StopBgMusic();
     mButtonTest->SetAlpha(0);
@@ -216,11 +217,13 @@ void RaceScene::UseUniqueSkill() {
 }
 
 void RaceScene::AskToQuit() {
-    Pause();
-    DialogManager::AddPopDialog("是否退出比赛？", WhileAlive([this] { Quit(); }), WhileAlive([this] { Resume(); }));
+    // The race waits while the box asks.
+    DialogManager::AddPopDialog("是否退出比赛？", WhileAlive([this] { Quit(); }), [] {});
 }
 
 void RaceScene::Quit() {
+    // The race left stays where it is while the farm loads.
+    mPauseHold = ScenePause::Take();
     switch (Race().mRaceModeType) {
     case RaceModeType::CHAPTER:
         ApiHelper::EndHorseRace(ChapterRace::Current().LevelID, kLastPlace, 0, 1);

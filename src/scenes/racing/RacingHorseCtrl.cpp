@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "framework/ScenePause.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/horses/Aptitude.h"
@@ -68,6 +69,15 @@ void RacingHorseCtrl::Update() {
     if (!mHorseInfo || !race || mIsStopRunning ||
         (race->Progress() != RacingProgress::Racing && race->Progress() != RacingProgress::End))
         return;
+    if (ScenePause::IsHeld()) {
+        // Stops mid-stride and silent, and goes on from that stride.
+        mSkeletonAni->SetTimeScale(0);
+        mAudioSource->SetVolume(0);
+        mIsHeld = true;
+        return;
+    }
+    if (std::exchange(mIsHeld, false))
+        mSkeletonAni->SetTimeScale(StrideScale());
     const float frame = Clock::Get().DeltaTime();
     if (mDelayShowRank > 0)
         mDelayShowRank -= frame;
@@ -108,9 +118,7 @@ void RacingHorseCtrl::FollowSpeed() {
         return;
     CurSpeed += (target - CurSpeed) * VariableSpeedCoefficient * Clock::Get().DeltaTime();
 
-    const float speedBase = mHorseInfo->attributes.Get(PartOf(AttributeType::Speed, AttributePart::Base));
-    const float timeScale = speedBase > 0 ? CurSpeed * 1.5f / speedBase : 1;
-    mSkeletonAni->SetTimeScale(timeScale);
+    mSkeletonAni->SetTimeScale(StrideScale());
     float volume = 1;
     if (mIsArrived) {
         volume = 0;
@@ -120,6 +128,11 @@ void RacingHorseCtrl::FollowSpeed() {
         volume = apart <= kHoovesFadeDistance ? apart / kHoovesFadeDistance : kFarHooves;
     }
     mAudioSource->SetVolume(volume);
+}
+
+float RacingHorseCtrl::StrideScale() const {
+    const float speedBase = mHorseInfo->attributes.Get(PartOf(AttributeType::Speed, AttributePart::Base));
+    return speedBase > 0 ? CurSpeed * 1.5f / speedBase : 1;
 }
 
 void RacingHorseCtrl::PassBurstPoints() {

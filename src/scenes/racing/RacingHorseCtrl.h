@@ -60,6 +60,8 @@ private:
 
     float TargetSpeed(float speed, float accelerate, float endurance) const;
     void FollowSpeed();
+    /// How fast the legs move at the speed it runs.
+    float StrideScale() const;
     void PassBurstPoints();
     void Tire(float step);
     float Stat(AttributeType stat) const;
@@ -68,6 +70,8 @@ private:
     float mDelayShowRank = 2;
     float mAccelerateTime = 0;
     bool mIsStart = false;
+    /// Stood still under a pause this frame or an earlier one, and not yet let run again.
+    bool mIsHeld = false;
     RaceHorsePtr mHorseInfo;
     Tween mBadgeTween;
 

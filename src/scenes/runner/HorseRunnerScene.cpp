@@ -62,6 +62,12 @@ void HorseRunnerScene::Start() {
     InitUI();
     mCurTrapDistance = mStartTrapPoint;
     CreateTrapProps();
+    mPauseLink = ScenePause::Attach([this](bool stand) {
+        if (!stand)
+            ContinueGame();
+        else if (mGameStatue == GameStatue::Playing)
+            mGameStatue = GameStatue::GamePause;
+    });
     mTouchArea->pressed.Connect(*this, [this](const PointerEvent& event) { OnPress(event); });
     mTouchArea->dragged.Connect(*this, [this](const PointerEvent& event) { OnDrag(event); });
     // The adventure screen leaves the transition mask up for the scene to take down once it is set.
@@ -91,6 +97,9 @@ void HorseRunnerScene::LateUpdate() {
 }
 
 void HorseRunnerScene::ReadKeys() {
+    // Keys reach the scene under its pause menu or a question, which must not start the run behind them.
+    if (ScenePause::IsHeld())
+        return;
     if (mGameStatue == GameStatue::Ready) {
         if (Input::WasKeyPressed(Key::Left) || Input::WasKeyPressed(Key::Right) || Input::WasKeyPressed(Key::Space) ||
             Input::WasKeyPressed(Key::Up))
@@ -270,7 +279,7 @@ void HorseRunnerScene::PauseForFall() {
 }
 
 void HorseRunnerScene::ContinueGame() {
-    if (mGameStatue != GameStatue::GamePause || mPauseDialogOpen || mRiderCtrl->IsRecovering())
+    if (mGameStatue != GameStatue::GamePause || ScenePause::IsHeld() || mRiderCtrl->IsRecovering())
         return;
     mGameStatue = GameStatue::Playing;
     mHorseRunnerCtrl->StartRun();
@@ -280,14 +289,8 @@ void HorseRunnerScene::ButtonClick(std::string_view name) {
     AudioManager::PlayDefaultClickSound();
     if (name != "pause")
         return;
-    if (mGameStatue == GameStatue::Playing)
-        mGameStatue = GameStatue::GamePause;
-    if (mGameStatue == GameStatue::GamePause)
-        mPauseDialogOpen = true;
-    const std::function<void()> continueGame = WhileAlive([this] {
-        mPauseDialogOpen = false;
-        ContinueGame();
-    });
+    mPauseHold = ScenePause::Take();
+    const std::function<void()> continueGame = WhileAlive([this] { mPauseHold.Release(); });
     const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
     DialogManager::CreateDialog(Constant::AdventurePauseDialog, {{"partyId", SamallGameID},
                                                                  {"timer", static_cast<std::int64_t>(mGameTime)},

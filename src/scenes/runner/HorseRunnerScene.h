@@ -8,6 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Pointer.h"
 #include "framework/CustomBehaviour.h"
+#include "framework/ScenePause.h"
 #include "model/adventures/Adventures.h"
 #include "model/adventures/PartGameTaskInfo.h"
 
@@ -138,9 +139,10 @@ private:
     int mScorePropCount = 5;
     float mScorePositionX = 2;
     float mScorePropSpace = 3;
-    /// The run goes on only when neither the pause dialog nor a fall recovery holds it.
-    bool mPauseDialogOpen = false;
     bool mReported = false;
+    /// The pause menu's. The run goes on only when no hold is taken and no fall recovery plays.
+    ScenePause::Hold mPauseHold;
+    ScenePause::Link mPauseLink;
 
     DESCRIBE(HorseRunnerScene, CustomBehaviour, mPlayerRoot, mCamTransform, mHpValueList, mGameTimeText, mGameScoreIcon,
              mRiderCtrl, mHorseRunnerCtrl, mHurtObj, mHurtRoot, mBoundPoints, mStartTipObj, mTouchArea, mHorseMoveSpeed,

@@ -55,7 +55,9 @@ std::string PlayRanking::TimeText(float seconds) {
 
 void PlayRanking::Init(const RaceHorseInfo& runner, int index, RaceModeType mode) {
     const bool isMine = runner.UID == OwnUID(mode);
-    PlayerName->SetText(isMine ? OwnName(runner) : RivalName(runner, mode));
+    const std::string name = isMine ? OwnName(runner) : RivalName(runner, mode);
+    // A meeting's field may hold one kind more than once: its lane tells them apart, as on the bet and in the race.
+    PlayerName->SetText(mode == RaceModeType::ASSEMBLY ? fmt::format("{}号 {}", runner.UID + 1, name) : name);
     PlayerTime->SetText(TimeText(runner.useTime));
     ShowPlace(runner.rankIndex, index);
 

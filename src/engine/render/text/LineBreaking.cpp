@@ -24,6 +24,10 @@ bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u3000';
 }
 
+bool IsClosing(char32_t character) {
+    return IsAmong(character, kNeverFirst);
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after) || IsAmong(after, kNeverFirst) || IsAmong(before, kNeverLast)) {
         return false;

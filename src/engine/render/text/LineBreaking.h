@@ -8,4 +8,7 @@ bool IsSpace(char32_t character);
 /// but never so that closing punctuation would begin a line or opening punctuation end one.
 bool MayBreakBetween(char32_t before, char32_t after);
 
+/// Closing punctuation, which never begins a line.
+bool IsClosing(char32_t character);
+
 } // namespace paddock

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace paddock {
 
@@ -136,15 +137,20 @@ TextLayout::Line TextLayout::NextLine(std::size_t first, float room) const {
     float width = 0;
     std::size_t lastBreak = first;
     std::size_t end = first;
+    std::size_t breakBefore = first;
     for (; end < mLetters.size() && mLetters[end].character != U'\n'; ++end) {
         const char32_t character = mLetters[end].character;
         if (end > first && MayBreakBetween(mLetters[end - 1].character, character)) {
-            lastBreak = end;
+            breakBefore = std::exchange(lastBreak, end);
         }
         width += mAdvances[end];
         if (width > room && end > first && !IsSpace(character)) {
             // A word longer than the line is cut where the line ends.
             end = lastBreak > first ? lastBreak : end;
+            // Nor does a paragraph end on a line of one character and its punctuation: the one before goes with it.
+            if (end == lastBreak && breakBefore > first && IsLoneTail(end)) {
+                end = breakBefore;
+            }
             width = room + 1;
             break;
         }
@@ -154,6 +160,17 @@ TextLayout::Line TextLayout::NextLine(std::size_t first, float room) const {
         --inked;
     }
     return {first, end, WidthOf(first, inked)};
+}
+
+bool TextLayout::IsLoneTail(std::size_t first) const {
+    int letters = 0;
+    for (std::size_t i = first; i < mLetters.size() && mLetters[i].character != U'\n'; ++i) {
+        const char32_t character = mLetters[i].character;
+        if (!IsSpace(character) && !IsClosing(character) && ++letters > 1) {
+            return false;
+        }
+    }
+    return letters == 1;
 }
 
 float TextLayout::WidthOf(std::size_t first, std::size_t end) const {

@@ -68,6 +68,8 @@ private:
 
     void BreakLines(float boxWidth);
     Line NextLine(std::size_t first, float room) const;
+    /// Whether what is left of the paragraph from there is one character, with its punctuation.
+    bool IsLoneTail(std::size_t first) const;
     float WidthOf(std::size_t first, std::size_t end) const;
     bool Fits(Vec2 box) const;
     /// The left end of a line, half-way up.

@@ -133,7 +133,6 @@ private:
     float mAllTimer = 0;
     float mWidth = 0;
     bool mIsWin = false;
-    bool mIsPause = false;
     bool mIsStart = false;
     bool isGameOver = false;
     /// The decided round has been handed to the match.

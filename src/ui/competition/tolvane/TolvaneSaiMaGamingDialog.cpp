@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/ScenePause.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
@@ -48,7 +49,7 @@ void TolvaneSaiMaGamingDialog::SetHost(const Ref<TolvaneSaiMaZunBeiDialog>& host
 
 void TolvaneSaiMaGamingDialog::Init() {
     GetNode().SetActive(true);
-    mIsPause = mIsStart = isGameOver = mIsStored = false;
+    mIsStart = isGameOver = mIsStored = false;
     mDownCanvas->SetTakesInput(true);
     mRankOverBgObj->SetActive(false);
     mHuaXSkeleG->GetNode().SetActive(false);
@@ -99,7 +100,7 @@ void TolvaneSaiMaGamingDialog::OpenDialogAnim() {
 
 void TolvaneSaiMaGamingDialog::FrameTick() {
     BaseDialog::FrameTick();
-    if (!mIsStart || mIsPause || isGameOver)
+    if (!mIsStart || ScenePause::IsHeld() || isGameOver)
         return;
     if (mRace.Step(DeltaTime()))
         return Decide();
@@ -167,10 +168,13 @@ void TolvaneSaiMaGamingDialog::ShowScore() {
 
 void TolvaneSaiMaGamingDialog::ExitBtn() {
     if (!isGameOver) {
-        mIsPause = true;
-        DialogManager::AddPopDialog("正在比赛中是否确定退出?",
-                                    WhileAlive([this] { mTolvaneSaiMaZunBie->CloseMatch(); }),
-                                    WhileAlive([this] { mIsPause = false; }));
+        // The round waits while the box asks.
+        DialogManager::AddPopDialog("正在比赛中是否确定退出?", WhileAlive([this] {
+                                        // The round left is not run on behind the closing screens.
+                                        mIsStart = false;
+                                        mTolvaneSaiMaZunBie->CloseMatch();
+                                    }),
+                                    [] {});
         return;
     }
     // A second tap while the panel leaves must not store the round twice.

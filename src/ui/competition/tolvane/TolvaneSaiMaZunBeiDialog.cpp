@@ -72,13 +72,15 @@ void TolvaneSaiMaZunBeiDialog::RefreshField(int fieldId) {
     ShowKindPicture(mKindImg, *field, GameFunction::GetColor(AptitudeKind(*field) - 1));
     ShowFieldPicture(mFieldImg, *field);
     mFieldNameTxt->SetText(field->Describe);
-    mChangeCountTxt->SetText(fmt::format("{}/{}", kChangesPerMatch - match.mTolvaneMyChangeMapTimes, kChangesPerMatch));
+    // The changes left in the match: one is spent only when a round starts on a field other than the drawn one.
+    mChangeCountTxt->SetText(fmt::format("剩{}次", kChangesPerMatch - match.mTolvaneMyChangeMapTimes));
     if (const HorsePtr pick = FindHorse(match.mTolvaneMyHorses, mMyOnWarHorseUID))
         mMyChooseItem->Init(pick, mFieldId, true);
+    const bool isChanged = match.mTolvaneMySelectMapID != match.mInitTolvaneMapID;
     mChangeObj->SetActive(!mIsFirst);
     mChangeActerObj->SetActive(mIsFirst);
+    mChangeActerObj->Get<Text>()->SetText(isChanged ? "已更换，开局时计一次" : "换回原场地，不计次数");
     mIsFirst = true;
-    const bool isChanged = match.mTolvaneMySelectMapID != match.mInitTolvaneMapID;
     for (const auto* row : {&mEnemyHorseItems, &mMyHorseItems}) {
         for (const Ref<TolvaneSaiMaUISmallItem>& item : *row) {
             item->RefreshAttribute(match.mInitTolvaneMapID, 0, true);

@@ -12,8 +12,10 @@
 #include "framework/MessageManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/resources/ResourceManager.h"
+#include "model/RunningManager.h"
 #include "model/player/Unlocks.h"
 #include "model/races/ChapterRace.h"
+#include "model/screens/HubVisit.h"
 
 namespace paddock {
 
@@ -77,6 +79,19 @@ void DownWeight::ButtonClick(std::string_view name) {
         OpenUI(tab->page, tab->path);
     else if (name == "RacetrackUnlcok" && mIsRacetrackLocked)
         DialogManager::AddTipDialog(fmt::format("需要马场等级{}解锁", RacetrackUnlockLevel()));
+}
+
+void DownWeight::ReturnTo(UIName page) {
+    const auto tab = std::ranges::find(kTabs, page, &PageTab::page);
+    if (tab != std::end(kTabs))
+        OpenUI(tab->page, tab->path);
+}
+
+void DownWeight::OnDestroy() {
+    // A race or a game takes the hub away; the screen reopened after it goes back to this page. As the game ends,
+    // the run's state may have gone first.
+    if (RunningManager::Instance())
+        HubVisit::Current().LeaveFrom(mCurUIName);
 }
 
 void DownWeight::RefreshLock() {

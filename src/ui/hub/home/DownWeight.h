@@ -23,6 +23,8 @@ public:
     void OpenUI(UIName page, std::string path = {});
 
     void ButtonClick(std::string_view name);
+    /// Shows the page of that tab, or the training ground for a page without a tab.
+    void ReturnTo(UIName page);
 
 private:
     struct Request {
@@ -32,6 +34,7 @@ private:
 
     void Wake() override { BecomeInstance(); }
     void Start() override;
+    void OnDestroy() override;
     void SetCurrent(UIName page);
     void RefreshLock();
     Task<> ServeRequests();

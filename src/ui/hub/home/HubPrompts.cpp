@@ -36,6 +36,14 @@ void ReturnToChapterMap(Object& hub) {
     race.LeaveLevel();
 }
 
+/// Over the page that the player opened it from, so that its back goes there again.
+void ReopenWhereOpened(const char* screen) {
+    const UIName page = HubVisit::Current().TakePageLeftFrom();
+    if (const Ref<DownWeight> bar = DownWeight::Instance())
+        bar->ReturnTo(page);
+    DialogManager::CreateDialog(screen);
+}
+
 } // namespace
 
 void OpenNormalUI(Object& hub) {
@@ -44,17 +52,17 @@ void OpenNormalUI(Object& hub) {
     case OpenDialogType::Train:
         return;
     case OpenDialogType::Pvp:
-        return DialogManager::CreateDialog(Constant::HorsePvpDialog);
+        return ReopenWhereOpened(Constant::HorsePvpDialog);
     case OpenDialogType::SaiMaDaHui:
-        return DialogManager::CreateDialog(Constant::HorseMeetingDialog);
+        return ReopenWhereOpened(Constant::HorseMeetingDialog);
     case OpenDialogType::MaoXianPaidui:
-        return DialogManager::CreateDialog(Constant::AdventureDialog);
+        return ReopenWhereOpened(Constant::AdventureDialog);
     case OpenDialogType::XiangMa:
         return GameFunction::OpenMainUI(UIName::BuyHorse, Constant::XiangMaStartDialog);
     case OpenDialogType::BookTalents:
-        return DialogManager::CreateDialog(Constant::HorseLibraryPavilionDialog);
+        return ReopenWhereOpened(Constant::HorseLibraryPavilionDialog);
     case OpenDialogType::Breed:
-        return DialogManager::CreateDialog(Constant::BreederRoomDialog);
+        return ReopenWhereOpened(Constant::BreederRoomDialog);
     case OpenDialogType::Chapter:
         return ReturnToChapterMap(hub);
     }

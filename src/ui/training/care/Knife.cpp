@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/TriggerBox.h"
@@ -34,6 +36,9 @@ private:
     void Cut(int slice);
     void CheckOver();
     void ClearSelection();
+    /// After a cut, and once the pointer is up, the hint shows again over the first slice that is left, so that the
+    /// last ones are found at once.
+    void PointAtNextSlice();
 
     Ref<Node> mKnifeTran;
     std::vector<Ref<BookCtrl>> mBookCtrls;
@@ -45,6 +50,7 @@ private:
     bool mStartDrag = false;
     bool mIsOnKnife = false;
     bool mIsPlaySource = false;
+    bool mIsHintDue = false;
     Vec2 vector{};
 
     DESCRIBE(Knife, CareTool, mKnifeTran, mBookCtrls, skeletonGraphic, mAllObj, mBooksLength)
@@ -157,8 +163,26 @@ void Knife::Cut(int slice) {
             AddMood();
             cut->SetActive(false);
             mIsPlaySource = false;
+            mIsHintDue = true;
             CheckOver();
+            if (!mIsOnKnife)
+                PointAtNextSlice();
         }));
+}
+
+void Knife::PointAtNextSlice() {
+    if (!skeletonGraphic || !std::exchange(mIsHintDue, false) || !GetNode().IsActive())
+        return;
+    for (const Ref<BookCtrl>& slice : mBookCtrls) {
+        const Node& left = slice->GetNode();
+        if (!left.IsActive() || !left.Get<TriggerBox>())
+            continue;
+        Node& hint = skeletonGraphic->GetNode();
+        hint.SetLocalPosition({left.LocalPosition().x, hint.LocalPosition().y, hint.LocalPosition().z});
+        hint.SetActive(true);
+        PlayClip(skeletonGraphic, "animation");
+        return;
+    }
 }
 
 void Knife::CheckOver() {
@@ -172,6 +196,7 @@ void Knife::CheckOver() {
 
 void Knife::OnPointerUp(const PointerEvent&) {
     ClearSelection();
+    PointAtNextSlice();
 }
 
 void Knife::ClearSelection() {
