@@ -121,7 +121,7 @@ TEST_F(SkillAssets, ADamagedOneIsNamedByItsFileBeforePlay) {
         {"template left out", "<SkillTemplateConfig", "</SkillTemplateConfig>", "",
          "Common/Data/Skill/Skill_SmallGameDiHuo.xml: has no template to cast"},
         {"template misspelt", "SkillConfig_SmallGame", "", "SkillConfig_SmalGame",
-         "Skill_SmallGameDiHuo.xml:3: there is no class SkillConfig_SmalGame"},
+         "Skill_SmallGameDiHuo.xml:4: there is no class SkillConfig_SmalGame"},
         {"cut short", "</mBullets>", "</SkillDataObject>", "", "Skill_SmallGameDiHuo.xml:"},
         {"renamed", "Id=\"SmallGameDiHuo\"", "", "Id=\"DiHuo\"", "calls its skill \"DiHuo\""},
         {"not a skill", "<SkillDataObject ", "", "<BuffDataObject ", "Skill_SmallGameDiHuo.xml"},

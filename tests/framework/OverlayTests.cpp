@@ -19,7 +19,7 @@ TEST_F(Overlays, TipsStackAndRise) {
     DialogManager::AddTipDialog("马厩已满");
     const auto height = [&](const char* text) { return mDriver.Find(text).Position().y; };
     mDriver.Wait(0.2f);
-    EXPECT_NEAR(height("马厩已满"), 960 + 200 + 70, 1);
+    EXPECT_NEAR(height("马厩已满"), 960 - 460 + 200 + 70, 1);
     EXPECT_NEAR(height("金币不足") - height("马厩已满"), Find("RisingTip")->Size().y, 0.1f);
     EXPECT_TRUE(mDriver.CanTap("打开"));
     mDriver.Run("wait 1.1\n absent 金币不足\n expect 马厩已满\n wait 0.2\n absent 马厩已满");
