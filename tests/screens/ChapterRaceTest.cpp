@@ -7,6 +7,7 @@
 #include "framework/settings/GameSettings.h"
 #include "model/horses/Stable.h"
 #include "model/races/ChapterRaces.h"
+#include "model/screens/HubVisit.h"
 #include "ui/widgets/HorseDisplay.h"
 #include "ui/widgets/RaceResults.h"
 
@@ -125,6 +126,15 @@ TEST_F(ChapterRaceTest, AWeakHorseIsOfferedTheBoostAndThenRacesAtOnce) {
     Drive("tap Start\nuntil CountDown/3\ntap Pause\ntap MessageBox/ok\nuntil Race\nwait 2");
     EXPECT_EQ(Gain(), GameFunction::GetRacingPrize(1, 1001, 5) - Level(1001).EntranceGold);
     Drive("tap Race\nuntil upFightPower\nabsent Boosted");
+}
+
+TEST_F(ChapterRaceTest, ARaceLeftMidWayComesBackToTheChapterMapAndCountsAsLast) {
+    GiveHorseFor(1001, 2);
+    OpenPanel();
+    Drive("tap Start\nuntil GateOpen\nwait 2\ntap Pause\nuntil MessageBox\nexpect 是否退出比赛？");
+    Drive("tap MessageBox/ok\nuntil ChapterMapDialog 30\nuntil BigMap\nwait 1\nabsent Level0/Won");
+    EXPECT_EQ(Gain(), GameFunction::GetRacingPrize(1, 1001, 5) - Level(1001).EntranceGold);
+    EXPECT_EQ(HubVisit::Current().mOpenDialogType, OpenDialogType::None) << "the map was reopened once";
 }
 
 TEST_F(ChapterRaceTest, ADefeatLinksToWhatIsUnlockedAndStillPaysItsShare) {

@@ -1,10 +1,12 @@
 #include "ScreenFixture.h"
+#include "engine/core/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "framework/settings/GameSettings.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "services/time/WorldTimeManager.h"
+#include "ui/competition/tolvane/Match.h"
 
 namespace paddock {
 namespace {
@@ -107,6 +109,54 @@ TEST_F(TolvaneScreens, LeavingDuringARoundAsksAndAbandonsTheMatch) {
     Drive("tap MessageBox/ok\nuntil StartTolvane\nwait 1\nabsent TolvaneSaiMaZunBeiDialog\nexpect 第1场");
     EXPECT_EQ(Tickets(), 0);
     EXPECT_FALSE(Player().mIsStartTolvane) << "a match left is not given back at the next start";
+}
+
+/// A figure of the round panel by its name, as its template and copies reach it.
+template <class T>
+T PanelFigure(const TolvaneSaiMaGamingDialog& panel, std::string_view name) {
+    const Member member = FindMember(InstanceOf(panel), name);
+    if (!member || member.type != &TypeOf<T>())
+        throw std::logic_error(fmt::format("the round panel describes no {}", name));
+    return *static_cast<const T*>(member.address);
+}
+
+TEST_F(TolvaneScreens, TheRoundPanelDrawsTheFiguresOfTheRaceAndWaitsWhileTheQuestionIsUp) {
+    LineUpAgainst(1);
+    Drive("tap Mine1\ntap StartGame\nuntil Exit\nwait 1.5");
+    const auto& panel = *GetDriver().Find("Exit").GetAbove<TolvaneSaiMaGamingDialog>();
+    const BarRace& race = panel.Race();
+    const float seconds = PanelFigure<float>(panel, "mAllTimer");
+    ASSERT_GT(race.Elapsed(), 0.5f) << "the round runs";
+    ASSERT_LT(race.Elapsed(), seconds) << "and is not over";
+
+    EXPECT_TRUE(PanelFigure<bool>(panel, "mIsStart"));
+    EXPECT_FALSE(PanelFigure<bool>(panel, "isGameOver"));
+    EXPECT_EQ(PanelFigure<float>(panel, "mCurTimer"), race.Elapsed());
+    EXPECT_EQ(PanelFigure<float>(panel, "mMyBaseZhiZhiCount"), race.Mine().base);
+    EXPECT_EQ(PanelFigure<float>(panel, "mEnemyBaseZhizhiCount"), 1) << "the opponent's aptitude on the field";
+    EXPECT_EQ(PanelFigure<float>(panel, "mMaxZhizhiCount"), race.Full());
+    EXPECT_EQ(PanelFigure<float>(panel, "mMaxZhizhiCount"), race.Mine().base * seconds) << "the stronger side's";
+    EXPECT_EQ(PanelFigure<std::vector<float>>(panel, "mMyHorseSpeedIntervals"), race.Mine().paces);
+    EXPECT_EQ(PanelFigure<std::vector<float>>(panel, "mEnemySpeedIntervals"), race.Theirs().paces);
+    EXPECT_EQ(race.Mine().paces.size(), 5u);
+    EXPECT_GT(PanelFigure<float>(panel, "mMyCurZhizhi"), 0);
+    EXPECT_EQ(PanelFigure<float>(panel, "mMyCurZhizhi"), race.Mine().progress);
+    EXPECT_EQ(PanelFigure<float>(panel, "mEnemyCurZhizhi"), race.Theirs().progress);
+    EXPECT_EQ(PanelFigure<float>(panel, "mMySliderValue"), race.Mine().share);
+    EXPECT_EQ(PanelFigure<float>(panel, "mEnemySliderValue"), race.Theirs().share);
+    EXPECT_EQ(panel.GetSpeedIndex(0), 0);
+    EXPECT_EQ(panel.GetSpeedIndex(seconds / 5), 1) << "a boundary belongs to the later fifth";
+    EXPECT_EQ(panel.GetSpeedIndex(seconds), 4);
+
+    Drive("tap Exit\nuntil MessageBox\nwait 0.2");
+    const float asked = race.Elapsed();
+    Drive("wait 1");
+    EXPECT_TRUE(PanelFigure<bool>(panel, "mIsPause"));
+    EXPECT_EQ(race.Elapsed(), asked);
+    EXPECT_EQ(PanelFigure<float>(panel, "mCurTimer"), asked);
+    Drive("tap MessageBox/cancel\nwait 0.5");
+    EXPECT_FALSE(PanelFigure<bool>(panel, "mIsPause"));
+    EXPECT_GT(PanelFigure<float>(panel, "mCurTimer"), asked);
 }
 
 TEST_F(TolvaneScreens, WithoutATicketAnAdvertGivesOneWhileTodaysLast) {

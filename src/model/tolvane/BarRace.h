@@ -42,6 +42,8 @@ public:
     const Side& Mine() const { return mMine; }
     const Side& Theirs() const { return mTheirs; }
     float Elapsed() const { return mElapsed; }
+    /// The progress that fills the bar.
+    float Full() const { return mFull; }
 
 private:
     static constexpr int kFifths = 5;

@@ -5,7 +5,11 @@
 namespace paddock {
 
 float AptitudeOn(const Static_TolvaneMap_t& field, const HorsePtr& horse) {
-    return horse ? horse->attributes.Get(static_cast<AttributeType>(field.FlairType)) : 0;
+    return AptitudeOn(field.FlairType, horse);
+}
+
+float AptitudeOn(int attributeType, const HorsePtr& horse) {
+    return horse ? horse->attributes.Get(static_cast<AttributeType>(attributeType)) : 0;
 }
 
 } // namespace paddock

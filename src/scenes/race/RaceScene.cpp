@@ -226,6 +226,9 @@ void RaceScene::Quit() {
     mPauseHold = ScenePause::Take();
     switch (Race().mRaceModeType) {
     case RaceModeType::CHAPTER:
+        // Back to the chapter map, as after a finished race.
+        if (HubVisit::Current().mOpenDialogType == OpenDialogType::None)
+            HubVisit::Current().ReopenOnReturn(OpenDialogType::Chapter);
         ApiHelper::EndHorseRace(ChapterRace::Current().LevelID, kLastPlace, 0, 1);
         break;
     case RaceModeType::PVP:

@@ -65,7 +65,7 @@ void TolvaneSaiChooseItem::InitEnemyHorse(const HorsePtr& horse, int fieldId) {
 }
 
 void TolvaneSaiChooseItem::SetHorseZhizhi(const HorsePtr& horse, int attributeType) {
-    mZhizhiCountTxt->SetNumber(Floor(horse->attributes.Get(static_cast<AttributeType>(attributeType))));
+    mZhizhiCountTxt->SetNumber(Floor(AptitudeOn(attributeType, horse)));
 }
 
 void TolvaneSaiMaHorseMsg::Init(const HorsePtr& horse, float x) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "model/horses/HorseInfo.h"
 #include "model/tolvane/BarRace.h"
 
 namespace paddock {
@@ -82,6 +83,11 @@ public:
     void Init();
     void ExitBtn();
 
+    /// The fifth of the round that a time falls in, 0 to 4.
+    int GetSpeedIndex(float time) const;
+    /// Stores the horse's aptitude of `attributeType` as the base of its side.
+    void SetHorseZhizhi(const HorsePtr& horse, int attributeType, bool isEnemy);
+
     const BarRace& Race() const { return mRace; }
 
 private:
@@ -90,6 +96,8 @@ private:
     void OpenDialogAnim();
     void Decide();
     void PlayDecision();
+    /// Takes the race's figures into the panel's own.
+    void ReadRace();
     void ShowMarkers();
     void ShowScore();
     void EndMatch();
@@ -129,11 +137,24 @@ private:
     Ref<Skeleton> mHuaXSkeleG;
     Ref<Skeleton> mCaiDaiSkeleG;
 
+    /// The round's arithmetic. The figures below are its own, taken after every step, for the panel to draw.
     BarRace mRace;
     float mAllTimer = 0;
+    float mCurTimer = 0;
+    float mMyBaseZhiZhiCount = 0;
+    float mEnemyBaseZhizhiCount = 0;
+    float mMaxZhizhiCount = 0;
+    std::vector<float> mMyHorseSpeedIntervals;
+    std::vector<float> mEnemySpeedIntervals;
+    float mMyCurZhizhi = 0;
+    float mEnemyCurZhizhi = 0;
+    float mMySliderValue = 0;
+    float mEnemySliderValue = 0;
     float mWidth = 0;
     bool mIsWin = false;
     bool mIsStart = false;
+    /// The scene's pause, as it held on the last frame: the quit question holds it.
+    bool mIsPause = false;
     bool isGameOver = false;
     /// The decided round has been handed to the match.
     bool mIsStored = false;
@@ -142,7 +163,10 @@ private:
              mEnemyHorseItem, mIndexCountTxt, mMyZhizhiTxt, mEnemyZhizhiTxt, mScoreTxt, mScoreGroup, mDownCanvas,
              mIsWinImg, mWonWord, mLostWord, mRoundOverTitle, mGamingObj, mRoundOverObj, mRankOverBgObj, mSpecialBgObj,
              mMaskObj, mBarGroup, mMyCardTran, mEnemyCardTran, mMyCardStart, mMyCardEnd, mEnemyCardStart, mEnemyCardEnd,
-             mSkeleG, mHuaXSkeleG, mCaiDaiSkeleG, ExitBtn)
+             mSkeleG, mHuaXSkeleG, mCaiDaiSkeleG, mIsWin, mAllTimer, mCurTimer, mMyBaseZhiZhiCount,
+             mEnemyBaseZhizhiCount, mMaxZhizhiCount, mWidth, mIsPause, mIsStart, mMyHorseSpeedIntervals,
+             mEnemySpeedIntervals, mMyCurZhizhi, mEnemyCurZhizhi, mMySliderValue, mEnemySliderValue, isGameOver,
+             ExitBtn)
 };
 
 /// The end of a duel: the score, the sign of victory or defeat and the level's rewards, which its confirmation pays.

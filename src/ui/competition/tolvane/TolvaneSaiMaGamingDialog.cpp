@@ -68,9 +68,23 @@ void TolvaneSaiMaGamingDialog::Init() {
     mMyChooseHorseItem->Init(mine, field->ID, true);
     mEnemyHorseItem->InitEnemyHorse(theirs, field->ID);
 
-    mRace.BeginRound(mAllTimer, AptitudeOn(*field, mine), AptitudeOn(*field, theirs));
+    SetHorseZhizhi(mine, field->FlairType, false);
+    SetHorseZhizhi(theirs, field->FlairType, true);
+    mRace.BeginRound(mAllTimer, mMyBaseZhiZhiCount, mEnemyBaseZhizhiCount);
+    mMyHorseSpeedIntervals = mRace.Mine().paces;
+    mEnemySpeedIntervals = mRace.Theirs().paces;
+    mMaxZhizhiCount = mRace.Full();
+    ReadRace();
     ShowMarkers();
     OpenDialogAnim();
+}
+
+int TolvaneSaiMaGamingDialog::GetSpeedIndex(float time) const {
+    return mRace.FifthOf(time);
+}
+
+void TolvaneSaiMaGamingDialog::SetHorseZhizhi(const HorsePtr& horse, int attributeType, bool isEnemy) {
+    (isEnemy ? mEnemyBaseZhizhiCount : mMyBaseZhiZhiCount) = AptitudeOn(attributeType, horse);
 }
 
 void TolvaneSaiMaGamingDialog::OpenDialogAnim() {
@@ -100,21 +114,29 @@ void TolvaneSaiMaGamingDialog::OpenDialogAnim() {
 
 void TolvaneSaiMaGamingDialog::FrameTick() {
     BaseDialog::FrameTick();
-    if (!mIsStart || ScenePause::IsHeld() || isGameOver)
+    mIsPause = ScenePause::IsHeld();
+    if (!mIsStart || mIsPause || isGameOver)
         return;
     if (mRace.Step(DeltaTime()))
         return Decide();
+    ReadRace();
     ShowMarkers();
 }
 
+void TolvaneSaiMaGamingDialog::ReadRace() {
+    mCurTimer = mRace.Elapsed();
+    mMyCurZhizhi = mRace.Mine().progress;
+    mEnemyCurZhizhi = mRace.Theirs().progress;
+    mMySliderValue = mRace.Mine().share;
+    mEnemySliderValue = mRace.Theirs().share;
+}
+
 void TolvaneSaiMaGamingDialog::ShowMarkers() {
-    const BarRace::Side& mine = mRace.Mine();
-    const BarRace::Side& theirs = mRace.Theirs();
-    mMyZhizhiTxt->SetNumber(mRace.Shown(mine));
-    mEnemyZhizhiTxt->SetNumber(mRace.Shown(theirs));
-    mMySignRect->SetOffset({mine.share * mWidth, mMySignRect->Offset().y});
-    mEnemySignRect->SetOffset({theirs.share * mWidth, mEnemySignRect->Offset().y});
-    mFillImg->SetFillAmount(std::max(mine.share, theirs.share));
+    mMyZhizhiTxt->SetNumber(mRace.Shown(mRace.Mine()));
+    mEnemyZhizhiTxt->SetNumber(mRace.Shown(mRace.Theirs()));
+    mMySignRect->SetOffset({mMySliderValue * mWidth, mMySignRect->Offset().y});
+    mEnemySignRect->SetOffset({mEnemySliderValue * mWidth, mEnemySignRect->Offset().y});
+    mFillImg->SetFillAmount(std::max(mMySliderValue, mEnemySliderValue));
 }
 
 void TolvaneSaiMaGamingDialog::Decide() {
