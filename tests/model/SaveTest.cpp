@@ -13,7 +13,7 @@
 #include "model/training/Training.h"
 #include "support/FarmTest.h"
 
-#include <format>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -207,7 +207,7 @@ TEST_F(HandEditTest, NoNumberEditedByHandIntoTheSaveLeadsTheRulesAstray) {
     });
     const std::string sound = SerializeHelper::BinarySerilizeToString(Player());
     for (const auto& [name, number] : edits) {
-        SCOPED_TRACE(std::format("{} = {}", name, number));
+        SCOPED_TRACE(fmt::format("{} = {}", name, number));
         UserModel::SetInstance(SerializeHelper::BinaryDeSerilalizeByString<UserModel>(sound));
         EditNumber(DataModel::StaticClass(), static_cast<DataModel*>(&Player()), name, number);
         Restart();
@@ -223,7 +223,7 @@ TEST_F(HandEditTest, NoNumberEditedByHandIntoTheSaveLeadsTheRulesAstray) {
                                                           {"tiredValue", "nan"},
                                                           {"curExp", "inf"},
                                                           {"downTime", "-9223372036854775808"}}) {
-        SCOPED_TRACE(std::format("{} = {}", name, number));
+        SCOPED_TRACE(fmt::format("{} = {}", name, number));
         UserModel::SetInstance(SerializeHelper::BinaryDeSerilalizeByString<UserModel>(sound));
         const std::int64_t uid = Player().mMyHorseInfos.Keys().front();
         if (name == "downTime")
