@@ -80,6 +80,7 @@ public:
                 mBytes -= each.second.bytes;
             return isGone;
         });
+        std::erase_if(mLetGo, [](std::uint64_t id) { return !Texture::Exists(id); });
         Trim(mFrame);
         ++mFrame;
         mHasTouched = false;
