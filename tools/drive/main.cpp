@@ -13,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/ScreenSetup.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Shortcuts.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/Constant.h"
 
@@ -26,6 +27,7 @@ struct Options {
     std::string farm;
     std::string script;
     bool window = false;
+    std::string shown;
 };
 
 std::int64_t ParseMoment(const std::string& text) {
@@ -41,18 +43,61 @@ std::int64_t ParseMoment(const std::string& text) {
 }
 
 /// Shows each frame in a real window, as often as the game would, so that what a window holds can be measured over
-/// a scripted play. The player's own input is ignored: the script plays.
+/// a scripted play, and what it shows compared with another play. The player's own input is ignored: the script
+/// plays; what the window system says of the window itself is heeded, as the game heeds it.
 class ShownPlay {
 public:
-    ShownPlay() : mWindow(WithoutSignalHandlers("青原马场")) { mWindow.Show(); }
+    explicit ShownPlay(const std::string& shownFile) : mWindow(WithoutSignalHandlers("青原马场")) {
+        mWindow.Show();
+        if (!shownFile.empty()) {
+            mShown.open(shownFile, std::ios::binary);
+            if (!mShown)
+                throw std::runtime_error("cannot write " + shownFile);
+        }
+    }
 
     void AfterFrame() {
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            mWindow.Notice(event);
         const int rate = ScreenSetup::Instance().picturesPerSecond;
         const std::int64_t picture = Clock::Get().Frame() * rate / Clock::kFrameRate;
-        if (rate <= 0 || std::exchange(mLastPicture, picture) != picture)
-            mWindow.Present();
+        if (rate <= 0 || std::exchange(mLastPicture, picture) != picture) {
+            const bool isDrawn = mWindow.Present();
+            if (mShown.is_open())
+                WriteShown(isDrawn);
+        }
+    }
+
+    /// Last, the shortcuts taken and dropped: a header of all ones and the text's length, then a line for each, its
+    /// name, how often it was taken and how often dropped, separated by tabs.
+    ~ShownPlay() {
+        if (!mShown.is_open())
+            return;
+        std::string text;
+        const ShortcutTally& tally = ShortcutTally::Instance();
+        for (std::size_t i = 0; i < tally.taken.size(); ++i)
+            text += fmt::format("{}\t{}\t{}\n", NameOf(static_cast<Shortcut>(i)), tally.taken[i], tally.dropped[i]);
+        const std::uint64_t header[3]{~std::uint64_t{0}, text.size(), 0};
+        mShown.write(reinterpret_cast<const char*>(header), sizeof(header));
+        mShown << text;
+    }
+    ShownPlay(const ShownPlay&) = delete;
+    ShownPlay& operator=(const ShownPlay&) = delete;
+
+private:
+    /// Each picture shown: the frame's number, the width and height, and the pixels, RGBA from the top row; a width
+    /// and height of 0 for a picture not drawn, as the window was covered.
+    void WriteShown(bool isDrawn) {
+        const Bitmap shown = isDrawn ? mWindow.Shown() : Bitmap();
+        const std::uint64_t header[3]{static_cast<std::uint64_t>(Clock::Get().Frame()),
+                                      static_cast<std::uint64_t>(shown.Width()),
+                                      static_cast<std::uint64_t>(shown.Height())};
+        mShown.write(reinterpret_cast<const char*>(header), sizeof(header));
+        if (shown.Width() > 0)
+            mShown.write(reinterpret_cast<const char*>(shown.Row(0)),
+                         static_cast<std::streamsize>(shown.Pitch()) * shown.Height());
+        mShown.flush();
     }
 
 private:
@@ -64,6 +109,7 @@ private:
 
     Window mWindow;
     std::int64_t mLastPicture = -1;
+    std::ofstream mShown;
 };
 
 void Play(const Options& options, const std::filesystem::path& dataFolder, ErrorTrap& errors) {
@@ -74,7 +120,7 @@ void Play(const Options& options, const std::filesystem::path& dataFolder, Error
     // The window comes first, as in the game, so that its devices find the display.
     std::optional<ShownPlay> shown;
     if (options.window)
-        shown.emplace();
+        shown.emplace(options.shown);
     Game game({.dataFolder = dataFolder,
                .seed = options.seed,
                .virtualNowMs = ParseMoment(options.now),
@@ -117,6 +163,8 @@ int main(int argc, char** argv) try {
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
     app.add_flag("--window", options.window, "Shows the play in a window, as the game draws it");
+    app.add_option("--shown", options.shown, "With --window, writes each picture shown there to this file or pipe")
+        ->type_name("FILE");
     app.add_option("SCRIPT", options.script, "The steps (default: standard input)")->check(CLI::ExistingFile);
     app.footer(drive::StepsHelp());
     CLI11_PARSE(app, argc, argv);

@@ -1,5 +1,7 @@
 #include "engine/animation/FigureMesher.h"
 
+#include "engine/render/Shortcuts.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -112,8 +114,9 @@ void FigureMesher::BeginPlaced(FigureMesh& mesh, Painter& painter, const AffineM
 }
 
 void FigureMesher::BeginFans() {
+    // Where the run lay last frame is only where its vertices are first written: they move if its own box says so.
     const std::optional<DrawList::Box> likely =
-        mRuns < mLastBoxes.size() ? std::optional(mLastBoxes[mRuns]) : std::nullopt;
+        mRuns < mLastBoxes.size() && !IsDrawnWhole() ? std::optional(mLastBoxes[mRuns]) : std::nullopt;
     mPainter->List().BeginFans(mPainter->Setting().clip, mPlacing, likely);
     ++mRuns;
 }

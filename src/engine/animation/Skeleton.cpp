@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Shortcuts.h"
 #include "engine/scene/Node.h"
 
 namespace paddock {
@@ -215,8 +216,12 @@ void Skeleton::Draw(Painter& painter) {
     RefreshPose();
     const float pixelsPerUnit = painter.PixelsPerUnit();
     const bool still = pixelsPerUnit == mMeshedPixelsPerUnit && mColor == mMeshedColor && mPose == mMeshedPose;
-    if (still && !mMesh.runs.empty())
+    if (still && !mMesh.runs.empty() && !IsDrawnWhole()) {
+        ShortcutTally::Taken(Shortcut::KeptMesh);
         return mMesh.Draw(painter);
+    }
+    if (!mMesh.runs.empty())
+        ShortcutTally::Dropped(Shortcut::KeptMesh);
 
     // A figure on the move is meshed straight into the list, as keeping its mesh would cost a copy that is seldom
     // used; one that holds still is meshed once more and kept.

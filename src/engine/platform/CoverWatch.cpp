@@ -1,6 +1,10 @@
 #include "engine/platform/CoverWatch.h"
 
+#include "engine/render/Shortcuts.h"
+
 #include <SDL_syswm.h>
+
+#include <utility>
 
 namespace paddock {
 
@@ -22,8 +26,11 @@ void CoverWatch::Notice(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11 || mWindow == 0)
         return;
     const XEvent& message = event.syswm.msg->msg.x11.event;
-    if (message.type == VisibilityNotify && message.xvisibility.window == mWindow)
-        mIsCovered = message.xvisibility.state == VisibilityFullyObscured;
+    if (message.type != VisibilityNotify || message.xvisibility.window != mWindow)
+        return;
+    const bool wasCovered = std::exchange(mIsCovered, message.xvisibility.state == VisibilityFullyObscured);
+    if (wasCovered && !mIsCovered)
+        ShortcutTally::Dropped(Shortcut::CoverWatch);
 }
 
 } // namespace paddock

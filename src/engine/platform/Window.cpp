@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PartPresent.h"
+#include "engine/platform/ShownPixels.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shortcuts.h"
 
 #include <malloc.h>
 
@@ -79,7 +81,8 @@ Window::Window(const std::string& title) {
     SDL_RendererInfo info{};
     if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
         mDevice.emplace(std::move(renderer));
-        if (const std::optional<PartPresent> present = PartPresent::For(mWindow.get(), mDevice->Renderer()))
+        if (const std::optional<PartPresent> present =
+                IsDrawnWhole() ? std::nullopt : PartPresent::For(mWindow.get(), mDevice->Renderer()))
             mKept.KeepInOutput([present = *present](std::span<const SDL_Rect> parts) { return present.Show(parts); });
     }
     // Making a renderer may have made the window again, under another name.
@@ -94,11 +97,23 @@ void Window::KeepAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void Window::Present() {
-    if ((SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) || mCover.IsCovered()) {
-        return;
+bool Window::Present() {
+    if ((SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) ||
+        (mCover.IsCovered() && !IsDrawnWhole())) {
+        // The list is still made, though not drawn, so that what its drawables keep from frame to frame, and the
+        // glyphs that it asks for, are as they would have been: a frame skipped leaves no trace in those after it.
+        if (!mList.Bounds().IsEmpty())
+            BuildDrawList(mList, mList.Bounds().Width(), mList.Bounds().Height());
+        if (mCover.IsCovered())
+            ShortcutTally::Taken(Shortcut::CoverWatch);
+        return false;
     }
     mDevice ? PresentWithDevice() : PresentWithRasterizer();
+    return true;
+}
+
+Bitmap Window::Shown() const {
+    return ShownPixels(mWindow.get());
 }
 
 void Window::ForgetTextures() {

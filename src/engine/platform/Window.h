@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/CoverWatch.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/device/KeptPicture.h"
 #include "engine/render/device/Rasterizer.h"
@@ -26,8 +27,11 @@ public:
     /// Whether the display is kept from going to sleep. Repeating the same answer costs nothing.
     void KeepAwake(bool awake);
 
-    /// Draws the scene as it stands, unless the window is minimised or wholly covered, when nobody could see it.
-    void Present();
+    /// Draws the scene as it stands, unless the window is minimised or wholly covered, when nobody could see it. False
+    /// when it did not draw.
+    bool Present();
+    /// What the window shows, as the window system has it; empty where it cannot say.
+    Bitmap Shown() const;
     /// To be given every event, for what it says about the window itself.
     void Notice(const SDL_Event& event);
     /// To be called when the graphics card has lost what it held.

@@ -1,6 +1,7 @@
 #include "engine/render/ChangedAreas.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Shortcuts.h"
 
 #include <algorithm>
 #include <limits>
@@ -101,6 +102,7 @@ std::vector<PixelRect> ChangedAreas::Since(const DrawList& list) {
     if (mMarks.size() != marks.size() || mBounds != list.Bounds()) {
         mMarks.assign(marks.begin(), marks.end());
         mBounds = list.Bounds();
+        ShortcutTally::Dropped(Shortcut::ChangedAreas);
         return {list.Bounds()};
     }
     std::vector<bool> changed(marks.size());
@@ -111,11 +113,16 @@ std::vector<PixelRect> ChangedAreas::Since(const DrawList& list) {
     }
     std::ranges::copy(marks, mMarks.begin());
     std::vector<PixelRect> areas;
-    if (count == 0)
+    if (count == 0) {
+        ShortcutTally::Taken(Shortcut::ChangedAreas);
         return areas;
+    }
     // Where most of the picture changes, finding out exactly where would gain nothing.
-    if (2 * count > marks.size())
+    if (2 * count > marks.size()) {
+        ShortcutTally::Dropped(Shortcut::ChangedAreas);
         return {list.Bounds()};
+    }
+    ShortcutTally::Taken(Shortcut::ChangedAreas);
     for (const CellBox& box : Joined(Groups(std::move(changed)))) {
         if (mIsByCentres) {
             areas.push_back(list.CellCentres(box.firstRow, box.firstColumn, box.lastRow, box.lastColumn));

@@ -5,6 +5,7 @@
 #include "engine/render/Paths.h"
 #include "engine/render/Perspective.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shortcuts.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -365,7 +366,7 @@ bool Painter::IsPlacedAsKept(const KeptDrawing& kept) const {
 }
 
 bool Painter::DrawKept(const KeptDrawing& kept) {
-    if (!kept.isValid || !IsPlacedAsKept(kept))
+    if (IsDrawnWhole() || !kept.isValid || !IsPlacedAsKept(kept))
         return false;
     // A texture may have gone, as a page of glyphs does when the glyphs start afresh, or its pixels changed, which
     // the marks must tell. Most drawings draw from one texture, which is asked after once.
@@ -379,8 +380,11 @@ bool Painter::DrawKept(const KeptDrawing& kept) {
         return true;
     };
     if (!std::ranges::all_of(kept.pieces, isAsItWas, &KeptDrawing::Piece::page) ||
-        !std::ranges::all_of(kept.scales, isAsItWas, &KeptDrawing::Scale::page))
+        !std::ranges::all_of(kept.scales, isAsItWas, &KeptDrawing::Scale::page)) {
+        ShortcutTally::Dropped(Shortcut::KeptDrawing);
         return false;
+    }
+    ShortcutTally::Taken(Shortcut::KeptDrawing);
 
     for (const KeptDrawing::Scale& scale : kept.scales)
         scale.page.texture->NoteDrawnScale(scale.least, scale.most);
@@ -397,6 +401,8 @@ bool Painter::DrawKept(const KeptDrawing& kept) {
 }
 
 void Painter::NotePlacing(KeptDrawing& kept) const {
+    if (kept.isValid)
+        ShortcutTally::Dropped(Shortcut::KeptDrawing);
     kept.projection = mSetting.projection;
     kept.clip = mSetting.clip;
     kept.alpha = mSetting.alpha;
@@ -408,7 +414,10 @@ void Painter::NotePlacing(KeptDrawing& kept) const {
 }
 
 void Painter::BeginKeeping(KeptDrawing& kept) {
+    kept.isValid = false;
     NotePlacing(kept);
+    if (IsDrawnWhole())
+        return;
     kept.isValid = true;
     kept.vertices.clear();
     kept.indices.clear();

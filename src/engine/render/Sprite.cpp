@@ -6,6 +6,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
 
+#include <atomic>
+
 namespace paddock {
 
 Sprite::Sprite(std::string address, std::shared_ptr<const Texture> page, const Cut& cut)
@@ -13,7 +15,10 @@ Sprite::Sprite(std::string address, std::shared_ptr<const Texture> page, const C
       mPage(std::move(page)),
       mCut(cut),
       mUvOrigin(mPage->Uv({cut.pixels.min.x, cut.pixels.max.y})),
-      mUvSpan(mPage->Uv({cut.pixels.max.x, cut.pixels.min.y}) - mUvOrigin) {}
+      mUvSpan(mPage->Uv({cut.pixels.max.x, cut.pixels.min.y}) - mUvOrigin) {
+    static std::atomic<std::uint64_t> made{0};
+    mId = ++made;
+}
 
 SpritePtr Sprite::Load(std::string_view address) {
     if (SpritePtr sprite = Find(address))

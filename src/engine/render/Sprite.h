@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     const Insets& Borders() const { return mCut.borders; }
 
     const Texture& Page() const { return *mPage; }
+    /// Never the same for two sprites, as an address in memory may be once a sprite is gone: what was drawn of one is
+    /// kept by this (`KeptLook`). None for no sprite.
+    static std::uint64_t IdOf(const Sprite* sprite) { return sprite ? sprite->mId : 0; }
     /// From shares of the sprite, y up, to the page's texture coordinates.
     Vec2 PageUv(Vec2 share) const { return mUvOrigin + mUvSpan * Vec2(Clamp01(share.x), Clamp01(share.y)); }
 
@@ -56,6 +60,7 @@ private:
     Cut mCut;
     Vec2 mUvOrigin;
     Vec2 mUvSpan;
+    std::uint64_t mId;
 };
 
 DECLARE_TEXT_FORM(SpritePtr); // its address; empty for none

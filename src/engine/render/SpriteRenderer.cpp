@@ -16,7 +16,8 @@ namespace {
 
 /// All that a sprite's drawing follows from besides where its node lies.
 struct SpriteLook {
-    const Sprite* sprite = nullptr;
+    /// `Sprite::IdOf`, which no later sprite has, as its address may.
+    std::uint64_t sprite = 0;
     Color color;
     Rect bounds;
     Vec2 tile{0};
@@ -53,7 +54,8 @@ void SpriteRenderer::Draw(Painter& painter) {
         painter.Place(painter.Setting(), glm::scale(GetNode().WorldMatrix(), {-1, 1, 1}));
     if (!mKept)
         mKept = std::make_unique<Kept>();
-    if (mKept->DrawAgain(painter, {mSprite.get(), mColor, LocalBounds(), SpriteSize(), mTiled.has_value(), mBend}))
+    if (mKept->DrawAgain(painter,
+                         {Sprite::IdOf(mSprite.get()), mColor, LocalBounds(), SpriteSize(), mTiled.has_value(), mBend}))
         return;
     if (mBend != 0)
         DrawBent(painter);

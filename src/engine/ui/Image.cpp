@@ -28,7 +28,8 @@ void DrawRounded(Painter& painter, const Rect& rect, float radius, const Color& 
 
 /// All that an image's drawing follows from besides where its node lies.
 struct ImageLook {
-    const Sprite* sprite = nullptr;
+    /// `Sprite::IdOf`, which no later sprite has, as its address may.
+    std::uint64_t sprite = 0;
     Color color;
     Rect frame;
     ImageFill fill = ImageFill::Left;
@@ -98,8 +99,8 @@ void Image::Draw(Painter& painter) {
         return;
     if (!mKept)
         mKept = std::make_unique<Kept>();
-    if (mKept->DrawAgain(painter,
-                         {ShownSprite().get(), GetColor(), frame, mFill, mAmount, mTiled, mBorderScale, mRadius}))
+    if (mKept->DrawAgain(painter, {Sprite::IdOf(ShownSprite().get()), GetColor(), frame, mFill, mAmount, mTiled,
+                                   mBorderScale, mRadius}))
         return;
     DrawAnew(painter, frame);
     painter.EndKeeping();

@@ -1,6 +1,7 @@
 #include "engine/render/device/KeptPicture.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Shortcuts.h"
 #include "engine/render/device/SdlDevice.h"
 
 #include <glm/vec2.hpp>
@@ -29,8 +30,15 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 
 bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect& place, Pixel surround) {
     SDL_Renderer* renderer = device.Renderer();
+    if (IsDrawnWhole()) {
+        SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+        SDL_RenderClear(renderer);
+        device.Draw(list, place.left, place.top);
+        return true;
+    }
     std::vector<PixelRect> changed = mChanges.Since(list);
-    // Smaller copies of a page draw the same list differently.
+    // Smaller copies of a page draw the same list differently. This relies on `CopiesMade()` changing whenever the
+    // device would draw the same list differently: the unchanged areas would otherwise keep the old copies' pixels.
     if (device.CopiesMade() != mCopiesSeen) {
         mCopiesSeen = device.CopiesMade();
         Forget();
@@ -40,14 +48,17 @@ bool KeptPicture::Show(SdlDevice& device, const DrawList& list, const PixelRect&
     SDL_Texture* texture = TextureOfSize(renderer, list.Bounds().Width(), list.Bounds().Height());
     const bool isBusy = ShareOf(changed, list.Bounds()) > kBusyShare;
     // The output still shows this picture, even if the texture has fallen behind it.
-    if (!isBusy && changed.empty() && !mIsShownStale)
+    if (!isBusy && changed.empty() && !mIsShownStale) {
+        ShortcutTally::Taken(Shortcut::KeptPicture);
         return false;
+    }
 
     // The picture covers all of the place; only round it does the output need filling.
     glm::ivec2 output{};
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
     const bool hasSurround = place != PixelRect{0, 0, output.x, output.y};
     SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+    ShortcutTally::Instance().Note(Shortcut::KeptPicture, texture && !isBusy && !mIsKeptStale);
     if (!texture || isBusy) {
         if (hasSurround)
             SDL_RenderClear(renderer);
@@ -92,6 +103,7 @@ bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const Pi
         mWholeFramesLeft = 2;
     mIsShownStale = false;
     if (mWholeFramesLeft > 0 || ShareOf(changed, list.Bounds()) > kBusyShare) {
+        ShortcutTally::Dropped(Shortcut::PartPresent);
         mWholeFramesLeft = std::max(0, mWholeFramesLeft - 1);
         SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
         if (place != PixelRect{0, 0, output.x, output.y})
@@ -99,6 +111,7 @@ bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const Pi
         device.Draw(list, place.left, place.top);
         return true;
     }
+    ShortcutTally::Taken(Shortcut::PartPresent);
     if (changed.empty())
         return false;
     mUnderlay.Draw(device, list, {place.left, place.top}, changed);

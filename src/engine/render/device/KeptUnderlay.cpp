@@ -71,6 +71,8 @@ void KeptUnderlay::Draw(SdlDevice& device, const DrawList& list, glm::ivec2 at, 
         SDL_RenderSetViewport(renderer, &viewport);
     }
     for (const Plan& plan : plans) {
+        if (plan.split != 0)
+            ShortcutTally::Instance().Note(Shortcut::KeptUnderlay, plan.isKept);
         if (plan.split == 0) {
             device.DrawLayer(list, plan.area, {mBatchStarts, mBatchEnds, true});
             continue;

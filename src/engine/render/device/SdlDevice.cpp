@@ -1,6 +1,7 @@
 #include "engine/render/device/SdlDevice.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Shortcuts.h"
 #include "engine/render/Texture.h"
 
 #include <glm/common.hpp>
@@ -229,7 +230,6 @@ void SdlDevice::EndLayers() {
     ++mFrame;
     std::erase_if(mAwaitingReduction, [&](const auto& awaiting) { return !mTextures.Holds(awaiting.first); });
     mWantedParts.clear();
-    mHasStalled = false;
 }
 
 void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput, const Layer* layer) {
@@ -300,6 +300,8 @@ SDL_Texture* SdlDevice::Upload(const Texture& texture) {
 }
 
 SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
+    if (IsDrawnWhole())
+        return WholeCopiesOf(texture);
     // What the painter has seen of the texture decides which copies a triangle could take: one drawn at half its size
     // or less never takes the copy at its own size, one drawn at a quarter or less not the half either, and one never
     // drawn below half its size never a smaller one.
@@ -321,47 +323,53 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
     };
     Copies* copies = &mTextures.Get(texture, refresh);
     if (copies->largest > largest && (!copies->hasShrunk || copies->wantsLarger)) {
+        ShortcutTally::Dropped(copies->hasShrunk ? Shortcut::LargestLetGo : Shortcut::SmallerCopies);
         // Drawn larger than before, or than since its largest copy was let go of: the smaller copies stay beside it.
         Grow(texture, *copies, largest);
         mTextures.Recount(texture, copies->Bytes());
         ++mCopiesMade;
     }
     if (part && !part->IsEmpty() && copies->largest > 0 && copies->partArea != *part) {
+        ShortcutTally::Taken(Shortcut::Pieces);
         copies->part = MakeTexture(texture.PixelsWithin(*part));
         copies->partArea = *part;
         copies->partNeededAt = mFrame;
         mTextures.Recount(texture, copies->Bytes());
     }
-    // Reducing a page takes as long as loading it, so it waits for a frame that has done neither yet; until then the
-    // page is drawn from the copies that it has.
-    if (!mHasStalled && smallest > copies->smallest) {
+    // Made at once, as the frame's triangles are to take them: a page drawn from a larger copy until a later frame
+    // would show other pixels until then.
+    if (smallest > copies->smallest) {
         Reduce(texture, *copies, smallest);
         mTextures.Recount(texture, copies->Bytes());
-        mHasStalled = true;
         ++mCopiesMade;
     }
     return *copies;
+}
+
+// Every copy that a triangle could take, made at once and whole, and kept for as long as the texture is there.
+SdlDevice::Copies& SdlDevice::WholeCopiesOf(const Texture& texture) {
+    Copies& copies = mTextures.Get(texture, [&](Copies& fresh) { return Refresh(texture, fresh, 0); });
+    if (const int smallest = texture.IsDrawnReduced() ? kReducedCopies : 0; copies.smallest < smallest) {
+        Reduce(texture, copies, smallest);
+        mTextures.Recount(texture, copies.Bytes());
+    }
+    return copies;
 }
 
 std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int largest) {
     if (UpdateChanged(texture, copies, largest))
         return copies.Bytes();
     SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
+    if (largest > 0)
+        ShortcutTally::Taken(Shortcut::SmallerCopies);
     copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision(), .largestNeededAt = mFrame};
-    // The pixels of the next copy down wait for the smaller copies only if there are to be some. Pages are reduced one
-    // a frame, so of the pages that a new screen brings only one keeps them: the others are read again, a row at a
-    // time, when their turn comes.
+    // The pixels of the next copy down are kept for the smaller copies, made next, only if there are to be some.
     const auto awaiting = mAwaitingReduction.find(texture.Id());
-    const bool keepsNext =
-        awaiting != mAwaitingReduction.end() &&
-        std::ranges::none_of(mAwaitingReduction, [](const auto& each) { return each.second != nullptr; });
     std::optional<Bitmap> next;
-    copies.sizes[largest] = MakeCopy(texture, largest, std::move(kept), keepsNext ? &next : nullptr);
-    if (awaiting != mAwaitingReduction.end()) {
-        if (next)
-            awaiting->second = std::make_unique<Bitmap>(std::move(*next));
-        mHasStalled = true;
-    }
+    copies.sizes[largest] =
+        MakeCopy(texture, largest, std::move(kept), awaiting != mAwaitingReduction.end() ? &next : nullptr);
+    if (awaiting != mAwaitingReduction.end() && next)
+        awaiting->second = std::make_unique<Bitmap>(std::move(*next));
     return copies.Bytes();
 }
 
@@ -412,6 +420,7 @@ bool SdlDevice::UpdateChanged(const Texture& texture, Copies& copies, int larges
     if (!copies || largest != 0 || copies.largest != 0 || copies.smallest != 0)
         return false;
     const std::optional<PixelRect> changed = texture.ChangedSince(copies.revision);
+    ShortcutTally::Instance().Note(Shortcut::GlyphChanges, changed.has_value());
     if (!changed)
         return false;
     if (!changed->IsEmpty()) {
@@ -426,7 +435,8 @@ bool SdlDevice::UpdateChanged(const Texture& texture, Copies& copies, int larges
 
 bool SdlDevice::MayKeepPart(const Texture& texture) {
     // Only art that is mostly drawn smaller, on a page that halves exactly, which is not already held whole.
-    if (!texture.IsDrawnReduced() || texture.Width() % 2 != 0 || texture.Height() % 2 != 0 || LargestCopy(texture) != 0)
+    if (IsDrawnWhole() || !texture.IsDrawnReduced() || texture.Width() % 2 != 0 || texture.Height() % 2 != 0 ||
+        LargestCopy(texture) != 0)
         return false;
     const Copies* copies = mTextures.Find(texture);
     return !copies || copies->revision != texture.Revision() || copies->largest > 0;
@@ -471,10 +481,11 @@ std::optional<PixelRect> SdlDevice::PartToKeep(const Texture& texture) {
 void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
     Copies* copies = mTextures.Find(texture);
     // Several batches may draw from one texture, and the scales are asked for once a frame.
-    if (!copies || copies->checkedAt == mFrame)
+    if (!copies || copies->checkedAt == mFrame || IsDrawnWhole())
         return;
     copies->checkedAt = mFrame;
     if (copies->part && mFrame - copies->partNeededAt >= kUnneededFrames) {
+        ShortcutTally::Dropped(Shortcut::Pieces);
         copies->part.reset();
         copies->partArea = {};
         mTextures.Recount(texture, copies->Bytes());
@@ -488,6 +499,7 @@ void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
     // Only a copy with a smaller one beside it goes: the triangles that took it would have taken the smaller one, so
     // the picture stays the same, and nothing has to be read again.
     if (copies->smallest > copies->largest && mFrame - copies->largestNeededAt >= kUnneededFrames) {
+        ShortcutTally::Taken(Shortcut::LargestLetGo);
         copies->sizes[copies->largest].reset();
         ++copies->largest;
         copies->hasShrunk = true;

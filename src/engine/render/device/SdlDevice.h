@@ -40,7 +40,10 @@ public:
     /// Ends the layers, leaving the renderer as it was.
     void EndLayers();
 
-    /// Changes whenever the same list would be drawn differently from before, as when smaller copies of a page come.
+    /// Changes whenever the same list would be drawn differently from before, as when smaller copies of a page come
+    /// or a larger one is made. `KeptPicture` relies on it: it draws again only where the list changed, so whatever
+    /// makes a triangle take another copy (or other pixels) must change this too. A copy let go of, or a piece, whose
+    /// triangles take the same pixels as before, need not.
     int CopiesMade() const { return mCopiesMade; }
 
     /// The renderer's copy of a texture, uploaded if need be; good until the next frame has been drawn.
@@ -84,6 +87,7 @@ private:
     };
 
     Copies& CopiesOf(const Texture& texture);
+    Copies& WholeCopiesOf(const Texture& texture);
     /// Whether a texture wanted at its own size may be kept smaller, with a piece at its own size where that is drawn.
     bool MayKeepPart(const Texture& texture);
     /// Notes where a batch draws its texture larger than half its size, for a texture that may keep a piece so.
@@ -125,7 +129,6 @@ private:
     /// The pixels of pages still to be reduced, at the size of their next copy down, by texture; none for a page that
     /// is to be read again. Let go of when the cache lets go of the page.
     std::unordered_map<std::uint64_t, std::unique_ptr<Bitmap>> mAwaitingReduction;
-    bool mHasStalled = false;
     /// Frames drawn, counted from one.
     std::uint64_t mFrame = 1;
     int mCopiesMade = 0;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/render/Shortcuts.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace paddock {
 
@@ -15,7 +18,9 @@ namespace paddock {
 template <class Copy>
 class TextureCache {
 public:
-    explicit TextureCache(std::size_t budgetBytes) : mBudgetBytes(budgetBytes) {}
+    /// Drawing whole, there is no budget: nothing is let go of but the copies of textures that are gone.
+    explicit TextureCache(std::size_t budgetBytes)
+        : mBudgetBytes(IsDrawnWhole() ? std::numeric_limits<std::size_t>::max() : budgetBytes) {}
 
     /// The copy of a texture. `refresh(Copy&)` fills it in when it is new or out of date, and says how many bytes the
     /// copy holds.
@@ -24,6 +29,8 @@ public:
         Entry& entry = mEntries[texture.Id()];
         entry.lastFrame = mFrame;
         if (!entry.copy || entry.revision != texture.Revision()) {
+            if (mLetGo.erase(texture.Id()) > 0)
+                ShortcutTally::Dropped(Shortcut::TextureBudget);
             Recount(entry, refresh(entry.copy));
             entry.revision = texture.Revision();
             Trim(mHasTouched || mFrame == 0 ? mFrame : mFrame - 1);
@@ -73,6 +80,7 @@ public:
                 mBytes -= each.second.bytes;
             return isGone;
         });
+        std::erase_if(mLetGo, [](std::uint64_t id) { return !Texture::Exists(id); });
         Trim(mFrame);
         ++mFrame;
         mHasTouched = false;
@@ -101,11 +109,15 @@ private:
                 return;
             }
             mBytes -= oldest->second.bytes;
+            mLetGo.insert(oldest->first);
+            ShortcutTally::Taken(Shortcut::TextureBudget);
             mEntries.erase(oldest);
         }
     }
 
     std::unordered_map<std::uint64_t, Entry> mEntries;
+    /// The textures whose copies the budget let go of, which are counted when they are drawn again.
+    std::unordered_set<std::uint64_t> mLetGo;
     std::size_t mBudgetBytes;
     std::size_t mBytes = 0;
     std::uint64_t mFrame = 0;

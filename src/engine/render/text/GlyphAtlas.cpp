@@ -1,5 +1,6 @@
 #include "engine/render/text/GlyphAtlas.h"
 
+#include "engine/render/Shortcuts.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 
@@ -47,7 +48,7 @@ public:
     bool IsDrawnReduced() const override { return false; }
 
     std::optional<PixelRect> ChangedSince(std::uint64_t revision) const override {
-        if (revision > Revision())
+        if (revision > Revision() || IsDrawnWhole())
             return std::nullopt;
         PixelRect changed;
         for (auto area = mAdded.begin() + static_cast<std::ptrdiff_t>(revision); area != mAdded.end(); ++area)

@@ -1,0 +1,469 @@
+// Plays journeys in two windows at once, one drawn with every shortcut and one drawn whole (PADDOCK_DRAW_WHOLE=1), and
+// compares each picture that the first window shows with the same frame of the second, as the window system has them.
+// The two play the same script on the same seed and virtual clock, so they differ only in how they draw. Midway, the
+// first window is covered for a while and shown again.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Journey {
+    std::string script;
+    /// Starts on the farm where every mode is open.
+    bool everyMode = false;
+};
+
+/// The journeys played: the ladder's, from the farm through the racetrack to a race and back. Each pair of plays takes
+/// about a minute on each renderer.
+const std::vector<Journey> kJourneys{
+    {"tests/journeys/modes/ladder.drive", true},
+};
+
+struct Renderer {
+    const char* name;
+    /// The most that a channel of a picture shown may differ from the same picture drawn whole.
+    int bound;
+    /// The shortcuts that its window takes, each of which the journeys must take and drop. Not the kept mesh, which no
+    /// journey takes, as every figure in play breathes.
+    std::set<std::string> shortcuts;
+};
+
+/// A picture shown: the frame's number, its size and its pixels, RGBA.
+struct Shown {
+    std::uint64_t frame = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    /// The last record: what each shortcut did, by name, taken and dropped.
+    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> tally;
+    bool isLast = false;
+};
+
+bool ReadAll(int fd, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = read(fd, at, size);
+        if (got <= 0)
+            return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::optional<Shown> ReadShown(int fd) {
+    std::uint64_t header[3]{};
+    if (!ReadAll(fd, header, sizeof(header)))
+        return std::nullopt;
+    Shown shown;
+    if (header[0] == ~std::uint64_t{0}) {
+        std::string text(header[1], '\0');
+        if (!ReadAll(fd, text.data(), text.size()))
+            return std::nullopt;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t first = line.find('\t');
+            const std::size_t second = line.find('\t', first + 1);
+            shown.tally[line.substr(0, first)] = {std::stoull(line.substr(first + 1, second - first - 1)),
+                                                  std::stoull(line.substr(second + 1))};
+        }
+        shown.isLast = true;
+        return shown;
+    }
+    shown.frame = header[0];
+    shown.width = static_cast<int>(header[1]);
+    shown.height = static_cast<int>(header[2]);
+    shown.pixels.resize(header[1] * header[2] * 4);
+    if (!ReadAll(fd, shown.pixels.data(), shown.pixels.size()))
+        return std::nullopt;
+    return shown;
+}
+
+/// Reads a play's pictures on a thread of its own, a few ahead, so that one play can be left to run while the other
+/// is read.
+class Reader {
+public:
+    explicit Reader(int fd) : mThread([this, fd] { Run(fd); }) {}
+    ~Reader() { mThread.join(); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    /// The next picture, or the last record; none if the play ended without one.
+    std::optional<Shown> Next() {
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [&] { return !mQueue.empty() || mIsEnded; });
+        if (mQueue.empty())
+            return std::nullopt;
+        Shown shown = std::move(mQueue.front());
+        mQueue.pop_front();
+        mChanged.notify_all();
+        return shown;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 8;
+
+    void Run(int fd) {
+        for (;;) {
+            std::optional<Shown> shown = ReadShown(fd);
+            std::unique_lock lock(mMutex);
+            if (!shown) {
+                mIsEnded = true;
+                mChanged.notify_all();
+                return;
+            }
+            mChanged.wait(lock, [&] { return mQueue.size() < kAhead; });
+            const bool isLast = shown->isLast;
+            mQueue.push_back(std::move(*shown));
+            mChanged.notify_all();
+            if (isLast) {
+                mIsEnded = true;
+                return;
+            }
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::deque<Shown> mQueue;
+    bool mIsEnded = false;
+    std::thread mThread;
+};
+
+/// Runs paddock-drive in a window on one screen of the display, writing what it shows to a pipe.
+class Play {
+public:
+    Play(const Journey& journey, const std::string& screen, const char* renderer, bool whole, const fs::path& pipe) {
+        if (mkfifo(pipe.c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make " + pipe.string());
+        mPid = fork();
+        if (mPid == 0) {
+            setenv("DISPLAY", screen.c_str(), 1);
+            setenv("SDL_RENDER_DRIVER", renderer, 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (whole)
+                setenv("PADDOCK_DRAW_WHOLE", "1", 1);
+            else
+                unsetenv("PADDOCK_DRAW_WHOLE");
+            std::vector<std::string> args{PADDOCK_DRIVE, "--window", "--shown", pipe.string()};
+            if (journey.everyMode) {
+                for (const char* arg :
+                     {"--farm", "tests/fixtures/saves/farm-every-mode.b64", "--now", "2026-01-14T08:00:00Z"})
+                    args.emplace_back(arg);
+            }
+            args.push_back(journey.script);
+            std::vector<char*> argv;
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            if (chdir(PADDOCK_ROOT) == 0)
+                execv(argv[0], argv.data());
+            _exit(127);
+        }
+        mFd = open(pipe.c_str(), O_RDONLY);
+    }
+    ~Play() {
+        if (mFd >= 0)
+            close(mFd);
+        if (mPid > 0 && !mIsDone) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
+
+    int Fd() const { return mFd; }
+    /// The exit status, once the pipe has ended.
+    int Wait() {
+        int status = 0;
+        waitpid(mPid, &status, 0);
+        mIsDone = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t mPid = -1;
+    int mFd = -1;
+    bool mIsDone = false;
+};
+
+/// A window over the whole of a screen, which the window system then reports as covering the game's.
+class Cover {
+public:
+    explicit Cover(const std::string& screen) : mDisplay(XOpenDisplay(screen.c_str())) {
+        if (!mDisplay)
+            return;
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.background_pixel = BlackPixel(mDisplay, DefaultScreen(mDisplay));
+        mWindow =
+            XCreateWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0,
+                          static_cast<unsigned>(DisplayWidth(mDisplay, DefaultScreen(mDisplay))),
+                          static_cast<unsigned>(DisplayHeight(mDisplay, DefaultScreen(mDisplay))), 0, CopyFromParent,
+                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapRaised(mDisplay, mWindow);
+        XSync(mDisplay, False);
+    }
+    ~Cover() {
+        if (!mDisplay)
+            return;
+        XDestroyWindow(mDisplay, mWindow);
+        XCloseDisplay(mDisplay);
+    }
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+
+private:
+    ::Display* mDisplay;
+    ::Window mWindow = 0;
+};
+
+/// A display of its own, one for each play, so that neither window covers the other: SDL puts every window on the
+/// first screen of a display.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return;
+        mPid = fork();
+        if (mPid == 0) {
+            close(ends[0]);
+            const std::string fd = std::to_string(ends[1]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        char digit = 0;
+        std::string number;
+        while (read(ends[0], &digit, 1) == 1 && digit != '\n')
+            number += digit;
+        close(ends[0]);
+        if (!number.empty())
+            mName = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (mPid > 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Empty if Xvfb could not start.
+    const std::string& Name() const { return mName; }
+
+private:
+    /// Small, to spare the processor, but large enough that pages are drawn at more than one of their sizes.
+    static constexpr const char* kScreen = "480x860x24";
+
+    pid_t mPid = -1;
+    std::string mName;
+};
+
+/// Writes a picture where it can be looked at, as a PPM file.
+void Save(const Shown& shown, const fs::path& file) {
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out)
+        return;
+    std::fprintf(out, "P6\n%d %d\n255\n", shown.width, shown.height);
+    for (std::size_t i = 0; i + 3 < shown.pixels.size(); i += 4)
+        std::fwrite(shown.pixels.data() + i, 1, 3, out);
+    std::fclose(out);
+}
+
+struct Difference {
+    std::uint64_t pixels = 0;
+    int most = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+Difference Compare(const Shown& a, const Shown& b) {
+    Difference difference;
+    if (a.width != b.width || a.height != b.height) {
+        difference.pixels = ~std::uint64_t{0};
+        difference.most = 255;
+        return difference;
+    }
+    difference.left = a.width;
+    difference.top = a.height;
+    for (int y = 0; y < a.height; ++y) {
+        const std::uint8_t* p = a.pixels.data() + static_cast<std::size_t>(y) * a.width * 4;
+        const std::uint8_t* q = b.pixels.data() + static_cast<std::size_t>(y) * a.width * 4;
+        if (std::equal(p, p + static_cast<std::size_t>(a.width) * 4, q))
+            continue;
+        for (int x = 0; x < a.width; ++x) {
+            int most = 0;
+            for (int c = 0; c < 3; ++c)
+                most = std::max(most, std::abs(p[x * 4 + c] - q[x * 4 + c]));
+            if (most == 0)
+                continue;
+            ++difference.pixels;
+            difference.most = std::max(difference.most, most);
+            difference.left = std::min(difference.left, x);
+            difference.right = std::max(difference.right, x);
+            difference.top = std::min(difference.top, y);
+            difference.bottom = std::max(difference.bottom, y);
+        }
+    }
+    return difference;
+}
+
+constexpr std::uint64_t kCoveredAfter = 600;
+constexpr int kCoveredPictures = 90;
+
+class ShownFrames : public testing::TestWithParam<Renderer> {};
+
+TEST_P(ShownFrames, AreThoseDrawnWhole) {
+    const Renderer& renderer = GetParam();
+    const VirtualDisplay keptDisplay;
+    const VirtualDisplay wholeDisplay;
+    ASSERT_FALSE(keptDisplay.Name().empty() || wholeDisplay.Name().empty())
+        << "Xvfb could not start: ./check installs it (tools/packages.txt)";
+    const std::array<std::string, 2> screens{keptDisplay.Name(), wholeDisplay.Name()};
+    const fs::path folder = fs::temp_directory_path() / ("paddock-shown-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+
+    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> tally;
+    std::uint64_t compared = 0;
+    std::uint64_t differing = 0;
+    int most = 0;
+    int reported = 0;
+    std::uint64_t mostPixels = 0;
+    std::uint64_t mostPixelsAt = 0;
+    for (const Journey& journey : kJourneys) {
+        SCOPED_TRACE(journey.script);
+        fs::remove(folder / "shown-a");
+        fs::remove(folder / "shown-b");
+        Play kept(journey, screens[0], renderer.name, false, folder / "shown-a");
+        Play whole(journey, screens[1], renderer.name, true, folder / "shown-b");
+        std::optional<Shown> a;
+        std::optional<Shown> b;
+        {
+            Reader keptReader(kept.Fd());
+            Reader wholeReader(whole.Fd());
+            a = keptReader.Next();
+            b = wholeReader.Next();
+            bool hasCovered = false;
+            int notDrawn = 0;
+            std::uint64_t journeyCompared = 0;
+            while (a && b && !a->isLast && !b->isLast) {
+                if (a->width > 0 && a->frame == b->frame) {
+                    const Difference difference = Compare(*a, *b);
+                    ++compared;
+                    ++journeyCompared;
+                    if (difference.pixels > 0) {
+                        ++differing;
+                        if (difference.pixels > mostPixels) {
+                            mostPixels = difference.pixels;
+                            mostPixelsAt = a->frame;
+                        }
+                        most = std::max(most, difference.most);
+                        if (difference.most > renderer.bound && ++reported == 1) {
+                            const fs::path stem =
+                                fs::temp_directory_path() /
+                                ("paddock-shown-" + std::string(renderer.name) + "-" + std::to_string(a->frame));
+                            Save(*a, stem.string() + "-kept.ppm");
+                            Save(*b, stem.string() + "-whole.ppm");
+                            std::printf("first differing pictures: %s-{kept,whole}.ppm\n", stem.c_str());
+                        }
+                        if (difference.most > renderer.bound && reported <= 20)
+                            ADD_FAILURE()
+                                << "frame " << a->frame << ": " << difference.pixels << " pixels differ, by up to "
+                                << difference.most << ", within x " << difference.left << "-" << difference.right
+                                << ", y " << difference.top << "-" << difference.bottom;
+                    }
+                }
+                // A while in, the window that takes the shortcuts is covered for a second and a half of pictures,
+                // which it does not draw, and then shown again. Not drawing, it runs ahead of the other; the frames
+                // that the other draws meanwhile are passed over.
+                if (!hasCovered && journeyCompared == kCoveredAfter) {
+                    hasCovered = true;
+                    const Cover cover(screens[0]);
+                    while (a && !a->isLast && notDrawn < kCoveredPictures) {
+                        a = keptReader.Next();
+                        notDrawn += a && a->width == 0 ? 1 : 0;
+                    }
+                    continue;
+                }
+                if (a->frame <= b->frame)
+                    a = keptReader.Next();
+                else
+                    b = wholeReader.Next();
+            }
+            // Whatever is left of either.
+            while (a && !a->isLast)
+                a = keptReader.Next();
+            while (b && !b->isLast)
+                b = wholeReader.Next();
+            EXPECT_GT(journeyCompared, kCoveredAfter);
+            EXPECT_GE(notDrawn, kCoveredPictures);
+        }
+        EXPECT_EQ(kept.Wait(), 0);
+        EXPECT_EQ(whole.Wait(), 0);
+        ASSERT_TRUE(a && b) << "a play ended without saying what its shortcuts did";
+        for (const auto& [name, counts] : a->tally) {
+            tally[name].first += counts.first;
+            tally[name].second += counts.second;
+        }
+        for (const auto& [name, counts] : b->tally)
+            EXPECT_EQ(counts.first, 0u) << name << " was taken while drawing whole";
+    }
+    fs::remove_all(folder);
+
+    std::printf("%s: %llu pictures compared, %llu differing, by at most %d; the most pixels differing in one, %llu, "
+                "at frame %llu\n",
+                renderer.name, static_cast<unsigned long long>(compared), static_cast<unsigned long long>(differing),
+                most, static_cast<unsigned long long>(mostPixels), static_cast<unsigned long long>(mostPixelsAt));
+    for (const auto& [name, counts] : tally) {
+        std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
+                    static_cast<unsigned long long>(counts.second));
+        if (renderer.shortcuts.contains(name)) {
+            EXPECT_GT(counts.first, 0u) << name << " was never taken";
+            EXPECT_GT(counts.second, 0u) << name << " was never dropped";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renderers, ShownFrames,
+    testing::Values(Renderer{"software", 0, {"kept drawing", "cover watch", "texture budget"}},
+                    Renderer{"opengl",
+                             0,
+                             // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
+                             {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
+                              "texture budget", "smaller copies", "largest let go", "pieces", "glyph changes"}}),
+    [](const testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
+
+} // namespace
