@@ -161,6 +161,13 @@ void DrawList::Reset(int width, int height, Pixel background) {
     mItems.clear();
 }
 
+std::size_t DrawList::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const Batch& batch : mBatches)
+        bytes += batch.vertices.capacity() * sizeof(PixelVertex) + batch.indices.capacity() * sizeof(int);
+    return bytes;
+}
+
 void DrawList::FitToRecentFrames() {
     const auto fit = [](auto& store, std::size_t needed) {
         // Small stores are not worth the copy.

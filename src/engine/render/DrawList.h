@@ -98,6 +98,8 @@ public:
     std::span<const Batch> Batches() const { return std::span(mBatches).first(mBatchCount); }
 
     int DrawCalls() const { return static_cast<int>(mBatchCount); }
+    /// What the batches' vertices and indices hold, used or not.
+    std::size_t HeldBytes() const;
     int TriangleCount() const;
 
     static constexpr int kGridColumns = 64;
