@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace paddock {
 namespace {
@@ -142,6 +143,14 @@ std::uint64_t MarkOf(std::span<const PixelVertex> vertices, std::span<const int>
 } // namespace
 
 void DrawList::Reset(int width, int height, Pixel background) {
+    // What the frame just drawn held, while its batches still hold it.
+    mMostHeld.resize(std::max(mMostHeld.size(), mBatchCount));
+    for (std::size_t i = 0; i < mBatchCount; ++i) {
+        mMostHeld[i].vertices = std::max(mMostHeld[i].vertices, mBatches[i].vertices.size());
+        mMostHeld[i].indices = std::max(mMostHeld[i].indices, mBatches[i].indices.size());
+    }
+    if (++mFramesSinceFitted >= kFramesBetweenFittings)
+        FitToRecentFrames();
     mBounds = {0, 0, width, height};
     mBackground = background;
     mBatchCount = 0;
@@ -150,6 +159,36 @@ void DrawList::Reset(int width, int height, Pixel background) {
                                 1;
     std::ranges::fill(mCellMarks, start);
     mItems.clear();
+}
+
+std::size_t DrawList::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const Batch& batch : mBatches)
+        bytes += batch.vertices.capacity() * sizeof(PixelVertex) + batch.indices.capacity() * sizeof(int);
+    return bytes;
+}
+
+void DrawList::FitToRecentFrames() {
+    const auto fit = [](auto& store, std::size_t needed) {
+        // Small stores are not worth the copy.
+        constexpr std::size_t kLeastWorthFreeing = 4096;
+        if (store.capacity() > std::max(2 * needed, kLeastWorthFreeing)) {
+            std::remove_reference_t<decltype(store)> fitted;
+            fitted.reserve(needed);
+            store.swap(fitted);
+        }
+    };
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < mMostHeld.size(); ++i) {
+        fit(mBatches[i].vertices, mMostHeld[i].vertices);
+        fit(mBatches[i].indices, mMostHeld[i].indices);
+        if (mMostHeld[i].vertices > 0 || mMostHeld[i].indices > 0)
+            used = i + 1;
+    }
+    mBatches.resize(std::max(used, mBatchCount));
+    mCoverage.resize(mBatches.size());
+    mMostHeld.assign(mBatches.size(), {});
+    mFramesSinceFitted = 0;
 }
 
 PixelRect DrawList::CellPixels(int row, int firstColumn, int lastColumn) const {

@@ -98,10 +98,14 @@ public:
     std::span<const Batch> Batches() const { return std::span(mBatches).first(mBatchCount); }
 
     int DrawCalls() const { return static_cast<int>(mBatchCount); }
+    /// What the batches' vertices and indices hold, used or not.
+    std::size_t HeldBytes() const;
     int TriangleCount() const;
 
     static constexpr int kGridColumns = 64;
     static constexpr int kGridRows = 96;
+    /// How often a list lets go of what its batches hold beyond what recent frames needed: ten seconds at 60 frames.
+    static constexpr int kFramesBetweenFittings = 600;
 
     /// For each of the cells into which the picture is divided, row by row, a number that sums up everything drawn
     /// over it, in order: where two lists of the same size differ in a cell, their pictures may differ there, and
@@ -173,6 +177,18 @@ private:
     Pixel mBackground;
     /// Those past `mBatchCount` are only kept for their memory.
     std::vector<Batch> mBatches;
+    /// The most that each batch's place held in any frame since the list last let go of what it does not need.
+    struct Held {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+    };
+    std::vector<Held> mMostHeld;
+    /// Frames since then.
+    int mFramesSinceFitted = 0;
+    /// Lets go of what the batches' places hold beyond twice what the frames since last time have needed, and of the
+    /// places that they did not use: each place keeps its largest frame's worth, so without this a list would hold the
+    /// sum of every place's largest, which only grows as play goes on.
+    void FitToRecentFrames();
     std::vector<Coverage> mCoverage;
     std::vector<Item> mItems;
     /// By number of points.

@@ -67,6 +67,30 @@ TEST_F(DrawListTest, WhatOverlapsKeepsItsOrder) {
     EXPECT_EQ(mList.Batches()[0].vertices[0].uv, mGlyphs.WhiteUv());
 }
 
+TEST_F(DrawListTest, AListGivesBackWhatABusyFrameTookOnceFramesNoLongerNeedIt) {
+    // A busy frame: eight overlapping layers, each its own batch of many triangles.
+    const auto busy = [&] {
+        mList.Reset(1080, 1920, {});
+        for (int layer = 0; layer < 8; ++layer)
+            for (int i = 0; i < 1500; ++i)
+                Draw('A', layer % 2 == 0 ? &mArt : &mGlyphs, {0, 0});
+    };
+    busy();
+    ASSERT_EQ(mList.DrawCalls(), 8);
+    const std::size_t busyBytes = mList.HeldBytes();
+    // Frames as busy keep what they need, and never let go of it only to take it again.
+    for (int frame = 0; frame <= DrawList::kFramesBetweenFittings; ++frame)
+        busy();
+    EXPECT_EQ(mList.HeldBytes(), busyBytes);
+
+    for (int frame = 0; frame <= 2 * DrawList::kFramesBetweenFittings; ++frame) {
+        mList.Reset(1080, 1920, {});
+        Draw('A', &mArt, {0, 0});
+    }
+    EXPECT_LT(mList.HeldBytes(), busyBytes / 10);
+    EXPECT_THAT(Calls(), ElementsAre("A"));
+}
+
 TEST_F(DrawListTest, PlacedFansLandWhereTheMapCarriesThemAndJoinWhatTheyMay) {
     Draw('A', &mGlyphs, {500, 500});
     const Pixel mark{'-', 0, 0, 255};
