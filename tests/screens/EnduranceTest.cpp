@@ -19,6 +19,9 @@ using testing::HasSubstr;
 using testing::Key;
 
 constexpr int kShortRunGestures = 3000;
+/// A race waits while its pause question is up, and one left from it comes back to the chapter map, where the monkey
+/// starts the next; so on a new farm it takes longer to see a race through to its settlement.
+constexpr int kTutorialRunGestures = 6000;
 constexpr int kThoroughGestures = 20'000;
 constexpr int kThoroughSeeds = 20;
 
@@ -32,7 +35,7 @@ size_t HeapBytes() {
 TEST(RoamingTest, TheMonkeyGetsThroughTheTutorialOfANewFarmAndDoesNoHarm) {
     const LogWatch log;
     PlayedGame game(PlayedGame::Tutorial::On);
-    const drive::Tour tour = drive::RunMonkey(game.GetDriver(), kShortRunGestures);
+    const drive::Tour tour = drive::RunMonkey(game.GetDriver(), kTutorialRunGestures);
     EXPECT_THAT(tour, Contains(Key("SettlementDialog")));
     EXPECT_GE(tour.size(), 15u);
 }
