@@ -23,10 +23,11 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
 
 /// Art drawn at exactly half or a quarter of its size takes the copy of that size.
 constexpr float kSizeTolerance = 1e-3f;
-/// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept. An eighth
-/// hardly shows, and a page in perspective is bounded loosely, by its nearest corner's scale stretched by how much
-/// nearer that corner is than the farthest: ground drawn at a fraction of its size would otherwise be bounded at just
-/// over half of it, and kept at four times the memory.
+/// How much larger than its largest copy the painter's scales may say a page is drawn before one twice its size is
+/// kept ahead of the triangles that take it, which are given it anyway in the frame that draws them. A page in
+/// perspective is bounded loosely, by its nearest corner's scale stretched by how much nearer that corner is than the
+/// farthest: ground drawn at a fraction of its size would otherwise be bounded at just over half of it, and kept at
+/// four times the memory.
 constexpr float kUnseenEnlargement = 1.125f;
 /// How many frames in a row a page is drawn no larger than its next smaller copy before its largest copy is let go
 /// of: ten seconds of drawing, so that a page drawn large for a moment, as a screen comes in, is not kept at that
