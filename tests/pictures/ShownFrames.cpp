@@ -460,7 +460,13 @@ INSTANTIATE_TEST_SUITE_P(
     Renderers, ShownFrames,
     testing::Values(Renderer{"software", 0, {"kept drawing", "cover watch", "texture budget"}},
                     Renderer{"opengl",
-                             0,
+                             // A triangle drawn from a piece of a page reads the same texels as from the whole page,
+                             // but at places worked out from other texture coordinates, and the renderer's filter
+                             // rounds its weights from those: where a piece is held, edges of art drawn at the page's
+                             // own size differ by one level now and then (measured: 18 pixels at the edge of a title,
+                             // in 41 of 2,870 pictures; none with pieces given up). A wrong picture differs by far
+                             // more.
+                             1,
                              // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                              {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
                               "texture budget", "smaller copies", "largest let go", "pieces", "glyph changes"}}),

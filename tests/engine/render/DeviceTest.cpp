@@ -177,8 +177,9 @@ protected:
 // The sprite's 40 pixels of art cover 40 of the list's at a scale of 1.
 TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsDrawnLarger) {
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width() / 2, false}));
-    EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width() / 2, false})) << "enlarged by a tenth";
-    EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width() / 2, true})) << "and a quarter";
+    // Drawn whole, a triangle shown larger than half its size takes the copy at its own size, so that copy is made.
+    EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width(), true})) << "enlarged by a tenth";
+    EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width(), true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
     EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, kept at it for a while";
 }

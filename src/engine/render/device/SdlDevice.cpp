@@ -23,10 +23,11 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex) &&
 
 /// Art drawn at exactly half or a quarter of its size takes the copy of that size.
 constexpr float kSizeTolerance = 1e-3f;
-/// How much a page's largest copy may be enlarged where it is drawn before one twice its size is kept. An eighth
-/// hardly shows, and a page in perspective is bounded loosely, by its nearest corner's scale stretched by how much
-/// nearer that corner is than the farthest: ground drawn at a fraction of its size would otherwise be bounded at just
-/// over half of it, and kept at four times the memory.
+/// How much larger than its largest copy the painter's scales may say a page is drawn before one twice its size is
+/// kept ahead of the triangles that take it, which are given it anyway in the frame that draws them. A page in
+/// perspective is bounded loosely, by its nearest corner's scale stretched by how much nearer that corner is than the
+/// farthest: ground drawn at a fraction of its size would otherwise be bounded at just over half of it, and kept at
+/// four times the memory.
 constexpr float kUnseenEnlargement = 1.125f;
 /// How many frames in a row a page is drawn no larger than its next smaller copy before its largest copy is let go
 /// of: ten seconds of drawing, so that a page drawn large for a moment, as a screen comes in, is not kept at that
@@ -187,6 +188,25 @@ int LargestCopy(const Texture& texture) {
     return largest;
 }
 
+/// The largest and the smallest copy, in halvings, that the triangles take where every copy is held: none but the
+/// texture's own size for one never drawn reduced.
+std::pair<int, int> SizesTaken(const Texture& texture, std::span<const PixelVertex> vertices,
+                               std::span<const int> indices) {
+    if (!texture.IsDrawnReduced())
+        return {0, 0};
+    const glm::vec2 texels(texture.Width(), texture.Height());
+    int largest = SdlDevice::kReducedCopies;
+    int smallest = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (const std::optional<int> size = SizeFor(vertices[indices[i]], vertices[indices[i + 1]],
+                                                    vertices[indices[i + 2]], texels, SdlDevice::kReducedCopies)) {
+            largest = std::min(largest, *size);
+            smallest = std::max(smallest, *size);
+        }
+    }
+    return {largest, smallest};
+}
+
 } // namespace
 
 SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : mRenderer(std::move(renderer)) {
@@ -255,7 +275,7 @@ void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isW
         if (!batch.texture)
             DrawTriangles(nullptr, batch.vertices, indices);
         else
-            DrawAtSizes(CopiesOf(*batch.texture), *batch.texture, batch.vertices, indices);
+            DrawAtSizes(CopiesOf(*batch.texture, batch.vertices, indices), *batch.texture, batch.vertices, indices);
     }
 }
 
@@ -296,16 +316,19 @@ std::span<const int> SdlDevice::Near(const DrawList::Batch& batch, std::span<con
 }
 
 SDL_Texture* SdlDevice::Upload(const Texture& texture) {
-    return CopiesOf(texture).At(0);
+    return CopiesOf(texture, {}, {}).At(0);
 }
 
-SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
+SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture, std::span<const PixelVertex> vertices,
+                                       std::span<const int> indices) {
     if (IsDrawnWhole())
         return WholeCopiesOf(texture);
     // What the painter has seen of the texture decides which copies a triangle could take: one drawn at half its size
     // or less never takes the copy at its own size, one drawn at a quarter or less not the half either, and one never
-    // drawn below half its size never a smaller one.
-    int largest = LargestCopy(texture);
+    // drawn below half its size never a smaller one. The triangles drawn now decide which copies must be there: each
+    // takes the copy that it would if every copy were held, so that the picture is the one drawn whole.
+    const auto [frameLargest, frameSmallest] = SizesTaken(texture, vertices, indices);
+    int largest = std::min(LargestCopy(texture), frameLargest);
     // A page drawn at its own size in a few places only keeps its own size there, and half its size elsewhere.
     const std::optional<PixelRect> part = largest == 0 ? PartToKeep(texture) : std::nullopt;
     if (part)
@@ -313,7 +336,7 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
     // One whose smallest scale nobody has said gets every copy.
     const float smallestScale = texture.SmallestDrawnScale();
     const int smallestNeeded = std::isfinite(smallestScale) ? HalvingsAt(smallestScale) : kReducedCopies;
-    const int smallest = texture.IsDrawnReduced() ? std::max(smallestNeeded, largest) : largest;
+    const int smallest = texture.IsDrawnReduced() ? std::max({smallestNeeded, largest, frameSmallest}) : largest;
     const auto refresh = [&](Copies& copies) {
         if (smallest > largest)
             mAwaitingReduction[texture.Id()] = nullptr;
@@ -322,7 +345,7 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
         return Refresh(texture, copies, largest);
     };
     Copies* copies = &mTextures.Get(texture, refresh);
-    if (copies->largest > largest && (!copies->hasShrunk || copies->wantsLarger)) {
+    if (copies->largest > largest && (!copies->hasShrunk || copies->wantsLarger || copies->largest > frameLargest)) {
         ShortcutTally::Dropped(copies->hasShrunk ? Shortcut::LargestLetGo : Shortcut::SmallerCopies);
         // Drawn larger than before, or than since its largest copy was let go of: the smaller copies stay beside it.
         Grow(texture, *copies, largest);
@@ -336,6 +359,9 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture) {
         copies->partNeededAt = mFrame;
         mTextures.Recount(texture, copies->Bytes());
     }
+    // A copy that a triangle takes now is not let go of.
+    if (frameLargest <= copies->largest)
+        copies->largestNeededAt = mFrame;
     // Made at once, as the frame's triangles are to take them: a page drawn from a larger copy until a later frame
     // would show other pixels until then.
     if (smallest > copies->smallest) {

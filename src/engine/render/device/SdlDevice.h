@@ -86,7 +86,7 @@ private:
         explicit operator bool() const { return sizes[largest] != nullptr; }
     };
 
-    Copies& CopiesOf(const Texture& texture);
+    Copies& CopiesOf(const Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
     Copies& WholeCopiesOf(const Texture& texture);
     /// Whether a texture wanted at its own size may be kept smaller, with a piece at its own size where that is drawn.
     bool MayKeepPart(const Texture& texture);
