@@ -1,4 +1,3 @@
-#include <bit>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -143,9 +142,9 @@ TEST_F(AnimationTest, AStillFigureIsDrawnAgainAsItWasUntilItsTintOrItsClothesCha
     EXPECT_EQ(middleRow(boxed)[120], middleRow(boxed)[0]) << "the paint went with the ball it lay on";
 }
 
-// A moving figure is meshed straight into the list, and one that holds still into a mesh that it keeps and places: the
-// two must lie exactly alike, or a figure would shift as it stops.
-TEST_F(AnimationTest, AFigureMeshedStraightIntoTheListLiesExactlyWhereItsKeptMeshPutsIt) {
+// A figure placed flat is meshed straight into the list, and one that fades into a mesh of its own that is then placed:
+// the two must lie exactly alike, or a figure would shift as it starts to fade.
+TEST_F(AnimationTest, AFigureMeshedStraightIntoTheListLiesExactlyWhereItsOwnMeshPutsIt) {
     // Spots cut off at the edge of the coat, so that shapes of every number of points are drawn.
     constexpr std::string_view kSpotted = R"(<rig>
       <paints coat="#ff0000"/>
@@ -156,23 +155,24 @@ TEST_F(AnimationTest, AFigureMeshedStraightIntoTheListLiesExactlyWhereItsKeptMes
         <hull within="coat" color="#00ff00">-30 -25 0 17</hull><hull within="coat" color="#00ff00">40 30 0 11</hull>
       </slot>
     </rig>)";
-    Spawn(fmt::format(R"(<Canvas><Skeleton rig="{}"/></Canvas>)", WriteRig(kSpotted)));
-    const auto vertices = [] {
+    Group& fade = *Spawn(fmt::format(R"(<Canvas><Group><Skeleton rig="{}"/></Group></Canvas>)", WriteRig(kSpotted)))
+                       .Child(0)
+                       .Get<Group>();
+    const auto places = [] {
         DrawList list;
         BuildDrawList(list, 1080, 1920);
-        std::vector<std::tuple<float, float, std::uint32_t>> found;
+        std::vector<std::pair<float, float>> found;
         for (const DrawList::Batch& batch : list.Batches()) {
-            for (const int index : batch.indices) {
-                const PixelVertex& vertex = batch.vertices[index];
-                found.emplace_back(vertex.position.x, vertex.position.y, std::bit_cast<std::uint32_t>(vertex.color));
-            }
+            for (const int index : batch.indices)
+                found.emplace_back(batch.vertices[index].position.x, batch.vertices[index].position.y);
         }
         return found;
     };
-    const auto moving = vertices();
-    const auto still = vertices();
-    EXPECT_GT(moving.size(), 100U);
-    EXPECT_EQ(moving, still);
+    const auto flat = places();
+    fade.SetAlpha(0.5f);
+    const auto fading = places();
+    EXPECT_GT(flat.size(), 100U);
+    EXPECT_EQ(flat, fading);
 }
 
 // The window redraws only the cells whose marks changed, so every pixel that a figure changes must lie in one.
@@ -204,9 +204,36 @@ TEST_F(AnimationTest, WhereverAFigureChangesThePictureItsCellsAreMarkedChanged) 
         }
         return std::pair{changed, unmarked};
     };
+    // A figure is meshed again each frame, and the cells round it are marked changed even when it holds still; but
+    // only those: a cell marked again must touch the box round the pixels that show the figure.
+    const auto strayMarks = [](const Frame& before, const Frame& after) {
+        const PixelRect bounds = after.list.Bounds();
+        const Pixel background = after.picture.Row(0)[0];
+        PixelRect shown{bounds.right, bounds.bottom, -1, -1};
+        for (int y = 0; y < bounds.bottom; ++y) {
+            for (int x = 0; x < bounds.right; ++x) {
+                if (after.picture.Row(y)[x] != background)
+                    shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x),
+                             std::max(shown.bottom, y)};
+            }
+        }
+        int stray = 0;
+        for (std::size_t cell = 0; cell < after.list.CellMarks().size(); ++cell) {
+            if (before.list.CellMarks()[cell] == after.list.CellMarks()[cell])
+                continue;
+            const int column = static_cast<int>(cell % DrawList::kGridColumns);
+            const int row = static_cast<int>(cell / DrawList::kGridColumns);
+            const bool touches = (column + 1) * bounds.right / DrawList::kGridColumns > shown.left &&
+                                 column * bounds.right / DrawList::kGridColumns <= shown.right &&
+                                 (row + 1) * bounds.bottom / DrawList::kGridRows > shown.top &&
+                                 row * bounds.bottom / DrawList::kGridRows <= shown.bottom;
+            stray += touches ? 0 : 1;
+        }
+        return stray;
+    };
 
     Frame last = frame();
-    EXPECT_TRUE(std::ranges::equal(last.list.CellMarks(), frame().list.CellMarks())) << "a still figure";
+    EXPECT_EQ(strayMarks(last, frame()), 0) << "a still figure";
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"moved", [&] { crane.GetNode().SetLocalPosition({40, 25, 0}); }},
         {"posed", [&] { crane.Play("lift", false, {}), mEngine.Play(0.2f); }},
@@ -221,7 +248,7 @@ TEST_F(AnimationTest, WhereverAFigureChangesThePictureItsCellsAreMarkedChanged) 
         EXPECT_EQ(unmarked, 0) << name;
         last = std::move(next);
     }
-    EXPECT_TRUE(std::ranges::equal(last.list.CellMarks(), frame().list.CellMarks())) << "a figure still again";
+    EXPECT_EQ(strayMarks(last, frame()), 0) << "a figure still again";
 }
 
 TEST_F(AnimationTest, BoolsRankByStateAndATriggerPlaysOut) {

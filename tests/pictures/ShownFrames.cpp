@@ -40,18 +40,20 @@ struct Journey {
     bool everyMode = false;
 };
 
-/// The journeys played: the ladder's, from the farm through the racetrack to a race and back. Each pair of plays takes
-/// about a minute on each renderer.
+/// The journeys played, which between them reach every screen of the farm and of the racetrack's modes: the farm's
+/// pages and cards (with a long name typed, and a page left alone for long enough that its largest copies go), the
+/// ladder from its search to a race and its reward, and the other modes as far as their own screens.
 const std::vector<Journey> kJourneys{
+    {"tests/pictures/farm.drive", true},
     {"tests/journeys/modes/ladder.drive", true},
+    {"tests/pictures/modes.drive", true},
 };
 
 struct Renderer {
     const char* name;
     /// The most that a channel of a picture shown may differ from the same picture drawn whole.
     int bound;
-    /// The shortcuts that its window takes, each of which the journeys must take and drop. Not the kept mesh, which no
-    /// journey takes, as every figure in play breathes.
+    /// The shortcuts that its window takes, each of which the journeys must take and drop.
     std::set<std::string> shortcuts;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/Shortcuts.h"
 #include "engine/scene/Node.h"
 
 namespace paddock {
@@ -215,17 +214,9 @@ void Skeleton::Draw(Painter& painter) {
         return;
     RefreshPose();
     const float pixelsPerUnit = painter.PixelsPerUnit();
-    const bool still = pixelsPerUnit == mMeshedPixelsPerUnit && mColor == mMeshedColor && mPose == mMeshedPose;
-    if (still && !mMesh.runs.empty() && !IsDrawnWhole()) {
-        ShortcutTally::Taken(Shortcut::KeptMesh);
-        return mMesh.Draw(painter);
-    }
-    if (!mMesh.runs.empty())
-        ShortcutTally::Dropped(Shortcut::KeptMesh);
-
-    // A figure on the move is meshed straight into the list, as keeping its mesh would cost a copy that is seldom
-    // used; one that holds still is meshed once more and kept.
-    const std::optional<AffineMap> placing = still ? std::nullopt : painter.FlatPlacing();
+    // Meshed every frame, as every figure in play breathes: straight into the list where the painter places it flat,
+    // and into the figure's own mesh, placed as it is drawn, where it does not (in depth, or fading).
+    const std::optional<AffineMap> placing = painter.FlatPlacing();
     Workspace& work = Single<Workspace>();
     if (placing) {
         work.mesher.BeginPlaced(mMesh, painter, *placing, pixelsPerUnit, mColor);
@@ -234,9 +225,6 @@ void Skeleton::Draw(Painter& painter) {
     }
     work.figure.Draw({*mRig, *mShownView, *mShownSkin, mPose, pixelsPerUnit}, work.mesher);
     work.mesher.Finish();
-    mMeshedPose = mPose;
-    mMeshedPixelsPerUnit = pixelsPerUnit;
-    mMeshedColor = mColor;
     if (!placing)
         mMesh.Draw(painter);
 }

@@ -104,11 +104,8 @@ private:
     std::vector<Pose::Placement> mPlacements;
     /// The frame that `mPose` was made for; changes within a frame clear it.
     std::optional<std::int64_t> mPosedFrame;
-    /// What was last drawn, and what it was drawn from: the same pose at the same size and tint is not traced again.
+    /// The figure's mesh where the painter does not place it flat, and otherwise the boxes round its runs last frame.
     FigureMesh mMesh;
-    Pose mMeshedPose;
-    float mMeshedPixelsPerUnit = 0;
-    Color mMeshedColor;
 
     DESCRIBE(Skeleton, Drawable, mRig, mView, mSkin, mClip, mLoop, mStartTime, mTimeScale, mColor, mWears, mBoneScales,
              mPartOf)

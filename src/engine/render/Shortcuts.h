@@ -6,8 +6,8 @@
 
 namespace paddock {
 
-/// Whether every frame is to be drawn from the scene, whole, with none of the shortcuts that spare work: no drawing,
-/// look or mesh kept from the frame before, no changed areas, no kept picture or underlay, no partial present, no
+/// Whether every frame is to be drawn from the scene, whole, with none of the shortcuts that spare work: no drawing
+/// or look kept from the frame before, no changed areas, no kept picture or underlay, no partial present, no
 /// skipping while covered, no budget for textures, every page copied at every size at once and whole, and glyph pages
 /// handed over whole. Set by `PADDOCK_DRAW_WHOLE=1` in the environment, read once, so that a frame drawn with the
 /// shortcuts can be compared with the same frame drawn without them (docs/drawing.md).
@@ -16,7 +16,6 @@ bool IsDrawnWhole();
 /// The shortcuts that drawing takes, as docs/drawing.md lists them.
 enum class Shortcut : std::uint8_t {
     KeptDrawing,
-    KeptMesh,
     ChangedAreas,
     KeptPicture,
     KeptUnderlay,

@@ -167,7 +167,9 @@ std::optional<PixelRect> GlyphAtlas::AddToLastPage(const GlyphImage& image) {
             return area;
         if (mPages.back()->Height() >= kHighestPage)
             return std::nullopt;
-        // Glyphs found this frame still draw from the page outgrown; those found later, from the larger one.
+        // Glyphs found this frame still draw from the page outgrown; those found later, from the larger one, which
+        // a device hands over whole: the glyphs added to a page are no use to one that has not had the page before.
+        ShortcutTally::Dropped(Shortcut::GlyphChanges);
         std::unique_ptr<Page> grown = mPages.back()->Grown();
         for (auto& [key, glyph] : mGlyphs) {
             if (glyph.page == mPages.back().get())
