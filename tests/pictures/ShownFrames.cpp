@@ -55,6 +55,9 @@ struct Renderer {
     int bound;
     /// The shortcuts that its window takes, each of which the journeys must take and drop.
     std::set<std::string> shortcuts;
+    /// Those that the journeys take but do not yet give up: each is given up only when a page is drawn larger again,
+    /// ten seconds or more after it was last drawn so.
+    std::set<std::string> takenOnly = {};
 };
 
 /// A picture shown: the frame's number, its size and its pixels, RGBA.
@@ -451,10 +454,10 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     for (const auto& [name, counts] : tally) {
         std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
                     static_cast<unsigned long long>(counts.second));
-        if (renderer.shortcuts.contains(name)) {
+        if (renderer.shortcuts.contains(name) || renderer.takenOnly.contains(name))
             EXPECT_GT(counts.first, 0u) << name << " was never taken";
+        if (renderer.shortcuts.contains(name))
             EXPECT_GT(counts.second, 0u) << name << " was never dropped";
-        }
     }
 }
 
@@ -471,7 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                              {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                              "texture budget", "smaller copies", "largest let go", "pieces", "glyph changes"}}),
+                              "texture budget", "smaller copies", "glyph changes"},
+                             {"largest let go", "pieces"}}),
     [](const testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
 
 } // namespace
