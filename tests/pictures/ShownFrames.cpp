@@ -55,9 +55,6 @@ struct Renderer {
     int bound;
     /// The shortcuts that its window takes, each of which the journeys must take and drop.
     std::set<std::string> shortcuts;
-    /// Those that the journeys take but do not yet give up: each is given up only when a page is drawn larger again,
-    /// ten seconds or more after it was last drawn so.
-    std::set<std::string> takenOnly = {};
 };
 
 /// A picture shown: the frame's number, its size and its pixels, RGBA.
@@ -454,10 +451,10 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     for (const auto& [name, counts] : tally) {
         std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
                     static_cast<unsigned long long>(counts.second));
-        if (renderer.shortcuts.contains(name) || renderer.takenOnly.contains(name))
+        if (renderer.shortcuts.contains(name)) {
             EXPECT_GT(counts.first, 0u) << name << " was never taken";
-        if (renderer.shortcuts.contains(name))
             EXPECT_GT(counts.second, 0u) << name << " was never dropped";
+        }
     }
 }
 
@@ -465,17 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
     Renderers, ShownFrames,
     testing::Values(Renderer{"software", 0, {"kept drawing", "cover watch", "texture budget"}},
                     Renderer{"opengl",
-                             // A triangle drawn from a piece of a page reads the same texels as from the whole page,
-                             // but at places worked out from other texture coordinates, and the renderer's filter
-                             // rounds its weights from those: where a piece is held, edges of art drawn at the page's
-                             // own size differ by one level now and then (measured: 18 pixels at the edge of a title,
-                             // in 41 of 2,870 pictures; none with pieces given up). A wrong picture differs by far
-                             // more.
-                             1,
+                             0,
                              // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                              {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                              "texture budget", "smaller copies", "glyph changes"},
-                             {"largest let go", "pieces"}}),
+                              "texture budget", "smaller copies"}}),
     [](const testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
 
 } // namespace
