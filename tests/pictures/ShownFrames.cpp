@@ -465,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
                              0,
                              // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                              {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                              "texture budget", "smaller copies"}}),
+                              "texture budget", "smaller copies", "largest let go"}}),
     [](const testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
 
 } // namespace

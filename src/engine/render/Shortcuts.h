@@ -23,6 +23,7 @@ enum class Shortcut : std::uint8_t {
     CoverWatch,
     TextureBudget,
     SmallerCopies,
+    LargestLetGo,
     kCount,
 };
 

@@ -49,10 +49,13 @@ public:
     void NoteDrawnScale(float least, float most) const {
         mSmallestScale = std::min(mSmallestScale, least);
         mLargestScale = std::max(mLargestScale, most);
+        mRecentLargestScale = std::max(mRecentLargestScale, most);
     }
     /// The least and the greatest scale that it has been drawn at, for as long as it has been.
     float SmallestDrawnScale() const { return mSmallestScale; }
     float LargestDrawnScale() const { return mLargestScale; }
+    /// The greatest scale noted since this was last asked, or none: what frames drawn since then could still take.
+    float TakeRecentLargestScale() const { return std::exchange(mRecentLargestScale, 0.0f); }
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -78,6 +81,7 @@ private:
     std::uint64_t mRevision = 0;
     mutable float mSmallestScale = std::numeric_limits<float>::infinity();
     mutable float mLargestScale = 0;
+    mutable float mRecentLargestScale = 0;
 };
 
 } // namespace paddock

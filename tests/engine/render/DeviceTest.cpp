@@ -178,7 +178,21 @@ TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsD
     EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width(), true})) << "enlarged by a tenth";
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width(), true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
-    EXPECT_EQ(DrawnAt("0.5", 700), (Kept{mPage.Width(), false})) << "once drawn at its size, kept at it";
+    EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, kept at it for a while";
+}
+
+TEST_F(KeptSizesTest, APageLongDrawnAtHalfItsSizeOrLessLetsGoOfItsFullSizeWithoutLookingDifferent) {
+    EXPECT_EQ(DrawnAt("1").width, mPage.Width());
+    EXPECT_EQ(DrawnAt("0.5", 10).width, mPage.Width());
+    const Bitmap drawnWithFullSize = mTarget;
+    EXPECT_EQ(DrawnAt("0.5", 700).width, mPage.Width() / 2) << "ten seconds on";
+    EXPECT_TRUE(std::equal(mTarget.Row(0), mTarget.Row(mTarget.Height()), drawnWithFullSize.Row(0)));
+    EXPECT_EQ(DrawnAt("0.55").width, mPage.Width()) << "drawn a little larger than half again";
+    // Drawn at its size now and then, it keeps that size.
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_EQ(DrawnAt("0.25", 400).width, mPage.Width());
+        DrawnAt("1", 1);
+    }
 }
 
 TEST_F(KeptSizesTest, APageOnlyEverDrawnAtAQuarterOfItsSizeIsKeptAtAQuarter) {

@@ -28,6 +28,10 @@ constexpr float kSizeTolerance = 1e-3f;
 /// farthest: ground drawn at a fraction of its size would otherwise be bounded at just over half of it, and kept at
 /// four times the memory.
 constexpr float kUnseenEnlargement = 1.125f;
+/// How many frames in a row a page is drawn no larger than its next smaller copy before its largest copy is let go
+/// of: ten seconds of drawing, so that a page drawn large for a moment, as a screen comes in, is not kept at that
+/// size for good, while one drawn large now and then keeps it.
+constexpr std::uint64_t kUnneededFrames = 600;
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -181,6 +185,7 @@ void SdlDevice::BeginLayers(const DrawList& list, int left, int top) {
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture) {
             mTextures.Touch(*batch.texture);
+            LetGoOfUnneededSize(*batch.texture);
         }
     }
     mTextures.LetGoOfUntouched();
@@ -196,6 +201,7 @@ void SdlDevice::EndLayers() {
     SDL_RenderSetClipRect(Renderer(), nullptr);
     SDL_RenderSetViewport(Renderer(), nullptr);
     mTextures.EndFrame();
+    ++mFrame;
     std::erase_if(mAwaitingReduction, [&](const auto& awaiting) { return !mTextures.Holds(awaiting.first); });
 }
 
@@ -288,13 +294,16 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture, std::span<const P
         return Refresh(texture, copies, largest);
     };
     Copies* copies = &mTextures.Get(texture, refresh);
-    if (copies->largest > largest) {
-        ShortcutTally::Dropped(Shortcut::SmallerCopies);
-        // Drawn larger than before: the smaller copies stay beside the larger one.
+    if (copies->largest > largest && (!copies->hasShrunk || copies->wantsLarger || copies->largest > frameLargest)) {
+        ShortcutTally::Dropped(copies->hasShrunk ? Shortcut::LargestLetGo : Shortcut::SmallerCopies);
+        // Drawn larger than before, or than since its largest copy was let go of: the smaller copies stay beside it.
         Grow(texture, *copies, largest);
         mTextures.Recount(texture, copies->Bytes());
         ++mCopiesMade;
     }
+    // A copy that a triangle takes now is not let go of.
+    if (frameLargest <= copies->largest)
+        copies->largestNeededAt = mFrame;
     // Made at once, as the frame's triangles are to take them: a page drawn from a larger copy until a later frame
     // would show other pixels until then.
     if (smallest > copies->smallest) {
@@ -319,7 +328,7 @@ std::size_t SdlDevice::Refresh(const Texture& texture, Copies& copies, int large
     SdlPtr<SDL_Texture> kept = copies.largest == largest ? std::move(copies.sizes[largest]) : nullptr;
     if (largest > 0)
         ShortcutTally::Taken(Shortcut::SmallerCopies);
-    copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision()};
+    copies = Copies{.largest = largest, .smallest = largest, .revision = texture.Revision(), .largestNeededAt = mFrame};
     // The pixels of the next copy down are kept for the smaller copies, made next, only if there are to be some.
     const auto awaiting = mAwaitingReduction.find(texture.Id());
     std::optional<Bitmap> next;
@@ -360,8 +369,35 @@ void SdlDevice::Grow(const Texture& texture, Copies& copies, int largest) {
     }
     copies.sizes[largest] = std::move(copy);
     copies.largest = largest;
+    copies.hasShrunk = false;
+    copies.wantsLarger = false;
+    copies.largestNeededAt = mFrame;
     // Pixels kept for the smaller copies were of the size that was the largest.
     mAwaitingReduction.erase(texture.Id());
+}
+
+void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
+    Copies* copies = mTextures.Find(texture);
+    // Several batches may draw from one texture, and the scales are asked for once a frame.
+    if (!copies || copies->checkedAt == mFrame || IsDrawnWhole())
+        return;
+    copies->checkedAt = mFrame;
+    // What no scale was noted for may be drawn at any size.
+    const float recent = texture.TakeRecentLargestScale();
+    const int halvings = recent > 0 ? HalvingsAt(recent) : 0;
+    copies->wantsLarger = halvings < copies->largest;
+    if (halvings <= copies->largest)
+        copies->largestNeededAt = mFrame;
+    // Only a copy with a smaller one beside it goes: the triangles that took it would have taken the smaller one, so
+    // the picture stays the same, and nothing has to be read again.
+    if (copies->smallest > copies->largest && mFrame - copies->largestNeededAt >= kUnneededFrames) {
+        ShortcutTally::Taken(Shortcut::LargestLetGo);
+        copies->sizes[copies->largest].reset();
+        ++copies->largest;
+        copies->hasShrunk = true;
+        copies->largestNeededAt = mFrame;
+        mTextures.Recount(texture, copies->Bytes());
+    }
 }
 
 void SdlDevice::Reduce(const Texture& texture, Copies& copies, int smallest) {

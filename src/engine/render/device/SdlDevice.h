@@ -65,6 +65,14 @@ private:
         int smallest = 0;
         /// The texture's revision that the copies show.
         std::uint64_t revision = 0;
+        /// The last frame whose drawing could take the largest copy, and the last that said how large it drew the
+        /// texture.
+        std::uint64_t largestNeededAt = 0;
+        std::uint64_t checkedAt = 0;
+        /// Whether the largest copy that the texture was ever drawn at has been let go of, as frames no longer drew
+        /// from it, and whether this frame draws it larger than the copies held.
+        bool hasShrunk = false;
+        bool wantsLarger = false;
 
         /// The copy nearest to the size asked for, in halvings, that is held.
         SDL_Texture* At(int size) const { return sizes[std::clamp(size, largest, smallest)].get(); }
@@ -74,6 +82,8 @@ private:
 
     Copies& CopiesOf(const Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
     Copies& WholeCopiesOf(const Texture& texture);
+    /// Lets go of a texture's largest copy once frames have long drawn it no larger than the next copy down.
+    void LetGoOfUnneededSize(const Texture& texture);
     /// Fills in a texture's copies afresh, at the largest size that it needs.
     std::size_t Refresh(const Texture& texture, Copies& copies, int largest);
     /// A copy of a texture, in halvings, made anew or into one of that size; with the pixels of the next copy down,
@@ -101,6 +111,8 @@ private:
     /// The pixels of pages still to be reduced, at the size of their next copy down, by texture; none for a page that
     /// is to be read again. Let go of when the cache lets go of the page.
     std::unordered_map<std::uint64_t, std::unique_ptr<Bitmap>> mAwaitingReduction;
+    /// Frames drawn, counted from one.
+    std::uint64_t mFrame = 1;
     int mCopiesMade = 0;
     std::vector<int> mNearIndices;
 };
