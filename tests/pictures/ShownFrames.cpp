@@ -418,6 +418,7 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     std::uint64_t shifted = 0;
     std::uint64_t mostShifted = 0;
     std::uint64_t mostBeyond = 0;
+    std::uint64_t wrong = 0;
     Play kept(journey, screens[0], renderer.name, false, folder / "shown-a");
     Play whole(journey, screens[1], renderer.name, true, folder / "shown-b");
     std::optional<Shown> a;
@@ -444,6 +445,7 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
                     most = std::max(most, difference.most);
                     mostBeyond = std::max(mostBeyond, difference.beyond);
                     const bool isWrong = difference.beyond > renderer.strays;
+                    wrong += isWrong ? 1 : 0;
                     if (isWrong && ++reported == 1) {
                         const fs::path stem =
                             fs::temp_directory_path() /
@@ -492,13 +494,15 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
         EXPECT_EQ(counts.first, 0u) << name << " was taken while drawing whole";
 
     std::printf(
-        "%s, %s: %llu pictures compared, %llu differing, by at most %d; the most pixels differing in one, "
+        "%s, %s: %llu pictures compared, %llu differing, by at most %d, %llu beyond the bound; the most pixels "
+        "differing in one, "
         "%llu, at frame %llu; %llu with edges a pixel to one side, at most %llu pixels of a picture; at most %llu "
         "pixels of a picture beyond those\n",
         renderer.name, journey.script, static_cast<unsigned long long>(compared),
-        static_cast<unsigned long long>(differing), most, static_cast<unsigned long long>(mostPixels),
-        static_cast<unsigned long long>(mostPixelsAt), static_cast<unsigned long long>(shifted),
-        static_cast<unsigned long long>(mostShifted), static_cast<unsigned long long>(mostBeyond));
+        static_cast<unsigned long long>(differing), most, static_cast<unsigned long long>(wrong),
+        static_cast<unsigned long long>(mostPixels), static_cast<unsigned long long>(mostPixelsAt),
+        static_cast<unsigned long long>(shifted), static_cast<unsigned long long>(mostShifted),
+        static_cast<unsigned long long>(mostBeyond));
     for (const auto& [name, counts] : a->tally) {
         std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
                     static_cast<unsigned long long>(counts.second));
