@@ -53,9 +53,6 @@ struct Renderer {
     std::uint64_t strays;
     /// The shortcuts that its window takes, each of which the journeys must take and drop.
     std::set<std::string> shortcuts;
-    /// Those that the journeys take but do not yet give up: each is given up only when a page is drawn larger again,
-    /// ten seconds or more after it was last drawn so.
-    std::set<std::string> takenOnly = {};
 };
 
 /// A picture shown: the frame's number, its size and its pixels, RGBA.
@@ -506,43 +503,37 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     for (const auto& [name, counts] : a->tally) {
         std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
                     static_cast<unsigned long long>(counts.second));
-        if (renderer.shortcuts.contains(name) || renderer.takenOnly.contains(name))
+        if (renderer.shortcuts.contains(name)) {
             EXPECT_GT(counts.first, 0u) << name << " was never taken";
-        if (renderer.shortcuts.contains(name))
             EXPECT_GT(counts.second, 0u) << name << " was never dropped";
+        }
     }
 }
 
 const Renderer kSoftware{"software", 0, false, 0, {"kept drawing", "cover watch", "texture budget"}};
 const Renderer kOpenGl{"opengl",
-                       // A triangle drawn from a piece of a page reads the same texels as from the whole page, but at
-                       // places worked out from other texture coordinates, and the renderer's filter rounds its
-                       // weights from those: where a piece is held, edges of art drawn at the page's own size differ
-                       // by one level now and then (measured: 18 pixels at the edge of a title, in 41 of 2,870
-                       // pictures; none with pieces given up). A wrong picture differs by far more.
-                       1,
+                       0,
                        false,
                        0,
                        // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                        {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                        "texture budget", "smaller copies", "glyph changes"},
-                       {"largest let go", "pieces"}};
+                        "texture budget", "smaller copies"}};
 // Where the output does not keep what was drawn, as on OpenGL ES, the picture is kept in a texture. Drawn there, an
 // edge covers the pixels along it a little more or less than drawn in the window, the more so along a row: the same
 // pictures differ whether the texture takes only the changed areas or the whole list each frame (measured on the
 // farm's journey: 114 of 1,306 pictures, up to 86 pixels of a picture and 226 levels, either way). On the ladder's
 // journey 8 of 730 pictures differ, each by at most one pixel that lies outside the range of the other picture's
 // pixels round it; a stale area or a look that forgot an input differs in hundreds.
-const Renderer kOpenGlEs{"opengles2",
-                         1,
-                         true,
-                         4,
-                         {"kept drawing", "changed areas", "kept picture", "cover watch", "texture budget",
-                          "smaller copies", "glyph changes"}};
+const Renderer kOpenGlEs{
+    "opengles2",
+    1,
+    true,
+    4,
+    {"kept drawing", "changed areas", "kept picture", "cover watch", "texture budget", "smaller copies"}};
 
-/// The journeys, which between them reach every screen of the farm and of the racetrack's modes, and the new
-/// player's first lessons: the farm's pages and cards (with a long name typed), the ladder from its search to a race
-/// and its reward, the other modes as far as their own screens, and the tutorial.
+/// The journeys, which between them reach every screen of the farm and of the racetrack's modes: the farm's pages and
+/// cards (with a long name typed), the ladder from its search to a race and its reward, a dodge game to its end card
+/// and the sprint to its pause, and the other modes as far as their own screens.
 const Journey kFarm{"tests/pictures/farm.drive", true};
 const Journey kLadder{"tests/journeys/modes/ladder.drive", true};
 const Journey kAdventures{"tests/journeys/modes/adventures.drive", true};

@@ -22,15 +22,17 @@ void CoverWatch::Watch(SDL_Window* window) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void CoverWatch::Notice(const SDL_Event& event) {
+bool CoverWatch::Notice(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11 || mWindow == 0)
-        return;
+        return false;
     const XEvent& message = event.syswm.msg->msg.x11.event;
     if (message.type != VisibilityNotify || message.xvisibility.window != mWindow)
-        return;
+        return false;
     const bool wasCovered = std::exchange(mIsCovered, message.xvisibility.state == VisibilityFullyObscured);
-    if (wasCovered && !mIsCovered)
-        ShortcutTally::Dropped(Shortcut::CoverWatch);
+    if (!wasCovered || mIsCovered)
+        return false;
+    ShortcutTally::Dropped(Shortcut::CoverWatch);
+    return true;
 }
 
 } // namespace paddock

@@ -11,8 +11,10 @@ public:
     /// Asks the window system to report when the window is hidden and shown again.
     void Watch(SDL_Window* window);
 
-    /// To be given every message of the window system's own that SDL passes on.
-    void Notice(const SDL_Event& event);
+    /// To be given every message of the window system's own that SDL passes on. True when it says that the window,
+    /// wholly covered until then, shows again: what it showed is gone, and the report that says so may come a frame
+    /// later.
+    bool Notice(const SDL_Event& event);
 
     bool IsCovered() const { return mIsCovered; }
 

@@ -124,12 +124,13 @@ void Window::ForgetTextures() {
 }
 
 void Window::Notice(const SDL_Event& event) {
-    mCover.Notice(event);
-    // What the window showed, or the texture that keeps it, may be gone.
+    // What the window showed, or the texture that keeps it, may be gone. A window shown again after it was covered
+    // is drawn whole at once, as the report that it was exposed may come only after its next picture.
+    const bool isShownAgain = mCover.Notice(event);
     const bool isExposed = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                              event.window.event == SDL_WINDOWEVENT_RESTORED);
-    if (isExposed || event.type == SDL_RENDER_TARGETS_RESET)
+    if (isShownAgain || isExposed || event.type == SDL_RENDER_TARGETS_RESET)
         mKept.Forget();
 }
 

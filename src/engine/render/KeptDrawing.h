@@ -30,13 +30,6 @@ struct KeptDrawing {
         std::uint64_t mark = 0;
     };
 
-    /// The scales that a texture was told it is drawn at.
-    struct Scale {
-        Page page;
-        float least = 0;
-        float most = 0;
-    };
-
     /// Where it was drawn: the painter's setting and the node's axes in pixels.
     Mat4 projection{0};
     PixelRect clip;
@@ -50,7 +43,6 @@ struct KeptDrawing {
     std::vector<PixelVertex> vertices;
     std::vector<int> indices;
     std::vector<Piece> pieces;
-    std::vector<Scale> scales;
 };
 
 } // namespace paddock

@@ -268,7 +268,7 @@ void Painter::NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) c
         pixels[i] = Vec2(projected) / projected.z;
     }
     if (nearest < kNearestDepth) {
-        return Note(texture, 0, std::numeric_limits<float>::infinity());
+        return texture.NoteDrawnScale(0, std::numeric_limits<float>::infinity());
     }
     // The edges' mean scales, stretched by how much nearer one corner is than another, bound the scale inside.
     const float across = std::max(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2]));
@@ -276,14 +276,8 @@ void Painter::NoteScale(const Texture& texture, const Rect& area, Vec2 uvSpan) c
     const float narrowAcross = std::min(glm::distance(pixels[0], pixels[1]), glm::distance(pixels[3], pixels[2]));
     const float narrowUp = std::min(glm::distance(pixels[0], pixels[3]), glm::distance(pixels[1], pixels[2]));
     const float depthRatio = farthest / nearest;
-    Note(texture, std::min(narrowAcross / texels.x, narrowUp / texels.y) / depthRatio,
-         std::max(across / texels.x, up / texels.y) * depthRatio);
-}
-
-void Painter::Note(const Texture& texture, float least, float most) const {
-    texture.NoteDrawnScale(least, most);
-    if (mKeeping)
-        mKeeping->scales.push_back({PageOf(&texture), least, most});
+    texture.NoteDrawnScale(std::min(narrowAcross / texels.x, narrowUp / texels.y) / depthRatio,
+                           std::max(across / texels.x, up / texels.y) * depthRatio);
 }
 
 void Painter::JoinRings(int count, int ringSize, bool closed) {
@@ -379,15 +373,12 @@ bool Painter::DrawKept(const KeptDrawing& kept) {
         checked = page.id;
         return true;
     };
-    if (!std::ranges::all_of(kept.pieces, isAsItWas, &KeptDrawing::Piece::page) ||
-        !std::ranges::all_of(kept.scales, isAsItWas, &KeptDrawing::Scale::page)) {
+    if (!std::ranges::all_of(kept.pieces, isAsItWas, &KeptDrawing::Piece::page)) {
         ShortcutTally::Dropped(Shortcut::KeptDrawing);
         return false;
     }
     ShortcutTally::Taken(Shortcut::KeptDrawing);
 
-    for (const KeptDrawing::Scale& scale : kept.scales)
-        scale.page.texture->NoteDrawnScale(scale.least, scale.most);
     std::uint32_t vertex = 0;
     std::uint32_t index = 0;
     for (const KeptDrawing::Piece& piece : kept.pieces) {
@@ -422,7 +413,6 @@ void Painter::BeginKeeping(KeptDrawing& kept) {
     kept.vertices.clear();
     kept.indices.clear();
     kept.pieces.clear();
-    kept.scales.clear();
     mKeeping = &kept;
 }
 

@@ -114,8 +114,6 @@ private:
     void SubmitDeep(std::span<const int> indices, const Texture* texture);
     /// Notes in what is being kept the triangles just added from `mVertices`.
     void Keep(std::span<const int> indices, const Texture* texture, Vec2 least, Vec2 most, std::uint64_t mark);
-    /// Tells a texture a scale that it is drawn at, and notes it in what is being kept.
-    void Note(const Texture& texture, float least, float most) const;
 
     DrawList& mList;
     float mPixelsPerScreenUnit;

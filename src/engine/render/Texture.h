@@ -32,9 +32,6 @@ public:
     /// The pixels halved, as `Bitmap::Halved` halves them; a texture read from a file may read it so without ever
     /// holding it whole.
     virtual Bitmap HalvedPixels() const { return Pixels()->Halved(); }
-    /// The pixels of an area that lies inside the texture; a texture read from a file may read only so far as the area
-    /// reaches, and keep only what lies in it.
-    virtual Bitmap PixelsWithin(const PixelRect& area) const { return Pixels()->Cut(area); }
     /// Takes the pixels a row at a time, from the top.
     struct RowTaker {
         virtual void Take(int y, const Pixel* row) = 0;
@@ -47,21 +44,15 @@ public:
     virtual void EachRow(RowTaker& taker) const;
     /// Whether it is drawn so much smaller than it is that it gains from reduced copies.
     virtual bool IsDrawnReduced() const = 0;
-    /// The area whose pixels have changed since a revision, for a texture that knows it: a copy made then need only be
-    /// updated there. None where the whole may have changed.
-    virtual std::optional<PixelRect> ChangedSince(std::uint64_t /*revision*/) const { return std::nullopt; }
     /// Notes between how many of the picture's pixels one of the texture's covered where it was drawn: from nothing
     /// to any number where that varies, as on the ground in perspective.
     void NoteDrawnScale(float least, float most) const {
         mSmallestScale = std::min(mSmallestScale, least);
         mLargestScale = std::max(mLargestScale, most);
-        mRecentLargestScale = std::max(mRecentLargestScale, most);
     }
     /// The least and the greatest scale that it has been drawn at, for as long as it has been.
     float SmallestDrawnScale() const { return mSmallestScale; }
     float LargestDrawnScale() const { return mLargestScale; }
-    /// The greatest scale noted since this was last asked, or none: what frames drawn since then could still take.
-    float TakeRecentLargestScale() const { return std::exchange(mRecentLargestScale, 0.0f); }
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -87,7 +78,6 @@ private:
     std::uint64_t mRevision = 0;
     mutable float mSmallestScale = std::numeric_limits<float>::infinity();
     mutable float mLargestScale = 0;
-    mutable float mRecentLargestScale = 0;
 };
 
 } // namespace paddock

@@ -125,7 +125,7 @@ TEST(SdlDevice, PagesFirstDrawnSmallerInOneFrameAllGetTheirSmallerCopies) {
         EXPECT_NEAR(picture.Row(5)[x].r, 191, 8) << "at " << x;
 }
 
-TEST_F(DrawingTest, APageReadARowAtATimeIsThePageHalvedOrCut) {
+TEST_F(DrawingTest, APageReadARowAtATimeIsThePageOrThePageHalved) {
     ASSERT_EQ(PngRows(mFolder / "atlases/page.png").Height(), 40) << "read a row at a time";
     const Texture& page = Sprite::Load("Test/Art/white")->Page();
     const std::shared_ptr<const Bitmap> pixels = page.Pixels();
@@ -141,9 +141,6 @@ TEST_F(DrawingTest, APageReadARowAtATimeIsThePageHalvedOrCut) {
     rows.read = Bitmap(page.Width(), page.Height());
     page.EachRow(rows);
     EXPECT_TRUE(same(rows.read, *pixels));
-    // Within the art, reaching into the rows below it, and the whole page with its white rows.
-    for (const PixelRect area : {PixelRect{3, 5, 17, 21}, PixelRect{0, 30, 9, 44}, pixels->Bounds()})
-        EXPECT_TRUE(same(page.PixelsWithin(area), pixels->Cut(area))) << area.top << " to " << area.bottom;
 }
 
 /// Draws a sprite in a window at one scale after another, on a page that has not been drawn before.
@@ -181,21 +178,7 @@ TEST_F(KeptSizesTest, APageDrawnAtHalfItsSizeOrLessIsKeptAtHalfItsSizeUntilItIsD
     EXPECT_EQ(DrawnAt("0.55"), (Kept{mPage.Width(), true})) << "enlarged by a tenth";
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width(), true})) << "and a quarter";
     EXPECT_EQ(DrawnAt("1").width, mPage.Width());
-    EXPECT_EQ(DrawnAt("0.5"), (Kept{mPage.Width(), false})) << "once drawn at its size, kept at it for a while";
-}
-
-TEST_F(KeptSizesTest, APageLongDrawnAtHalfItsSizeOrLessLetsGoOfItsFullSizeWithoutLookingDifferent) {
-    EXPECT_EQ(DrawnAt("1").width, mPage.Width());
-    EXPECT_EQ(DrawnAt("0.5", 10).width, mPage.Width());
-    const Bitmap drawnWithFullSize = mTarget;
-    EXPECT_EQ(DrawnAt("0.5", 700).width, mPage.Width() / 2) << "ten seconds on";
-    EXPECT_TRUE(std::equal(mTarget.Row(0), mTarget.Row(mTarget.Height()), drawnWithFullSize.Row(0)));
-    EXPECT_EQ(DrawnAt("0.55").width, mPage.Width()) << "drawn a little larger than half again";
-    // Drawn at its size now and then, it keeps that size.
-    for (int time = 0; time < 3; ++time) {
-        EXPECT_EQ(DrawnAt("0.25", 400).width, mPage.Width());
-        DrawnAt("1", 1);
-    }
+    EXPECT_EQ(DrawnAt("0.5", 700), (Kept{mPage.Width(), false})) << "once drawn at its size, kept at it";
 }
 
 TEST_F(KeptSizesTest, APageOnlyEverDrawnAtAQuarterOfItsSizeIsKeptAtAQuarter) {
@@ -207,59 +190,6 @@ TEST_F(KeptSizesTest, APageGetsSmallerCopiesOnlyOnceItIsDrawnSmaller) {
     EXPECT_EQ(DrawnAt("1"), (Kept{mPage.Width(), false}));
     EXPECT_EQ(DrawnAt("0.6"), (Kept{mPage.Width(), false}));
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width(), true}));
-}
-
-/// A page whose every texel differs from its neighbours, drawn either smaller here and there or only ever whole.
-struct Mottled final : Texture {
-    explicit Mottled(bool isDrawnReduced) : Texture(64, 64), isDrawnReduced(isDrawnReduced) {
-        for (int y = 0; y < Height(); ++y)
-            for (int x = 0; x < Width(); ++x)
-                pixels->Row(y)[x] = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
-                                     static_cast<std::uint8_t>((x * 7 + y * 13) % 256), 255};
-        PaintWhiteRows(*pixels);
-    }
-    std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
-    bool IsDrawnReduced() const override { return isDrawnReduced; }
-    bool isDrawnReduced;
-    std::shared_ptr<Bitmap> pixels = std::make_shared<Bitmap>(64, 64);
-};
-
-TEST(SdlDevice, APageDrawnAtItsSizeInOnePlaceOnlyIsKeptAtHalfWithThatPlaceAtItsSize) {
-    // Eight of its texels drawn at their size, beside the whole page at half its size and a plain square.
-    const auto draw = [](const Texture& page, Bitmap& picture) {
-        page.NoteDrawnScale(0.5f, 1);
-        DrawList list;
-        list.Reset(64, 48, kBlack);
-        list.Add(Square({0, 0}, 24, Vec2(0), Vec2(1, 0.75f), kWhitePixel), kSquare, &page, list.Bounds());
-        // One square copied as a rectangle by SDL's software renderer, and one turned, which it fills a pixel at a
-        // time.
-        list.Add(Square({28, 4}, 8, page.Uv({20, 36}), page.Uv({28, 44}), kWhitePixel), kSquare, &page, list.Bounds());
-        const std::vector<PixelVertex> turned{{{44, 3}, kWhitePixel, page.Uv({20, 36})},
-                                              {{49, 8}, kWhitePixel, page.Uv({27, 36})},
-                                              {{44, 13}, kWhitePixel, page.Uv({27, 43})},
-                                              {{39, 8}, kWhitePixel, page.Uv({20, 43})}};
-        list.Add(turned, kSquare, &page, list.Bounds());
-        list.Add(Square({40, 20}, 8, page.WhiteUv(), page.WhiteUv(), kBlue), kSquare, &page, list.Bounds());
-        BitmapDevice device(picture);
-        for (int frame = 0; frame < 3; ++frame)
-            device.Draw(list);
-        SDL_RenderPresent(device.Renderer());
-        int width = 0;
-        SDL_QueryTexture(device.Upload(page), nullptr, nullptr, &width, nullptr);
-        return width;
-    };
-    const Mottled mostlySmaller(true);
-    const Mottled whole(false);
-    Bitmap inPart(64, 48);
-    Bitmap fromWhole(64, 48);
-    EXPECT_EQ(draw(mostlySmaller, inPart), mostlySmaller.Width() / 2);
-    EXPECT_EQ(draw(whole, fromWhole), whole.Width());
-    const PixelRect drawnAtItsSize{28, 3, 50, 14};
-    for (int y = drawnAtItsSize.top; y < drawnAtItsSize.bottom; ++y)
-        EXPECT_TRUE(std::equal(inPart.Row(y) + drawnAtItsSize.left, inPart.Row(y) + drawnAtItsSize.right,
-                               fromWhole.Row(y) + drawnAtItsSize.left))
-            << "row " << y;
-    EXPECT_EQ(inPart.Row(23)[43], kBlue);
 }
 
 /// A page taller than a band of uploaded rows, which says how often it was asked for its pixels whole, and which hands
@@ -576,15 +506,15 @@ TEST(TextureCache, LetsGoOfTheCopyOfATextureThatIsGoneAtTheEndOfTheFrame) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
-TEST(SdlDevice, UpdatesACopyOnlyWhereItsTextureSaysItChanged) {
-    // Its pixels all change, but it owns to a change in a corner only, which is all that a copy should take.
-    struct Corner final : Texture {
-        Corner() : Texture(8, 8) {}
+TEST(SdlDevice, ACopyTakesAllOfWhatChangedInItsTexture) {
+    struct Painted final : Texture {
+        Painted() : Texture(8, 8) {}
         std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
         bool IsDrawnReduced() const override { return false; }
-        std::optional<PixelRect> ChangedSince(std::uint64_t) const override { return PixelRect{0, 0, 2, 2}; }
-        void Paint(Pixel color) {
-            pixels = std::make_shared<Bitmap>(8, 8, color);
+        void Paint(Pixel color, const PixelRect& area) {
+            auto painted = std::make_shared<Bitmap>(*pixels);
+            painted->Fill(area, color);
+            pixels = std::move(painted);
             MarkChanged();
         }
         std::shared_ptr<const Bitmap> pixels = std::make_shared<Bitmap>(8, 8, kRed);
@@ -599,11 +529,15 @@ TEST(SdlDevice, UpdatesACopyOnlyWhereItsTextureSaysItChanged) {
     Bitmap picture(8, 8);
     BitmapDevice device(picture);
     device.Draw(list);
-    page.Paint(kGreen);
+    // As a page of glyphs gains them: a corner, then a row across the page.
+    page.Paint(kGreen, {0, 0, 2, 2});
+    device.Draw(list);
+    page.Paint(kBlue, {0, 6, 8, 7});
     device.Draw(list);
     SDL_RenderPresent(device.Renderer());
     EXPECT_EQ(picture.Row(0)[0], kGreen);
-    EXPECT_EQ(picture.Row(6)[6], kRed);
+    EXPECT_EQ(picture.Row(6)[5], kBlue);
+    EXPECT_EQ(picture.Row(4)[4], kRed);
 }
 
 TEST(FitScreen, KeepsTheProportionsInAnyWindow) {

@@ -56,22 +56,6 @@ TEST(GlyphAtlas, APageIsWhiteWithEachGlyphsCoverageWhicheverPartOfItIsAskedFor) 
                             [](Pixel pixel) { return pixel.a > 0; }) +
                   std::ptrdiff_t{Texture::kWhiteRows} * page.Width())
         << "nothing covered but the glyph and the white rows";
-    const Bitmap part = page.PixelsWithin(glyph.area);
-    const Bitmap cut = whole->Cut(glyph.area);
-    EXPECT_TRUE(std::equal(part.Row(0), part.Row(part.Height()), cut.Row(0)));
-}
-
-TEST(GlyphAtlas, APageSaysWhereItChangedSinceARevision) {
-    GlyphAtlas atlas;
-    atlas.BeginFrame();
-    const GlyphAtlas::Glyph first = atlas.Find(U'草', 30, 0);
-    const std::uint64_t revision = first.page->Revision();
-    const GlyphAtlas::Glyph second = atlas.Find(U'原', 30, 0);
-    const GlyphAtlas::Glyph third = atlas.Find(U'A', 20, 0);
-    ASSERT_EQ(second.page, first.page);
-    EXPECT_EQ(first.page->ChangedSince(revision),
-              (PixelRect{second.area.left, second.area.top, third.area.right, second.area.bottom}));
-    EXPECT_EQ(first.page->ChangedSince(first.page->Revision()), PixelRect{}) << "nothing since";
 }
 
 } // namespace

@@ -219,26 +219,20 @@ TEST_F(DrawingTest, AShapeLeftAsItWasIsDrawnAgainJustTheSameAndOneMovedOrRecolou
     EXPECT_EQ(Seen(-320, -160), kBlue);
 }
 
-// A sprite, an image or a text that looks and lies as it did is drawn from what it added before, textures' scales
-// and all, and one changed is drawn anew.
+// A sprite, an image or a text that looks and lies as it did is drawn from what it added before, and one changed is
+// drawn anew.
 TEST_F(DrawingTest, ASpriteAnImageOrATextLeftAsItWasIsDrawnAgainJustTheSameAndOneChangedIsDrawnAnew) {
     Node& sprite = Spawn(R"(<SpriteRenderer sprite="Test/Art/white" pos="-3 0"/>)");
     Spawn(R"(<SpriteRenderer sprite="Test/Art/white" tiled="3 2" pos="3 4" color="#00f"/>)");
     Node& canvas = Spawn(R"(<Canvas><Image sprite="Test/Art/frame" size="200 100" pos="0 -400"/>)"
                          R"(<Image color="#0f0" radius="10" size="60 60" pos="300 -400"/>)"
                          R"(<Text pos="0 600" outline="4">马场 12</Text></Canvas>)");
-    const Texture& page = Sprite::Load("Test/Art/white")->Page();
     // The text's glyphs are added to their page as they are first drawn, which changes the page.
     Build();
-    page.TakeRecentLargestScale();
     const DrawList first = Build();
-    const float scale = page.TakeRecentLargestScale();
-    ASSERT_GT(scale, 0);
     // The first frame notes where each lies, the second keeps what it draws, the third draws from that.
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 3; ++frame)
         EXPECT_TRUE(IsSameDrawing(first, Build())) << frame;
-        EXPECT_EQ(page.TakeRecentLargestScale(), scale) << frame;
-    }
 
     sprite.Get<SpriteRenderer>()->SetColor(Color(0, 0, 1));
     EXPECT_FALSE(IsSameDrawing(first, Build()));

@@ -1,6 +1,5 @@
 #include "engine/render/text/GlyphAtlas.h"
 
-#include "engine/render/Shortcuts.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 
@@ -33,31 +32,16 @@ public:
     }
 
     std::shared_ptr<const Bitmap> Pixels() const override {
-        return std::make_shared<const Bitmap>(PixelsWithin({0, 0, Width(), Height()}));
-    }
-    Bitmap PixelsWithin(const PixelRect& area) const override {
-        Bitmap pixels(area.Width(), area.Height(), kClear);
-        for (int y = 0; y < pixels.Height(); ++y) {
-            const std::uint8_t* coverage = CoverageRow(area.top + y) + area.left;
-            Pixel* row = pixels.Row(y);
-            for (int x = 0; x < pixels.Width(); ++x)
+        auto pixels = std::make_shared<Bitmap>(Width(), Height(), kClear);
+        for (int y = 0; y < pixels->Height(); ++y) {
+            const std::uint8_t* coverage = CoverageRow(y);
+            Pixel* row = pixels->Row(y);
+            for (int x = 0; x < pixels->Width(); ++x)
                 row[x].a = coverage[x];
         }
         return pixels;
     }
     bool IsDrawnReduced() const override { return false; }
-
-    std::optional<PixelRect> ChangedSince(std::uint64_t revision) const override {
-        if (revision > Revision() || IsDrawnWhole())
-            return std::nullopt;
-        PixelRect changed;
-        for (auto area = mAdded.begin() + static_cast<std::ptrdiff_t>(revision); area != mAdded.end(); ++area)
-            changed = changed.IsEmpty()
-                          ? *area
-                          : PixelRect{std::min(changed.left, area->left), std::min(changed.top, area->top),
-                                      std::max(changed.right, area->right), std::max(changed.bottom, area->bottom)};
-        return changed;
-    }
 
     /// A page twice as high, with the same glyphs in the same places.
     std::unique_ptr<Page> Grown() const {
@@ -77,7 +61,6 @@ public:
             std::copy_n(image.coverage.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width,
                         CoverageRow(area->top + kMargin + y) + area->left + kMargin);
         }
-        mAdded.push_back(*area);
         MarkChanged();
         return area;
     }
@@ -110,8 +93,6 @@ private:
 
     std::vector<std::uint8_t> mCoverage;
     PixelRect mRow;
-    /// What each revision added.
-    std::vector<PixelRect> mAdded;
 };
 
 GlyphAtlas::GlyphAtlas() = default;
@@ -167,9 +148,7 @@ std::optional<PixelRect> GlyphAtlas::AddToLastPage(const GlyphImage& image) {
             return area;
         if (mPages.back()->Height() >= kHighestPage)
             return std::nullopt;
-        // Glyphs found this frame still draw from the page outgrown; those found later, from the larger one, which
-        // a device hands over whole: the glyphs added to a page are no use to one that has not had the page before.
-        ShortcutTally::Dropped(Shortcut::GlyphChanges);
+        // Glyphs found this frame still draw from the page outgrown; those found later, from the larger one.
         std::unique_ptr<Page> grown = mPages.back()->Grown();
         for (auto& [key, glyph] : mGlyphs) {
             if (glyph.page == mPages.back().get())
