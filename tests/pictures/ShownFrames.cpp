@@ -357,7 +357,7 @@ Difference Compare(const Shown& a, const Shown& b, const Renderer& renderer) {
         if (std::equal(p, p + static_cast<std::size_t>(a.width) * 4, q))
             continue;
         for (int x = 0; x < a.width; ++x) {
-            const int most = MostApart(p + x * 4, q + x * 4);
+            const int most = MostApart(p + static_cast<std::ptrdiff_t>(x) * 4, q + static_cast<std::ptrdiff_t>(x) * 4);
             if (most == 0)
                 continue;
             ++difference.pixels;
