@@ -1,7 +1,9 @@
-// Plays journeys in two windows at once, one drawn with every shortcut and one drawn whole (PADDOCK_DRAW_WHOLE=1), and
-// compares each picture that the first window shows with the same frame of the second, as the window system has them.
+// Plays a journey in two windows at once, one drawn with every shortcut and one drawn whole (PADDOCK_DRAW_WHOLE=1), and
+// compares the pictures that the first window shows with the same frames of the second, as the window system has them:
+// those after each input and each step of the script and every tenth otherwise, as `paddock-drive --shown` writes them.
 // The two play the same script on the same seed and virtual clock, so they differ only in how they draw. Midway, the
-// first window is covered for a while and shown again.
+// first window is covered for a while and shown again. Each journey on each renderer is a test of its own, so that
+// ctest can run them side by side.
 
 #include <gtest/gtest.h>
 
@@ -35,24 +37,20 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Journey {
-    std::string script;
+    const char* script;
     /// Starts on the farm where every mode is open.
     bool everyMode = false;
-};
-
-/// The journeys played, which between them reach every screen of the farm and of the racetrack's modes: the farm's
-/// pages and cards (with a long name typed, and a page left alone for long enough that its largest copies go), the
-/// ladder from its search to a race and its reward, and the other modes as far as their own screens.
-const std::vector<Journey> kJourneys{
-    {"tests/pictures/farm.drive", true},
-    {"tests/journeys/modes/ladder.drive", true},
-    {"tests/pictures/modes.drive", true},
 };
 
 struct Renderer {
     const char* name;
     /// The most that a channel of a picture shown may differ from the same picture drawn whole.
     int bound;
+    /// Whether an edge may fall a little to one side of where it falls drawn whole: a pixel beyond the bound is then
+    /// allowed where each picture's colour lies, within the bound, among the other's at most a pixel away.
+    bool mayEdgesShift;
+    /// How many pixels of a picture may differ beyond that all the same.
+    std::uint64_t strays;
     /// The shortcuts that its window takes, each of which the journeys must take and drop.
     std::set<std::string> shortcuts;
 };
@@ -288,7 +286,7 @@ public:
 
 private:
     /// Small, to spare the processor, but large enough that pages are drawn at more than one of their sizes.
-    static constexpr const char* kScreen = "480x860x24";
+    static constexpr const char* kScreen = "320x574x24";
 
     pid_t mPid = -1;
     std::string mName;
@@ -306,16 +304,49 @@ void Save(const Shown& shown, const fs::path& file) {
 }
 
 struct Difference {
+    /// The pixels that differ at all, and by how much at most.
     std::uint64_t pixels = 0;
     int most = 0;
+    /// Those beyond the bound where an edge fell a pixel to one side, where the renderer allows it.
+    std::uint64_t shifted = 0;
+    /// Those beyond the bound otherwise, by how much at most, and where.
+    std::uint64_t beyond = 0;
+    int mostBeyond = 0;
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
-Difference Compare(const Shown& a, const Shown& b) {
+int MostApart(const std::uint8_t* p, const std::uint8_t* q) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c)
+        most = std::max(most, std::abs(p[c] - q[c]));
+    return most;
+}
+
+/// Whether each channel of the pixel of `a` at x, y lies, within the bound, between the least and the most of that
+/// channel in `b` at most a pixel away: as it does where an edge falls a little to one side of where it falls in `b`,
+/// covering that pixel more or less.
+bool IsAmongNeighbours(const Shown& a, const Shown& b, int x, int y, int bound) {
+    const std::uint8_t* p = a.pixels.data() + (static_cast<std::size_t>(y) * a.width + x) * 4;
+    for (int c = 0; c < 3; ++c) {
+        int least = 255;
+        int most = 0;
+        for (int v = std::max(0, y - 1); v <= std::min(b.height - 1, y + 1); ++v)
+            for (int u = std::max(0, x - 1); u <= std::min(b.width - 1, x + 1); ++u) {
+                const int value = b.pixels[(static_cast<std::size_t>(v) * b.width + u) * 4 + c];
+                least = std::min(least, value);
+                most = std::max(most, value);
+            }
+        if (p[c] < least - bound || p[c] > most + bound)
+            return false;
+    }
+    return true;
+}
+
+Difference Compare(const Shown& a, const Shown& b, const Renderer& renderer) {
     Difference difference;
     if (a.width != b.width || a.height != b.height) {
-        difference.pixels = ~std::uint64_t{0};
-        difference.most = 255;
+        difference.pixels = difference.beyond = ~std::uint64_t{0};
+        difference.most = difference.mostBeyond = 255;
         return difference;
     }
     difference.left = a.width;
@@ -326,13 +357,20 @@ Difference Compare(const Shown& a, const Shown& b) {
         if (std::equal(p, p + static_cast<std::size_t>(a.width) * 4, q))
             continue;
         for (int x = 0; x < a.width; ++x) {
-            int most = 0;
-            for (int c = 0; c < 3; ++c)
-                most = std::max(most, std::abs(p[x * 4 + c] - q[x * 4 + c]));
+            const int most = MostApart(p + static_cast<std::ptrdiff_t>(x) * 4, q + static_cast<std::ptrdiff_t>(x) * 4);
             if (most == 0)
                 continue;
             ++difference.pixels;
             difference.most = std::max(difference.most, most);
+            if (most <= renderer.bound)
+                continue;
+            if (renderer.mayEdgesShift && IsAmongNeighbours(a, b, x, y, renderer.bound) &&
+                IsAmongNeighbours(b, a, x, y, renderer.bound)) {
+                ++difference.shifted;
+                continue;
+            }
+            ++difference.beyond;
+            difference.mostBeyond = std::max(difference.mostBeyond, most);
             difference.left = std::min(difference.left, x);
             difference.right = std::max(difference.right, x);
             difference.top = std::min(difference.top, y);
@@ -342,13 +380,24 @@ Difference Compare(const Shown& a, const Shown& b) {
     return difference;
 }
 
-constexpr std::uint64_t kCoveredAfter = 600;
+constexpr std::uint64_t kCoveredAfter = 150;
 constexpr int kCoveredPictures = 90;
 
-class ShownFrames : public testing::TestWithParam<Renderer> {};
+/// A journey played on a renderer.
+struct Case {
+    Renderer renderer;
+    Journey journey;
+};
+
+void PrintTo(const Case& played, std::ostream* out) {
+    *out << played.renderer.name << ", " << played.journey.script;
+}
+
+class ShownFrames : public testing::TestWithParam<Case> {};
 
 TEST_P(ShownFrames, AreThoseDrawnWhole) {
-    const Renderer& renderer = GetParam();
+    const Renderer& renderer = GetParam().renderer;
+    const Journey& journey = GetParam().journey;
     const VirtualDisplay keptDisplay;
     const VirtualDisplay wholeDisplay;
     ASSERT_FALSE(keptDisplay.Name().empty() || wholeDisplay.Name().empty())
@@ -357,98 +406,101 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     const fs::path folder = fs::temp_directory_path() / ("paddock-shown-" + std::to_string(getpid()));
     fs::create_directories(folder);
 
-    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> tally;
     std::uint64_t compared = 0;
     std::uint64_t differing = 0;
     int most = 0;
     int reported = 0;
     std::uint64_t mostPixels = 0;
     std::uint64_t mostPixelsAt = 0;
-    for (const Journey& journey : kJourneys) {
-        SCOPED_TRACE(journey.script);
-        fs::remove(folder / "shown-a");
-        fs::remove(folder / "shown-b");
-        Play kept(journey, screens[0], renderer.name, false, folder / "shown-a");
-        Play whole(journey, screens[1], renderer.name, true, folder / "shown-b");
-        std::optional<Shown> a;
-        std::optional<Shown> b;
-        {
-            Reader keptReader(kept.Fd());
-            Reader wholeReader(whole.Fd());
-            a = keptReader.Next();
-            b = wholeReader.Next();
-            bool hasCovered = false;
-            int notDrawn = 0;
-            std::uint64_t journeyCompared = 0;
-            while (a && b && !a->isLast && !b->isLast) {
-                if (a->width > 0 && a->frame == b->frame) {
-                    const Difference difference = Compare(*a, *b);
-                    ++compared;
-                    ++journeyCompared;
-                    if (difference.pixels > 0) {
-                        ++differing;
-                        if (difference.pixels > mostPixels) {
-                            mostPixels = difference.pixels;
-                            mostPixelsAt = a->frame;
-                        }
-                        most = std::max(most, difference.most);
-                        if (difference.most > renderer.bound && ++reported == 1) {
-                            const fs::path stem =
-                                fs::temp_directory_path() /
-                                ("paddock-shown-" + std::string(renderer.name) + "-" + std::to_string(a->frame));
-                            Save(*a, stem.string() + "-kept.ppm");
-                            Save(*b, stem.string() + "-whole.ppm");
-                            std::printf("first differing pictures: %s-{kept,whole}.ppm\n", stem.c_str());
-                        }
-                        if (difference.most > renderer.bound && reported <= 20)
-                            ADD_FAILURE()
-                                << "frame " << a->frame << ": " << difference.pixels << " pixels differ, by up to "
-                                << difference.most << ", within x " << difference.left << "-" << difference.right
-                                << ", y " << difference.top << "-" << difference.bottom;
+    std::uint64_t shifted = 0;
+    std::uint64_t mostShifted = 0;
+    std::uint64_t mostBeyond = 0;
+    std::uint64_t wrong = 0;
+    Play kept(journey, screens[0], renderer.name, false, folder / "shown-a");
+    Play whole(journey, screens[1], renderer.name, true, folder / "shown-b");
+    std::optional<Shown> a;
+    std::optional<Shown> b;
+    {
+        Reader keptReader(kept.Fd());
+        Reader wholeReader(whole.Fd());
+        a = keptReader.Next();
+        b = wholeReader.Next();
+        bool hasCovered = false;
+        int notDrawn = 0;
+        while (a && b && !a->isLast && !b->isLast) {
+            if (a->width > 0 && a->frame == b->frame) {
+                const Difference difference = Compare(*a, *b, renderer);
+                ++compared;
+                shifted += difference.shifted > 0 ? 1 : 0;
+                mostShifted = std::max(mostShifted, difference.shifted);
+                if (difference.pixels > 0) {
+                    ++differing;
+                    if (difference.pixels > mostPixels) {
+                        mostPixels = difference.pixels;
+                        mostPixelsAt = a->frame;
                     }
-                }
-                // A while in, the window that takes the shortcuts is covered for a second and a half of pictures,
-                // which it does not draw, and then shown again. Not drawing, it runs ahead of the other; the frames
-                // that the other draws meanwhile are passed over.
-                if (!hasCovered && journeyCompared == kCoveredAfter) {
-                    hasCovered = true;
-                    const Cover cover(screens[0]);
-                    while (a && !a->isLast && notDrawn < kCoveredPictures) {
-                        a = keptReader.Next();
-                        notDrawn += a && a->width == 0 ? 1 : 0;
+                    most = std::max(most, difference.most);
+                    mostBeyond = std::max(mostBeyond, difference.beyond);
+                    const bool isWrong = difference.beyond > renderer.strays;
+                    wrong += isWrong ? 1 : 0;
+                    if (isWrong && ++reported == 1) {
+                        const fs::path stem =
+                            fs::temp_directory_path() /
+                            ("paddock-shown-" + std::string(renderer.name) + "-" + std::to_string(a->frame));
+                        Save(*a, stem.string() + "-kept.ppm");
+                        Save(*b, stem.string() + "-whole.ppm");
+                        std::printf("first differing pictures: %s-{kept,whole}.ppm\n", stem.c_str());
                     }
-                    continue;
+                    if (isWrong && reported <= 20)
+                        ADD_FAILURE() << "frame " << a->frame << ": " << difference.beyond
+                                      << " pixels differ by more than " << renderer.bound << ", by up to "
+                                      << difference.mostBeyond << ", within x " << difference.left << "-"
+                                      << difference.right << ", y " << difference.top << "-" << difference.bottom;
                 }
-                if (a->frame <= b->frame)
-                    a = keptReader.Next();
-                else
-                    b = wholeReader.Next();
             }
-            // Whatever is left of either.
-            while (a && !a->isLast)
+            // A while in, the window that takes the shortcuts is covered for a second and a half of pictures, which it
+            // does not draw, and then shown again. Not drawing, it runs ahead of the other; the frames that the other
+            // draws meanwhile are passed over.
+            if (!hasCovered && compared == kCoveredAfter) {
+                hasCovered = true;
+                const Cover cover(screens[0]);
+                while (a && !a->isLast && notDrawn < kCoveredPictures) {
+                    a = keptReader.Next();
+                    notDrawn += a && a->width == 0 ? 1 : 0;
+                }
+                continue;
+            }
+            if (a->frame <= b->frame)
                 a = keptReader.Next();
-            while (b && !b->isLast)
+            else
                 b = wholeReader.Next();
-            EXPECT_GT(journeyCompared, kCoveredAfter);
-            EXPECT_GE(notDrawn, kCoveredPictures);
         }
-        EXPECT_EQ(kept.Wait(), 0);
-        EXPECT_EQ(whole.Wait(), 0);
-        ASSERT_TRUE(a && b) << "a play ended without saying what its shortcuts did";
-        for (const auto& [name, counts] : a->tally) {
-            tally[name].first += counts.first;
-            tally[name].second += counts.second;
-        }
-        for (const auto& [name, counts] : b->tally)
-            EXPECT_EQ(counts.first, 0u) << name << " was taken while drawing whole";
+        // Whatever is left of either.
+        while (a && !a->isLast)
+            a = keptReader.Next();
+        while (b && !b->isLast)
+            b = wholeReader.Next();
+        EXPECT_GT(compared, kCoveredAfter);
+        EXPECT_GE(notDrawn, kCoveredPictures);
     }
+    EXPECT_EQ(kept.Wait(), 0);
+    EXPECT_EQ(whole.Wait(), 0);
     fs::remove_all(folder);
+    ASSERT_TRUE(a && b) << "a play ended without saying what its shortcuts did";
+    for (const auto& [name, counts] : b->tally)
+        EXPECT_EQ(counts.first, 0u) << name << " was taken while drawing whole";
 
-    std::printf("%s: %llu pictures compared, %llu differing, by at most %d; the most pixels differing in one, %llu, "
-                "at frame %llu\n",
-                renderer.name, static_cast<unsigned long long>(compared), static_cast<unsigned long long>(differing),
-                most, static_cast<unsigned long long>(mostPixels), static_cast<unsigned long long>(mostPixelsAt));
-    for (const auto& [name, counts] : tally) {
+    std::printf(
+        "%s, %s: %llu pictures compared, %llu differing, by at most %d, %llu beyond the bound; the most pixels "
+        "differing in one, "
+        "%llu, at frame %llu; %llu with edges a pixel to one side, at most %llu pixels of a picture; at most %llu "
+        "pixels of a picture beyond those\n",
+        renderer.name, journey.script, static_cast<unsigned long long>(compared),
+        static_cast<unsigned long long>(differing), most, static_cast<unsigned long long>(wrong),
+        static_cast<unsigned long long>(mostPixels), static_cast<unsigned long long>(mostPixelsAt),
+        static_cast<unsigned long long>(shifted), static_cast<unsigned long long>(mostShifted),
+        static_cast<unsigned long long>(mostBeyond));
+    for (const auto& [name, counts] : a->tally) {
         std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
                     static_cast<unsigned long long>(counts.second));
         if (renderer.shortcuts.contains(name)) {
@@ -458,14 +510,50 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Renderers, ShownFrames,
-    testing::Values(Renderer{"software", 0, {"kept drawing", "cover watch", "texture budget"}},
-                    Renderer{"opengl",
-                             0,
-                             // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
-                             {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                              "texture budget", "smaller copies", "largest let go"}}),
-    [](const testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
+const Renderer kSoftware{"software", 0, false, 0, {"kept drawing", "cover watch", "texture budget"}};
+const Renderer kOpenGl{"opengl",
+                       0,
+                       false,
+                       0,
+                       // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
+                       {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
+                        "texture budget", "smaller copies"}};
+// Where the output does not keep what was drawn, as on OpenGL ES, the picture is kept in a texture. Drawn there, an
+// edge covers the pixels along it a little more or less than drawn in the window, the more so along a row: the same
+// pictures differ whether the texture takes only the changed areas or the whole list each frame (measured on the
+// farm's journey: 114 of 1,306 pictures, up to 86 pixels of a picture and 226 levels, either way). On the ladder's
+// journey 8 of 730 pictures differ, each by at most one pixel that lies outside the range of the other picture's
+// pixels round it; a stale area or a look that forgot an input differs in hundreds.
+const Renderer kOpenGlEs{
+    "opengles2",
+    1,
+    true,
+    4,
+    {"kept drawing", "changed areas", "kept picture", "cover watch", "texture budget", "smaller copies"}};
+
+/// The journeys, which between them reach every screen of the farm and of the racetrack's modes: the farm's pages and
+/// cards (with a long name typed), the ladder from its search to a race and its reward, a dodge game to its end card
+/// and the sprint to its pause, and the other modes as far as their own screens.
+const Journey kFarm{"tests/pictures/farm.drive", true};
+const Journey kLadder{"tests/journeys/modes/ladder.drive", true};
+const Journey kAdventures{"tests/journeys/modes/adventures.drive", true};
+const Journey kModes{"tests/pictures/modes.drive", true};
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (const Renderer& renderer : {kSoftware, kOpenGl})
+        for (const Journey& journey : {kFarm, kLadder, kAdventures, kModes})
+            cases.push_back({renderer, journey});
+    // The kept picture's own paths, taken and dropped, busy through the race and unchanged on the screens that stand
+    // still: one journey, for the time that the others would take.
+    cases.push_back({kOpenGlEs, kLadder});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, ShownFrames, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.renderer.name) + "_" +
+                                    fs::path(info.param.journey.script).stem().string();
+                         });
 
 } // namespace

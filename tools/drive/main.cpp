@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Shortcuts.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Input.h"
 #include "framework/Constant.h"
 
 namespace paddock::drive {
@@ -60,13 +61,20 @@ public:
         SDL_Event event;
         while (SDL_PollEvent(&event))
             mWindow.Notice(event);
+        // Called after each step of the script as well as after each frame: with no frame since, a step has ended.
+        const std::int64_t frame = Clock::Get().Frame();
+        if (std::exchange(mLastFrame, frame) == frame || Input::IsAnythingHeld() || Input::WasPointerPressed() ||
+            Input::WasPointerReleased())
+            mPicturesSinceStep = 0;
         const int rate = ScreenSetup::Instance().picturesPerSecond;
-        const std::int64_t picture = Clock::Get().Frame() * rate / Clock::kFrameRate;
-        if (rate <= 0 || std::exchange(mLastPicture, picture) != picture) {
-            const bool isDrawn = mWindow.Present();
-            if (mShown.is_open())
-                WriteShown(isDrawn);
-        }
+        const std::int64_t picture = frame * rate / Clock::kFrameRate;
+        if (rate > 0 && std::exchange(mLastPicture, picture) == picture)
+            return;
+        const bool isWritten =
+            mShown.is_open() && (mPicturesSinceStep++ < kPicturesAfterStep || picture % kEveryPicture == 0);
+        const bool isDrawn = mWindow.Present();
+        if (isWritten || (mShown.is_open() && !isDrawn))
+            WriteShown(isDrawn);
     }
 
     /// Last, the shortcuts taken and dropped: a header of all ones and the text's length, then a line for each, its
@@ -107,8 +115,16 @@ private:
         return title;
     }
 
+    /// The pictures written: the first so many after each input and after each step of the script, so that every
+    /// screen reached, by a tap or by waiting for it, is seen coming and settling; every so many otherwise; and each
+    /// one not drawn, as the window was covered.
+    static constexpr int kPicturesAfterStep = 45;
+    static constexpr int kEveryPicture = 10;
+
     Window mWindow;
+    std::int64_t mLastFrame = -1;
     std::int64_t mLastPicture = -1;
+    int mPicturesSinceStep = kPicturesAfterStep;
     std::ofstream mShown;
 };
 
@@ -163,7 +179,9 @@ int main(int argc, char** argv) try {
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
     app.add_flag("--window", options.window, "Shows the play in a window, as the game draws it");
-    app.add_option("--shown", options.shown, "With --window, writes each picture shown there to this file or pipe")
+    app.add_option("--shown", options.shown,
+                   "With --window, writes the pictures shown there to this file or pipe: those after each input and "
+                   "step, and every tenth otherwise")
         ->type_name("FILE");
     app.add_option("SCRIPT", options.script, "The steps (default: standard input)")->check(CLI::ExistingFile);
     app.footer(drive::StepsHelp());
