@@ -40,6 +40,8 @@ struct Journey {
     const char* script;
     /// Starts on the farm where every mode is open.
     bool everyMode = false;
+    /// Shortcuts that only this journey is asked to take and drop, of those that its renderer takes.
+    std::set<std::string> alone = {};
 };
 
 struct Renderer {
@@ -387,6 +389,8 @@ constexpr int kCoveredPictures = 90;
 struct Case {
     Renderer renderer;
     Journey journey;
+    /// The shortcuts that the play must take and drop.
+    std::set<std::string> asked;
 };
 
 void PrintTo(const Case& played, std::ostream* out) {
@@ -503,7 +507,7 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     for (const auto& [name, counts] : a->tally) {
         std::printf("  %-16s taken %8llu  dropped %8llu\n", name.c_str(), static_cast<unsigned long long>(counts.first),
                     static_cast<unsigned long long>(counts.second));
-        if (renderer.shortcuts.contains(name)) {
+        if (GetParam().asked.contains(name)) {
             EXPECT_GT(counts.first, 0u) << name << " was never taken";
             EXPECT_GT(counts.second, 0u) << name << " was never dropped";
         }
@@ -517,36 +521,48 @@ const Renderer kOpenGl{"opengl",
                        0,
                        // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                        {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                        "texture budget", "smaller copies"}};
+                        "texture budget", "smaller copies", "largest let go"}};
 // Where the output does not keep what was drawn, as on OpenGL ES, the picture is kept in a texture. Drawn there, an
 // edge covers the pixels along it a little more or less than drawn in the window, the more so along a row: the same
 // pictures differ whether the texture takes only the changed areas or the whole list each frame (measured on the
 // farm's journey: 114 of 1,306 pictures, up to 86 pixels of a picture and 226 levels, either way). On the ladder's
 // journey 8 of 730 pictures differ, each by at most one pixel that lies outside the range of the other picture's
 // pixels round it; a stale area or a look that forgot an input differs in hundreds.
-const Renderer kOpenGlEs{
-    "opengles2",
-    1,
-    true,
-    4,
-    {"kept drawing", "changed areas", "kept picture", "cover watch", "texture budget", "smaller copies"}};
+const Renderer kOpenGlEs{"opengles2",
+                         1,
+                         true,
+                         4,
+                         {"kept drawing", "changed areas", "kept picture", "cover watch", "texture budget",
+                          "smaller copies", "largest let go"}};
 
 /// The journeys, which between them reach every screen of the farm and of the racetrack's modes: the farm's pages and
 /// cards (with a long name typed), the ladder from its search to a race and its reward, a dodge game to its end card
 /// and the sprint to its pause, and the other modes as far as their own screens.
-const Journey kFarm{"tests/pictures/farm.drive", true};
+/// Only the farm's makes the window smaller for long enough that pages let go of their largest copies, and larger
+/// again.
+const Journey kFarm{"tests/pictures/farm.drive", true, {"largest let go"}};
 const Journey kLadder{"tests/journeys/modes/ladder.drive", true};
 const Journey kAdventures{"tests/journeys/modes/adventures.drive", true};
 const Journey kModes{"tests/pictures/modes.drive", true};
+
+Case CaseOf(const Renderer& renderer, const Journey& journey) {
+    Case played{renderer, journey, renderer.shortcuts};
+    for (const Journey& other : {kFarm, kLadder, kAdventures, kModes}) {
+        for (const std::string& name : other.alone)
+            if (!journey.alone.contains(name))
+                played.asked.erase(name);
+    }
+    return played;
+}
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const Renderer& renderer : {kSoftware, kOpenGl})
         for (const Journey& journey : {kFarm, kLadder, kAdventures, kModes})
-            cases.push_back({renderer, journey});
+            cases.push_back(CaseOf(renderer, journey));
     // The kept picture's own paths, taken and dropped, busy through the race and unchanged on the screens that stand
     // still: one journey, for the time that the others would take.
-    cases.push_back({kOpenGlEs, kLadder});
+    cases.push_back(CaseOf(kOpenGlEs, kLadder));
     return cases;
 }
 

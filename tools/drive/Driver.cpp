@@ -48,6 +48,12 @@ void Driver::Wait(float seconds) {
     Frames(FramesIn(seconds));
 }
 
+void Driver::SizeWindow(int width, int height) {
+    if (!mSizeWindow)
+        throw StepFailure("there is no window to size: play with --window");
+    mSizeWindow(width, height);
+}
+
 void Driver::TapAt(Vec2 position) {
     HoldAt(position, kTapSeconds);
 }

@@ -49,6 +49,11 @@ public:
     /// Moves the calendar on with the game in the background.
     void Away(double seconds);
 
+    /// Makes the window so many pixels wide and high, as a player dragging its corner would, where the play is shown
+    /// in one.
+    void SetWindowSizer(std::function<void(int width, int height)> sizer) { mSizeWindow = std::move(sizer); }
+    void SizeWindow(int width, int height);
+
     /// Visible, whether or not something is drawn over it.
     bool Sees(std::string_view target) const;
     bool CanTap(std::string_view target) const { return Reach(target).value.has_value(); }
@@ -76,6 +81,7 @@ private:
 
     Engine& mEngine;
     std::function<void()> mCheck;
+    std::function<void(int, int)> mSizeWindow;
 };
 
 } // namespace paddock

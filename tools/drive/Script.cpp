@@ -147,6 +147,12 @@ constexpr Step kSteps[] = {
     {"follow [SECONDS]", "do what the tutorial or a hint hand points at, until both are quiet for 4 s, or as given",
      [](Driver& d, Arguments& a) { Follow(d, a.Count() > 0 ? a.TakeFloat() : kUsualQuiet); }},
     {"monkey COUNT", "random gestures; prints how many fell on each screen", Monkey},
+    {"size WIDTH HEIGHT", "with --window, make the window so many pixels wide and high, as dragging its corner would",
+     [](Driver& d, Arguments& a) {
+         // The numbers are taken from the last.
+         const int height = ToInt(a.TakeNumber());
+         d.SizeWindow(ToInt(a.TakeNumber()), height);
+     }},
     {"away SECONDS", "move the clock on with the game in the background",
      [](Driver& d, Arguments& a) { d.Away(a.TakeNumber()); }},
     {"shot FILE.png", "save the screen", [](Driver& d, Arguments& a) { d.Shot(a.TakeText()); }},

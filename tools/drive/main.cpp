@@ -93,6 +93,8 @@ public:
     ShownPlay(const ShownPlay&) = delete;
     ShownPlay& operator=(const ShownPlay&) = delete;
 
+    void Resize(int width, int height) { mWindow.Resize(width, height); }
+
 private:
     /// Each picture shown: the frame's number, the width and height, and the pixels, RGBA from the top row; a width
     /// and height of 0 for a picture not drawn, as the window was covered.
@@ -155,6 +157,8 @@ void Play(const Options& options, const std::filesystem::path& dataFolder, Error
         if (shown)
             shown->AfterFrame();
     });
+    if (shown)
+        driver.SetWindowSizer([&](int width, int height) { shown->Resize(width, height); });
     try {
         // The first scene arrives with the first frame.
         driver.Frames(1);

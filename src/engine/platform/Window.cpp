@@ -123,6 +123,18 @@ void Window::ForgetTextures() {
     mKept.Drop();
 }
 
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(mWindow.get(), width, height);
+    constexpr Uint64 kLongestWait = 1000;
+    for (const Uint64 until = SDL_GetTicks64() + kLongestWait; SDL_GetTicks64() < until; SDL_Delay(1)) {
+        SDL_PumpEvents();
+        glm::ivec2 size{};
+        SDL_GetWindowSize(mWindow.get(), &size.x, &size.y);
+        if (size == glm::ivec2(width, height))
+            return;
+    }
+}
+
 void Window::Notice(const SDL_Event& event) {
     // What the window showed, or the texture that keeps it, may be gone. A window shown again after it was covered
     // is drawn whole at once, as the report that it was exposed may come only after its next picture.

@@ -36,6 +36,10 @@ public:
     void Notice(const SDL_Event& event);
     /// To be called when the graphics card has lost what it held.
     void ForgetTextures();
+    /// Makes the window so many pixels wide and high, as a player dragging its corner would, and waits (a second at
+    /// most) until the window system has made it so: the next picture is the first at the new size, as it is in any
+    /// play of the same script. Its messages wait for `Notice` as usual.
+    void Resize(int width, int height);
 
     /// From where the window system says the pointer is to a screen point, and back.
     Vec2 ToScreen(Vec2 windowPoint) const;

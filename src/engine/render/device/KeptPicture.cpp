@@ -99,16 +99,27 @@ bool KeptPicture::ShowInOutput(SdlDevice& device, const DrawList& list, const Pi
     SDL_Renderer* renderer = device.Renderer();
     glm::ivec2 output{};
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-    if (std::exchange(mOutputSize, output) != output || mIsShownStale)
+    const glm::ivec2 previous = std::exchange(mOutputSize, output);
+    const bool isResized = previous != output;
+    if (isResized || mIsShownStale)
         mWholeFramesLeft = 2;
     mIsShownStale = false;
     if (mWholeFramesLeft > 0 || ShareOf(changed, list.Bounds()) > kBusyShare) {
         ShortcutTally::Dropped(Shortcut::PartPresent);
         mWholeFramesLeft = std::max(0, mWholeFramesLeft - 1);
-        SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
-        if (place != PixelRect{0, 0, output.x, output.y})
-            SDL_RenderClear(renderer);
-        device.Draw(list, place.left, place.top);
+        const auto drawWhole = [&] {
+            SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+            if (place != PixelRect{0, 0, output.x, output.y})
+                SDL_RenderClear(renderer);
+            device.Draw(list, place.left, place.top);
+        };
+        // After parts alone, the back buffer takes the window's new size only at the next swap: the picture drawn
+        // before it would show what the buffer held at the old size.
+        if (isResized && previous != glm::ivec2{}) {
+            drawWhole();
+            SDL_RenderPresent(renderer);
+        }
+        drawWhole();
         return true;
     }
     ShortcutTally::Taken(Shortcut::PartPresent);
