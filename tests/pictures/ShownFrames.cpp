@@ -537,17 +537,18 @@ const Renderer kOpenGlEs{"opengles2",
 
 /// The journeys, which between them reach every screen of the farm and of the racetrack's modes: the farm's pages and
 /// cards (with a long name typed), the ladder from its search to a race and its reward, a dodge game to its end card
-/// and the sprint to its pause, and the other modes as far as their own screens.
+/// and the sprint to its pause, the other modes as far as their own screens, and a new player's opening lessons.
 /// Only the farm's makes the window smaller for long enough that pages let go of their largest copies, and larger
 /// again.
 const Journey kFarm{"tests/pictures/farm.drive", true, {"largest let go"}};
 const Journey kLadder{"tests/journeys/modes/ladder.drive", true};
 const Journey kAdventures{"tests/journeys/modes/adventures.drive", true};
 const Journey kModes{"tests/pictures/modes.drive", true};
+const Journey kTutorial{"tests/pictures/tutorial.drive"};
 
 Case CaseOf(const Renderer& renderer, const Journey& journey) {
     Case played{renderer, journey, renderer.shortcuts};
-    for (const Journey& other : {kFarm, kLadder, kAdventures, kModes}) {
+    for (const Journey& other : {kFarm, kLadder, kAdventures, kModes, kTutorial}) {
         for (const std::string& name : other.alone)
             if (!journey.alone.contains(name))
                 played.asked.erase(name);
@@ -558,7 +559,7 @@ Case CaseOf(const Renderer& renderer, const Journey& journey) {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const Renderer& renderer : {kSoftware, kOpenGl})
-        for (const Journey& journey : {kFarm, kLadder, kAdventures, kModes})
+        for (const Journey& journey : {kFarm, kLadder, kAdventures, kModes, kTutorial})
             cases.push_back(CaseOf(renderer, journey));
     // The kept picture's own paths, taken and dropped, busy through the race and unchanged on the screens that stand
     // still: one journey, for the time that the others would take.
