@@ -516,12 +516,17 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
 
 const Renderer kSoftware{"software", 0, false, 0, {"kept drawing", "cover watch", "texture budget"}};
 const Renderer kOpenGl{"opengl",
-                       0,
+                       // A triangle drawn from a piece of a page reads the same texels as from the whole page, but at
+                       // places worked out from other texture coordinates, and the renderer's filter rounds its
+                       // weights from those: where a piece is held, edges of art drawn at the page's own size differ
+                       // by one level now and then (measured: 42 of 10,284 pictures, in at most 98 pixels of one;
+                       // none with pieces given up). A wrong picture differs by far more.
+                       1,
                        false,
                        0,
                        // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                        {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                        "texture budget", "smaller copies", "largest let go"}};
+                        "texture budget", "smaller copies", "largest let go", "pieces"}};
 // Where the output does not keep what was drawn, as on OpenGL ES, the picture is kept in a texture. Drawn there, an
 // edge covers the pixels along it a little more or less than drawn in the window, the more so along a row: the same
 // pictures differ whether the texture takes only the changed areas or the whole list each frame (measured on the

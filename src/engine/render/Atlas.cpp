@@ -46,6 +46,14 @@ public:
         return Texture::HalvedPixels();
     }
 
+    /// A page drawn at its own size in a few places only is kept so there and smaller elsewhere.
+    Bitmap PixelsWithin(const PixelRect& area) const override {
+        Bitmap within;
+        if (Guarded("an atlas page", [&] { within = DecodeWithin(area); }))
+            return within;
+        return Texture::PixelsWithin(area);
+    }
+
     /// A page is as large as a few screens of pixels: a window uploads it a band of rows at a time.
     void EachRow(RowTaker& taker) const override {
         bool isRead = false;
@@ -81,6 +89,16 @@ private:
             }
         });
         return isRead ? half : Pixels()->Halved();
+    }
+
+    /// What `Pixels` would give within an area, read a row at a time down to the area's last row.
+    Bitmap DecodeWithin(const PixelRect& area) const {
+        Bitmap within(area.Width(), area.Height());
+        const bool isRead = ReadRows(area.bottom, [&](int y, const std::vector<Pixel>& row) {
+            if (y >= area.top)
+                std::copy_n(row.begin() + area.left, area.Width(), within.Row(y - area.top));
+        });
+        return isRead ? within : Pixels()->Cut(area);
     }
 
     /// Hands over the first rows of what `Pixels` would give, one at a time: the art's rows, its last row again in the

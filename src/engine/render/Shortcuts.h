@@ -24,6 +24,7 @@ enum class Shortcut : std::uint8_t {
     TextureBudget,
     SmallerCopies,
     LargestLetGo,
+    Pieces,
     kCount,
 };
 

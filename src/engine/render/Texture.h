@@ -32,6 +32,9 @@ public:
     /// The pixels halved, as `Bitmap::Halved` halves them; a texture read from a file may read it so without ever
     /// holding it whole.
     virtual Bitmap HalvedPixels() const { return Pixels()->Halved(); }
+    /// The pixels of an area that lies inside the texture; a texture read from a file may read only so far as the area
+    /// reaches, and keep only what lies in it.
+    virtual Bitmap PixelsWithin(const PixelRect& area) const { return Pixels()->Cut(area); }
     /// Takes the pixels a row at a time, from the top.
     struct RowTaker {
         virtual void Take(int y, const Pixel* row) = 0;

@@ -125,7 +125,7 @@ TEST(SdlDevice, PagesFirstDrawnSmallerInOneFrameAllGetTheirSmallerCopies) {
         EXPECT_NEAR(picture.Row(5)[x].r, 191, 8) << "at " << x;
 }
 
-TEST_F(DrawingTest, APageReadARowAtATimeIsThePageOrThePageHalved) {
+TEST_F(DrawingTest, APageReadARowAtATimeIsThePageHalvedOrCut) {
     ASSERT_EQ(PngRows(mFolder / "atlases/page.png").Height(), 40) << "read a row at a time";
     const Texture& page = Sprite::Load("Test/Art/white")->Page();
     const std::shared_ptr<const Bitmap> pixels = page.Pixels();
@@ -141,6 +141,9 @@ TEST_F(DrawingTest, APageReadARowAtATimeIsThePageOrThePageHalved) {
     rows.read = Bitmap(page.Width(), page.Height());
     page.EachRow(rows);
     EXPECT_TRUE(same(rows.read, *pixels));
+    // Within the art, reaching into the rows below it, and the whole page with its white rows.
+    for (const PixelRect area : {PixelRect{3, 5, 17, 21}, PixelRect{0, 30, 9, 44}, pixels->Bounds()})
+        EXPECT_TRUE(same(page.PixelsWithin(area), pixels->Cut(area))) << area.top << " to " << area.bottom;
 }
 
 /// Draws a sprite in a window at one scale after another, on a page that has not been drawn before.
@@ -204,6 +207,59 @@ TEST_F(KeptSizesTest, APageGetsSmallerCopiesOnlyOnceItIsDrawnSmaller) {
     EXPECT_EQ(DrawnAt("1"), (Kept{mPage.Width(), false}));
     EXPECT_EQ(DrawnAt("0.6"), (Kept{mPage.Width(), false}));
     EXPECT_EQ(DrawnAt("0.25"), (Kept{mPage.Width(), true}));
+}
+
+/// A page whose every texel differs from its neighbours, drawn either smaller here and there or only ever whole.
+struct Mottled final : Texture {
+    explicit Mottled(bool isDrawnReduced) : Texture(64, 64), isDrawnReduced(isDrawnReduced) {
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
+                pixels->Row(y)[x] = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                                     static_cast<std::uint8_t>((x * 7 + y * 13) % 256), 255};
+        PaintWhiteRows(*pixels);
+    }
+    std::shared_ptr<const Bitmap> Pixels() const override { return pixels; }
+    bool IsDrawnReduced() const override { return isDrawnReduced; }
+    bool isDrawnReduced;
+    std::shared_ptr<Bitmap> pixels = std::make_shared<Bitmap>(64, 64);
+};
+
+TEST(SdlDevice, APageDrawnAtItsSizeInOnePlaceOnlyIsKeptAtHalfWithThatPlaceAtItsSize) {
+    // Eight of its texels drawn at their size, beside the whole page at half its size and a plain square.
+    const auto draw = [](const Texture& page, Bitmap& picture) {
+        page.NoteDrawnScale(0.5f, 1);
+        DrawList list;
+        list.Reset(64, 48, kBlack);
+        list.Add(Square({0, 0}, 24, Vec2(0), Vec2(1, 0.75f), kWhitePixel), kSquare, &page, list.Bounds());
+        // One square copied as a rectangle by SDL's software renderer, and one turned, which it fills a pixel at a
+        // time.
+        list.Add(Square({28, 4}, 8, page.Uv({20, 36}), page.Uv({28, 44}), kWhitePixel), kSquare, &page, list.Bounds());
+        const std::vector<PixelVertex> turned{{{44, 3}, kWhitePixel, page.Uv({20, 36})},
+                                              {{49, 8}, kWhitePixel, page.Uv({27, 36})},
+                                              {{44, 13}, kWhitePixel, page.Uv({27, 43})},
+                                              {{39, 8}, kWhitePixel, page.Uv({20, 43})}};
+        list.Add(turned, kSquare, &page, list.Bounds());
+        list.Add(Square({40, 20}, 8, page.WhiteUv(), page.WhiteUv(), kBlue), kSquare, &page, list.Bounds());
+        BitmapDevice device(picture);
+        for (int frame = 0; frame < 3; ++frame)
+            device.Draw(list);
+        SDL_RenderPresent(device.Renderer());
+        int width = 0;
+        SDL_QueryTexture(device.Upload(page), nullptr, nullptr, &width, nullptr);
+        return width;
+    };
+    const Mottled mostlySmaller(true);
+    const Mottled whole(false);
+    Bitmap inPart(64, 48);
+    Bitmap fromWhole(64, 48);
+    EXPECT_EQ(draw(mostlySmaller, inPart), mostlySmaller.Width() / 2);
+    EXPECT_EQ(draw(whole, fromWhole), whole.Width());
+    const PixelRect drawnAtItsSize{28, 3, 50, 14};
+    for (int y = drawnAtItsSize.top; y < drawnAtItsSize.bottom; ++y)
+        EXPECT_TRUE(std::equal(inPart.Row(y) + drawnAtItsSize.left, inPart.Row(y) + drawnAtItsSize.right,
+                               fromWhole.Row(y) + drawnAtItsSize.left))
+            << "row " << y;
+    EXPECT_EQ(inPart.Row(23)[43], kBlue);
 }
 
 /// A page taller than a band of uploaded rows, which says how often it was asked for its pixels whole, and which hands

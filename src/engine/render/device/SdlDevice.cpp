@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -33,6 +34,13 @@ constexpr float kUnseenEnlargement = 1.125f;
 /// size for good, while one drawn large now and then keeps it.
 constexpr std::uint64_t kUnneededFrames = 600;
 
+/// Texels kept round the triangles that a piece of a page is for, so that the filter finds beside each one what it
+/// would on the whole page.
+constexpr int kPartMargin = 2;
+/// The most of a page, as a share of its area, that is kept as a piece at its own size rather than whole: up to that,
+/// the piece and the half copy together take less than half of what the whole and the half would.
+constexpr int kLargestPartShare = 4;
+
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
@@ -51,6 +59,43 @@ std::optional<int> SizeFor(const PixelVertex& a, const PixelVertex& b, const Pix
     const float pixelArea = std::abs(Cross(b.position - a.position, c.position - a.position));
     const float halvings = std::floor(0.5f * std::log2(texelArea / pixelArea) + kSizeTolerance);
     return std::isfinite(halvings) ? std::clamp(static_cast<int>(halvings), 0, smallest) : smallest;
+}
+
+PixelRect United(const PixelRect& a, const PixelRect& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::int64_t AreaOf(const PixelRect& rect) {
+    return rect.IsEmpty() ? 0 : std::int64_t{rect.Width()} * rect.Height();
+}
+
+/// The texels that a triangle's filter reads, with a margin.
+PixelRect TexelsRead(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, glm::vec2 texels) {
+    const glm::vec2 low = glm::min(a.uv, glm::min(b.uv, c.uv)) * texels;
+    const glm::vec2 high = glm::max(a.uv, glm::max(b.uv, c.uv)) * texels;
+    const PixelRect read{
+        static_cast<int>(std::floor(low.x)) - kPartMargin, static_cast<int>(std::floor(low.y)) - kPartMargin,
+        static_cast<int>(std::ceil(high.x)) + kPartMargin, static_cast<int>(std::ceil(high.y)) + kPartMargin};
+    return read.Intersection({0, 0, static_cast<int>(texels.x), static_cast<int>(texels.y)});
+}
+
+/// The area grown to a power of two wide and high, inside the texture, if it fits. A texel's place on the piece, its
+/// place on the page less a whole number then halved some times, is then worked out exactly, so that a triangle
+/// reads from the piece just what it would from the whole page, whatever a renderer rounds.
+std::optional<PixelRect> SpanningPowersOfTwo(const PixelRect& area, const Texture& texture) {
+    if (area.IsEmpty())
+        return area;
+    const int width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(area.Width())));
+    const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(area.Height())));
+    if (width > texture.Width() || height > texture.Height())
+        return std::nullopt;
+    const int left = std::min(area.left, texture.Width() - width);
+    const int top = std::min(area.top, texture.Height() - height);
+    return PixelRect{left, top, left + width, top + height};
 }
 
 /// Keeps the last row white, which untextured triangles sample from any of the copies.
@@ -186,6 +231,7 @@ void SdlDevice::BeginLayers(const DrawList& list, int left, int top) {
         if (batch.texture) {
             mTextures.Touch(*batch.texture);
             LetGoOfUnneededSize(*batch.texture);
+            NoteWantedPart(batch);
         }
     }
     mTextures.LetGoOfUntouched();
@@ -203,6 +249,7 @@ void SdlDevice::EndLayers() {
     mTextures.EndFrame();
     ++mFrame;
     std::erase_if(mAwaitingReduction, [&](const auto& awaiting) { return !mTextures.Holds(awaiting.first); });
+    mWantedParts.clear();
 }
 
 void SdlDevice::DrawWithin(const DrawList& list, const PixelRect& area, bool isWholeOutput, const Layer* layer) {
@@ -281,7 +328,11 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture, std::span<const P
     // drawn below half its size never a smaller one. The triangles drawn now decide which copies must be there: each
     // takes the copy that it would if every copy were held, so that the picture is the one drawn whole.
     const auto [frameLargest, frameSmallest] = SizesTaken(texture, vertices, indices);
-    const int largest = std::min(LargestCopy(texture), frameLargest);
+    int largest = std::min(LargestCopy(texture), frameLargest);
+    // A page drawn at its own size in a few places only keeps its own size there, and half its size elsewhere.
+    const std::optional<PixelRect> part = largest == 0 ? PartToKeep(texture) : std::nullopt;
+    if (part)
+        largest = 1;
     // One whose smallest scale nobody has said gets every copy.
     const float smallestScale = texture.SmallestDrawnScale();
     const int smallestNeeded = std::isfinite(smallestScale) ? HalvingsAt(smallestScale) : kReducedCopies;
@@ -300,6 +351,13 @@ SdlDevice::Copies& SdlDevice::CopiesOf(const Texture& texture, std::span<const P
         Grow(texture, *copies, largest);
         mTextures.Recount(texture, copies->Bytes());
         ++mCopiesMade;
+    }
+    if (part && !part->IsEmpty() && copies->largest > 0 && copies->partArea != *part) {
+        ShortcutTally::Taken(Shortcut::Pieces);
+        copies->part = MakeTexture(texture.PixelsWithin(*part));
+        copies->partArea = *part;
+        copies->partNeededAt = mFrame;
+        mTextures.Recount(texture, copies->Bytes());
     }
     // A copy that a triangle takes now is not let go of.
     if (frameLargest <= copies->largest)
@@ -372,8 +430,58 @@ void SdlDevice::Grow(const Texture& texture, Copies& copies, int largest) {
     copies.hasShrunk = false;
     copies.wantsLarger = false;
     copies.largestNeededAt = mFrame;
+    // The triangles that took the piece take the page at its own size now.
+    if (largest == 0) {
+        copies.part.reset();
+        copies.partArea = {};
+    }
     // Pixels kept for the smaller copies were of the size that was the largest.
     mAwaitingReduction.erase(texture.Id());
+}
+
+bool SdlDevice::MayKeepPart(const Texture& texture) {
+    // Only art that is mostly drawn smaller, on a page that halves exactly, which is not already held whole.
+    if (IsDrawnWhole() || !texture.IsDrawnReduced() || texture.Width() % 2 != 0 || texture.Height() % 2 != 0 ||
+        LargestCopy(texture) != 0)
+        return false;
+    const Copies* copies = mTextures.Find(texture);
+    return !copies || copies->revision != texture.Revision() || copies->largest > 0;
+}
+
+void SdlDevice::NoteWantedPart(const DrawList::Batch& batch) {
+    const Texture& texture = *batch.texture;
+    if (!MayKeepPart(texture))
+        return;
+    PixelRect& wanted = mWantedParts[texture.Id()];
+    const std::int64_t most = AreaOf({0, 0, texture.Width(), texture.Height()}) / kLargestPartShare;
+    const glm::vec2 texels(texture.Width(), texture.Height());
+    const auto& indices = batch.indices;
+    const auto& vertices = batch.vertices;
+    for (std::size_t i = 0; i + 2 < indices.size() && AreaOf(wanted) <= most; i += 3) {
+        const PixelVertex& a = vertices[indices[i]];
+        const PixelVertex& b = vertices[indices[i + 1]];
+        const PixelVertex& c = vertices[indices[i + 2]];
+        if (SizeFor(a, b, c, texels, kReducedCopies) == 0)
+            wanted = United(wanted, TexelsRead(a, b, c, texels));
+    }
+    if (Copies* copies = mTextures.Find(texture); copies && !wanted.IsEmpty())
+        copies->partNeededAt = mFrame;
+}
+
+std::optional<PixelRect> SdlDevice::PartToKeep(const Texture& texture) {
+    if (!MayKeepPart(texture))
+        return std::nullopt;
+    // A piece already held is grown, never cut smaller, so that sprites drawn large by turns are not read again and
+    // again.
+    const Copies* copies = mTextures.Find(texture);
+    const auto wanted = mWantedParts.find(texture.Id());
+    const std::optional<PixelRect> part =
+        SpanningPowersOfTwo(United(copies && copies->part ? copies->partArea : PixelRect{},
+                                   wanted != mWantedParts.end() ? wanted->second : PixelRect{}),
+                            texture);
+    if (!part || AreaOf(*part) > AreaOf({0, 0, texture.Width(), texture.Height()}) / kLargestPartShare)
+        return std::nullopt;
+    return part;
 }
 
 void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
@@ -382,6 +490,12 @@ void SdlDevice::LetGoOfUnneededSize(const Texture& texture) {
     if (!copies || copies->checkedAt == mFrame || IsDrawnWhole())
         return;
     copies->checkedAt = mFrame;
+    if (copies->part && mFrame - copies->partNeededAt >= kUnneededFrames) {
+        ShortcutTally::Dropped(Shortcut::Pieces);
+        copies->part.reset();
+        copies->partArea = {};
+        mTextures.Recount(texture, copies->Bytes());
+    }
     // What no scale was noted for may be drawn at any size.
     const float recent = texture.TakeRecentLargestScale();
     const int halvings = recent > 0 ? HalvingsAt(recent) : 0;
@@ -428,6 +542,7 @@ std::size_t SdlDevice::Copies::Bytes() const {
             bytes += sizeof(Pixel) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     };
     std::ranges::for_each(sizes, add);
+    add(part);
     return bytes;
 }
 
@@ -462,9 +577,14 @@ void SdlDevice::DrawTriangles(SDL_Texture* texture, std::span<const PixelVertex>
 // Texture coordinates are fractions of the page, so each copy takes the same vertices.
 void SdlDevice::DrawAtSizes(Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
                             std::span<const int> indices) {
-    if (copies.smallest == copies.largest)
+    if (copies.smallest == copies.largest && !copies.part)
         return DrawTriangles(copies.At(0), vertices, indices);
-    const auto drawRun = [&](int size, std::span<const int> run) { DrawTriangles(copies.At(size), vertices, run); };
+    const auto drawRun = [&](int size, std::span<const int> run) {
+        if (size < copies.largest && copies.part)
+            DrawFromPart(copies, texture, vertices, run);
+        else
+            DrawTriangles(copies.At(size), vertices, run);
+    };
     const glm::vec2 texels(texture.Width(), texture.Height());
     std::size_t runStart = 0;
     std::optional<int> runSize;
@@ -478,6 +598,54 @@ void SdlDevice::DrawAtSizes(Copies& copies, const Texture& texture, std::span<co
         runSize = size ? size : runSize;
     }
     drawRun(runSize.value_or(0), indices.subspan(runStart));
+}
+
+// The piece's texture coordinates are fractions of the piece, so its triangles are given vertices of their own. Every
+// triangle drawn larger this frame lies in the piece; one that does not, as a plain shape's, keeps the copy that it
+// would have had, drawn in its turn.
+void SdlDevice::DrawFromPart(const Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
+                             std::span<const int> indices) {
+    const glm::vec2 texels(texture.Width(), texture.Height());
+    const glm::vec2 origin(copies.partArea.left, copies.partArea.top);
+    const glm::vec2 size(copies.partArea.Width(), copies.partArea.Height());
+    mPartVertices.clear();
+    mPartIndices.clear();
+    mPartIndexOf.clear();
+    std::size_t outsideStart = 0;
+    const auto drawOutside = [&](std::size_t end) {
+        if (end > outsideStart)
+            DrawTriangles(copies.At(0), vertices, indices.subspan(outsideStart, end - outsideStart));
+    };
+    const auto drawInside = [&] {
+        if (!mPartIndices.empty())
+            DrawTriangles(copies.part.get(), mPartVertices, mPartIndices);
+        mPartVertices.clear();
+        mPartIndices.clear();
+        mPartIndexOf.clear();
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const PixelVertex& a = vertices[indices[i]];
+        const PixelVertex& b = vertices[indices[i + 1]];
+        const PixelVertex& c = vertices[indices[i + 2]];
+        const PixelRect read = TexelsRead(a, b, c, texels);
+        if (read.Intersection(copies.partArea) != read) {
+            drawInside();
+            continue;
+        }
+        drawOutside(i);
+        outsideStart = i + 3;
+        // Vertices shared stay shared, as a renderer may copy a pair of triangles that make a rectangle as one.
+        for (const int index : indices.subspan(i, 3)) {
+            const auto [placed, isNew] = mPartIndexOf.try_emplace(index, static_cast<int>(mPartVertices.size()));
+            if (isNew) {
+                const PixelVertex& vertex = vertices[index];
+                mPartVertices.push_back({vertex.position, vertex.color, (vertex.uv * texels - origin) / size});
+            }
+            mPartIndices.push_back(placed->second);
+        }
+    }
+    drawInside();
+    drawOutside(indices.size());
 }
 
 } // namespace paddock

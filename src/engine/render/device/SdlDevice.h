@@ -42,7 +42,8 @@ public:
 
     /// Changes whenever the same list would be drawn differently from before, as when smaller copies of a page come
     /// or a larger one is made. `KeptPicture` relies on it: it draws again only where the list changed, so whatever
-    /// makes a triangle take another copy (or other pixels) must change this too.
+    /// makes a triangle take another copy (or other pixels) must change this too. A copy let go of, or a piece, whose
+    /// triangles take the same pixels as before, need not.
     int CopiesMade() const { return mCopiesMade; }
 
     /// The renderer's copy of a texture, uploaded if need be; good until the next frame has been drawn.
@@ -73,6 +74,11 @@ private:
         /// from it, and whether this frame draws it larger than the copies held.
         bool hasShrunk = false;
         bool wantsLarger = false;
+        /// A piece of the texture at its own size, for a page whose largest copy is smaller: where the few triangles
+        /// drawn larger than that copy lie, in texels, and the last frame that drew from it.
+        PixelRect partArea;
+        SdlPtr<SDL_Texture> part;
+        std::uint64_t partNeededAt = 0;
 
         /// The copy nearest to the size asked for, in halvings, that is held.
         SDL_Texture* At(int size) const { return sizes[std::clamp(size, largest, smallest)].get(); }
@@ -82,6 +88,16 @@ private:
 
     Copies& CopiesOf(const Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
     Copies& WholeCopiesOf(const Texture& texture);
+    /// Whether a texture wanted at its own size may be kept smaller, with a piece at its own size where that is drawn.
+    bool MayKeepPart(const Texture& texture);
+    /// Notes where a batch draws its texture larger than half its size, for a texture that may keep a piece so.
+    void NoteWantedPart(const DrawList::Batch& batch);
+    /// The piece of a texture at its own size that this frame's triangles want, with that already held, if it is small
+    /// enough to be kept instead of the whole.
+    std::optional<PixelRect> PartToKeep(const Texture& texture);
+    /// Draws triangles that take a texture at its own size from the piece held of it.
+    void DrawFromPart(const Copies& copies, const Texture& texture, std::span<const PixelVertex> vertices,
+                      std::span<const int> indices);
     /// Lets go of a texture's largest copy once frames have long drawn it no larger than the next copy down.
     void LetGoOfUnneededSize(const Texture& texture);
     /// Fills in a texture's copies afresh, at the largest size that it needs.
@@ -115,6 +131,12 @@ private:
     std::uint64_t mFrame = 1;
     int mCopiesMade = 0;
     std::vector<int> mNearIndices;
+    /// By texture, the texels that this frame draws at more than half their size, with a margin for the filter.
+    std::unordered_map<std::uint64_t, PixelRect> mWantedParts;
+    std::vector<PixelVertex> mPartVertices;
+    std::vector<int> mPartIndices;
+    /// Where each of the batch's vertices went among the piece's.
+    std::unordered_map<int, int> mPartIndexOf;
 };
 
 } // namespace paddock
