@@ -42,6 +42,11 @@ struct Journey {
     bool everyMode = false;
     /// Shortcuts that only this journey is asked to take and drop, of those that its renderer takes.
     std::set<std::string> alone = {};
+    /// Of those, the ones that it is asked only to take.
+    std::set<std::string> takenOnly = {};
+    /// The display's size: small, to spare the processor, but large enough that pages are drawn at more than one of
+    /// their sizes.
+    const char* screen = "320x574x24";
 };
 
 struct Renderer {
@@ -252,7 +257,7 @@ private:
 /// first screen of a display.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const char* screen) {
         int ends[2];
         if (pipe(ends) != 0)
             return;
@@ -262,7 +267,7 @@ public:
             const std::string fd = std::to_string(ends[1]);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
             _exit(127);
         }
         close(ends[1]);
@@ -287,9 +292,6 @@ public:
     const std::string& Name() const { return mName; }
 
 private:
-    /// Small, to spare the processor, but large enough that pages are drawn at more than one of their sizes.
-    static constexpr const char* kScreen = "320x574x24";
-
     pid_t mPid = -1;
     std::string mName;
 };
@@ -402,8 +404,8 @@ class ShownFrames : public testing::TestWithParam<Case> {};
 TEST_P(ShownFrames, AreThoseDrawnWhole) {
     const Renderer& renderer = GetParam().renderer;
     const Journey& journey = GetParam().journey;
-    const VirtualDisplay keptDisplay;
-    const VirtualDisplay wholeDisplay;
+    const VirtualDisplay keptDisplay(journey.screen);
+    const VirtualDisplay wholeDisplay(journey.screen);
     ASSERT_FALSE(keptDisplay.Name().empty() || wholeDisplay.Name().empty())
         << "Xvfb could not start: ./check installs it (tools/packages.txt)";
     const std::array<std::string, 2> screens{keptDisplay.Name(), wholeDisplay.Name()};
@@ -509,7 +511,8 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
                     static_cast<unsigned long long>(counts.second));
         if (GetParam().asked.contains(name)) {
             EXPECT_GT(counts.first, 0u) << name << " was never taken";
-            EXPECT_GT(counts.second, 0u) << name << " was never dropped";
+            if (!journey.takenOnly.contains(name))
+                EXPECT_GT(counts.second, 0u) << name << " was never dropped";
         }
     }
 }
@@ -544,8 +547,9 @@ const Renderer kOpenGlEs{"opengles2",
 /// cards (with a long name typed), the ladder from its search to a race and its reward, a dodge game to its end card
 /// and the sprint to its pause, the other modes as far as their own screens, and a new player's opening lessons.
 /// Only the farm's makes the window smaller for long enough that pages let go of their largest copies, and larger
-/// again.
-const Journey kFarm{"tests/pictures/farm.drive", true, {"largest let go"}};
+/// again; and only it plays in a window large enough that a page is drawn at its own size in a few places, kept there
+/// in a piece. No journey yet draws such a page only smaller for ten seconds, which would give the piece up.
+const Journey kFarm{"tests/pictures/farm.drive", true, {"largest let go", "pieces"}, {"pieces"}, "480x860x24"};
 const Journey kLadder{"tests/journeys/modes/ladder.drive", true};
 const Journey kAdventures{"tests/journeys/modes/adventures.drive", true};
 const Journey kModes{"tests/pictures/modes.drive", true};
