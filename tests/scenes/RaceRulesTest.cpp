@@ -11,7 +11,7 @@
 #include "support/QuickRace.h"
 #include "support/RaceFields.h"
 #include "support/Thorough.h"
-#include "ui/widgets/PlayRanking.h"
+#include "widgets/PlayRanking.h"
 
 namespace paddock {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
 #include "ui/hub/breeding/BreederDialog.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

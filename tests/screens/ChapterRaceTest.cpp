@@ -8,8 +8,8 @@
 #include "model/horses/Stable.h"
 #include "model/races/ChapterRaces.h"
 #include "model/screens/HubVisit.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/RaceResults.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/RaceResults.h"
 
 namespace paddock {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "support/DriverTest.h"
-#include "ui/widgets/CurveWidget.h"
-#include "ui/widgets/RadarChart.h"
+#include "widgets/CurveWidget.h"
+#include "widgets/RadarChart.h"
 
 namespace paddock {
 namespace {

@@ -8,8 +8,8 @@
 #include "model/horses/Aptitude.h"
 #include "model/internal/Numbers.h"
 #include "ui/training/care/QteCtr.h"
-#include "ui/widgets/BookCtrl.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/BookCtrl.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

@@ -4,8 +4,8 @@
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/MessageManager.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

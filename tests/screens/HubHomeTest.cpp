@@ -1,7 +1,7 @@
 #include "ChapterFixture.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
-#include "ui/widgets/RedDotRules.h"
+#include "widgets/RedDotRules.h"
 
 namespace paddock {
 namespace {

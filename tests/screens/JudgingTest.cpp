@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "model/market/Market.h"
 #include "ui/training/market/XiangMaDialog.h"
-#include "ui/widgets/ShownNumbers.h"
-#include "ui/widgets/XiangMaWidget.h"
+#include "widgets/ShownNumbers.h"
+#include "widgets/XiangMaWidget.h"
 
 namespace paddock {
 namespace {

@@ -8,7 +8,7 @@
 #include "services/ads/DataConstant.h"
 #include "support/LocalServer.h"
 #include "ui/hub/lottery/LotteryDialog.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

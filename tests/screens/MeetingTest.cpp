@@ -5,7 +5,7 @@
 #include "framework/settings/GameSettings.h"
 #include "model/RunningManager.h"
 #include "services/time/WorldTimeManager.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

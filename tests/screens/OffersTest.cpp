@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 #include "framework/settings/GameSettings.h"
 #include "model/rewards/Rewards.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 namespace {

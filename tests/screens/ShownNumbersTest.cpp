@@ -1,4 +1,4 @@
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/ShownNumbers.h"
 
 #include <gtest/gtest.h>
 

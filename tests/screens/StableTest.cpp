@@ -6,7 +6,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -15,7 +15,7 @@
 #include "support/HubTest.h"
 #include "support/Thorough.h"
 #include "ui/hub/guide/GuideManager.h"
-#include "ui/widgets/GuideHand.h"
+#include "widgets/GuideHand.h"
 
 namespace paddock {
 namespace {

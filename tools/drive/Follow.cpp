@@ -9,7 +9,7 @@
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "ui/hub/guide/GuideManager.h"
-#include "ui/widgets/GuideHand.h"
+#include "widgets/GuideHand.h"
 
 namespace paddock::drive {
 namespace {

@@ -17,8 +17,8 @@
 #include "model/screens/HubVisit.h"
 #include "scenes/adventures/DodgeHorse.h"
 #include "scenes/adventures/SmallGameManager.h"
-#include "ui/widgets/Joystick.h"
-#include "ui/widgets/Pictures.h"
+#include "widgets/Joystick.h"
+#include "widgets/Pictures.h"
 
 namespace paddock {
 

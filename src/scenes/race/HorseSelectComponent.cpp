@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "scenes/race/RaceManager.h"
-#include "ui/widgets/HorseIconWidget.h"
+#include "widgets/HorseIconWidget.h"
 
 namespace paddock {
 

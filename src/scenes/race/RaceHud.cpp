@@ -15,9 +15,9 @@
 #include "scenes/race/RaceManager.h"
 #include "scenes/race/RaceScene.h"
 #include "scenes/race/Trackside.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/widgets/PlayRanking.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/Pictures.h"
+#include "widgets/PlayRanking.h"
 
 namespace paddock {
 namespace {

@@ -18,7 +18,7 @@
 #include "scenes/race/BattleRaceHorseObjectUnit.h"
 #include "scenes/race/RaceScene.h"
 #include "scenes/race/Track.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

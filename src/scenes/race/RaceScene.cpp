@@ -27,8 +27,8 @@
 #include "scenes/race/RaceCard.h"
 #include "scenes/race/RaceManager.h"
 #include "scenes/race/Trackside.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/PlayRanking.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/PlayRanking.h"
 
 namespace paddock {
 namespace {

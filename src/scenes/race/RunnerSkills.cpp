@@ -16,7 +16,7 @@
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/RaceManager.h"
 #include "scenes/race/RaceScene.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/RaceManager.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

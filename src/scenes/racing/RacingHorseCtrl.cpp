@@ -14,7 +14,7 @@
 #include "framework/helpers/RandomHelper.h"
 #include "model/horses/Aptitude.h"
 #include "scenes/racing/RacingManager.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

@@ -25,7 +25,7 @@
 #include "model/screens/HubVisit.h"
 #include "scenes/runner/HorseRiderCtrl.h"
 #include "scenes/runner/RunnerProps.h"
-#include "ui/widgets/Pictures.h"
+#include "widgets/Pictures.h"
 
 namespace paddock {
 namespace {

@@ -22,8 +22,8 @@
 #include "services/ads/DataConstant.h"
 #include "ui/competition/adventures/PartyCard.h"
 #include "ui/competition/adventures/TargetItem.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/Answers.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 

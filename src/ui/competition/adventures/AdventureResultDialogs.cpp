@@ -12,7 +12,7 @@
 #include "framework/helpers/Utils.h"
 #include "model/adventures/Adventures.h"
 #include "model/screens/HubVisit.h"
-#include "ui/widgets/Pictures.h"
+#include "widgets/Pictures.h"
 
 namespace paddock {
 

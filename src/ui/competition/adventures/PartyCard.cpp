@@ -13,7 +13,7 @@
 #include "model/UserModel.h"
 #include "model/adventures/Adventures.h"
 #include "model/player/Unlocks.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 

@@ -7,7 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
 #include "model/adventures/Adventures.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 

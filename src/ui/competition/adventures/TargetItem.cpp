@@ -17,7 +17,7 @@
 #include "model/adventures/Adventures.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 

@@ -13,9 +13,9 @@
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/races/ChapterRace.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

@@ -14,7 +14,7 @@
 #include "ui/competition/chapter/Chapters.h"
 #include "ui/competition/chapter/MapPointWeight.h"
 #include "ui/competition/chapter/MatchDialog.h"
-#include "ui/widgets/Cells.h"
+#include "widgets/Cells.h"
 
 namespace paddock {
 namespace {

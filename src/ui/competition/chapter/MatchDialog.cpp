@@ -20,14 +20,14 @@
 #include "ui/competition/chapter/ChapterChooseHorseItem.h"
 #include "ui/competition/chapter/Chapters.h"
 #include "ui/competition/chapter/MatchAreaItem.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/RedDotRules.h"
-#include "ui/widgets/RoadView.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Prices.h"
+#include "widgets/RedDotRules.h"
+#include "widgets/RoadView.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

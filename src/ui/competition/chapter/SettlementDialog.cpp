@@ -10,10 +10,10 @@
 #include "scenes/race/RaceManager.h"
 #include "scenes/race/RaceScene.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/RaceResults.h"
-#include "ui/widgets/UpMySelf.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Prices.h"
+#include "widgets/RaceResults.h"
+#include "widgets/UpMySelf.h"
 
 namespace paddock {
 

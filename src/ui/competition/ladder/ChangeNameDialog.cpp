@@ -10,7 +10,7 @@
 #include "model/UserModel.h"
 #include "model/ladder/Ladder.h"
 #include "model/player/Names.h"
-#include "ui/widgets/NameField.h"
+#include "widgets/NameField.h"
 
 namespace paddock {
 namespace {

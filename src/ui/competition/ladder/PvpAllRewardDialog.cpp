@@ -13,7 +13,7 @@
 #include "framework/widgets/ReuseScrollRectCtrl.h"
 #include "model/UserModel.h"
 #include "ui/competition/ladder/RankBadge.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 namespace {

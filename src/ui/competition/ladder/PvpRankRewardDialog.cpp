@@ -6,7 +6,7 @@
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/competition/ladder/RankBadge.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 

@@ -19,10 +19,10 @@
 #include "model/player/Guide.h"
 #include "scenes/race/RaceManager.h"
 #include "ui/competition/chapter/ChapterChooseHorseItem.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/RoadView.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/RoadView.h"
 
 namespace paddock {
 namespace {

@@ -15,7 +15,7 @@
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "services/time/WorldTimeManager.h"
-#include "ui/widgets/Answers.h"
+#include "widgets/Answers.h"
 
 namespace paddock {
 

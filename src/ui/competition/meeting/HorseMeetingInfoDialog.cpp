@@ -14,12 +14,12 @@
 #include "model/meeting/MeetingRace.h"
 #include "model/screens/Navigation.h"
 #include "scenes/race/RaceManager.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/RoadView.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Pictures.h"
+#include "widgets/Prices.h"
+#include "widgets/RoadView.h"
 
 namespace paddock {
 

@@ -9,9 +9,9 @@
 #include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/RaceResults.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Prices.h"
+#include "widgets/RaceResults.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -13,9 +13,9 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/Pictures.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

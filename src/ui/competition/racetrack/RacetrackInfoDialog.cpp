@@ -16,8 +16,8 @@
 #include "model/tasks/Tasks.h"
 #include "ui/competition/racetrack/LevelRows.h"
 #include "ui/competition/racetrack/Modes.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Cells.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

@@ -14,8 +14,8 @@
 #include "model/tasks/TaskInfo.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -10,8 +10,8 @@
 #include "model/tolvane/Tolvane.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Match.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/UpMySelf.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/UpMySelf.h"
 
 namespace paddock {
 

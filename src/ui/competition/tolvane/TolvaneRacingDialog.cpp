@@ -17,9 +17,9 @@
 #include "model/tolvane/Tolvane.h"
 #include "services/ads/DataConstant.h"
 #include "services/time/WorldTimeManager.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Answers.h"
+#include "widgets/Pictures.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

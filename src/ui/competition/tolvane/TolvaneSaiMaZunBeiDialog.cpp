@@ -13,7 +13,7 @@
 #include "ui/competition/tolvane/Cards.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "ui/competition/tolvane/Match.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -14,8 +14,8 @@
 #include "model/horses/Aptitude.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Answers.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 namespace {

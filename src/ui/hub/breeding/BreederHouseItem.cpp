@@ -11,8 +11,8 @@
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

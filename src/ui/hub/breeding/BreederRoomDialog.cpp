@@ -6,7 +6,7 @@
 #include "model/UserModel.h"
 #include "model/player/Unlocks.h"
 #include "ui/hub/breeding/BreederHouseItem.h"
-#include "ui/widgets/Cells.h"
+#include "widgets/Cells.h"
 
 namespace paddock {
 

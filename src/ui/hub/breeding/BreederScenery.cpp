@@ -20,11 +20,11 @@
 #include "model/breeding/Breeding.h"
 #include "model/horses/Aptitude.h"
 #include "ui/hub/breeding/BreederDialog.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/XiangMaWidget.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Prices.h"
+#include "widgets/XiangMaWidget.h"
 
 namespace paddock {
 namespace {

@@ -2,9 +2,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManager.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseHandbookItem.h"
-#include "ui/widgets/HorseIconWidget.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseHandbookItem.h"
+#include "widgets/HorseIconWidget.h"
 
 namespace paddock {
 

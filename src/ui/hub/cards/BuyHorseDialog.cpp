@@ -14,12 +14,12 @@
 #include "model/UserModel.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

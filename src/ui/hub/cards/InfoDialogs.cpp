@@ -9,8 +9,8 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/player/Goods.h"
-#include "ui/widgets/HorseInfoWidget.h"
-#include "ui/widgets/HorseTalentWidget.h"
+#include "widgets/HorseInfoWidget.h"
+#include "widgets/HorseTalentWidget.h"
 
 namespace paddock {
 

@@ -4,9 +4,9 @@
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/Cells.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/saving/Clone.h"
 #include "model/UserModel.h"
-#include "ui/widgets/HorseInfoWidget.h"
+#include "widgets/HorseInfoWidget.h"
 
 namespace paddock {
 

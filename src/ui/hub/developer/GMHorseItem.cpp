@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "model/developer/DeveloperTools.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Pictures.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Pictures.h"
 
 namespace paddock {
 

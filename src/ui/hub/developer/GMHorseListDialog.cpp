@@ -3,7 +3,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "ui/hub/developer/GMHorseItem.h"
-#include "ui/widgets/Cells.h"
+#include "widgets/Cells.h"
 
 namespace paddock {
 

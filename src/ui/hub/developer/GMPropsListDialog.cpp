@@ -11,9 +11,9 @@
 #include "model/UserModel.h"
 #include "model/developer/SaveSlots.h"
 #include "services/time/WorldTimeManager.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Cells.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/hub/guide/GuidanceCut.h"
 #include "ui/hub/guide/GuideSpeech.h"
 #include "ui/hub/guide/SoftGuide.h"
-#include "ui/widgets/GuideHand.h"
+#include "widgets/GuideHand.h"
 
 namespace paddock {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
-#include "ui/widgets/GuideHand.h"
+#include "widgets/GuideHand.h"
 
 namespace paddock {
 

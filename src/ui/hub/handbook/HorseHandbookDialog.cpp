@@ -5,8 +5,8 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/ReuseScrollRectCtrl.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseHandbookItem.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseHandbookItem.h"
 
 namespace paddock {
 namespace {

@@ -16,13 +16,13 @@
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
 #include "ui/hub/handbook/HorseHandbookTask.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseHandbookItem.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Answers.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseHandbookItem.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Pictures.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

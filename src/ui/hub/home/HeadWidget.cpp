@@ -11,7 +11,7 @@
 #include "framework/overlays/ShowRewardComponent.h"
 #include "model/UserModel.h"
 #include "model/tasks/Tasks.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "ui/widgets/Pictures.h"
+#include "widgets/Pictures.h"
 
 namespace paddock {
 

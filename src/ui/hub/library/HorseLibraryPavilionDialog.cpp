@@ -16,9 +16,9 @@
 #include "model/screens/Navigation.h"
 #include "ui/hub/library/Books.h"
 #include "ui/hub/library/Shelves.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Cells.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

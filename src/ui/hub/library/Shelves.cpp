@@ -12,7 +12,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "ui/hub/library/Books.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

@@ -13,8 +13,8 @@
 #include "model/rewards/Lottery.h"
 #include "model/screens/Navigation.h"
 #include "services/server/NetConfigManager.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Answers.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

@@ -7,7 +7,7 @@
 #include "model/player/Unlocks.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/OfferDialog.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 

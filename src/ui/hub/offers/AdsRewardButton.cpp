@@ -9,7 +9,7 @@
 #include "model/rewards/Rewards.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/RandomMoveCtrl.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

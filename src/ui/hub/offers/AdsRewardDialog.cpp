@@ -8,7 +8,7 @@
 #include "services/ads/DataConstant.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/hub/offers/OfferDialog.h"
-#include "ui/widgets/Answers.h"
+#include "widgets/Answers.h"
 
 namespace paddock {
 

@@ -9,8 +9,8 @@
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/OfferDialog.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Tickets.h"
+#include "widgets/Answers.h"
+#include "widgets/Tickets.h"
 
 namespace paddock {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/care/HoofCare.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/OfferDialog.h"
-#include "ui/widgets/HorseIconWidget.h"
+#include "widgets/HorseIconWidget.h"
 
 namespace paddock {
 

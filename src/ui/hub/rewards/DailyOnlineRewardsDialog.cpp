@@ -12,10 +12,10 @@
 #include "model/rewards/Rewards.h"
 #include "ui/hub/rewards/OnlineTime.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Answers.h"
+#include "widgets/Cells.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

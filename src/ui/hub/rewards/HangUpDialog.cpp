@@ -12,9 +12,9 @@
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Answers.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

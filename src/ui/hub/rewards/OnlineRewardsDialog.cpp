@@ -10,10 +10,10 @@
 #include "model/horses/RewardHorses.h"
 #include "model/rewards/Rewards.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Answers.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

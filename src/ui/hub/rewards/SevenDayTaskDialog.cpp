@@ -13,8 +13,8 @@
 #include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/SevenDayTaskItem.h"
 #include "ui/hub/rewards/TaskActivationReward.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Cells.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 namespace {

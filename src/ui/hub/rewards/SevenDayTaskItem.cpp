@@ -11,10 +11,10 @@
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/Progress.h"
-#include "ui/widgets/TaskRewards.h"
+#include "widgets/Answers.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/Progress.h"
+#include "widgets/TaskRewards.h"
 
 namespace paddock {
 

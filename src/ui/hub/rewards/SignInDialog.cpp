@@ -10,8 +10,8 @@
 #include "model/player/Unlocks.h"
 #include "model/rewards/Rewards.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/GoodsItem.h"
+#include "widgets/Answers.h"
+#include "widgets/GoodsItem.h"
 
 namespace paddock {
 namespace {

@@ -14,8 +14,8 @@
 #include "model/horses/RewardHorses.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/rewards/Payout.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/Answers.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "model/UserModel.h"
 #include "ui/hub/sale/SaleHorseSlot.h"
-#include "ui/widgets/Cells.h"
+#include "widgets/Cells.h"
 
 namespace paddock {
 

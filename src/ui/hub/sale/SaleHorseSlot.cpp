@@ -13,9 +13,9 @@
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Answers.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -2,8 +2,8 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/HorseInfoWidget.h"
+#include "widgets/Answers.h"
+#include "widgets/HorseInfoWidget.h"
 
 namespace paddock {
 

@@ -8,8 +8,8 @@
 #include "model/horses/Aptitude.h"
 #include "services/device/PlatformHelper.h"
 #include "services/sdk/SDKManager.h"
-#include "ui/widgets/GoodsItem.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/GoodsItem.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 

@@ -7,7 +7,7 @@
 #include "model/breeding/Breeding.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 namespace {

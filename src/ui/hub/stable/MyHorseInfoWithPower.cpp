@@ -3,7 +3,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Math.h"
 #include "model/horses/Aptitude.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 

@@ -5,9 +5,9 @@
 #include "model/horses/Stable.h"
 #include "model/player/Names.h"
 #include "ui/hub/stable/MyHorseInfoWithPower.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/NameField.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/NameField.h"
 
 namespace paddock {
 

@@ -3,10 +3,10 @@
 #include "model/UserModel.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Stable.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Answers.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

@@ -12,7 +12,7 @@
 #include "model/player/Guide.h"
 #include "model/screens/Navigation.h"
 #include "ui/hub/stable/StableHorseCard.h"
-#include "ui/widgets/Answers.h"
+#include "widgets/Answers.h"
 
 namespace paddock {
 namespace {

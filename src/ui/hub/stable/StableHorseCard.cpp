@@ -7,14 +7,14 @@
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"
 #include "model/horses/Stable.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "ui/hub/stable/HorseChoice.h"
 #include "ui/hub/stable/MyHorseInfoWithPower.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 

@@ -12,10 +12,10 @@
 #include "model/UserModel.h"
 #include "model/player/Unlocks.h"
 #include "ui/hub/stable/StablePlace.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

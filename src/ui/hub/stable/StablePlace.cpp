@@ -3,7 +3,7 @@
 #include "model/horses/Stable.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/Answers.h"
+#include "widgets/Answers.h"
 
 namespace paddock {
 

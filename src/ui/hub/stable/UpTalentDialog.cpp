@@ -7,10 +7,10 @@
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/horses/Stable.h"
-#include "ui/widgets/Answers.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseTalentWidget.h"
+#include "widgets/Answers.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseTalentWidget.h"
 
 namespace paddock {
 namespace {

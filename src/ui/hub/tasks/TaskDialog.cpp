@@ -11,8 +11,8 @@
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/tasks/DailyTaskItem.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Cells.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

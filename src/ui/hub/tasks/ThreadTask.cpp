@@ -9,7 +9,7 @@
 #include "model/GameHooks.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

@@ -9,7 +9,7 @@
 #include "ui/training/care/CareSession.h"
 #include "ui/training/care/CareTool.h"
 #include "ui/training/care/QteCtr.h"
-#include "ui/widgets/BookCtrl.h"
+#include "widgets/BookCtrl.h"
 
 namespace paddock {
 

@@ -8,7 +8,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

@@ -23,7 +23,7 @@
 #include "ui/training/care/CareTool.h"
 #include "ui/training/care/QteCtr.h"
 #include "ui/training/care/RepaireTitleItem.h"
-#include "ui/widgets/Tickets.h"
+#include "widgets/Tickets.h"
 
 namespace paddock {
 

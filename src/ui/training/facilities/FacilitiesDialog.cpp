@@ -20,7 +20,7 @@
 #include "scenes/training/CameraMoveCtr.h"
 #include "ui/training/facilities/FacilitiesItem.h"
 #include "ui/training/facilities/FacilityDisplay.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

@@ -12,8 +12,8 @@
 #include "model/training/Training.h"
 #include "scenes/training/CameraMoveCtr.h"
 #include "scenes/training/TrainScene.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

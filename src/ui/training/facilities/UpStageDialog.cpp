@@ -12,7 +12,7 @@
 #include "model/UserModel.h"
 #include "model/player/Unlocks.h"
 #include "ui/training/facilities/FacilityDisplay.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

@@ -7,7 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
 #include "model/market/Market.h"
-#include "ui/widgets/Tickets.h"
+#include "widgets/Tickets.h"
 
 namespace paddock {
 

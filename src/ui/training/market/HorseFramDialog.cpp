@@ -2,9 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/dialogs/BaseDialog.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseHandbookItem.h"
+#include "widgets/Cells.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseHandbookItem.h"
 
 namespace paddock {
 

@@ -10,9 +10,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/resources/ResourceManager.h"
-#include "ui/widgets/HorseRoadTag.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/XiangMaWidget.h"
+#include "widgets/HorseRoadTag.h"
+#include "widgets/Prices.h"
+#include "widgets/XiangMaWidget.h"
 
 namespace paddock {
 

@@ -13,8 +13,8 @@
 #include "model/market/Market.h"
 #include "model/market/MarketVisit.h"
 #include "model/player/Unlocks.h"
-#include "ui/widgets/Progress.h"
-#include "ui/widgets/Tickets.h"
+#include "widgets/Progress.h"
+#include "widgets/Tickets.h"
 
 namespace paddock {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "ui/training/market/MarketLooks.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 

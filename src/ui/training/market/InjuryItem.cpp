@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/Prices.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

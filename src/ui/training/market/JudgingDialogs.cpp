@@ -4,7 +4,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "ui/widgets/Tickets.h"
+#include "widgets/Tickets.h"
 
 namespace paddock {
 

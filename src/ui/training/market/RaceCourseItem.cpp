@@ -13,8 +13,8 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/player/Unlocks.h"
 #include "ui/training/market/MarketLooks.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Pictures.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Pictures.h"
 
 namespace paddock {
 

@@ -15,9 +15,9 @@
 #include "model/market/Market.h"
 #include "model/market/MarketVisit.h"
 #include "ui/training/market/HorseItemUI.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/XiangMaWidget.h"
+#include "widgets/Cells.h"
+#include "widgets/Prices.h"
+#include "widgets/XiangMaWidget.h"
 
 namespace paddock {
 

@@ -21,12 +21,12 @@
 #include "model/player/Unlocks.h"
 #include "ui/training/market/AskPanel.h"
 #include "ui/training/market/InjuryItem.h"
-#include "ui/widgets/CurveWidget.h"
-#include "ui/widgets/GuideHand.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
-#include "ui/widgets/Tickets.h"
-#include "ui/widgets/XiangMaWidget.h"
+#include "widgets/CurveWidget.h"
+#include "widgets/GuideHand.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
+#include "widgets/Tickets.h"
+#include "widgets/XiangMaWidget.h"
 
 namespace paddock {
 

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "ui/training/market/MarketLooks.h"
-#include "ui/widgets/HorseDisplay.h"
+#include "widgets/HorseDisplay.h"
 
 namespace paddock {
 

@@ -9,7 +9,7 @@
 #include "model/UserModel.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
-#include "ui/widgets/Tickets.h"
+#include "widgets/Tickets.h"
 
 namespace paddock {
 

@@ -20,12 +20,12 @@
 #include "model/training/Training.h"
 #include "services/ads/DataConstant.h"
 #include "ui/training/run/TrainHorseItem.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Pictures.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 

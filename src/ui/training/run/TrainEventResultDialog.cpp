@@ -6,10 +6,10 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/HorseTalentWidget.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/HorseTalentWidget.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

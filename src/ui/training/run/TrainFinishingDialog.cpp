@@ -7,8 +7,8 @@
 #include "model/training/Training.h"
 #include "services/ads/DataConstant.h"
 #include "ui/training/run/TrainHorseItem.h"
-#include "ui/widgets/Cells.h"
-#include "ui/widgets/Prices.h"
+#include "widgets/Cells.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 

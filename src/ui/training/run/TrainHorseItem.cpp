@@ -14,10 +14,10 @@
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
 #include "model/training/Training.h"
-#include "ui/widgets/HorseDisplay.h"
-#include "ui/widgets/HorseIconWidget.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/ShownNumbers.h"
+#include "widgets/HorseDisplay.h"
+#include "widgets/HorseIconWidget.h"
+#include "widgets/Prices.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 

@@ -9,8 +9,8 @@
 #include "model/screens/Navigation.h"
 #include "model/training/Training.h"
 #include "ui/training/run/TrainHorseItem.h"
-#include "ui/widgets/Prices.h"
-#include "ui/widgets/Progress.h"
+#include "widgets/Prices.h"
+#include "widgets/Progress.h"
 
 namespace paddock {
 
