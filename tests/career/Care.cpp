@@ -23,15 +23,25 @@ MyHorsePtr NeedsCare(const HorseUIDs& regulars) {
     return nullptr;
 }
 
-/// The judgements of a stroke: a miss, as a skip counts every stroke, and the middle zone, where the frugal player's
-/// strokes land.
+/// The judgements of a stroke: a miss, as a skip counts every stroke and the screen judges each while the timing bar
+/// is hidden, and the middle zone, where the frugal player's strokes land while it shows.
 constexpr int kMissed = 1;
 constexpr int kCommon = 2;
 
-int Strokes(const std::vector<MaintainType>& steps) {
+/// Works every stroke of the treatment, step by step as the screen plays them, and answers how many there were.
+int WorkStrokes(HoofCareVisit& visit) {
+    // The screen's first frame draws the broken nails and the wounds, whether their steps are planned or not.
+    visit.DrawActionCount(MaintainType::RemoveNails);
+    visit.DrawActionCount(MaintainType::SmearTheWound);
     int strokes = 0;
-    for (const MaintainType step : steps)
-        strokes += Tables::Maintenance.GetData(static_cast<int>(step))->ExcuteCount;
+    for (MaintainType step = visit.Head(); step != MaintainType::Finially && step != MaintainType::None;
+         step = visit.Head()) {
+        const int judged = HoofCareVisit::ShowsBar(step) ? kCommon : kMissed;
+        for (int stroke = 0; stroke < visit.ActionCount(step); ++stroke)
+            ApiHelper::AddHorseHoofExp(HoofCareVisit::ActionExperience(step, judged), Must("hoof-care experience"));
+        strokes += visit.ActionCount(step);
+        visit.FinishStep();
+    }
     return strokes;
 }
 
@@ -43,7 +53,7 @@ bool Farmer::CareForHorse() {
     if (!horse)
         return false;
     HoofCareVisit& visit = HoofCareVisit::Current();
-    const std::vector<MaintainType> steps = visit.PlanTreatment(horse->UID);
+    visit.PlanTreatment(horse->UID);
     // The keen player skips the strokes by advert, which earns each at the lowest grade; the frugal one works them.
     if (IsKeen()) {
         WatchAdvert();
@@ -52,9 +62,9 @@ bool Farmer::CareForHorse() {
         Did(kAroundCare, fmt::format("cares for {} by advert", horse->name));
         return true;
     }
-    ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(kCommon), Must("hoof-care experience"));
+    const int strokes = WorkStrokes(visit);
     ApiHelper::MaintainHorse(horse->UID, false, [](int code, std::int64_t) { Must("hoof care")(code); });
-    Did(kAroundCare + takes::kCareStroke * Strokes(steps),
+    Did(kAroundCare + takes::kCareStroke * strokes,
         fmt::format("cares for {}, hoof level {}", horse->name, player.mHorseHoofLevel));
     return true;
 }

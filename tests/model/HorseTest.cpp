@@ -235,6 +235,69 @@ TEST_F(HorseTest, ATreatmentPlansItsLevelsStepsAndASkipCountsEveryStrokeLeftAtIt
     EXPECT_EQ(visit.Head(), None);
 }
 
+TEST_F(HorseTest, ATreatmentDecidesEachStepsBarItsStrokesAndWhatEachEarns) {
+    using enum MaintainType;
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    visit.BeginTreatment(mUID, 1, {Hammer, Finially});
+    const std::pair<MaintainType, int> fixed[] = {
+        {ChoppingStrangeHorseShoe, 1}, {SlenderHorseShoe, 6}, {Nail, 4},    {PryOffHorseHoof, 4}, {Knife, 6},
+        {PolishingHorseShoe, 1},       {Hammer, 4},           {Finially, 0}};
+    for (const auto& [step, actions] : fixed) {
+        EXPECT_EQ(visit.DrawActionCount(step), actions) << static_cast<int>(step);
+        EXPECT_EQ(visit.ActionCount(step), actions) << static_cast<int>(step);
+    }
+    EXPECT_EQ(visit.ActionCount(RemoveNails), 0) << "not drawn yet";
+    std::set<int> nails, wounds;
+    for (int draw = 0; draw < 200; ++draw) {
+        nails.insert(visit.DrawActionCount(RemoveNails));
+        const int drawn = visit.DrawActionCount(SmearTheWound);
+        wounds.insert(drawn);
+        EXPECT_EQ(visit.ActionCount(SmearTheWound), drawn) << "kept for the rest of the treatment";
+    }
+    EXPECT_EQ(nails, (std::set{2, 3, 4}));
+    EXPECT_EQ(wounds, (std::set{1, 2, 3}));
+    visit.BeginTreatment(mUID, 1, {Hammer, Finially});
+    EXPECT_EQ(visit.ActionCount(SmearTheWound), 0) << "a new treatment draws its own";
+
+    const std::vector<int> scores = Tables::Maintenance.GetScores(Hammer);
+    for (const int judged : {1, 2, 3})
+        EXPECT_EQ(HoofCareVisit::ActionExperience(Hammer, judged), scores.at(static_cast<size_t>(judged - 1)));
+    EXPECT_EQ(HoofCareVisit::ActionExperience(Hammer, 0), 0);
+    EXPECT_EQ(HoofCareVisit::ActionExperience(Hammer, 4), 0);
+    EXPECT_EQ(HoofCareVisit::ActionExperience(Finially, 1), 0) << "the finish has no row";
+
+    auto& level = Edit(HoofCareVisit::LevelRow());
+    level.QteProbability = 0;
+    for (int start = 0; start < 50; ++start)
+        EXPECT_FALSE(HoofCareVisit::ShowsBar(Hammer));
+    level.QteProbability = 1.5f;
+    EXPECT_TRUE(HoofCareVisit::ShowsBar(Hammer));
+    EXPECT_FALSE(HoofCareVisit::ShowsBar(Knife)) << "the knife's slices are cut with the bar hidden";
+    EXPECT_FALSE(HoofCareVisit::ShowsBar(PolishingHorseShoe));
+
+    auto& hammer = Edit(Tables::Maintenance.GetData(static_cast<int>(Hammer)));
+    hammer.QteSliderSpeed = "300;420;560";
+    hammer.QteJudgementZoneLength = "1.2;1;0.8";
+    level.QteSliderSpeedWeight = "0;5;0";
+    level.QteJudgementZoneLengthWeight = "0;0;5";
+    for (int start = 0; start < 20; ++start) {
+        const std::optional<CareBarTuning> tuning = HoofCareVisit::DrawBarTuning(Hammer);
+        ASSERT_TRUE(tuning);
+        EXPECT_EQ(tuning->speed, 420);
+        // A draw of 0 takes the first length, whatever its weight.
+        for (const float zone : {tuning->commonZone, tuning->goodZone})
+            EXPECT_TRUE(zone == 0.8f || zone == 1.2f) << zone;
+    }
+    level.QteSliderSpeedWeight = "0;0;0;5";
+    level.QteJudgementZoneLengthWeight = "1;1";
+    const std::optional<CareBarTuning> odd = HoofCareVisit::DrawBarTuning(Hammer);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->speed, 0) << "a speed that the step does not list";
+    EXPECT_EQ(odd->commonZone, 0) << "weights that do not match the lengths";
+    EXPECT_EQ(odd->goodZone, 0);
+    EXPECT_FALSE(HoofCareVisit::DrawBarTuning(Finially)) << "a step without a row keeps the bar as it was";
+}
+
 TEST_F(HorseTest, PrizeHorsesMatchThePlayersProgressAndRepeatNoTalent) {
     SetAccountLevel(12);
     std::vector<HorsePtr> prizes{GetLettoryRewardHorse(), GetTainAdsRewardHorse(3)};

@@ -65,6 +65,29 @@ TEST_F(HoofCare, TreatmentsPlayedByPointerUseEveryToolAndFillTheMood) {
     EXPECT_EQ(used.size(), 9u);
 }
 
+TEST_F(HoofCare, EachToolTakesAsManyStrokesAsItsStepCountsAndEachEarnsItsScore) {
+    // With the bar never shown, each stroke is a miss: a treatment earns its steps' counts at their first scores.
+    for (const Static_MaintenanceLevel_t& level : StaticDataInterface::MaintenanceLevel.GetRows())
+        const_cast<Static_MaintenanceLevel_t&>(level).QteProbability = 0;
+    Player().mHorseHoofLevel = 9;
+    Enter();
+    const HoofCareVisit& visit = HoofCareVisit::Current();
+    std::set<MaintainType> used;
+    for (int treatment = 0; treatment < 12 && used.size() < 9; ++treatment) {
+        OpenCare();
+        const std::vector<MaintainType> plan(Steps().begin(), Steps().end() - 1);
+        std::int64_t worth = 0;
+        for (const MaintainType step : plan)
+            worth += std::int64_t{visit.ActionCount(step)} * HoofCareVisit::ActionExperience(step, 1);
+        used.insert(plan.begin(), plan.end());
+        PlayTreatment();
+        EXPECT_EQ(visit.mHorseHoofAddExp, worth) << treatment;
+        EXPECT_GE(Screen()->Mood(), 0.999f) << treatment;
+        Drive("until BuyHorseDialog 5\ntap BuyHorseDialog/确定\nwait 1");
+    }
+    EXPECT_EQ(used.size(), 9u);
+}
+
 TEST_F(HoofCare, ASkipByTicketSpendsOneAndGrantsWhatIsLeftOnce) {
     TestFarm::SetProp(Constant::Ticket_Baoyang, 2);
     const int careTimes = Player().mMainTainTimes;

@@ -1,5 +1,7 @@
 #include "model/care/HoofCare.h"
 
+#include <array>
+
 #include "framework/helpers/RandomHelper.h"
 #include "model/ScreenHooks.h"
 #include "model/care/HoofCareVisit.h"
@@ -18,6 +20,18 @@ using namespace rules;
 namespace {
 
 constexpr float kTutorialTiredness = 10;
+
+/// The broken nails and the wounds of a treatment, drawn at its start; the upper ends are not reached.
+constexpr std::pair kBrokenNails{2, 5};
+constexpr std::pair kWounds{1, 4};
+
+/// The actions of each step that always takes the same, by its number: the chop's one blow, the shoe's six cuts, four
+/// nails pulled, four points pried, six slices pared, one stroke of the file and four nails driven.
+constexpr std::array kFixedActions{0, 1, 6, 4, 4, 6, 0, 0, 1, 4};
+
+std::vector<int> Ints(const std::string& cell) {
+    return Utils::ParseList<int>(cell);
+}
 
 } // namespace
 
@@ -49,6 +63,7 @@ void UserModel::UpdateMaintainTimes() {
 }
 
 void HoofCareVisit::BeginTreatment(std::int64_t horseUID, int hoofLevel, std::vector<MaintainType> steps) {
+    mDrawnActionCounts.clear();
     mChooseMaintainHorseUid = horseUID;
     mHorseHoofLevel = hoofLevel;
     mHorseHoofAddExp = 0;
@@ -83,12 +98,54 @@ std::int64_t HoofCareVisit::ExperienceLeft(int judgement) const {
     std::int64_t sum = 0;
     for (const MaintainType step : mMaintainNeedExcutes) {
         const Static_Maintenance_t* row = Tables::Maintenance.GetData(static_cast<int>(step));
-        const std::vector<int> scores = Tables::Maintenance.GetScores(step);
-        const auto judged = static_cast<size_t>(judgement - 1);
-        if (step != MaintainType::Finially && row && judged < scores.size())
-            sum += static_cast<std::int64_t>(row->ExcuteCount) * scores[judged];
+        if (step != MaintainType::Finially && row)
+            sum += static_cast<std::int64_t>(row->ExcuteCount) * ActionExperience(step, judgement);
     }
     return sum;
+}
+
+bool HoofCareVisit::ShowsBar(MaintainType step) {
+    if (step == MaintainType::Knife || step == MaintainType::PolishingHorseShoe)
+        return false;
+    const Static_MaintenanceLevel_t* level = LevelRow();
+    return level && RandomHelper::RandomRange(0.0f, 1.0f) < level->QteProbability;
+}
+
+std::optional<CareBarTuning> HoofCareVisit::DrawBarTuning(MaintainType step) {
+    const Static_MaintenanceLevel_t* level = LevelRow();
+    const Static_Maintenance_t* row = Tables::Maintenance.GetData(static_cast<int>(step));
+    if (!level || !row)
+        return std::nullopt;
+    CareBarTuning tuning;
+    const std::vector<int> speeds = Ints(row->QteSliderSpeed);
+    const auto speedIndex = static_cast<size_t>(RandomHelper::RandomWeightsIndex(Ints(level->QteSliderSpeedWeight)));
+    tuning.speed = speedIndex < speeds.size() ? static_cast<float>(speeds[speedIndex]) : 0;
+    // Two draws by the same weights, one for each zone.
+    const auto lengths = Utils::ParseList<float>(row->QteJudgementZoneLength);
+    const std::vector<int> weights = Ints(level->QteJudgementZoneLengthWeight);
+    tuning.commonZone = RandomHelper::RandomItemByWeights(lengths, weights);
+    tuning.goodZone = RandomHelper::RandomItemByWeights(lengths, weights);
+    return tuning;
+}
+
+int HoofCareVisit::ActionExperience(MaintainType step, int judgement) {
+    const std::vector<int> scores = Tables::Maintenance.GetScores(step);
+    const auto judged = static_cast<size_t>(judgement - 1);
+    return judged < scores.size() ? scores[judged] : 0;
+}
+
+int HoofCareVisit::DrawActionCount(MaintainType step) {
+    if (step != MaintainType::RemoveNails && step != MaintainType::SmearTheWound)
+        return ActionCount(step);
+    const auto [least, beyond] = step == MaintainType::RemoveNails ? kBrokenNails : kWounds;
+    return mDrawnActionCounts[step] = RandomHelper::RandomRange(least, beyond);
+}
+
+int HoofCareVisit::ActionCount(MaintainType step) const {
+    if (const auto drawn = mDrawnActionCounts.find(step); drawn != mDrawnActionCounts.end())
+        return drawn->second;
+    const auto index = static_cast<size_t>(step);
+    return index < kFixedActions.size() ? kFixedActions[index] : 0;
 }
 
 void UserModel::AddHorseHoofExp(std::int64_t exp) {

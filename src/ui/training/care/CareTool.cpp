@@ -1,8 +1,6 @@
 #include "ui/training/care/CareTool.h"
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
-#include "framework/helpers/RandomHelper.h"
 #include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
 #include "ui/training/care/QteCtr.h"
@@ -16,7 +14,8 @@ void CareTool::Regist(Ref<QteCtr> qteCtr, NextStep action, MoodChange changeMode
     SetNextTypeAction = std::move(action);
     ChangeModeCallBack = std::move(changeMode);
     OnRegist();
-    mSliderChangeValue = ShareOf(eachSliderValue);
+    const int actions = HoofCareVisit::Current().ActionCount(OwnStep());
+    mSliderChangeValue = eachSliderValue / static_cast<float>(std::max(actions, 1));
 }
 
 void CareTool::OnRegist() {
@@ -29,13 +28,11 @@ void CareTool::Excute() {
     mPhase = Phase::Running;
     mBusy = false;
     mMaintainType = HoofCareVisit::Current().Head();
-    mAddScores = StaticDataInterface::Maintenance.GetScores(mMaintainType);
     OnExcute();
 }
 
 void CareTool::DecideBar() {
-    const Static_MaintenanceLevel_t* level = HoofCareVisit::LevelRow();
-    mIsShowQte = level && RandomHelper::RandomRange(0.0f, 1.0f) < level->QteProbability;
+    mIsShowQte = HoofCareVisit::ShowsBar(mMaintainType);
     mQteCtr->SetShowQte(mIsShowQte);
     if (mIsShowQte)
         mQteCtr->ResetWeightAndSpeed(mMaintainType);
@@ -54,8 +51,7 @@ void CareTool::JudgeAction() {
     const int judgement = mQteCtr->GetIndex(mIsShowQte);
     if (mIsShowQte)
         mQteCtr->QtePerfaceAnim(judgement);
-    const auto index = static_cast<size_t>(judgement - 1);
-    const int experience = index < mAddScores.size() ? mAddScores[index] : 0;
+    const int experience = HoofCareVisit::ActionExperience(mMaintainType, judgement);
     ApiHelper::AddHorseHoofExp(experience, [bar = mQteCtr, experience](int) {
         if (bar)
             bar->QteProficiencyAnim(experience);

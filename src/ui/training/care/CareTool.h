@@ -3,13 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include "StaticData/HoofCareTables.h"
 #include "framework/CustomBehaviour.h"
 
 namespace paddock {
 
 class LightCenter;
 class QteCtr;
-enum class MaintainType;
 
 /// What every tool of the care screen does alike. The screen registers all nine when a treatment starts, and starts
 /// each when its step comes up. A tool takes input only from then until its step is done: before, it has nothing in
@@ -31,8 +31,9 @@ public:
     float Share() const { return mSliderChangeValue; }
 
 protected:
-    /// The share of the treatment's mood that one action of this tool is worth, of the share `s` that a step is.
-    virtual float ShareOf(float s) const = 0;
+    /// The step that this tool plays. Its count of actions, which the treatment decides, divides the step's share of
+    /// the mood between them.
+    virtual MaintainType OwnStep() const = 0;
     /// Hides what the tool shows, and draws what it works on.
     virtual void OnRegist();
     virtual void OnExcute() = 0;
@@ -40,7 +41,7 @@ protected:
     /// Starts an action if the tool waits for one: judges it, grants its experience and stops the hint. False, and
     /// nothing done, while an action plays or outside the step.
     bool BeginAction();
-    /// Judges an action on the bar and grants what it earns, flying the label.
+    /// Judges an action on the bar and grants what the treatment says it earns, flying the label.
     void JudgeAction();
     /// The action has played out: the horse feels better by the tool's share.
     void AddMood() const;
@@ -49,7 +50,7 @@ protected:
     /// Ends the step: the head goes and the screen is told the next one. Nothing more is taken.
     void Complete(bool isAnim = false, std::function<void()> atDark = {});
 
-    /// Shows the timing bar for the whole step or not, by the chance of the player's level.
+    /// Shows the timing bar for the whole step or not, as the treatment decides, with the speed and zones it draws.
     void DecideBar();
     void ShowToolObjects(bool show) const;
     void PointAt(Vec3 worldPosition) const;
@@ -60,7 +61,6 @@ protected:
     MoodChange ChangeModeCallBack;
     float mSliderChangeValue = 0;
     MaintainType mMaintainType{};
-    std::vector<int> mAddScores;
     bool mIsShowQte = false;
     bool mBusy = false;
 

@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    float ShareOf(float s) const override { return s; }
+    MaintainType OwnStep() const override { return MaintainType::ChoppingStrangeHorseShoe; }
 
     void OnExcute() override {
         mNormalAllObj->SetActive(false);

@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    float ShareOf(float s) const override { return s * 0.25f; }
+    MaintainType OwnStep() const override { return MaintainType::Hammer; }
 
     int Nails() const {
         return static_cast<int>(std::min({mNikeTrans.size(), mNikeDownPosY.size(), mHammerPosTrans.size()}));

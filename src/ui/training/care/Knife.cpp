@@ -28,7 +28,7 @@ private:
     static constexpr float kCutAt = 0.85f;
     static constexpr float kSliceDrop = 400;
 
-    float ShareOf(float s) const override { return s / 6; }
+    MaintainType OwnStep() const override { return MaintainType::Knife; }
     void OnExcute() override;
     void FollowPointer(Vec2 position);
     /// The press may land the knife on a slice that it already overlapped, which raises no new touch.
@@ -77,8 +77,7 @@ void Knife::OnExcute() {
     ShowToolObjects(true);
     GetNode().SetActive(true);
     PlayClip(skeletonGraphic, "animation");
-    mIsShowQte = false;
-    mQteCtr->SetShowQte(false);
+    DecideBar();
 }
 
 void Knife::FollowPointer(Vec2 position) {

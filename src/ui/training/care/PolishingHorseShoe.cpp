@@ -33,7 +33,7 @@ public:
     int Stage() const { return mCurIndex; }
 
 private:
-    float ShareOf(float s) const override { return s; }
+    MaintainType OwnStep() const override { return MaintainType::PolishingHorseShoe; }
 
     void OnExcute() override {
         ShowToolObjects(true);
@@ -42,8 +42,7 @@ private:
         mIsCanDrag = true;
         mCurIndex = 0;
         ShowWall(0);
-        mIsShowQte = false;
-        mQteCtr->SetShowQte(false);
+        DecideBar();
         mRemainHandObj->SetActive(true);
     }
 

@@ -31,7 +31,7 @@ private:
     static constexpr float kSwingSeconds = 0.15f;
     static constexpr float kSlideAway = 500;
 
-    float ShareOf(float s) const override { return s * 0.25f; }
+    MaintainType OwnStep() const override { return MaintainType::PryOffHorseHoof; }
 
     int Points() const { return static_cast<int>(std::min(mCrowbarSortTrans.size(), mHammerSortTrans.size())); }
 

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/RandomHelper.h"
-#include "framework/helpers/Utils.h"
 #include "model/care/HoofCareVisit.h"
 #include "ui/training/care/CareSession.h"
 
@@ -23,10 +20,6 @@ std::pair<float, float> Bounds(const Node& zone, const Ref<Node>& margin) {
     const float half = zone.Size().x * 0.5f - std::abs((margin ? margin->Size().x : 0) * 0.5f);
     const float x = zone.LocalPosition().x;
     return {x - half, x + half};
-}
-
-std::vector<int> Ints(const std::string& cell) {
-    return Utils::ParseList<int>(cell);
 }
 
 } // namespace
@@ -73,19 +66,11 @@ void QteCtr::ResetPos() {
 
 void QteCtr::ResetWeightAndSpeed(MaintainType maintainType) {
     Prepare();
-    const Static_MaintenanceLevel_t* level = HoofCareVisit::LevelRow();
-    const Static_Maintenance_t* step = StaticDataInterface::Maintenance.GetData(static_cast<int>(maintainType));
-    if (!level || !step)
+    const std::optional<CareBarTuning> tuning = HoofCareVisit::DrawBarTuning(maintainType);
+    if (!tuning)
         return;
-    const std::vector<int> speeds = Ints(step->QteSliderSpeed);
-    const auto speedIndex = static_cast<size_t>(RandomHelper::RandomWeightsIndex(Ints(level->QteSliderSpeedWeight)));
-    mMoveSpeed = speedIndex < speeds.size() ? static_cast<float>(speeds[speedIndex]) : 0;
-
-    const auto lengths = Utils::ParseList<float>(step->QteJudgementZoneLength);
-    const std::vector<int> weights = Ints(level->QteJudgementZoneLengthWeight);
-    const float common = RandomHelper::RandomItemByWeights(lengths, weights);
-    const float good = RandomHelper::RandomItemByWeights(lengths, weights);
-    SetSize({1, common, good});
+    mMoveSpeed = tuning->speed;
+    SetSize({1, tuning->commonZone, tuning->goodZone});
     InitData();
 }
 

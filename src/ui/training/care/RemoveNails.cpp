@@ -2,7 +2,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/helpers/RandomHelper.h"
+#include "model/care/HoofCareVisit.h"
 #include "ui/training/care/CareSession.h"
 #include "ui/training/care/CareTool.h"
 #include "ui/training/care/NailPattern.h"
@@ -65,11 +65,12 @@ public:
     const std::vector<int>& Chosen() const { return mChooseNails; }
 
 private:
-    float ShareOf(float s) const override { return s / static_cast<float>(std::max<size_t>(mChooseNails.size(), 1)); }
+    MaintainType OwnStep() const override { return MaintainType::RemoveNails; }
 
     void OnRegist() override {
         CareTool::OnRegist();
-        mChooseNails = DrawDistinct(RandomHelper::RandomRange(2, 5), static_cast<int>(mNails.size()));
+        mChooseNails =
+            DrawDistinct(HoofCareVisit::Current().DrawActionCount(OwnStep()), static_cast<int>(mNails.size()));
         for (size_t i = 0; i < mNails.size(); ++i)
             mNails[i]->SetShow(std::ranges::count(mChooseNails, static_cast<int>(i)) > 0);
     }

@@ -23,7 +23,7 @@ private:
     static constexpr float kKnifeDrop = 800;
     static constexpr float kPieceDrop = 500;
 
-    float ShareOf(float s) const override { return s / static_cast<float>(mStepCount); }
+    MaintainType OwnStep() const override { return MaintainType::SlenderHorseShoe; }
     void OnExcute() override;
     void Fallen(int piece);
     void EnableColliders(int only) const;
@@ -33,12 +33,11 @@ private:
     Ref<Node> mKnifeTran;
     std::vector<Ref<Node>> mKnifePosTrans;
     Ref<Node> mLightCenterPosTran, mAllObj;
-    int mStepCount = 6;
     int mSelectBookIndex = -1;
     std::map<std::string, bool> isPlayDic;
 
     DESCRIBE(SlenderHorseShoe, CareTool, mBookCtrls, mBoxCollider2Ds, mKnifeTran, mKnifePosTrans, mLightCenterPosTran,
-             mAllObj, mStepCount)
+             mAllObj)
 };
 
 /// Sits on the knife and passes on what it touches.

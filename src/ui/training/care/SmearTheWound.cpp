@@ -3,7 +3,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/helpers/RandomHelper.h"
+#include "model/care/HoofCareVisit.h"
 #include "ui/training/care/CareTool.h"
 #include "ui/training/care/NailPattern.h"
 
@@ -34,7 +34,7 @@ private:
     static constexpr float kDabSeconds = 0.15f;
     static constexpr Color kSore{0.6666667f, 0.38431373f, 0.38431373f, 1};
 
-    float ShareOf(float s) const override { return s / static_cast<float>(std::max<size_t>(mChooseIndexs.size(), 1)); }
+    MaintainType OwnStep() const override { return MaintainType::SmearTheWound; }
 
     void OnRegist() override {
         CareTool::OnRegist();
@@ -43,7 +43,7 @@ private:
         for (const Ref<Group>& image : mAfterWoundTrans)
             image->GetNode().SetActive(false);
         const int wounds = static_cast<int>(std::min(mBeforeWoundTrans.size(), mAfterWoundTrans.size()));
-        mChooseIndexs = DrawDistinct(RandomHelper::RandomRange(1, 4), wounds);
+        mChooseIndexs = DrawDistinct(HoofCareVisit::Current().DrawActionCount(OwnStep()), wounds);
         for (const int wound : mChooseIndexs)
             mBeforeWoundTrans[static_cast<size_t>(wound)]->GetNode().SetActive(true);
     }

@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    float ShareOf(float s) const override { return s * 0.25f; }
+    MaintainType OwnStep() const override { return MaintainType::Nail; }
 
     void OnExcute() override {
         ShowToolObjects(true);
