@@ -42,7 +42,7 @@ struct Journey {
     bool everyMode = false;
     /// Shortcuts that only this journey is asked to take and drop, of those that its renderer takes.
     std::set<std::string> alone = {};
-    /// Of those, the ones that it is asked only to take.
+    /// Of the shortcuts that it is asked for, the ones that it is asked only to take.
     std::set<std::string> takenOnly = {};
     /// The display's size: small, to spare the processor, but large enough that pages are drawn at more than one of
     /// their sizes.
@@ -517,7 +517,7 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     }
 }
 
-const Renderer kSoftware{"software", 0, false, 0, {"kept drawing", "cover watch", "texture budget"}};
+const Renderer kSoftware{"software", 0, false, 0, {"kept drawing", "cover watch", "texture budget", "figure batch"}};
 const Renderer kOpenGl{"opengl",
                        // A triangle drawn from a piece of a page reads the same texels as from the whole page, but at
                        // places worked out from other texture coordinates, and the renderer's filter rounds its
@@ -529,7 +529,7 @@ const Renderer kOpenGl{"opengl",
                        0,
                        // Mesa on X11 keeps the picture in the window's back buffer, not in a texture.
                        {"kept drawing", "changed areas", "kept underlay", "partial present", "cover watch",
-                        "texture budget", "smaller copies", "largest let go", "pieces"}};
+                        "texture budget", "smaller copies", "largest let go", "pieces", "figure batch"}};
 // Where the output does not keep what was drawn, as on OpenGL ES, the picture is kept in a texture. Drawn there, an
 // edge covers the pixels along it a little more or less than drawn in the window, the more so along a row: the same
 // pictures differ whether the texture takes only the changed areas or the whole list each frame (measured on the
@@ -541,15 +541,16 @@ const Renderer kOpenGlEs{"opengles2",
                          true,
                          4,
                          {"kept drawing", "changed areas", "kept picture", "cover watch", "texture budget",
-                          "smaller copies", "largest let go"}};
+                          "smaller copies", "largest let go", "figure batch"}};
 
 /// The journeys, which between them reach every screen of the farm and of the racetrack's modes: the farm's pages and
 /// cards (with a long name typed), the ladder from its search to a race and its reward, a dodge game to its end card
 /// and the sprint to its pause, the other modes as far as their own screens, and a new player's opening lessons.
 /// Only the farm's makes the window smaller for long enough that pages let go of their largest copies, and larger
 /// again; and only it plays in a window large enough that a page is drawn at its own size in a few places, kept there
-/// in a piece. No journey yet draws such a page only smaller for ten seconds, which would give the piece up.
-const Journey kFarm{"tests/pictures/farm.drive", true, {"largest let go", "pieces"}, {"pieces"}, "480x860x24"};
+/// in a piece, and later over so much of it that the page is copied whole at its own size and the piece given up. Its
+/// few figures drawn flat stay in the batch where they lay, so there it is only asked to take that shortcut.
+const Journey kFarm{"tests/pictures/farm.drive", true, {"largest let go", "pieces"}, {"figure batch"}, "480x860x24"};
 const Journey kLadder{"tests/journeys/modes/ladder.drive", true};
 const Journey kAdventures{"tests/journeys/modes/adventures.drive", true};
 const Journey kModes{"tests/pictures/modes.drive", true};

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/FeatheredFan.h"
+#include "engine/render/Shortcuts.h"
 #include "engine/render/Texture.h"
 
 #include <glm/common.hpp>
@@ -308,6 +309,7 @@ void DrawList::BeginFans(const PixelRect& clip, const AffineMap& placing, std::o
                  batch.indices.size(),
                  clip,
                  chosen == batches,
+                 likely.has_value(),
                  batch.texture ? batch.texture->WhiteUv() : glm::vec2(0)};
 }
 
@@ -352,6 +354,8 @@ void DrawList::EndFans(const KnownTriangles& known, const AffineMap& placing) {
     Mark(cells, mark);
     // The run's own batch is among those that will do, and it has not yet been told where the run lies.
     const std::size_t chosen = BatchFor(nullptr, open.clip, cells);
+    if (open.isGuessed)
+        ShortcutTally::Instance().Note(Shortcut::FigureBatch, chosen == open.batch);
     std::size_t firstIndex = open.firstIndex;
     if (chosen != open.batch) {
         firstIndex = mBatches[chosen].indices.size();

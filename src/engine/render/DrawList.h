@@ -104,7 +104,8 @@ public:
 
     static constexpr int kGridColumns = 64;
     static constexpr int kGridRows = 96;
-    /// How often a list lets go of what its batches hold beyond what recent frames needed: ten seconds at 60 frames.
+    /// How often a list lets go of what its batches hold beyond what recent frames needed: each this many times it is
+    /// made, which in a window, made for every picture, is ten seconds at 60 pictures a second.
     static constexpr int kFramesBetweenFittings = 600;
 
     /// For each of the cells into which the picture is divided, row by row, a number that sums up everything drawn
@@ -204,6 +205,8 @@ private:
         PixelRect clip;
         /// Whether the batch was begun for them.
         bool ownBatch = false;
+        /// Whether the batch was the one where they would go if they lay where their maker guessed.
+        bool isGuessed = false;
         glm::vec2 uv{0};
     };
     OpenFans mOpenFans;

@@ -14,8 +14,8 @@ bool IsDrawnWhole() {
 
 std::string_view NameOf(Shortcut shortcut) {
     constexpr std::array<std::string_view, static_cast<std::size_t>(Shortcut::kCount)> kNames{
-        "kept drawing", "changed areas",  "kept picture",   "kept underlay",  "partial present",
-        "cover watch",  "texture budget", "smaller copies", "largest let go", "pieces",
+        "kept drawing",   "changed areas",  "kept picture",   "kept underlay", "partial present", "cover watch",
+        "texture budget", "smaller copies", "largest let go", "pieces",        "figure batch",
     };
     return kNames[static_cast<std::size_t>(shortcut)];
 }

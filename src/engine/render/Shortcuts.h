@@ -8,9 +8,9 @@ namespace paddock {
 
 /// Whether every frame is to be drawn from the scene, whole, with none of the shortcuts that spare work: no drawing
 /// or look kept from the frame before, no changed areas, no kept picture or underlay, no partial present, no
-/// skipping while covered, no budget for textures, and every page copied at every size at once. Set by
-/// `PADDOCK_DRAW_WHOLE=1` in the environment, read once, so that a frame drawn with the shortcuts can be compared with
-/// the same frame drawn without them (docs/drawing.md).
+/// skipping while covered, no budget for textures, every page copied at every size at once, and no figure written
+/// into the batch where it lay last frame. Set by `PADDOCK_DRAW_WHOLE=1` in the environment, read once, so that a
+/// frame drawn with the shortcuts can be compared with the same frame drawn without them (docs/drawing.md).
 bool IsDrawnWhole();
 
 /// The shortcuts that drawing takes, as docs/drawing.md lists them.
@@ -25,6 +25,7 @@ enum class Shortcut : std::uint8_t {
     SmallerCopies,
     LargestLetGo,
     Pieces,
+    FigureBatch,
     kCount,
 };
 

@@ -430,8 +430,10 @@ void SdlDevice::Grow(const Texture& texture, Copies& copies, int largest) {
     copies.hasShrunk = false;
     copies.wantsLarger = false;
     copies.largestNeededAt = mFrame;
-    // The triangles that took the piece take the page at its own size now.
+    // The triangles that took the piece take the page at its own size now, and the piece is given up.
     if (largest == 0) {
+        if (copies.part)
+            ShortcutTally::Dropped(Shortcut::Pieces);
         copies.part.reset();
         copies.partArea = {};
     }
