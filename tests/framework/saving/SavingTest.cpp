@@ -142,7 +142,7 @@ TEST_F(SavingTest, ABadCheckTimeCountsAsAbsent) {
     }
 }
 
-TEST_F(SavingTest, AClockSetBackADayOrLessBeginsNoSecondDayAndOneFurtherBackGoesOnFromThere) {
+TEST_F(SavingTest, AClockSetBackBeginsNoSecondDayAndOneMoreThanADayBackGoesOnFromThere) {
     constexpr std::int64_t kDayMs = 24 * kHourMs;
     StartGame(1);
     Flags().SetBool("signed", true);
@@ -164,11 +164,14 @@ TEST_F(SavingTest, AClockSetBackADayOrLessBeginsNoSecondDayAndOneFurtherBackGoes
     EXPECT_EQ(newDays, 1);
     EXPECT_FALSE(Flags().GetBool("signed"));
 
-    // A clock more than a day behind was set right: the day goes on from it, and the next date is a new day.
+    // A clock more than a day behind was set right: the checks go on from it, and the next day is the first date
+    // past the latest one begun.
     Flags().SetBool("signed", true);
-    launchAt(kTestNowMs - 365 * kDayMs);
-    EXPECT_TRUE(Flags().GetBool("signed"));
-    launchAt(kTestNowMs - 364 * kDayMs);
+    for (const std::int64_t away : {-365 * kDayMs, -364 * kDayMs, kDayMs + kHourMs}) {
+        launchAt(kTestNowMs + away);
+        EXPECT_TRUE(Flags().GetBool("signed")) << away;
+    }
+    launchAt(kTestNowMs + 2 * kDayMs);
     EXPECT_EQ(newDays, 2);
     EXPECT_FALSE(Flags().GetBool("signed"));
 }
