@@ -38,7 +38,7 @@ REGISTER_CLASS(ReflashDataManager)
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kSecondsBetweenChecks);
     datas = StoredFlags();
-    if (!PlayerPrefsEx::GetString(REFLASH_DATA_KEY).empty()) {
+    if (PlayerPrefsEx::HasKey(REFLASH_DATA_KEY)) {
         if (const auto stored = PlayerPrefsEx::GetObject<StoredFlags>(REFLASH_DATA_KEY, nullptr))
             datas = *stored;
         else
