@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include <fmt/ranges.h>
 
 #include "StaticData/check/TableCheck.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Node.h"
+#include "framework/dialogs/ScreenCheck.h"
 #include "support/EngineTest.h"
 
 namespace paddock::check {
@@ -132,6 +135,28 @@ TEST_F(TemplateTest, EveryTemplateSceneAndDataAssetBuilds) {
         }
     }
     EXPECT_GT(built, 0u);
+}
+
+// The screens are read as the game starts, so that a broken one stops it rather than a dialog that never opens.
+TEST_F(TemplateTest, EveryScreenIsReadAsTheGameStarts) {
+    EXPECT_THAT(CheckScreenTemplates(), testing::IsEmpty());
+
+    constexpr std::string_view kScreen = "Dialog/Stable/RenameDialog";
+    const std::string shipped = Assets::Get().Read(kScreen, ".xml");
+    const std::pair<std::string, std::string> damages[] = {
+        {shipped.substr(0, shipped.size() / 2), "Dialog/Stable/RenameDialog.xml:"},
+        {"", "Dialog/Stable/RenameDialog.xml"},
+        {std::string(shipped).replace(shipped.find("RenameDialog"), 12, "RenamDialog"), "RenameDialog.xml:1:"},
+    };
+    for (const auto& [text, finding] : damages) {
+        const TemporaryFolder folder;
+        std::filesystem::create_directories((folder.Path() / kScreen).parent_path());
+        std::ofstream(folder.Path() / (std::string(kScreen) + ".xml")) << text;
+        std::vector<std::filesystem::path> roots = {folder.Path()};
+        std::ranges::copy(Assets::InstalledRoots(), std::back_inserter(roots));
+        const Assets damaged(roots);
+        EXPECT_THAT(CheckScreenTemplates(), testing::ElementsAre(testing::HasSubstr(finding))) << text.size();
+    }
 }
 
 } // namespace
