@@ -1,17 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include <fmt/ranges.h>
 
 #include "StaticData/check/TableCheck.h"
-#include "drive/TemporaryFolder.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Node.h"
 #include "framework/dialogs/ScreenCheck.h"
 #include "support/EngineTest.h"
+#include "support/ReplacedAsset.h"
 
 namespace paddock::check {
 namespace {
@@ -149,12 +148,7 @@ TEST_F(TemplateTest, EveryScreenIsReadAsTheGameStarts) {
         {std::string(shipped).replace(shipped.find("RenameDialog"), 12, "RenamDialog"), "RenameDialog.xml:1:"},
     };
     for (const auto& [text, finding] : damages) {
-        const TemporaryFolder folder;
-        std::filesystem::create_directories((folder.Path() / kScreen).parent_path());
-        std::ofstream(folder.Path() / (std::string(kScreen) + ".xml")) << text;
-        std::vector<std::filesystem::path> roots = {folder.Path()};
-        std::ranges::copy(Assets::InstalledRoots(), std::back_inserter(roots));
-        const Assets damaged(roots);
+        const ReplacedAsset damaged(kScreen, text);
         EXPECT_THAT(CheckScreenTemplates(), testing::ElementsAre(testing::HasSubstr(finding))) << text.size();
     }
 }
