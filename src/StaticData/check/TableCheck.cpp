@@ -36,7 +36,7 @@ void CheckCell(const Cell& cell, std::string_view type) {
     }
 }
 
-/// Ten times the longest that the tables hold, which is a level's description.
+/// About ten times the longest cell that the tables hold.
 constexpr size_t kLongestCell = 1000;
 
 /// Every character can be drawn, and there are not too many of them to draw.

@@ -24,7 +24,7 @@ constexpr int kChallengeDays = 7;
 
 // A horse's attributes are held tighter, so that every product that the rules make of them fits the whole number it is
 // shown or summed in (docs/architecture.md works this out). A share is at least -1, which keeps every weight of an
-// aptitude at 0 or more, and at most the most that any draw, book or breeding gives.
+// aptitude at 0 or more, and at most what the market's draw can give.
 constexpr float kLargestShare = 100;
 constexpr float kLargestAmount = 1e6f;
 
