@@ -258,13 +258,14 @@ TEST_F(TimeTest, AClockMoreThanADayBehindTheFarmIsTakenAsSetRight) {
 }
 
 /// Starts of the game on a clock that goes back and forth. At the first the player signs in and, five minutes later,
-/// takes a meeting's race; each later start tries to sign in again.
+/// takes a meeting's race; each later start tries to sign in again, and finds the idle time paid since the one before.
 struct ClockSteps {
     const char* what;
     std::int64_t firstMs;
     struct Start {
         std::int64_t atMs;
         bool beginsADay;
+        std::int64_t minutesPaid;
     };
     std::vector<Start> later;
 
@@ -276,21 +277,30 @@ constexpr std::int64_t k2000Jan1 = 946684800000;
 constexpr std::int64_t kMinuteMs = 60'000;
 constexpr std::int64_t kDayMs = kDay * 1000;
 
+// Coming forward again pays only for the time past the latest that the farm had lived through, which takes in the five
+// minutes played after the sign-in.
 const ClockSteps kClockSteps[] = {
     {"a day and an hour back and forward again",
      kJan15At0800,
-     {{kJan15At0800 - kDayMs - kHourMs, false}, {kJan15At0800 + 30 * kMinuteMs, false}}},
+     {{kJan15At0800 - kDayMs - kHourMs, false, 0}, {kJan15At0800 + 30 * kMinuteMs, false, 25}}},
     {"back to the year 2000 twice",
      kJan15At0800,
-     {{k2000Jan1, false},
-      {kJan15At0800 + 30 * kMinuteMs, false},
-      {k2000Jan1 + kDayMs, false},
-      {kJan15At0800 + 40 * kMinuteMs, false},
-      {kJan15At0800 + kDayMs, true}}},
-    // The day begun ahead goes on at the right date, and the next date begins one: the farm does not wait for 2099.
+     {{k2000Jan1, false, 0},
+      {kJan15At0800 + 30 * kMinuteMs, false, 25},
+      {k2000Jan1 + kDayMs, false, 0},
+      {kJan15At0800 + 40 * kMinuteMs, false, 10},
+      {kJan15At0800 + kDayMs, true, 23 * 60 + 20}}},
+    // The day begun ahead goes on at the right date, and the next date begins one; the time lived ahead is forgotten.
+    // The farm does not wait for 2099.
     {"once in 2099 by mistake",
      4070923200000,
-     {{kJan15At0800, false}, {kJan15At0800 + kHourMs, false}, {kJan15At0800 + kDayMs, true}}},
+     {{kJan15At0800, false, 0}, {kJan15At0800 + kHourMs, false, 60}, {kJan15At0800 + kDayMs, true, 23 * 60}}},
+    // Time lived past the date that a long step reached is kept as any other.
+    {"forty days away, then a day later back and forward again",
+     kJan15At0800 + 40 * kDayMs,
+     {{kJan15At0800 + 41 * kDayMs, true, 24 * 60 - 5},
+      {kJan15At0800 + 40 * kDayMs - kHourMs, false, 0},
+      {kJan15At0800 + 41 * kDayMs + 30 * kMinuteMs, false, 30}}},
 };
 
 class ClockStepsTest : public FarmTest, public testing::WithParamInterface<ClockSteps> {
@@ -304,21 +314,28 @@ protected:
     }
 };
 
-TEST_P(ClockStepsTest, BeginADayOnlyOnADatePastTheLatestBegun) {
+TEST_P(ClockStepsTest, BeginADayOnlyOnADatePastTheLatestBegunAndPayOnlyTimePastTheLatestLived) {
+    SetConfig("TimeGoldMaxTime", "48");
     StartAt(GetParam().firstMs);
     ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
     Play(300);
     Player().StartHorseMeeting();
     int signIns = Player().mSignInDayIndex;
     int challengeDay = Player().mChallengeTaskDayIndex;
+    int meetings = 1;
 
-    for (const auto& [atMs, beginsADay] : GetParam().later) {
+    for (const auto& [atMs, beginsADay, minutesPaid] : GetParam().later) {
+        Player().mOnHookCumulativeTime = 0; // the idle gold has just been claimed
         StartAt(atMs);
+        if (beginsADay)
+            meetings = 0;
         const std::string when = Utils::TimestampToUtcDateTime(atMs).Format("yyyy-MM-dd HH:mm");
         EXPECT_EQ(Ask(ApiHelper::SignIn).code, beginsADay ? 0 : 10) << when;
         EXPECT_EQ(Player().mSignInDayIndex, signIns += beginsADay) << when;
-        EXPECT_EQ(Player().mHorseMeetingTimes, beginsADay ? 0 : 1) << when;
+        EXPECT_EQ(Player().mHorseMeetingTimes, meetings) << when;
         EXPECT_EQ(Player().mChallengeTaskDayIndex, challengeDay += beginsADay) << when;
+        // Within the seconds that each start plays.
+        EXPECT_NEAR(Player().mOnHookCumulativeTime, minutesPaid * 60, 5) << when;
     }
 }
 

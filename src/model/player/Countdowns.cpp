@@ -1,4 +1,6 @@
 // A second of play is, for most countdowns, the same as a second away, so both go through one calculation.
+#include "framework/helpers/Utils.h"
+#include "framework/saving/ReflashDataManager.h"
 #include "model/UserModel.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
@@ -76,10 +78,21 @@ void UserModel::UpdateOffLineData(std::int64_t seconds) {
 }
 
 void UserModel::UpdateOffLineSinceLastTick() {
-    const std::int64_t lastTick = mLastReflashTime;
-    const std::int64_t seconds = (Now() - lastTick) / kMillisecondsPerSecond;
-    if (seconds <= 0 || !IsTimeTrusted())
+    if (!IsTimeTrusted())
         return;
+    // What the farm had lived through before the clock was set back pays nothing when the clock skips over it again.
+    const std::int64_t now = Now();
+    const std::int64_t lastTick = std::max(mLastReflashTime, std::min(mLatestLivedTime, now));
+    if (lastTick != mLastReflashTime) {
+        mLastReflashTime = lastTick;
+        mDataIsChanged = true;
+    }
+    const std::int64_t seconds = (now - lastTick) / kMillisecondsPerSecond;
+    if (seconds <= 0)
+        return;
+    // A step so far ahead that the day begun after it is forgotten once the clock comes back behind it: so is the time.
+    if (Utils::GetLocalDaysInterval(now, lastTick) > ReflashDataManager::kDaysAheadTakenAsAMistake)
+        mFarAheadStepTime = now;
     UpdateOffLineData(seconds);
     mLastReflashTime = lastTick + seconds * kMillisecondsPerSecond;
 }

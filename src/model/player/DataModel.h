@@ -177,6 +177,14 @@ struct DataModel {
     bool mIsTolvaneDecided = false;
     bool mIsTolvaneWon = false;
 
+    // The farm's own time against a clock set back and forward again.
+    /// The latest world time that the farm had lived through when it last went on from a clock more than a day behind
+    /// it, in milliseconds: a clock that comes forward again pays only for the time past it.
+    std::int64_t mLatestLivedTime = 0;
+    /// Where the latest step of more than 30 days ahead brought the farm's time, in milliseconds: on the date that it
+    /// reached, the time since is taken as lived on a clock set ahead by mistake.
+    std::int64_t mFarAheadStepTime = 0;
+
     DESCRIBE(DataModel, void, mLastReflashTime, mSaveDataDes, mGuideGroupID, mGuideIndexID, mFinishedGuideGroupList,
              mIsCompleteFiveStar, mIsShowFiveStar, mAccountLevel, mAccountTaskInfos, mAdsBoxNumber, mAdsBoxReceiveTimes,
              mAdsBoxStatus, mAdsBoxDownTime, mAdsBoxIsOpen, mOnHookCumulativeTime, mSignInDayIndex, mIsSignIn,
@@ -198,7 +206,7 @@ struct DataModel {
              mLotteryRewardTypes, mIsCommitAddress, mDayOnLineTime, mDayOnLineRewardIds, mActiveOnLineTime,
              mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp, mIsHorseMeetingBetOpen, mHorseMeetingStake,
              mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mIsStartTolvane, mIsTolvaneDecided,
-             mIsTolvaneWon)
+             mIsTolvaneWon, mLatestLivedTime, mFarAheadStepTime)
 };
 
 } // namespace paddock
