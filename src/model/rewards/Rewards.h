@@ -25,8 +25,8 @@ void ReceiveActiveOnLineReward(const GoodsCallback& callback = {});
 
 namespace GameFunction {
 
-/// The day of the sign-in table that the count-th sign-in takes: the table repeats, and 0 stands for its last day. 0
-/// for an empty table.
+/// The day of the sign-in table that the count-th sign-in takes, the table repeating (a count of 0 takes its last day);
+/// 0 for an empty table.
 int GetSignInDay(int count);
 GoodsInfo GetAdsGoldReward();
 /// The idle gold of so many seconds.
