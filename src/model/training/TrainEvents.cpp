@@ -104,6 +104,10 @@ void ApiHelper::RefreshTrainEventModel(int showModel, bool isOnlyActiveEvent) {
     Player().RefreshTrainEventModel(showModel, isOnlyActiveEvent);
 }
 
+void ApiHelper::UpdateTrainEventInfoShow(std::int64_t eventUID) {
+    Player().UpdateTrainEventInfoShow(eventUID);
+}
+
 namespace GameFunction {
 
 float GetTrainEventReward(const TrainEventInfo& event, bool isAccepted) {

@@ -27,6 +27,8 @@ void ExectTrainEvent(std::int64_t eventUID, int selectIndex, const TrainEventCal
 void AddTrainPointByAds(const NumberCallback& callback = {});
 /// Sets the `showModel` of every event, or of those already active, when events may open by themselves at all.
 void RefreshTrainEventModel(int showModel, bool isOnlyActiveEvent);
+/// An event that has been opened does not open by itself again.
+void UpdateTrainEventInfoShow(std::int64_t eventUID);
 
 } // namespace ApiHelper
 
