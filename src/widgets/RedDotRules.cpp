@@ -11,6 +11,7 @@
 #include "model/collections/Library.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
+#include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
 #include "widgets/Prices.h"
 
@@ -40,8 +41,7 @@ bool HasDailyReward(const UserModel& player) {
 }
 
 bool IsIdleGoldFull(const UserModel& player) {
-    return player.mOnHookCumulativeTime >=
-           static_cast<std::int64_t>(Tables::Configs.GetFloatDataById("TimeGoldMaxTime") * 60 * 60);
+    return player.mOnHookCumulativeTime >= GameFunction::GetOnHookMaxTime();
 }
 
 bool CanUpgrade(const UserModel& player, const TrainBuildInfo& building) {

@@ -69,10 +69,7 @@ bool Farmer::AnswerEvent() {
     const bool accepts =
         (*event)->rewardType != TrainReward::kRemoveTalent && (player.mTrainPointCount > 0 || IsKeen());
     if (accepts && player.mTrainPointCount <= 0) {
-        WatchAdvert([&] {
-            ApiHelper::AddTrainAdsTimes(1);
-            player.UpdateTrainPoint(1);
-        });
+        WatchAdvert([] { ApiHelper::AddTrainPointByAds(); });
     }
     ApiHelper::ExectTrainEvent((*event)->eventUID, accepts ? kAcceptTrainEvent : kDeclineTrainEvent, Must("an event"));
     Did(takes::kEvent, fmt::format("{} event {}", accepts ? "accepts" : "declines", (*event)->eventID));

@@ -7,6 +7,7 @@
 #include "model/internal/Tables.h"
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
+#include "model/rewards/Rewards.h"
 #include "model/training/Training.h"
 #include "model/training/TrainingPace.h"
 
@@ -133,8 +134,7 @@ void UserModel::UpdateOffLineTrainTimesRecoveryDownTime(std::int64_t seconds) {
 }
 
 void UserModel::UpdateOffLineOnHookCumulativeTime(std::int64_t seconds) {
-    const std::int64_t most = ToLong(ConfigFloat("TimeGoldMaxTime") * kSecondsPerHour);
-    mOnHookCumulativeTime = std::min(mOnHookCumulativeTime + seconds, most);
+    mOnHookCumulativeTime = std::min(mOnHookCumulativeTime + seconds, GameFunction::GetOnHookMaxTime());
     mDataIsChanged = true;
 }
 

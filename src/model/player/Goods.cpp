@@ -49,6 +49,11 @@ bool ApiHelper::PropsIsEnough(const std::string& propID, std::int64_t change, bo
     return false;
 }
 
+void ApiHelper::AddGoldByAds(std::int64_t gold) {
+    UpdateProps(Constant::Gold_ID, gold);
+    Player().PropsIsNotEnoughAdsTimes();
+}
+
 void ApiHelper::UpdateProps(const std::string& propID, std::int64_t change, const GoodsCallback& callback,
                             bool isPaint) {
     const std::optional<GoodsInfo> item = GameFunction::GetGoodsInfo(GoodsType::Props, propID, change);

@@ -43,6 +43,8 @@ bool PropsIsEnough(const std::string& propID, std::int64_t change, bool isShowTi
 /// diamonds fly to their counters.
 void UpdateProps(const std::string& propID, std::int64_t change, const GoodsCallback& callback = {},
                  bool isPaint = true);
+/// The gold that a watched advert gives when a purchase lacks it, which counts one of the day's such adverts.
+void AddGoldByAds(std::int64_t gold);
 /// Grants one reward and answers what was granted. The id of a horse names a row of the reward-horse table.
 GoodsList UpdateGoods(GoodsType type, const std::string& goodsID, std::int64_t count);
 /// Grants the rewards of three parallel ';' lists; nothing when their lengths differ.

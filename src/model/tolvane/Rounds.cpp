@@ -12,7 +12,6 @@ using namespace rules;
 namespace {
 
 constexpr int kMapChangesPerMatch = 2;
-constexpr int kWinsNeeded = 3;
 
 /// The aptitude that a map puts to the test.
 float ValueOn(int mapID, const HorsePtr& horse) {
@@ -122,8 +121,16 @@ void TolvaneMatch::EndTolvaneRound(bool win, const CodeCallback& callback) {
     if (!mTolvaneRoundResults.empty())
         mTolvaneRoundResults.back().isWin = win ? 1 : -1;
     DrawTolvaneMap();
-    const bool isDecided = std::max(GetTolvaneMyWinTimes(), GetTolvaneEnemyWinTimes()) >= kWinsNeeded;
+    const bool isDecided = IsTolvaneDecided({GetTolvaneMyWinTimes(), GetTolvaneEnemyWinTimes()});
     Answer(callback, isDecided ? ResultCode::kDone : ResultCode::kRefused);
+}
+
+TolvaneMatch::Score TolvaneMatch::GetTolvaneScoreWith(bool win) const {
+    return {GetTolvaneMyWinTimes() + (win ? 1 : 0), GetTolvaneEnemyWinTimes() + (win ? 0 : 1)};
+}
+
+bool TolvaneMatch::IsTolvaneDecided(const Score& score) const {
+    return std::max(score.mine, score.theirs) > TolvaneMaxRound / 2;
 }
 
 int TolvaneMatch::GetTolvaneMyWinTimes() const {

@@ -35,8 +35,8 @@ std::vector<HorsePtr> DrawEnemyTeam(const Static_TolvaneChapter_t& level) {
     for (const float horseShare : horseShares) {
         const HorsePtr horse = NewHorse(HorseRows(Tables::Horse.GetRandomHorseIDByKind(kAnyKind)));
         horse->UID = std::ssize(team);
-        const float perStat =
-            ToFloat(level.AllFlair) / ToFloat(horseShares.size()) * horseShare / ToFloat(kHorseStats.size());
+        const float perStat = GameFunction::GetTolvaneRivalHorseAptitude(level, horseShares.size()) * horseShare /
+                              ToFloat(kHorseStats.size());
         const auto& spread = Require(Tables::TolvaneAttributeFlair.GetRandomTolvaneAttribute(), "stat shares");
         auto statShares = RandomHelper::RandomSortList(Utils::ParseList<float>(spread.AttributeFlair));
         statShares.resize(kHorseStats.size());
@@ -142,11 +142,10 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
 }
 
 void TolvaneMatch::NoteRoundOutcome(bool win) const {
-    const int mine = GetTolvaneMyWinTimes() + (win ? 1 : 0);
-    const int theirs = GetTolvaneEnemyWinTimes() + (win ? 0 : 1);
-    if (!Player().mIsStartTolvane || Player().mIsTolvaneDecided || std::max(mine, theirs) <= TolvaneMaxRound / 2)
+    const Score score = GetTolvaneScoreWith(win);
+    if (!Player().mIsStartTolvane || Player().mIsTolvaneDecided || !IsTolvaneDecided(score))
         return;
-    Player().DecideTolvaneMatch(mine > theirs);
+    Player().DecideTolvaneMatch(score.mine > score.theirs);
     UserModel::SaveAtOnce();
 }
 
@@ -154,6 +153,19 @@ void TolvaneMatch::LeaveTolvane() {
     if (Player().mIsStartTolvane)
         Player().CloseTolvaneMatch();
 }
+
+namespace GameFunction {
+
+float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize) {
+    return ToFloat(level.AllFlair) / ToFloat(teamSize);
+}
+
+std::int64_t GetTolvaneRivalStrength(const Static_TolvaneChapter_t& level) {
+    constexpr std::size_t kTeamSize = 5;
+    return ToLong(GetAllAttributeIntelligence(GetTolvaneRivalHorseAptitude(level, kTeamSize)) * ToFloat(kTeamSize));
+}
+
+} // namespace GameFunction
 
 namespace ApiHelper {
 

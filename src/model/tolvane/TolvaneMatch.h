@@ -38,6 +38,15 @@ public:
     void EndTolvaneRound(bool win, const CodeCallback& callback = {});
     int GetTolvaneMyWinTimes() const;
     int GetTolvaneEnemyWinTimes() const;
+    /// Rounds won by each side.
+    struct Score {
+        int mine = 0;
+        int theirs = 0;
+    };
+    /// The score with the round under way counted as won or lost.
+    Score GetTolvaneScoreWith(bool win) const;
+    /// Whether a side has won more than half the rounds, and with them the match.
+    bool IsTolvaneDecided(const Score& score) const;
     std::vector<HorsePtr> GetTolvaneNoBattleHorses(bool isMySelf) const;
     /// The weakest of the player's horses that beats every unraced enemy on that map, or -1.
     std::int64_t FindMyWinHorseByMapId(int mapId) const;

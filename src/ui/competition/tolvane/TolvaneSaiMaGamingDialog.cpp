@@ -169,9 +169,8 @@ void TolvaneSaiMaGamingDialog::PlayDecision() {
     decided.Append(TweenFade(*mScoreGroup, 1, kInSeconds));
     decided.AppendCallback([this] {
         // The decided round counts only now, so that the score changes before the player's eyes.
-        const int mine = Match().GetTolvaneMyWinTimes() + (mIsWin ? 1 : 0);
-        const int theirs = Match().GetTolvaneEnemyWinTimes() + (mIsWin ? 0 : 1);
-        mScoreTxt->SetText(fmt::format("{}:{}", mine, theirs));
+        const TolvaneMatch::Score score = Match().GetTolvaneScoreWith(mIsWin);
+        mScoreTxt->SetText(fmt::format("{}:{}", score.mine, score.theirs));
         mRankOverBgObj->SetActive(true);
         if (mIsWin) {
             mCaiDaiSkeleG->GetNode().SetActive(true);
