@@ -178,9 +178,11 @@ TEST_F(RefusalsTest, AnExtraTakesATicketWhileOneIsHeldAndElseAnAdvertWithinTheDa
         PaidExtra extra;
         Buy buy;
         std::string limitID;
+        std::string usedUpTip;
     };
-    for (const auto& [extra, buy, limitID] : {Case{PaidExtra::TrainRun, addRun, "AdsTrainCount"},
-                                              Case{PaidExtra::BatchChange, changeBatch, "XiangMaChangeAdsMaxTimes"}}) {
+    for (const auto& [extra, buy, limitID, usedUpTip] :
+         {Case{PaidExtra::TrainRun, addRun, "AdsTrainCount", "今日次数已用完"},
+          Case{PaidExtra::BatchChange, changeBatch, "XiangMaChangeAdsMaxTimes", "当日次数已用完"}}) {
         SCOPED_TRACE(limitID);
         SetConfig(limitID, "1");
         SetConfig("TrainMaxCount", "100");
@@ -195,7 +197,7 @@ TEST_F(RefusalsTest, AnExtraTakesATicketWhileOneIsHeldAndElseAnAdvertWithinTheDa
         EXPECT_EQ(Refused(Tables::Props.GetProps(ticket)->Name + "不足", buy, false), 10);
         EXPECT_EQ(Ask(buy, true).code, 0);
         EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::None);
-        EXPECT_EQ(Refused("今日次数已用完", buy, true), 10);
+        EXPECT_EQ(Refused(usedUpTip, buy, true), 10);
         SetConfig(limitID, "0");
         EXPECT_EQ(Ask(buy, true).code, 0);
     }

@@ -9,25 +9,26 @@ using namespace rules;
 
 namespace {
 
-constexpr char kAdvertsUsedUpTip[] = "今日次数已用完";
-
 struct ExtraRule {
     const char* ticketID;
     /// The config id of the day's adverts, or null where there is no limit.
     const char* advertLimitID;
     int UserModel::* advertsToday;
+    /// What the player is told once they are used up; each screen has its own words.
+    const char* usedUpTip;
 };
 
 ExtraRule RuleOf(PaidExtra extra) {
     switch (extra) {
     case PaidExtra::TrainRun:
-        return {Constant::Ticket_Xunlian, "AdsTrainCount", &UserModel::mTrainAdsAddTimes};
+        return {Constant::Ticket_Xunlian, "AdsTrainCount", &UserModel::mTrainAdsAddTimes, "今日次数已用完"};
     case PaidExtra::BatchChange:
-        return {Constant::Ticket_Huanyipi, "XiangMaChangeAdsMaxTimes", &UserModel::mXiangMaChangeAdsTimes};
+        return {Constant::Ticket_Huanyipi, "XiangMaChangeAdsMaxTimes", &UserModel::mXiangMaChangeAdsTimes,
+                "当日次数已用完"};
     case PaidExtra::CareSkip:
         break;
     }
-    return {Constant::Ticket_Baoyang, nullptr, nullptr};
+    return {Constant::Ticket_Baoyang, nullptr, nullptr, ""};
 }
 
 std::string ShortTip(const char* ticketID) {
@@ -68,7 +69,7 @@ Verdict CanPayExtra(PaidExtra extra, bool isAds) {
     case ExtraPayment::None:
         break;
     }
-    return Refusal(kAdvertsUsedUpTip);
+    return Refusal(RuleOf(extra).usedUpTip);
 }
 
 } // namespace GameFunction
