@@ -129,7 +129,7 @@ TEST_F(RefusalsTest, TheMirrorFindsAllButWhatRaisesThePriceEndsTheQuestionsAndLe
     SetGold(1'000'000);
     const DealHorsePtr horse = Judged({});
     horse->scarInfos.Values().back()->scarType = ScarType::UpPrice;
-    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID).code, 0);
+    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID, 0).code, 0);
     EXPECT_EQ(horse->checkTimes, std::ssize(horse->scarInfos) - 1);
     EXPECT_EQ(horse->scarInfos.Values().back()->clickIndex, 0);
     EXPECT_EQ(GameFunction::GetDealQuestionsDue(mCourse, *horse), 0);
@@ -211,6 +211,27 @@ TEST_F(RefusalsTest, SkippedCareTakesATicketWhileOneIsHeld) {
         SetProp(Constant::Ticket_Baoyang, tickets);
         EXPECT_EQ(Ask(ApiHelper::MaintainHorse, horse->UID, isAds).code, 0);
         EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), left);
+    }
+}
+
+TEST_F(RefusalsTest, AnAssessmentPastTheFreeOnesTakesATicketWhileOneIsHeldAndAKnownHorseNone) {
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    const auto room = Player().mDealRoomInfos.At(mCourse);
+    room->allAssementIndex = 1;
+    SetProp(Constant::Ticket_Pinggu, 1);
+    for (const auto& [uid, left] : {std::pair{1, 1}, {2, 0}, {3, 0}}) {
+        EXPECT_EQ(Ask(ApiHelper::AssessmentHorseAll, mCourse, uid).code, 0);
+        EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Pinggu), left) << uid;
+    }
+    EXPECT_EQ(Refused("当前马匹已经评估完成", ApiHelper::AssessmentHorseAll, mCourse, 1), 10);
+}
+
+TEST_F(RefusalsTest, TheMirrorTakesATicketWhileOneIsHeldButInTheTutorial) {
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    SetProp(Constant::Ticket_Mirrun, 1);
+    for (const auto& [uid, guide, left] : {std::tuple{1, 2, 1}, {2, 0, 0}, {3, 0, 0}}) {
+        EXPECT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, uid, guide).code, 0);
+        EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Mirrun), left) << uid;
     }
 }
 

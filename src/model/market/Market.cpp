@@ -81,6 +81,14 @@ void AssessmentHorse(const std::string& houseID, std::int64_t dealHorseUID, cons
 }
 
 void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
+    const auto room = Player().mDealRoomInfos.Get(houseID);
+    const DealHorsePtr horse = room ? room->FindHorse(dealHorseUID) : nullptr;
+    if (horse && std::ranges::all_of(horse->attributeStatus.Values(), std::identity{}))
+        return Refuse(callback, "当前马匹已经评估完成");
+    // Past the room's free ones, an assessment takes a ticket while one is held, and else the advert paid for it.
+    if (horse && room->allAssementIndex < 1 &&
+        GameFunction::GetExtraPayment(PaidExtra::Assessment) == ExtraPayment::Ticket)
+        Pay(GameFunction::GetExtraTicket(PaidExtra::Assessment), 1);
     Player().AssessmentHorseAll(houseID, dealHorseUID);
     Succeed(callback);
 }
@@ -114,7 +122,10 @@ void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const
     Succeed(callback, Player().CheckDealHorse(houseID, dealHorseUID, markMod));
 }
 
-void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex,
+                      const CodeCallback& callback) {
+    if (guideIndex != kSecondGuide && GameFunction::GetExtraPayment(PaidExtra::Mirror) == ExtraPayment::Ticket)
+        Pay(GameFunction::GetExtraTicket(PaidExtra::Mirror), 1);
     Player().LookAllDealHorse(houseID, dealHorseUID);
     Succeed(callback);
 }

@@ -9,8 +9,7 @@
 
 namespace paddock {
 
-/// A guide index is 0 in normal play, and 1 or 2 for the tutorial's first and second horse. The screens limit the
-/// assessments, and take whatever a change of batch costs.
+/// A guide index is 0 in normal play, and 1 or 2 for the tutorial's first and second horse.
 namespace ApiHelper {
 
 void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCallback& callback = {});
@@ -19,6 +18,8 @@ void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCa
 void ChangeDealHorse(int guidex, bool isAds, const CodeCallback& callback = {});
 /// Reveals one hidden part of the horse's aptitudes.
 void AssessmentHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback = {});
+/// Reveals all of the horse's aptitudes, for one of the room's free assessments or, once they are used, for a ticket
+/// while one is held and else an advert (`PaidExtra::Assessment`). Refuses a horse already known.
 void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback = {});
 void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const CodeCallback& callback = {});
 /// Asks about a mark not found yet, which moves the price; answers whether it hides a talent. Refuses once the
@@ -26,8 +27,10 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
 void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod,
                     bool isFixTalent = false, const FlagCallback& callback = {});
 /// Holds the mirror up to the horse: every mark not found yet but those that raise the price is found, in the order
-/// of its marks, and the questions end.
-void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback = {});
+/// of its marks, and the questions end. It takes a mirror ticket while one is held, and else the advert paid for it
+/// (`PaidExtra::Mirror`); in the tutorial's second batch it is given.
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex = 0,
+                      const CodeCallback& callback = {});
 /// Buys a horse of the room last entered and answers its UID in the stable. Refuses until the course's fewest
 /// questions are asked, unless the mirror was used, and answers `kGoldShort` for gold short of the price.
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback = {});

@@ -25,6 +25,10 @@ ExtraRule RuleOf(PaidExtra extra) {
     case PaidExtra::BatchChange:
         return {Constant::Ticket_Huanyipi, "XiangMaChangeAdsMaxTimes", &UserModel::mXiangMaChangeAdsTimes,
                 "当日次数已用完"};
+    case PaidExtra::Assessment:
+        return {Constant::Ticket_Pinggu, nullptr, nullptr, ""};
+    case PaidExtra::Mirror:
+        return {Constant::Ticket_Mirrun, nullptr, nullptr, ""};
     case PaidExtra::CareSkip:
         break;
     }

@@ -7,8 +7,8 @@
 namespace paddock {
 
 /// What the player buys with a ticket, or without one with an advert: one more training run, a new batch of horses in
-/// the market's room, and the strokes of hoof care skipped.
-enum class PaidExtra { TrainRun, BatchChange, CareSkip };
+/// the market's room, the strokes of hoof care skipped, an assessment once a room's free ones are used, and the mirror.
+enum class PaidExtra { TrainRun, BatchChange, CareSkip, Assessment, Mirror };
 
 /// How an extra is paid for now.
 enum class ExtraPayment { Ticket, Advert, None };

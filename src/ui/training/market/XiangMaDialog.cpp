@@ -280,7 +280,7 @@ void XiangMaDialog::OfferLookAll() {
 // paid for; the show then goes through what it found.
 void XiangMaDialog::LookAllRefresh() {
     const int foundBefore = dealHorseInfo->checkTimes;
-    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID);
+    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID, mGuideIndex);
     ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
     std::vector<DealPricePoint> findings = GameFunction::GetDealPriceCurve(*dealHorseInfo);
     std::erase_if(findings, [&](const DealPricePoint& point) { return point.mark->clickIndex <= foundBefore; });
