@@ -178,11 +178,15 @@ std::int64_t GetDealPriceAfterMark(std::int64_t price, const HorseScarInfo& mark
 }
 
 std::vector<DealPricePoint> GetDealPriceCurve(const DealHorseInfo& horse) {
+    // In the order found; the order of the marks settles a tie.
+    std::vector<std::pair<std::pair<int, size_t>, ScarPtr>> found;
+    for (const ScarPtr& mark : horse.scarInfos.Values())
+        if (mark->clickIndex > 0)
+            found.push_back({{mark->clickIndex, found.size()}, mark});
+    std::ranges::sort(found, {}, [](const auto& entry) { return entry.first; });
     std::vector<DealPricePoint> curve;
-    for (int turn = 1; turn <= horse.checkTimes; ++turn)
-        for (const ScarPtr& mark : horse.scarInfos.Values())
-            if (mark->clickIndex == turn)
-                curve.push_back({mark, 0});
+    for (const auto& [order, mark] : found)
+        curve.push_back({mark, 0});
     std::int64_t price = horse.initPrice;
     for (DealPricePoint& point : curve)
         point.price = price = GetDealPriceAfterMark(price, *point.mark, horse.initPrice);
