@@ -137,8 +137,12 @@ std::int64_t MeetingRace::GetHorseMeetingCostGold() const {
     return GameFunction::GetOnHookGoldReward(Times(ConfigInt("MeetingPriceTimeGold"), kSecondsPerMinute)).count;
 }
 
+std::int64_t MeetingRace::GetHorseMeetingStake(int mulpitly) const {
+    return Times(GetHorseMeetingCostGold(), mulpitly);
+}
+
 std::int64_t MeetingRace::GetHorseMeetingResultGold(bool isWin) const {
-    return Times(Times(GetHorseMeetingCostGold(), HorseMeetingMulpitly), isWin ? BackedOdds() : 1);
+    return Times(GetHorseMeetingStake(HorseMeetingMulpitly), isWin ? BackedOdds() : 1);
 }
 
 int MeetingRace::BackedOdds() const {
@@ -175,7 +179,9 @@ void StartHorseMeeting(const CodeCallback& callback) {
 
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback) {
     MeetingRace& meeting = MeetingRace::Current();
-    const std::int64_t stake = Times(meeting.GetHorseMeetingCostGold(), mulpitly);
+    if (!Contains(MeetingRace::kStakes, mulpitly))
+        return Refuse(callback);
+    const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
         return Refuse(callback);
     meeting.PlaceBet(horseUID, mulpitly);

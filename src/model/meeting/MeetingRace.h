@@ -3,6 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "model/horses/HorseInfo.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,9 +18,14 @@ public:
 
     /// Draws the track, the runners and their odds, and closes any bet: one still open is lost.
     void StartHorseMeeting();
+    /// The stakes on offer, as multiples of the base stake, in the order of the bet screen's lights.
+    static constexpr std::array kStakes{1, 3, 5, 10};
+
     /// The base stake.
     std::int64_t GetHorseMeetingCostGold() const;
-    /// What a win pays, or the stake that a loss costs.
+    /// What a bet at that multiple of the base costs.
+    std::int64_t GetHorseMeetingStake(int mulpitly) const;
+    /// What a win pays, or the stake that a loss costs: the bet screen promises the one and the result pays it.
     std::int64_t GetHorseMeetingResultGold(bool isWin) const;
     /// The odds of the runner backed, or 0.
     int BackedOdds() const;
