@@ -11,6 +11,8 @@
 
 namespace paddock {
 
+class MeetingRace;
+
 /// The one player of the run. Screens read its fields and change them through the commands of `ApiHelper`, which check
 /// and pay; the operations here only change the records and mark the model for the next save. Each topic's are defined
 /// in that topic's folder.
@@ -277,13 +279,15 @@ public:
     void StartHorseMeeting();
     void UpdateHorseMeetingAdsTimes();
     void SkipHorseMeetingWait();
-    /// A bet has taken its stake, and perhaps one of the day's meetings; it stays open until it is paid or left.
-    void OpenHorseMeetingBet(std::int64_t stake, bool isCounted);
+    /// A bet has taken its stake, and perhaps one of the day's meetings; it keeps the race it is on, and stays open
+    /// until it is paid or left.
+    void OpenHorseMeetingBet(std::int64_t stake, bool isCounted, const MeetingRace& race);
     /// Keeps what the bet pays, once its race has a winner: 0 for a loss.
     void DecideHorseMeetingBet(std::int64_t purse);
     void CloseHorseMeetingBet();
     /// Settles a bet that was still open when the game stopped: one whose race had a winner as it ended, and one
-    /// whose race had none by giving back its stake and its meeting.
+    /// whose race had none by running that race to its end, unseen; one whose race was not kept by giving back its
+    /// stake and its meeting.
     void CheckHorseMeetingIsEnd();
 
     void InitPartData();

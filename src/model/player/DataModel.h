@@ -171,6 +171,14 @@ struct DataModel {
     /// Once the race has a winner: what the bet pays, 0 for a loss.
     bool mIsHorseMeetingDecided = false;
     std::int64_t mHorseMeetingPurse = 0;
+    /// The race that the bet is on, fixed when it is placed: its dice, runners, track and field, the runner backed
+    /// and what it pays if it wins. A bet saved before these were kept has no runners.
+    std::int64_t mHorseMeetingRaceDraw = 0;
+    std::vector<MeetingHorsePtr> mHorseMeetingRunners;
+    std::string mHorseMeetingRaceTrackID;
+    int mHorseMeetingRaceFieldID = 0;
+    std::int64_t mHorseMeetingBackedUID = 0;
+    std::int64_t mHorseMeetingWinPurse = 0;
     /// A Tolvane match took its ticket and has not ended.
     bool mIsStartTolvane = false;
     /// Once a side has its three rounds: whether it was the player.
@@ -197,8 +205,9 @@ struct DataModel {
              mPartGameCD, mPartReceiveRewardTimes, mMainTainTimes, mLottryCount, mLotteryIndex, mIsLotteryed,
              mLotteryRewardTypes, mIsCommitAddress, mDayOnLineTime, mDayOnLineRewardIds, mActiveOnLineTime,
              mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp, mIsHorseMeetingBetOpen, mHorseMeetingStake,
-             mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mIsStartTolvane, mIsTolvaneDecided,
-             mIsTolvaneWon)
+             mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mHorseMeetingRaceDraw,
+             mHorseMeetingRunners, mHorseMeetingRaceTrackID, mHorseMeetingRaceFieldID, mHorseMeetingBackedUID,
+             mHorseMeetingWinPurse, mIsStartTolvane, mIsTolvaneDecided, mIsTolvaneWon)
 };
 
 } // namespace paddock
