@@ -267,13 +267,15 @@ public:
     void PassTolvaneLevel(int levelID);
     void AddTolvaneTicket(std::int64_t count);
     void UpdateTolvaneAdsReceiveTickestTimes();
-    /// A match has taken its ticket; it stays open until it is ended or left.
-    void OpenTolvaneMatch();
+    /// A match has taken its ticket; it keeps how it was set up, and stays open until it is ended or left.
+    void OpenTolvaneMatch(std::uint64_t draw, const std::vector<HorsePtr>& team, int enemyMapChanges);
+    /// Keeps the player's pick for the round about to be raced.
+    void KeepTolvanePick(std::int64_t myHorseUID, int mapID);
     /// Keeps the outcome of a match whose deciding round has been raced.
     void DecideTolvaneMatch(bool isWin);
     void CloseTolvaneMatch();
-    /// Settles a match that was still open when the game stopped: a decided one as it ended, and one undecided by
-    /// giving its ticket back.
+    /// Settles a match that was still open when the game stopped: a decided one as it ended, one undecided by playing
+    /// it out unseen from how it was kept, and one that was not kept by giving its ticket back.
     void CheckTolvaneIsEnd();
 
     void StartHorseMeeting();

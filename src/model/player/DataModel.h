@@ -184,6 +184,13 @@ struct DataModel {
     /// Once a side has its three rounds: whether it was the player.
     bool mIsTolvaneDecided = false;
     bool mIsTolvaneWon = false;
+    /// The match as it was set up: its dice, the player's team, and the enemy's map changes so far; then each round's
+    /// pick, the player's horse and the map it races on. A match saved before these were kept has no team.
+    std::int64_t mTolvaneMatchDraw = 0;
+    std::vector<HorsePtr> mTolvaneMatchTeam;
+    int mTolvaneMatchEnemyMapChanges = 0;
+    std::vector<int> mTolvaneMatchPicks;
+    std::vector<int> mTolvaneMatchPickMaps;
 
     DESCRIBE(DataModel, void, mLastReflashTime, mSaveDataDes, mGuideGroupID, mGuideIndexID, mFinishedGuideGroupList,
              mIsCompleteFiveStar, mIsShowFiveStar, mAccountLevel, mAccountTaskInfos, mAdsBoxNumber, mAdsBoxReceiveTimes,
@@ -207,7 +214,8 @@ struct DataModel {
              mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp, mIsHorseMeetingBetOpen, mHorseMeetingStake,
              mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mHorseMeetingRaceDraw,
              mHorseMeetingRunners, mHorseMeetingRaceTrackID, mHorseMeetingRaceFieldID, mHorseMeetingBackedUID,
-             mHorseMeetingWinPurse, mIsStartTolvane, mIsTolvaneDecided, mIsTolvaneWon)
+             mHorseMeetingWinPurse, mIsStartTolvane, mIsTolvaneDecided, mIsTolvaneWon, mTolvaneMatchDraw,
+             mTolvaneMatchTeam, mTolvaneMatchEnemyMapChanges, mTolvaneMatchPicks, mTolvaneMatchPickMaps)
 };
 
 } // namespace paddock
