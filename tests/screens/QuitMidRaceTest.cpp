@@ -36,19 +36,18 @@ enum class Ending { PlayedOut, Quit };
 
 class QuitMidRaceTest : public testing::Test, protected LogWatch {
 protected:
-    static constexpr std::int64_t kPurse = 1'000'000;
+    /// 2026-01-14T08:00:00Z.
+    static constexpr std::int64_t kEveryModeMorningMs = 1'768'377'600'000;
 
-    /// Backs a lane at three times the stake and, some seconds into the race, plays on to the result or quits.
-    /// Answers what the player has then, and whether the lane won.
+    /// On the farm where every mode is open, the morning after its last day, backs a lane at three times the stake
+    /// and, 25 seconds into the race, plays on to the result or closes the game and starts it again. Answers what
+    /// the player has then, and whether the lane won.
     std::pair<Outcome, bool> Meeting(int lane, Ending ending) {
-        mGame.emplace();
-        TestFarm::GiveHorse();
-        TestFarm::SetAccountLevel(14);
-        TestFarm::SetGold(kPurse);
+        mGame.emplace("fixtures/saves/farm-every-mode.b64", kEveryModeMorningMs);
         mGame->Enter();
         mGame->Drive("tap BottomBar/Racetrack\nwait 1.5\ntap SaiMaDaHui\nuntil MeetingsLeft\nwait 2\ntap Start\n"
                      "until StartGame\nwait 0.5");
-        mGame->Drive(fmt::format("tap Horse{}\ntap Mulpitly3\nwait 0.3\ntap StartGame\nuntil Lane4 20\nwait 12", lane));
+        mGame->Drive(fmt::format("tap Horse{}\ntap Mulpitly3\nwait 0.3\ntap StartGame\nwait 25", lane));
         EXPECT_TRUE(UserModel::Instance().mIsHorseMeetingBetOpen && !UserModel::Instance().mIsHorseMeetingDecided)
             << "the race was over before it was cut off";
         const MeetingHorsePtr backed = RunningManager::Instance()->mMeetingHoseInfos.At(lane - 1);
@@ -111,7 +110,7 @@ TEST_F(QuitMidRaceTest, ABetQuitInItsRacePaysWhatPlayingItOutPays) {
         const auto [played, isWon] = Meeting(lane, Ending::PlayedOut);
         const auto [quit, isQuitWon] = Meeting(lane, Ending::Quit);
         EXPECT_EQ(quit, played);
-        EXPECT_EQ(played.meetings, 1);
+        EXPECT_EQ(played.meetings, 1) << "the first of the day";
         wins += isWon ? 1 : 0;
     }
     EXPECT_EQ(wins, 1) << "a win and losses";
