@@ -153,7 +153,9 @@ void RaceManager::UpdateCountDown(float time) {
         return;
     }
     Announce("Start");
-    AudioManager::PlaySound("Sound/QiPao_QiaoLuo.mp3");
+    // A race run unseen, as one cut off is at the next start, rings no bell.
+    if (Scene())
+        AudioManager::PlaySound("Sound/QiPao_QiaoLuo.mp3");
     mRaceComponent->StartPointDoorOpen();
     StartRace();
 }
