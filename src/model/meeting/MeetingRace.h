@@ -10,6 +10,8 @@
 
 namespace paddock {
 
+class UserModel;
+
 /// The horse meeting being run: its runners, their odds and the player's bet. Nothing of it is saved.
 class MeetingRace {
 public:
@@ -32,8 +34,11 @@ public:
     /// The runner and the multiple that the player has in mind; nothing is staked until the bet is placed.
     void PickRunner(std::int64_t horseUID) { HorseMeetingSelectHorseUID = horseUID; }
     void PickStake(int mulpitly) { HorseMeetingMulpitly = mulpitly; }
-    /// Backs a runner at a multiple of the base stake; the bet stays open until it is settled.
+    /// Backs a runner at a multiple of the base stake, and throws the dice that its race will run by; the bet stays
+    /// open until it is settled.
     void PlaceBet(std::int64_t horseUID, int mulpitly);
+    /// Puts back the race of a bet that the player has kept: its dice, runners, track, field and the runner backed.
+    void RestoreRace(const UserModel& player);
     /// The race's first home decides the bet, which is saved at once: from then on a crash cannot undo it.
     void NoteWinner(std::int64_t winnerUID) const;
     /// Whether a bet was open, which it no longer is.
@@ -44,6 +49,8 @@ public:
     OrderedMap<std::int64_t, MeetingHorsePtr> mMeetingHoseInfos;
     std::string mHorseMeetingTrackID;
     int mHorseMeetingFiledID = 0;
+    /// Where everything random in the race comes from, fixed by the bet.
+    std::uint64_t mRaceDraw = 0;
 
 private:
     /// A stake is settled once, whatever the screens ask.

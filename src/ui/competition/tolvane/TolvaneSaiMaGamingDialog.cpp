@@ -70,7 +70,7 @@ void TolvaneSaiMaGamingDialog::Init() {
 
     SetHorseZhizhi(mine, field->FlairType, false);
     SetHorseZhizhi(theirs, field->FlairType, true);
-    mRace.BeginRound(mAllTimer, mMyBaseZhiZhiCount, mEnemyBaseZhizhiCount);
+    Match().BeginRoundRace(mRace, mAllTimer, mMyBaseZhiZhiCount, mEnemyBaseZhizhiCount);
     mMyHorseSpeedIntervals = mRace.Mine().paces;
     mEnemySpeedIntervals = mRace.Theirs().paces;
     mMaxZhizhiCount = mRace.Full();
@@ -140,7 +140,7 @@ void TolvaneSaiMaGamingDialog::ShowMarkers() {
 }
 
 void TolvaneSaiMaGamingDialog::Decide() {
-    mIsWin = mRace.IsPlayerWinner();
+    mIsWin = Match().IsRoundRaceWon(mRace);
     Match().NoteRoundOutcome(mIsWin);
     mIsWinImg->SetSprite(mIsWin ? mWonWord : mLostWord);
     mIsWinImg->SetNativeSize();
