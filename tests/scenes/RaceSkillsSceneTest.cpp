@@ -184,11 +184,15 @@ std::vector<std::pair<int, Rect>> ShownTalentNames() {
 TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
     const char* names[] = {"不甘人后", "黑白迷踪", "后来居上", "乘胜追击", "直来直去"};
     int overlaps = 0;
+    int ownMoved = 0;
     for (int round = 0; round < 8; ++round) {
         for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
             Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
         for (int step = 0; step < 24; ++step) {
             Drive("wait 0.1");
+            for (const Ref<Node>& label :
+                 Race().mCurControllHorse->mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject)
+                ownMoved += label->LocalPosition().x != 0;
             const auto shown = ShownTalentNames();
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -199,6 +203,7 @@ TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
         }
     }
     EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(ownMoved, 0);
 }
 
 } // namespace
