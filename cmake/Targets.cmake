@@ -34,10 +34,14 @@ function(paddock_layer name)
     set_property(GLOBAL PROPERTY PADDOCK_LAYERS_UP_TO_${name} ${layers})
 endfunction()
 
-# Declares a program made of its own sources and every layer up to the one named.
+# Declares a program made of its own sources and every layer up to the one named, or only the LAYERS named.
 function(paddock_program name)
-    cmake_parse_arguments(arg "" "UP_TO;HEADER" "SOURCES;LIBRARIES" HEADER Game ${ARGN})
-    get_property(layers GLOBAL PROPERTY PADDOCK_LAYERS_UP_TO_${arg_UP_TO})
+    cmake_parse_arguments(arg "" "UP_TO;HEADER" "SOURCES;LIBRARIES;LAYERS" HEADER Game ${ARGN})
+    if(arg_LAYERS)
+        set(layers ${arg_LAYERS})
+    else()
+        get_property(layers GLOBAL PROPERTY PADDOCK_LAYERS_UP_TO_${arg_UP_TO})
+    endif()
     add_executable(${name} ${arg_SOURCES})
     paddock_configure(${name} ${arg_HEADER})
     target_link_libraries(${name} PRIVATE ${layers} ${arg_LIBRARIES})

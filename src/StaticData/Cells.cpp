@@ -43,6 +43,16 @@ int64_t ParseAndTruncate(std::string_view text) {
     return static_cast<int64_t>(number);
 }
 
+ReadTypes* sNoting = nullptr;
+
+struct TypeName {
+    std::string_view operator()(std::string*) const { return ""; }
+    std::string_view operator()(int*) const { return "int"; }
+    std::string_view operator()(int64_t*) const { return "long"; }
+    std::string_view operator()(float*) const { return "float"; }
+    std::string_view operator()(bool*) const { return "bool"; }
+};
+
 struct CellReader {
     const std::string& cell;
 
@@ -67,6 +77,16 @@ float ParseFloat(std::string_view text) {
     return Parse<float>(text, "a float");
 }
 
+ReadTypes::ReadTypes() {
+    if (sNoting)
+        throw std::logic_error("the types of columns are already being noted");
+    sNoting = this;
+}
+
+ReadTypes::~ReadTypes() {
+    sNoting = nullptr;
+}
+
 void Read(const CSVRow& row, std::string_view names, std::initializer_list<Field> fields) {
     const Field* field = fields.begin();
     for (const std::string_view listed : Split(names, ',')) {
@@ -74,6 +94,8 @@ void Read(const CSVRow& row, std::string_view names, std::initializer_list<Field
         const std::string* cell = row.Find(name);
         if (!cell)
             throw MissingColumn(name);
+        if (sNoting)
+            sNoting->mTypes.try_emplace(std::string(name), std::visit(TypeName{}, field->target));
         try {
             std::visit(CellReader{*cell}, field++->target);
         } catch (const TableError& error) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,24 @@ struct Field {
 /// Fills each field from the column at the same position in `names`, a comma-separated list. An empty cell is 0, a long
 /// cell may have a fraction, which is cut off, and a bool is true for "TRUE" in any case.
 void Read(const CSVRow& row, std::string_view names, std::initializer_list<Field> fields);
+
+/// While one is alive, `Read` notes how it reads each column: "int", "long", "float" or "bool", and "" for a text,
+/// which the game may read as anything. One at a time.
+class ReadTypes {
+public:
+    ReadTypes();
+    ~ReadTypes();
+    ReadTypes(const ReadTypes&) = delete;
+    ReadTypes& operator=(const ReadTypes&) = delete;
+
+    /// By column, since the last `Clear`.
+    const std::map<std::string, std::string_view, std::less<>>& Types() const { return mTypes; }
+    void Clear() { mTypes.clear(); }
+
+private:
+    friend void Read(const CSVRow&, std::string_view, std::initializer_list<Field>);
+    std::map<std::string, std::string_view, std::less<>> mTypes;
+};
 
 } // namespace cells
 } // namespace paddock

@@ -24,6 +24,7 @@ public:
 
     // Races
     void SetRaceLevel(int levelID) override;
+    std::optional<std::int64_t> RunMeetingUnseen() override;
 
     // The hub
     bool IsTrainPageShown() const override;

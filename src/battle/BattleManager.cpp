@@ -86,7 +86,7 @@ void BattleManager::GetUnitsExcept(const BattleBaseObjectData* except,
 BattleUnitObjectData* BattleManager::GetRandomUnitExcept(const BattleBaseObjectData* except) const {
     std::vector<BattleUnitObjectData*> units;
     GetUnitsExcept(except, units);
-    return units.empty() ? nullptr : Random::Get().Pick(units);
+    return units.empty() ? nullptr : Dice().Pick(units);
 }
 
 void BattleManager::BattleUpdate(float time) {

@@ -7,6 +7,7 @@
 
 #include "battle/scene/ScenePool.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace paddock {
 
@@ -52,6 +53,9 @@ public:
     /// Null when there is no other unit.
     BattleUnitObjectData* GetRandomUnitExcept(const BattleBaseObjectData* except) const;
     void BattleHierarchyUpdate();
+
+    /// What the battle's own rules draw from: the game's generator, unless the battle has dice of its own.
+    RandomSource& Dice() const { return mDice ? *mDice : Random::Get(); }
 
     float TimeScale() const { return mTimeScale * mBattleTimeRate; }
     void Pause();
@@ -126,6 +130,9 @@ public:
     std::shared_ptr<BattleHorseObjectData> mGuideHorseData;
 
 protected:
+    /// Set by a battle whose draws must come out the same whatever else the game draws meanwhile.
+    RandomSource* mDice = nullptr;
+
     /// Sets up a new horse of any class as an enemy unit at the origin, and registers it.
     void AddHorseData(const std::shared_ptr<BattleHorseObjectData>& horse, std::string_view mod);
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Tween.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Facility.h"
 
 namespace paddock {
@@ -18,6 +20,9 @@ struct State {
     int holds = 0;
     std::int64_t lastId = 0;
     std::vector<Listener> listeners;
+    std::vector<Tween> followers;
+    double heldSince = 0;
+    double heldFor = 0;
 };
 
 State& Shared() {
@@ -25,6 +30,9 @@ State& Shared() {
 }
 
 void TellAll(bool stand) {
+    std::erase_if(Shared().followers, [](const Tween& tween) { return !tween.IsActive(); });
+    for (const Tween& tween : Shared().followers)
+        tween.SetPaused(stand);
     // A scene may leave, or another come, while it is told.
     const std::vector<Listener> listeners = Shared().listeners;
     for (const Listener& listener : listeners) {
@@ -48,8 +56,10 @@ ScenePause::Hold& ScenePause::Hold::operator=(Hold&& other) noexcept {
 void ScenePause::Hold::Release() {
     if (!std::exchange(mTaken, false))
         return;
-    if (--Shared().holds == 0)
+    if (--Shared().holds == 0) {
+        Shared().heldFor += Clock::Get().Time() - Shared().heldSince;
         TellAll(false);
+    }
 }
 
 ScenePause::Link& ScenePause::Link::operator=(Link&& other) noexcept {
@@ -67,8 +77,10 @@ ScenePause::Link::~Link() {
 ScenePause::Hold ScenePause::Take() {
     Hold hold;
     hold.mTaken = true;
-    if (Shared().holds++ == 0)
+    if (Shared().holds++ == 0) {
+        Shared().heldSince = Clock::Get().Time();
         TellAll(true);
+    }
     return hold;
 }
 
@@ -83,6 +95,20 @@ ScenePause::Link ScenePause::Attach(std::function<void(bool stand)> stand) {
         stand(true);
     state.listeners.push_back({id, std::move(stand)});
     return Link(id);
+}
+
+void ScenePause::Follow(const Tween& tween) {
+    State& state = Shared();
+    std::erase_if(state.followers, [](const Tween& follower) { return !follower.IsActive(); });
+    if (state.holds > 0)
+        tween.SetPaused(true);
+    state.followers.push_back(tween);
+}
+
+double ScenePause::PlayedTime() {
+    const State& state = Shared();
+    const double now = Clock::Get().Time();
+    return now - state.heldFor - (state.holds > 0 ? now - state.heldSince : 0);
 }
 
 } // namespace paddock

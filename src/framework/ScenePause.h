@@ -6,6 +6,8 @@
 
 namespace paddock {
 
+class Tween;
+
 /// What stops a scene that plays by itself (a race, a dodge game, the sprint, a Tolvane round): its own pause menu, and
 /// the message box while it asks. Each takes a hold. The scene stands while a hold is taken and goes on when the last
 /// one lets go, so that a question answered over the pause menu leaves the game paused behind the menu.
@@ -52,6 +54,13 @@ public:
     /// `stand` hears true when the first hold is taken and false when the last goes; if a hold is taken already, it
     /// hears true at once.
     [[nodiscard]] static Link Attach(std::function<void(bool stand)> stand);
+
+    /// Makes a tween on the engine's clock, such as a label that floats up over the scene, stand while the scene
+    /// stands, from now until it ends.
+    static void Follow(const Tween& tween);
+
+    /// The engine's clock less the time it has stood through: the clock of what follows the scene.
+    static double PlayedTime();
 };
 
 } // namespace paddock

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace paddock {
 
@@ -17,6 +18,15 @@ inline constexpr int kTeamHorseMissing = 11;
 /// The screen may offer more gold for an advert.
 inline constexpr int kGoldShort = 10001;
 } // namespace ResultCode
+
+/// A command's query form: what it would answer now, and the tip that a refusal shows. A screen that must know before
+/// it acts (before an advert or an animation) asks this, and the command refuses by the same verdict.
+struct Verdict {
+    int code = ResultCode::kDone;
+    std::string tip;
+
+    bool IsDone() const { return code == ResultCode::kDone; }
+};
 
 using CodeCallback = std::function<void(int code)>;
 using NumberCallback = std::function<void(int code, std::int64_t number)>;

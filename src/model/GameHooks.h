@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace paddock {
 
 /// What the rules need of the scenes and screens above them. Every operation does nothing by default, so the model
@@ -20,6 +23,9 @@ public:
     virtual void ChangeBuilding() {}
     /// Tells the race scene which chapter level is about to be run.
     virtual void SetRaceLevel(int /*levelID*/) {}
+    /// Runs the race of the meeting as it stands to its end, unseen, and answers the UID of its first home; none when
+    /// it cannot be run.
+    virtual std::optional<std::int64_t> RunMeetingUnseen() { return std::nullopt; }
 
     /// Whether the hub's bottom bar exists and shows the training page.
     virtual bool IsTrainPageShown() const { return false; }

@@ -11,6 +11,8 @@
 
 namespace paddock {
 
+class MeetingRace;
+
 /// The one player of the run. Screens read its fields and change them through the commands of `ApiHelper`, which check
 /// and pay; the operations here only change the records and mark the model for the next save. Each topic's are defined
 /// in that topic's folder.
@@ -265,25 +267,29 @@ public:
     void PassTolvaneLevel(int levelID);
     void AddTolvaneTicket(std::int64_t count);
     void UpdateTolvaneAdsReceiveTickestTimes();
-    /// A match has taken its ticket; it stays open until it is ended or left.
-    void OpenTolvaneMatch();
+    /// A match has taken its ticket; it keeps how it was set up, and stays open until it is ended or left.
+    void OpenTolvaneMatch(std::uint64_t draw, const std::vector<HorsePtr>& team, int enemyMapChanges);
+    /// Keeps the player's pick for the round about to be raced.
+    void KeepTolvanePick(std::int64_t myHorseUID, int mapID);
     /// Keeps the outcome of a match whose deciding round has been raced.
     void DecideTolvaneMatch(bool isWin);
     void CloseTolvaneMatch();
-    /// Settles a match that was still open when the game stopped: a decided one as it ended, and one undecided by
-    /// giving its ticket back.
+    /// Settles a match that was still open when the game stopped: a decided one as it ended, one undecided by playing
+    /// it out unseen from how it was kept, and one that was not kept by giving its ticket back.
     void CheckTolvaneIsEnd();
 
     void StartHorseMeeting();
     void UpdateHorseMeetingAdsTimes();
     void SkipHorseMeetingWait();
-    /// A bet has taken its stake, and perhaps one of the day's meetings; it stays open until it is paid or left.
-    void OpenHorseMeetingBet(std::int64_t stake, bool isCounted);
+    /// A bet has taken its stake, and perhaps one of the day's meetings; it keeps the race it is on, and stays open
+    /// until it is paid or left.
+    void OpenHorseMeetingBet(std::int64_t stake, bool isCounted, const MeetingRace& race);
     /// Keeps what the bet pays, once its race has a winner: 0 for a loss.
     void DecideHorseMeetingBet(std::int64_t purse);
     void CloseHorseMeetingBet();
     /// Settles a bet that was still open when the game stopped: one whose race had a winner as it ended, and one
-    /// whose race had none by giving back its stake and its meeting.
+    /// whose race had none by running that race to its end, unseen; one whose race was not kept by giving back its
+    /// stake and its meeting.
     void CheckHorseMeetingIsEnd();
 
     void InitPartData();

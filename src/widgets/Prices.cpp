@@ -1,10 +1,10 @@
 #include "widgets/Prices.h"
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "model/player/Goods.h"
 #include "model/screens/Navigation.h"
 #include "widgets/ShownNumbers.h"
 
@@ -33,10 +33,10 @@ void ShowPrice(Ref<Text> text, std::int64_t price, Color affordable) {
 }
 
 void OfferGold(std::function<void()> confirm, std::function<void()> cancel, std::function<void()> resetPos) {
-    if (UserModel::Instance().mPropIsNotEnoughTimes < StaticDataInterface::Configs.GetIntDataById("AdsGoldMaxCount"))
+    if (const Verdict verdict = GameFunction::CanAddGoldByAds(); verdict.IsDone())
         GameFunction::OpenPropIsNotEnough(std::move(confirm), std::move(cancel), std::move(resetPos));
     else
-        DialogManager::AddTipDialog("金币不足");
+        DialogManager::AddTipDialog(verdict.tip);
 }
 
 } // namespace paddock

@@ -11,8 +11,9 @@
 #include "model/collections/Library.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Lottery.h"
+#include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
-#include "widgets/Prices.h"
+#include "model/training/Training.h"
 
 namespace paddock {
 
@@ -40,36 +41,23 @@ bool HasDailyReward(const UserModel& player) {
 }
 
 bool IsIdleGoldFull(const UserModel& player) {
-    return player.mOnHookCumulativeTime >=
-           static_cast<std::int64_t>(Tables::Configs.GetFloatDataById("TimeGoldMaxTime") * 60 * 60);
+    return player.mOnHookCumulativeTime >= GameFunction::GetOnHookMaxTime();
 }
 
-bool CanUpgrade(const UserModel& player, const TrainBuildInfo& building) {
+bool CanUpgrade(const TrainBuildInfo& building) {
     if (building.buildType == BuildingType::None) {
         Log::Error("当前红点的设施类型未进行赋值");
         return false;
     }
-    const int type = static_cast<int>(building.buildType);
-    if (!GameFunction::IsUnLockBuilding(building.buildType) ||
-        Tables::BuildingLevel.IsMaxLevel(type, building.buildLevel))
-        return false;
-    const auto* level = Tables::BuildingLevel.GetBuild(type, building.buildLevel);
-    const auto* next = Tables::BuildingLevel.GetBuild(type, building.buildLevel + 1);
-    if (!level || !next || PlayerGold() < level->UpGradeGold)
-        return false;
-
-    const auto lagsBehind = [&](const TrainBuildInfo& other) {
-        return other.buildLevel > 0 && other.buildLevel < building.buildLevel &&
-               GameFunction::IsUnLockBuilding(other.buildType);
-    };
-    return next->Stage <= level->Stage || !AnyRecord(player.mTrainBuildInfos, lagsBehind);
+    return GameFunction::IsUnLockBuilding(building.buildType) &&
+           GameFunction::CanUpLevelTrain(building.buildType).IsDone();
 }
 
 /// Of the buildings that can be upgraded, the one of the lowest level.
 const TrainBuildInfo* NextToUpgrade(const UserModel& player) {
     const TrainBuildInfo* lowest = nullptr;
     for (const auto& [type, building] : player.mTrainBuildInfos) {
-        if ((!lowest || building->buildLevel < lowest->buildLevel) && CanUpgrade(player, *building))
+        if ((!lowest || building->buildLevel < lowest->buildLevel) && CanUpgrade(*building))
             lowest = building.get();
     }
     return lowest;

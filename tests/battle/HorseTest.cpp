@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
+#include "framework/ScenePause.h"
 
 namespace paddock {
 namespace {
@@ -129,6 +130,34 @@ TEST_F(HorseTest, LabelsAreUsedInTurnAndAReusedOneFliesItsWholeTime) {
     EXPECT_TRUE(Part("Talent1").IsShown());
     EXPECT_EQ(Part("Talent1").Get<Group>()->Alpha(), 1);
     EXPECT_FALSE(Part("Talent2").IsShown());
+}
+
+// While the scene stands under a question, what floats over the horse waits with it, and after it goes on a name that
+// follows another still rises clear of it.
+TEST_F(HorseTest, NamesAndFiguresWaitWhileTheSceneStands) {
+    Node& first = Part("Talent1");
+    Node& figure = Part("Floating1");
+    mView.ShowTriggerSkill("一", 1, 2);
+    mView.ShowHurtNum("-1");
+    mEngine.Play(0.2f);
+    const float risen = first.LocalPosition().y;
+    {
+        const ScenePause::Hold held = ScenePause::Take();
+        mEngine.Play(3);
+        for (Node* floating : {&first, &figure}) {
+            EXPECT_TRUE(floating->IsShown()) << floating->Name();
+            EXPECT_EQ(floating->Get<Group>()->Alpha(), 1) << floating->Name();
+            EXPECT_EQ(floating->LocalPosition().y, risen) << floating->Name();
+        }
+    }
+    mView.ShowTriggerSkill("二", 1, 2);
+    mEngine.Play(0.1f);
+    EXPECT_EQ(Part("Talent2").Get<Group>()->Alpha(), 0) << "the second waits for the first to rise a name's height";
+    mEngine.Play(1.6f);
+    EXPECT_TRUE(first.IsShown());
+    mEngine.Play(0.2f);
+    EXPECT_FALSE(first.IsShown());
+    EXPECT_FALSE(figure.IsShown());
 }
 
 TEST_F(HorseTest, SpeedLinesStayWhileThereIsADashBonus) {

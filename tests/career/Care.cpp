@@ -54,9 +54,11 @@ bool Farmer::CareForHorse() {
         return false;
     HoofCareVisit& visit = HoofCareVisit::Current();
     visit.PlanTreatment(horse->UID);
-    // The keen player skips the strokes by advert, which earns each at the lowest grade; the frugal one works them.
+    // The keen player skips the strokes, for a care ticket while it has one and else by advert, which earns each at
+    // the lowest grade; the frugal one works them.
     if (IsKeen()) {
-        WatchAdvert();
+        if (GameFunction::GetExtraPayment(PaidExtra::CareSkip) == ExtraPayment::Advert)
+            WatchAdvert();
         ApiHelper::MaintainHorse(horse->UID, true, [](int code, std::int64_t) { Must("hoof care")(code); });
         ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(kMissed), Must("hoof-care experience"));
         Did(kAroundCare, fmt::format("cares for {} by advert", horse->name));

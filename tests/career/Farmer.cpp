@@ -159,16 +159,15 @@ void Farmer::WatchAdvert(std::function<void()> reward) {
     Spend(takes::kAdvert);
 }
 
-bool Farmer::CanPayWith(const char* ticketID, int advertsToday, const char* limitID) const {
-    return Player().GetPropCount(ticketID) > 0 || (IsKeen() && advertsToday < Tables::Configs.GetIntDataById(limitID));
+bool Farmer::CanPayFor(PaidExtra extra) const {
+    const ExtraPayment payment = GameFunction::GetExtraPayment(extra);
+    return payment == ExtraPayment::Ticket || (IsKeen() && payment == ExtraPayment::Advert);
 }
 
-bool Farmer::PayWith(const char* ticketID) {
-    const bool takesAdvert = Player().GetPropCount(ticketID) == 0;
+bool Farmer::PayFor(PaidExtra extra) {
+    const bool takesAdvert = GameFunction::GetExtraPayment(extra) == ExtraPayment::Advert;
     if (takesAdvert)
         WatchAdvert();
-    else
-        ApiHelper::UpdateProps(ticketID, -1, Must("a ticket"));
     Spend(takes::kScreen);
     return takesAdvert;
 }

@@ -10,6 +10,7 @@
 #include "StaticData/StaticDataInterface.h"
 #include "career/Diary.h"
 #include "engine/core/Random.h"
+#include "model/player/PaidExtras.h"
 #include "support/TestFarm.h"
 
 namespace paddock::career {
@@ -74,10 +75,10 @@ private:
     void Did(int seconds, std::string deed);
     bool IsKeen() const { return mHabit == Habit::Keen; }
     void WatchAdvert(std::function<void()> reward = {});
-    /// A ticket, or else an advert while the day's are not used up.
-    bool CanPayWith(const char* ticketID, int advertsToday, const char* limitID) const;
-    /// Answers whether it took an advert.
-    bool PayWith(const char* ticketID);
+    /// Whether the extra can be had as the game asks it to be paid for; the frugal player takes no advert.
+    bool CanPayFor(PaidExtra extra) const;
+    /// Watches the advert when the game asks for one, and answers whether it did; a ticket is the command's to take.
+    bool PayFor(PaidExtra extra);
     /// A task wants bubbles tapped while a run is going, so the racetrack's modes wait.
     static bool MustWatchTheGround();
     /// The unfinished task of a type in the account level, or with `orMainLine` the main line; else null.
@@ -163,7 +164,8 @@ private:
     bool MakeRoom();
     void Shop(const std::string& courseID);
     DealHorsePtr StartDeal(const std::string& courseID, std::int64_t horseUID);
-    void AskAboutMarks(const std::string& courseID, const DealHorsePtr& horse, int count);
+    /// Asks about the marks in their order while the game takes questions.
+    void AskAboutMarks(const std::string& courseID, const DealHorsePtr& horse);
     void CloseDeal(const DealHorsePtr& horse, int guideIndex);
 
     Habit mHabit;

@@ -25,14 +25,13 @@ void HoldSpeedUp(bool isHeld) {
 
 bool Farmer::StartRun() {
     UserModel& player = Player();
-    if (!player.mTrainHorseInfos.empty() ||
-        (player.mTrainTimes <= 0 && !CanPayWith(Constant::Ticket_Xunlian, player.mTrainAdsAddTimes, "AdsTrainCount")))
+    if (!player.mTrainHorseInfos.empty() || (player.mTrainTimes <= 0 && !CanPayFor(PaidExtra::TrainRun)))
         return false;
     const HorseUIDs team = TrainingTeam();
     if (team.empty())
         return false;
     if (player.mTrainTimes <= 0)
-        ApiHelper::AddTrainTimes(PayWith(Constant::Ticket_Xunlian), Must("an extra run"));
+        ApiHelper::AddTrainTimes(PayFor(PaidExtra::TrainRun), Must("an extra run"));
 
     Spend(takes::kScreen);
     ApiHelper::StartTrainHorses(team, false, Must("a run"));
@@ -69,10 +68,7 @@ bool Farmer::AnswerEvent() {
     const bool accepts =
         (*event)->rewardType != TrainReward::kRemoveTalent && (player.mTrainPointCount > 0 || IsKeen());
     if (accepts && player.mTrainPointCount <= 0) {
-        WatchAdvert([&] {
-            ApiHelper::AddTrainAdsTimes(1);
-            player.UpdateTrainPoint(1);
-        });
+        WatchAdvert([] { ApiHelper::AddTrainPointByAds(); });
     }
     ApiHelper::ExectTrainEvent((*event)->eventUID, accepts ? kAcceptTrainEvent : kDeclineTrainEvent, Must("an event"));
     Did(takes::kEvent, fmt::format("{} event {}", accepts ? "accepts" : "declines", (*event)->eventID));

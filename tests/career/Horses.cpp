@@ -6,6 +6,7 @@
 #include "model/horses/Stable.h"
 #include "model/market/HorseGeneration.h"
 #include "model/market/Market.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/training/Training.h"
 
@@ -139,13 +140,12 @@ void Farmer::Shop(const std::string& courseID) {
     Spend(2 * takes::kScreen);
     ApiHelper::EntryDealHouse(courseID, rules::kNoGuide, Must("a course"));
     const int best = Tables::RaceCourse.GetSingleDataByID(courseID)->MaxQuality;
-    while (BestLooking(courseID)->quality > best &&
-           CanPayWith(Constant::Ticket_Huanyipi, Player().mXiangMaChangeAdsTimes, "XiangMaChangeAdsMaxTimes"))
-        ApiHelper::ChangeDealHorse(rules::kNoGuide, PayWith(Constant::Ticket_Huanyipi));
+    while (BestLooking(courseID)->quality > best && CanPayFor(PaidExtra::BatchChange))
+        ApiHelper::ChangeDealHorse(rules::kNoGuide, PayFor(PaidExtra::BatchChange), Must("a new batch"));
 
     Spend(takes::kScreen);
     const DealHorsePtr horse = StartDeal(courseID, BestLooking(courseID)->UID);
-    AskAboutMarks(courseID, horse, GameFunction::GetAssessmentAskTimes(Player().mAccountLevel));
+    AskAboutMarks(courseID, horse);
     CloseDeal(horse, rules::kNoGuide);
 }
 
@@ -155,18 +155,18 @@ DealHorsePtr Farmer::StartDeal(const std::string& courseID, std::int64_t horseUI
     return Player().mDealRoomInfos.At(courseID)->FindHorse(horseUID);
 }
 
-void Farmer::AskAboutMarks(const std::string& courseID, const DealHorsePtr& horse, int count) {
+void Farmer::AskAboutMarks(const std::string& courseID, const DealHorsePtr& horse) {
     for (const std::string& mark : horse->scarInfos.Keys()) {
-        if (horse->checkTimes < count) {
-            ApiHelper::CheckDealHorse(courseID, horse->UID, Tables::HorseScar.GetDataByID(mark)->Mod);
+        if (GameFunction::CanCheckDealHorse(*horse).IsDone()) {
+            ApiHelper::CheckDealHorse(courseID, horse->UID, Tables::HorseScar.GetDataByID(mark)->Mod, false,
+                                      [](int code, bool) { Must("a question")(code); });
             Spend(takes::kMark);
         }
     }
 }
 
 void Farmer::CloseDeal(const DealHorsePtr& horse, int guideIndex) {
-    const int leastAsked = Tables::RaceCourse.GetSingleDataByID(Running().DealHouseID)->HorseAskAboutMin;
-    if (horse->checkTimes < leastAsked || Gold() < horse->dealPrice)
+    if (!GameFunction::CanEndDealHorse(horse).IsDone())
         throw std::runtime_error("a deal was opened that cannot be closed");
     ApiHelper::EndDealHorse(horse, guideIndex, Must("a purchase"));
     Did(takes::kScreen, fmt::format("buys horse {} for {}", horse->ID, horse->dealPrice));

@@ -28,7 +28,7 @@ void Farmer::LearnTheBasics() {
     Spend(ReadingTime(kFirstHorse));
     ApiHelper::EntryDealHouse(kFirstCourse, rules::kFirstGuide, Must("the first course"));
     const DealHorsePtr horse = StartDeal(kFirstCourse, kFirstSlot);
-    AskAboutMarks(kFirstCourse, horse, GameFunction::GetAssessmentAskTimes(1));
+    AskAboutMarks(kFirstCourse, horse);
     CloseDeal(horse, rules::kNoGuide);
 
     Spend(ReadingTime(kFirstRace));
@@ -65,11 +65,10 @@ void Farmer::BuySecondHorse() {
     ApiHelper::EntryDealHouse(kSecondCourse, rules::kNoGuide, Must("the second course"));
     ApiHelper::ChangeDealHorse(rules::kSecondGuide, false);
     const DealHorsePtr horse = StartDeal(kSecondCourse, kFirstSlot);
-    // The mirror shows every mark at once, and this horse has none that it would pass over.
-    for (const std::string& mark : horse->scarInfos.Keys()) {
-        ApiHelper::CheckDealHorse(kSecondCourse, horse->UID, Tables::HorseScar.GetDataByID(mark)->Mod);
+    // The tutorial's mirror shows every mark at once, for nothing.
+    ApiHelper::LookAllDealHorse(kSecondCourse, horse->UID, rules::kSecondGuide, Must("the mirror"));
+    for (size_t mark = 0; mark < horse->scarInfos.size(); ++mark)
         Spend(takes::kTap);
-    }
     CloseDeal(horse, rules::kSecondGuide);
 }
 

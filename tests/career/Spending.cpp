@@ -76,19 +76,14 @@ bool Farmer::SpendGold() {
 }
 
 bool Farmer::BuyOrSave(std::int64_t price, const std::function<void()>& buy) {
-    UserModel& player = Player();
     const Entry race = ChooseRace();
     if (Gold() >= price + (race.level ? race.level->EntranceGold : 0)) {
         buy();
         return true;
     }
-    if (!IsKeen() || Gold() >= price ||
-        player.mPropIsNotEnoughTimes >= Tables::Configs.GetIntDataById("AdsGoldMaxCount"))
+    if (!IsKeen() || Gold() >= price || !GameFunction::CanAddGoldByAds().IsDone())
         return false;
-    WatchAdvert([&] {
-        ApiHelper::UpdateProps(Constant::Gold_ID, GameFunction::GetAdsGoldReward().count);
-        player.PropsIsNotEnoughAdsTimes();
-    });
+    WatchAdvert([] { ApiHelper::AddGoldByAds(GameFunction::GetAdsGoldReward().count, Must("gold for an advert")); });
     Did(takes::kScreen, "takes gold for an advert");
     return true;
 }

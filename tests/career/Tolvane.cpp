@@ -1,12 +1,10 @@
 // Tolvane: five horses against five, one duel a round, on the field of the round; three wins take the level.
 #include "model/tolvane/Tolvane.h"
 #include "career/Farmer.h"
-#include "engine/core/Clock.h"
 #include "framework/Constant.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
-#include "model/tolvane/BarRace.h"
 #include "model/tolvane/Fields.h"
 #include "model/tolvane/TolvaneMatch.h"
 
@@ -36,16 +34,6 @@ HorsePtr SureWinnerOn(int fieldID) {
             winner = horse;
     }
     return winner;
-}
-
-/// The duel as the screen runs it, a frame at a time.
-bool Duel(const Static_TolvaneMap_t& field, const HorsePtr& mine, const HorsePtr& theirs) {
-    BarRace race;
-    race.BeginRound(Tables::Configs.GetFloatDataById("TolvanePKTime"), AptitudeOn(field, mine),
-                    AptitudeOn(field, theirs));
-    while (!race.Step(Clock::kFrameSeconds)) {
-    }
-    return race.IsPlayerWinner();
 }
 
 } // namespace
@@ -101,9 +89,8 @@ bool Farmer::PlayTolvaneRound() {
         pick = TolvaneMatch::GetTolvaneMinZiZhiHorse(match.GetTolvaneNoBattleHorses(true));
     match.StartTolvaneRound(pick->UID);
 
-    const TolvaneMatch::TolvaneBattleInfo& round = match.mTolvaneRoundResults.back();
-    const auto theirs = std::ranges::find(match.mTolvaneEnemyHorses, round.enemyHorseUID, &HorseBaseInfo::UID);
-    const bool isWon = Duel(*Tables::TolvaneMap.GetTolvaneMap(match.mTolvaneMySelectMapID), pick, *theirs);
+    // The duel as the screen runs it, a frame at a time.
+    const bool isWon = match.RaceOpenRound();
     Spend(takes::kTolvaneRound);
     return isWon;
 }

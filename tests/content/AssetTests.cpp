@@ -8,7 +8,9 @@
 #include "StaticData/check/TableCheck.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Node.h"
+#include "framework/dialogs/ScreenCheck.h"
 #include "support/EngineTest.h"
+#include "support/ReplacedAsset.h"
 
 namespace paddock::check {
 namespace {
@@ -132,6 +134,23 @@ TEST_F(TemplateTest, EveryTemplateSceneAndDataAssetBuilds) {
         }
     }
     EXPECT_GT(built, 0u);
+}
+
+// The screens are read as the game starts, so that a broken one stops it rather than a dialog that never opens.
+TEST_F(TemplateTest, EveryScreenIsReadAsTheGameStarts) {
+    EXPECT_THAT(CheckScreenTemplates(), testing::IsEmpty());
+
+    constexpr std::string_view kScreen = "Dialog/Stable/RenameDialog";
+    const std::string shipped = Assets::Get().Read(kScreen, ".xml");
+    const std::pair<std::string, std::string> damages[] = {
+        {shipped.substr(0, shipped.size() / 2), "Dialog/Stable/RenameDialog.xml:"},
+        {"", "Dialog/Stable/RenameDialog.xml"},
+        {std::string(shipped).replace(shipped.find("RenameDialog"), 12, "RenamDialog"), "RenameDialog.xml:1:"},
+    };
+    for (const auto& [text, finding] : damages) {
+        const ReplacedAsset damaged(kScreen, text);
+        EXPECT_THAT(CheckScreenTemplates(), testing::ElementsAre(testing::HasSubstr(finding))) << text.size();
+    }
 }
 
 } // namespace

@@ -4,14 +4,12 @@
 #include "battle/skills/SkillAssetCheck.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "combat/skills/SkillDataObject.h"
-#include "drive/TemporaryFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
-
-#include <fstream>
+#include "support/ReplacedAsset.h"
 
 namespace paddock {
 namespace {
@@ -133,13 +131,7 @@ TEST_F(SkillAssets, ADamagedOneIsNamedByItsFileBeforePlay) {
             damage.through.empty() ? from + damage.from.size() : text.find(damage.through) + damage.through.size();
         ASSERT_LT(through, text.size()) << damage.what;
         text.replace(from, through - from, damage.to);
-        const TemporaryFolder folder;
-        std::filesystem::create_directories((folder.Path() / kAsset).parent_path());
-        std::ofstream(folder.Path() / (std::string(kAsset) + ".xml")) << text;
-
-        std::vector<std::filesystem::path> roots = {folder.Path()};
-        std::ranges::copy(Assets::InstalledRoots(), std::back_inserter(roots));
-        const Assets damaged(roots);
+        const ReplacedAsset damaged(kAsset, text);
         EXPECT_THAT(CheckSkillAssets(), testing::ElementsAre(testing::HasSubstr(damage.finding))) << damage.what;
     }
 }

@@ -7,6 +7,8 @@
 #include "StaticData/NicknameUtil.h"
 #include "StaticData/StaticDataInterface.h"
 #include "StaticData/check/TableCheck.h"
+#include "drive/TemporaryFolder.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/text/Font.h"
 #include "framework/text/CSVReader.h"
 #include "support/EngineTest.h"
@@ -68,7 +70,7 @@ struct Breakage {
     std::string table;
     /// The first line that starts with this key. Empty loses the whole file.
     std::string row;
-    /// Empty deletes the line.
+    /// Empty deletes the line, or with a value adds that line after it.
     std::string column;
     std::string value;
     std::string finding;
@@ -82,6 +84,8 @@ std::string Broken(const std::string& text, const Breakage& breakage) {
     const size_t start = text.find('\n' + breakage.row + ',') + 1;
     const size_t length = text.find('\n', start) - start;
 
+    if (breakage.column.empty() && !breakage.value.empty())
+        return std::string(text).insert(start + length, "\n" + breakage.value);
     std::vector<std::string_view> cells;
     if (!breakage.column.empty()) {
         cells = Split(std::string_view(text).substr(start, length), ',');
@@ -145,6 +149,13 @@ const Breakage kBreakages[] = {
      "Dialog/Adventure/Res/rules_9"},
     {"UnknownPropIcon", "Prop", "Gold", "Icon", "nowhere",
      "CSV/Prop.csv:4: Prop, row Gold, column Icon: \"nowhere\" names no picture Common/ImageRes/Props/nowhere"},
+    {"UnknownSetting", "Config", "TrainTime", "", "BogusSetting,1,",
+     "CSV/Config.csv:40: Config, row BogusSetting, column Key: \"BogusSetting\" is no setting that the game reads"},
+    {"NumberOfAnotherType", "Horse", "string", "Quality", "float",
+     "CSV/Horse.csv:3: Horse, column Quality: is of type float, but the game reads it as int"},
+    {"CellTooLong", "Prop", "Gold", "Des", std::string(500'000, 'a'),
+     "CSV/Prop.csv:4: Prop, row Gold, column Des: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…\" has 500000 "
+     "characters, more than 1000"},
 };
 
 class BreakageTest : public EngineTest, public testing::WithParamInterface<Breakage> {};
@@ -158,6 +169,25 @@ TEST_P(BreakageTest, IsFound) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, BreakageTest, testing::ValuesIn(kBreakages),
                          [](const auto& test) { return test.param.name; });
+
+TEST_F(TableTest, ASkillAssetThatATalentNamesIsThere) {
+    // The skill assets as shipped, but for one.
+    const TemporaryFolder folder;
+    std::vector<std::filesystem::path> roots;
+    for (const std::filesystem::path& root : Assets::InstalledRoots()) {
+        if (root.filename() != "data") {
+            roots.push_back(root);
+            continue;
+        }
+        std::filesystem::copy(root, folder.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(folder.Path() / "Common/Data/Skill/Skill_BeeShoot.xml");
+        roots.push_back(folder.Path());
+    }
+    const Assets damaged(roots);
+    EXPECT_THAT(CheckTables(ReadShippedTables()),
+                testing::Contains("CSV/Talent.csv:82: Talent, row 9111, column SkillConfig: \"BeeShoot\" names no file "
+                                  "Common/Data/Skill/Skill_BeeShoot.xml"));
+}
 
 TEST_F(TableTest, ATableCutShortIsFound) {
     const std::pair<size_t, const char*> kCuts[] = {

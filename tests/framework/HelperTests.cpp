@@ -82,6 +82,26 @@ TEST_F(Helpers, IdsCountWithinTheirSecond) {
     EXPECT_EQ(InstanceIdStruct(IdGenerater::GenerateInstanceId()).ToString(), "process: 0, value: 1024001");
 }
 
+TEST_F(Helpers, IdsKeepTheirLayoutAndStayUniquePastTheYear2038) {
+    constexpr std::int64_t k2038Jan19At031408 = 2'147'483'648; // the first second past the largest 32-bit number
+    constexpr std::int64_t k2099Jan1 = 4'070'908'800;
+    std::set<std::int64_t> ids;
+    for (const std::int64_t second : {k2038Jan19At031408 - 1, k2038Jan19At031408, k2099Jan1}) {
+        Clock::Get().Skip(second * 1000 - Clock::Get().NowMs());
+        for (std::uint16_t count = 1; count <= 2; ++count) {
+            const std::int64_t id = IdGenerater::GenerateId();
+            const IdStruct parts(id);
+            EXPECT_EQ(parts.Time, second % (1 << 30)) << second;
+            EXPECT_EQ(parts.Value, count) << second;
+            EXPECT_EQ(parts.Process, 0);
+            EXPECT_EQ(parts.ToLong(), id);
+            EXPECT_NE(id, -1);
+            ids.insert(id);
+        }
+    }
+    EXPECT_EQ(ids.size(), 6u);
+}
+
 TEST_F(Helpers, WeightedDrawsGiveTheFirstCandidateOneChanceMore) {
     constexpr int kDraws = 11000;
     int byIndex[3] = {};

@@ -84,6 +84,7 @@ protected:
             COMMAND(AssessmentHorseAll, mCourse, Between(0, 3)),
             COMMAND(StartDealHorse, mCourse, Between(1, 3)),
             COMMAND(CheckDealHorse, mCourse, Between(1, 3), mDice.Pick(Tables::HorseScar.GetRows()).Mod, false),
+            COMMAND(LookAllDealHorse, mCourse, Between(1, 3), 0),
             {"EndDealHorse", [&] { return Buy(); }},
             COMMAND(AddHorseByBreed, player.FindHorse(AnyHorse())),
             COMMAND(StartBreed, Between(1, 2), AnyHorse(), AnyHorse(), Between(0, 3) == 0, false),

@@ -107,6 +107,29 @@ TEST_F(HorseTest, ExperienceStopsAtTheAccountsCapAndRaisesThePrice) {
     EXPECT_EQ(mHorse->price, 4000);
 }
 
+TEST_F(HorseTest, ThePreviewOfExperienceIsWhatIsPaid) {
+    Edit(Tables::MainLevel.GetMainLevel(1)).HorseMaxLevel = 4;
+    const float step = GetHorseUplevelExp(mHorse->ID, 1);
+    ASSERT_GT(step, 0);
+    struct Case {
+        int level;
+        float exp, gain;
+        int levelAfter;
+    };
+    for (const auto& [level, exp, gain, levelAfter] :
+         {Case{1, 0, step - 1, 1}, Case{1, 1, step, 2}, Case{2, 0, 1e9f, 4}, Case{4, 3, step, 4}}) {
+        mHorse->level = level;
+        mHorse->curExp = exp;
+        const HorseExpGain shown = GetHorseExpGain(mHorse->ID, level, exp, gain);
+        ApiHelper::AddHorseExp(mUID, gain);
+        EXPECT_EQ(shown.level, levelAfter) << level << " + " << gain;
+        EXPECT_EQ(mHorse->level, shown.level) << level << " + " << gain;
+        EXPECT_FLOAT_EQ(mHorse->curExp, shown.exp) << level << " + " << gain;
+        // A horse already at the cap takes nothing, and one that reaches it keeps nothing over.
+        EXPECT_FLOAT_EQ(shown.taken, level == 4 ? 0 : gain);
+    }
+}
+
 TEST_F(HorseTest, ATalentRisesOnlyToItsLastLevel) {
     GiveTalents({1});
     const std::string id = mHorse->talentInfos.front()->talentID;

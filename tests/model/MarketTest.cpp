@@ -34,8 +34,11 @@ TEST_F(MarketTest, TheFirstGuideHorseIsJudgedAndBoughtWithTheStartingGold) {
     ASSERT_EQ(Ask(ApiHelper::StartDealHorse, mCourse, horse->UID).code, 0);
 
     horse->dealPrice = horse->initPrice = 500;
-    horse->scarInfos.At("1")->fallPrice = -0.1f;
-    EXPECT_FALSE(AskAbout(horse, horse->scarInfos.At("1")));
+    for (const ScarPtr& scar : horse->scarInfos.Values()) {
+        scar->scarType = ScarType::Light;
+        scar->fallPrice = scar->scarID == "1" ? -0.1f : 0;
+        EXPECT_FALSE(AskAbout(horse, scar));
+    }
     const std::int64_t gold = Gold();
     const MyHorsePtr bought = Player().FindHorse(Ask(ApiHelper::EndDealHorse, horse, 1).number);
     ASSERT_TRUE(bought);
@@ -47,6 +50,7 @@ TEST_F(MarketTest, TheFirstGuideHorseIsJudgedAndBoughtWithTheStartingGold) {
 
 TEST_F(MarketTest, OnlyATalentMarkThatWasFoundGivesATalent) {
     const std::string talent = Tables::Configs.GetDataById("SecondHorseTalent");
+    Edit(Tables::RaceCourse.GetSingleDataByID(mCourse)).HorseAskAboutMin = 0;
     for (const bool asks : {false, true}) {
         SetGold(1'000'000);
         ApiHelper::EntryDealHouse(mCourse, 0);
@@ -111,6 +115,7 @@ TEST_F(MarketTest, EnoughChangesOfBatchGuaranteeADivineHorse) {
     course.GodBaseProbability = -1;
     course.GodFloors = 3;
     ApiHelper::EntryDealHouse(mCourse, 0);
+    SetProp(Constant::Ticket_Huanyipi, 6);
     std::vector<std::ptrdiff_t> divine;
     for (int change = 0; change < 6; ++change) {
         ApiHelper::ChangeDealHorse(0, false);

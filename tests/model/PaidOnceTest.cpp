@@ -93,6 +93,7 @@ TEST_F(PaidOnceTest, ABetAndOnlyOnTheRunnersItWasPlacedOn) {
 }
 
 TEST_F(PaidOnceTest, AMarketHorseAndOnlyForItsWholePrice) {
+    Edit(Tables::RaceCourse.GetSingleDataByID(mCourse)).HorseAskAboutMin = 0;
     const DealHorsePtr horse = HorseOnOffer();
     SetGold(horse->dealPrice - 1);
     ExpectRefused(ResultCode::kGoldShort, ApiHelper::EndDealHorse, horse, 0);
@@ -105,12 +106,10 @@ TEST_F(PaidOnceTest, AMarketHorseAndOnlyForItsWholePrice) {
 
 TEST_F(PaidOnceTest, HagglingNeverMakesTheDealerPay) {
     const DealHorsePtr horse = HorseOnOffer();
-    const ScarPtr scar = horse->scarInfos.Values().at(0);
-    scar->fallPrice = -0.6f;
-    const auto& marks = Tables::HorseScar.GetRows();
-    const std::string mark = std::ranges::find(marks, scar->scarID, &Static_HorseScar_t::ID)->Mod;
-    ApiHelper::CheckDealHorse(mCourse, horse->UID, mark);
-    ApiHelper::CheckDealHorse(mCourse, horse->UID, mark);
+    for (const ScarPtr& scar : {horse->scarInfos.Values().at(0), horse->scarInfos.Values().at(1)}) {
+        scar->fallPrice = -0.6f;
+        ApiHelper::CheckDealHorse(mCourse, horse->UID, Tables::HorseScar.GetDataByID(scar->scarID)->Mod);
+    }
     EXPECT_EQ(horse->dealPrice, 0);
 }
 

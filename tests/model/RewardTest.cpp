@@ -32,6 +32,8 @@ TEST_F(RewardTest, APaymentNeedsTheWholeAmountAndTimedGoldIsPaidAsGold) {
 
 TEST_F(RewardTest, TheSignInCalendarRepeats) {
     const int days = Tables::SignIn.GetCount();
+    for (const auto& [count, day] : {std::pair{1, 1}, {days, days}, {days + 1, 1}, {2 * days - 1, days - 1}, {0, days}})
+        EXPECT_EQ(GameFunction::GetSignInDay(count), day) << count;
     for (const auto& [index, row] : {std::pair{2 * days, days}, {2 * days + 1, 1}}) {
         Edit(Tables::SignIn.GetSignInData(row)).GoodsType = 1;
         Edit(Tables::SignIn.GetSignInData(row)).GoodsID = Constant::Diamond_ID;

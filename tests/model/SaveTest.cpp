@@ -2,6 +2,7 @@
 #include "framework/saving/PlayerPrefsEx.h"
 #include "model/breeding/Breeding.h"
 #include "model/care/HoofCare.h"
+#include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/internal/NewHorse.h"
 #include "model/ladder/Ladder.h"
@@ -9,7 +10,10 @@
 #include "model/meeting/Meeting.h"
 #include "model/meeting/MeetingRace.h"
 #include "model/player/Tutorial.h"
+#include "model/races/ChapterRaces.h"
 #include "model/rewards/Rewards.h"
+#include "model/tolvane/Fields.h"
+#include "model/tolvane/TolvaneMatch.h"
 #include "model/training/Training.h"
 #include "support/FarmTest.h"
 
@@ -77,7 +81,7 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTriesAgain) {
 TEST_F(SaveTest, ALateGameFarmComesBackEqualAndInOrder) {
     MakeLateGame();
     const std::string before = SerializeHelper::SerializeToXmlString(Player());
-    ASSERT_EQ(DataModel::StaticClass().fields.size(), 108u);
+    ASSERT_EQ(DataModel::StaticClass().fields.size(), 121u);
     DataModel::StaticClass().ForEachField(static_cast<DataModel*>(&Player()), [](const Field& field, void* address) {
         const Type& type = field.type();
         if (type.Kind() == TypeKind::List)
@@ -245,6 +249,78 @@ TEST_F(HandEditTest, NoNumberEditedByHandIntoTheSaveLeadsTheRulesAstray) {
         EXPECT_NE(Tables::BuildingLevel.GetBuild(static_cast<int>(type), building->buildLevel), nullptr);
     for (const auto& [id, book] : Player().mBookTalentInfos)
         EXPECT_EQ(book->level, Tables::BookTalent.GetBookTalentMaxLevel(id));
+}
+
+// A horse's own numbers: what its talents, its quality and its attributes may be edited to, and what reads them: the
+// race, the line-up of a duel and their figures.
+TEST_F(HandEditTest, NoHorseEditedByHandLeadsTheRulesAstray) {
+    SetAccountLevel(12);
+    SetChapter(3);
+    for (int horse = 0; horse < 5; ++horse)
+        GiveHorse();
+    for (const auto& [uid, horse] : Player().mMyHorseInfos) {
+        for (const std::string& talent : Tables::Talent.GetRandomTalents(Constant::HorseTalentMaxCount))
+            horse->talentInfos.push_back(rules::NewTalent(talent, 2));
+    }
+    FinishFirstTutorial();
+    const std::string sound = SerializeHelper::BinarySerilizeToString(Player());
+
+    using Edit = std::function<void(MyHorseInfo&)>;
+    const auto talentsAt = [](int level) {
+        return [level](MyHorseInfo& horse) {
+            for (const TalentPtr& talent : horse.talentInfos)
+                talent->talentLevel = level;
+        };
+    };
+    const auto attributesAt = [](float value) {
+        return [value](MyHorseInfo& horse) {
+            for (const AttributeType stat : kHorseStats)
+                for (const AttributePart part : {AttributePart::Base, AttributePart::Pct, AttributePart::FinalAdd})
+                    horse.attributes.Set(PartOf(stat, part), value);
+        };
+    };
+    const auto qualityAt = [](int quality) { return [quality](MyHorseInfo& horse) { horse.quality = quality; }; };
+    const std::pair<std::string, Edit> edits[] = {
+        {"talents at 400000000", talentsAt(400'000'000)},
+        {"talents at 1073741823", talentsAt(1'073'741'823)},
+        {"talents at -1", talentsAt(-1)},
+        {"attributes at 1e12", attributesAt(1e12f)},
+        {"attributes at 1e9", attributesAt(1e9f)},
+        {"attributes at -1e12", attributesAt(-1e12f)},
+        {"quality at 2147483647", qualityAt(std::numeric_limits<int>::max())},
+        {"quality at -1", qualityAt(-1)},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        UserModel::SetInstance(SerializeHelper::BinaryDeSerilalizeByString<UserModel>(sound));
+        for (const auto& [uid, horse] : Player().mMyHorseInfos)
+            edit(*horse);
+        Restart();
+        PlayOnTheEditedFarm();
+
+        const HorseUIDs lineUp = GameFunction::GetHightQualityHorses();
+        ASSERT_EQ(lineUp.size(), 5u);
+        EXPECT_EQ(Ask(ApiHelper::StartHorseRace, Tables::Chapter.GetChapter(3).at(0)->LevelId, lineUp[0]).code, 0);
+        for (const std::int64_t uid : lineUp) {
+            const MyHorsePtr horse = Player().FindHorse(uid);
+            for (const TalentPtr& talent : horse->talentInfos) {
+                const auto levels = Utils::ParseList<int>(Tables::Talent.GetTalent(talent->talentID)->ContainLevel);
+                EXPECT_GE(talent->talentLevel, std::ranges::min(levels));
+                EXPECT_LE(talent->talentLevel, std::ranges::max(levels));
+            }
+            EXPECT_TRUE(std::ranges::count(Tables::HorseQuery.GetRows(), horse->quality, &Static_HorseQuery_t::Query));
+            // Each aptitude is shown as a whole number, and the line-up's score adds five of them up.
+            for (const AttributeType stat : kHorseStats)
+                EXPECT_LT(std::abs(GameFunction::GetHorseZiZhi(horse, stat)), std::numeric_limits<int>::max());
+            EXPECT_LT(GameFunction::GetHorseFightPower(horse, true), std::numeric_limits<std::int64_t>::max());
+        }
+        EXPECT_LT(std::abs(static_cast<double>(LineUpScore(lineUp))),
+                  static_cast<double>(std::numeric_limits<std::int64_t>::max()));
+        ASSERT_EQ(Ask(&RunningManager::StartTolvane, &Running(), lineUp).code, 0);
+        for (const HorsePtr& horse : Running().mTolvaneMyHorses)
+            for (const auto& [stat, aptitude] : horse->attributes)
+                EXPECT_LT(std::abs(aptitude), std::numeric_limits<int>::max());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "framework/helpers/Utils.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
 #include "model/GameHooks.h"
@@ -18,6 +19,7 @@ namespace paddock {
 namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
+constexpr std::int64_t kHourMs = 3'600'000;
 
 using TimeTest = FarmTest;
 
@@ -157,7 +159,6 @@ TEST_F(TimeTest, TheChallengeWaitsOnItsLastDayForEveryMilestone) {
 }
 
 TEST_F(TimeTest, AClockSetBackEarnsNothingUntilItPassesTheFarmAgain) {
-    constexpr std::int64_t kHourMs = 3'600'000;
     SetConfig("TimeGoldMaxTime", "8");
     SetConfig("FirstTrainTime", "100000");
     ApiHelper::StartTrainHorses({GiveHorse()->UID}, true);
@@ -255,6 +256,94 @@ TEST_F(TimeTest, AClockMoreThanADayBehindTheFarmIsTakenAsSetRight) {
     Away(2 * kDay);
     EXPECT_EQ(Player().mPvpScore, seasonStart);
 }
+
+/// Starts of the game on a clock that goes back and forth. At the first the player signs in and, five minutes later,
+/// takes a meeting's race; each later start tries to sign in again, and finds the idle time paid since the one before.
+struct ClockSteps {
+    const char* what;
+    std::int64_t firstMs;
+    struct Start {
+        std::int64_t atMs;
+        bool beginsADay;
+        std::int64_t minutesPaid;
+    };
+    std::vector<Start> later;
+
+    friend void PrintTo(const ClockSteps& steps, std::ostream* out) { *out << steps.what; }
+};
+
+constexpr std::int64_t kJan15At0800 = 1768464000000;
+constexpr std::int64_t k2000Jan1 = 946684800000;
+constexpr std::int64_t kMinuteMs = 60'000;
+constexpr std::int64_t kDayMs = kDay * 1000;
+
+// Coming forward again pays only for the time past the latest that the farm had lived through, which takes in the five
+// minutes played after the sign-in.
+const ClockSteps kClockSteps[] = {
+    {"a day and an hour back and forward again",
+     kJan15At0800,
+     {{kJan15At0800 - kDayMs - kHourMs, false, 0}, {kJan15At0800 + 30 * kMinuteMs, false, 25}}},
+    {"back to the year 2000 twice",
+     kJan15At0800,
+     {{k2000Jan1, false, 0},
+      {kJan15At0800 + 30 * kMinuteMs, false, 25},
+      {k2000Jan1 + kDayMs, false, 0},
+      {kJan15At0800 + 40 * kMinuteMs, false, 10},
+      {kJan15At0800 + kDayMs, true, 23 * 60 + 20}}},
+    // The day begun ahead goes on at the right date, and the next date begins one; the time lived ahead is forgotten.
+    // The farm does not wait for 2099.
+    {"once in 2099 by mistake",
+     4070923200000,
+     {{kJan15At0800, false, 0}, {kJan15At0800 + kHourMs, false, 60}, {kJan15At0800 + kDayMs, true, 23 * 60}}},
+    // Time lived past the date that a long step reached is kept as any other.
+    {"forty days away, then a day later back and forward again",
+     kJan15At0800 + 40 * kDayMs,
+     {{kJan15At0800 + 41 * kDayMs, true, 24 * 60 - 5},
+      {kJan15At0800 + 40 * kDayMs - kHourMs, false, 0},
+      {kJan15At0800 + 41 * kDayMs + 30 * kMinuteMs, false, 30}}},
+};
+
+class ClockStepsTest : public FarmTest, public testing::WithParamInterface<ClockSteps> {
+protected:
+    /// As the game starts: the day's check first.
+    void StartAt(std::int64_t nowMs) {
+        Clock::Get().Skip(nowMs - Clock::Get().NowMs());
+        ReflashDataManager::Instance()->CkeckReflash();
+        Restart();
+        Play(3);
+    }
+};
+
+TEST_P(ClockStepsTest, BeginADayOnlyOnADatePastTheLatestBegunAndPayOnlyTimePastTheLatestLived) {
+    SetConfig("TimeGoldMaxTime", "48");
+    StartAt(GetParam().firstMs);
+    ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    Play(300);
+    Player().StartHorseMeeting();
+    int signIns = Player().mSignInDayIndex;
+    int challengeDay = Player().mChallengeTaskDayIndex;
+    int meetings = 1;
+
+    for (const auto& [atMs, beginsADay, minutesPaid] : GetParam().later) {
+        Player().mOnHookCumulativeTime = 0; // the idle gold has just been claimed
+        StartAt(atMs);
+        if (beginsADay)
+            meetings = 0;
+        const std::string when = Utils::TimestampToUtcDateTime(atMs).Format("yyyy-MM-dd HH:mm");
+        EXPECT_EQ(Ask(ApiHelper::SignIn).code, beginsADay ? 0 : 10) << when;
+        EXPECT_EQ(Player().mSignInDayIndex, signIns += beginsADay) << when;
+        EXPECT_EQ(Player().mHorseMeetingTimes, meetings) << when;
+        EXPECT_EQ(Player().mChallengeTaskDayIndex, challengeDay += beginsADay) << when;
+        // Within the seconds that each start plays.
+        EXPECT_NEAR(Player().mOnHookCumulativeTime, minutesPaid * 60, 5) << when;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, ClockStepsTest, testing::ValuesIn(kClockSteps), [](const auto& test) {
+    std::string name = test.param.what;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
 
 /// A hub that shows the training page, and notes what the rules ask of it.
 struct Hub final : GameHooks, Guide {

@@ -1,6 +1,7 @@
 #include "model/tolvane/Tolvane.h"
 
 #include "framework/helpers/Utils.h"
+#include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/tolvane/BarRace.h"
 #include "support/FarmTest.h"
@@ -54,6 +55,43 @@ TEST_F(TolvaneTest, ThreeWinsDecideAMatchWithTwoChangesOfMap) {
     }
     EXPECT_EQ(match.GetTolvaneMyWinTimes(), 3);
     EXPECT_TRUE(match.GetTolvaneNoBattleHorses(false).empty());
+}
+
+TEST_F(TolvaneTest, TheThirdWinOfEitherSideDecidesTheMatch) {
+    const TolvaneMatch& match = Running();
+    struct Case {
+        TolvaneMatch::Score score;
+        bool isDecided;
+    };
+    for (const auto& [score, isDecided] :
+         {Case{{2, 2}, false}, Case{{2, 1}, false}, Case{{3, 0}, true}, Case{{0, 3}, true}, Case{{3, 2}, true}})
+        EXPECT_EQ(match.IsTolvaneDecided(score), isDecided) << score.mine << ":" << score.theirs;
+
+    Running().mTolvaneRoundResults = {{1, 0, 0, 1}, {2, 1, 1, -1}, {3, 2, 2, 1}, {4, 3, 3, 0}};
+    const TolvaneMatch::Score won = match.GetTolvaneScoreWith(true);
+    const TolvaneMatch::Score lost = match.GetTolvaneScoreWith(false);
+    EXPECT_EQ(std::pair(won.mine, won.theirs), std::pair(3, 1));
+    EXPECT_EQ(std::pair(lost.mine, lost.theirs), std::pair(2, 2));
+}
+
+/// The home screen shows the strength of a level's rivals before they are drawn, from the level's total.
+TEST_F(TolvaneTest, TheRivalsStrengthIsTheRaceScoreOfTheTeamThatIsDrawn) {
+    SetConfig("RaceCoefficient", "2");
+    const Static_TolvaneChapter_t& level = *Tables::TolvaneChapter.GetTolvaneChapter(1);
+    for (const int total : {4850, 4854}) {
+        Edit(&level).AllFlair = total;
+        Player().mTolvaneEnemyHorseInfos.clear();
+        SetProp(Constant::TolvaneSaiMa_Ticket_ID, 1);
+        Start();
+        float score = 0;
+        for (const HorsePtr& rival : Running().mTolvaneEnemyHorses) {
+            float aptitude = 0;
+            for (const auto& [code, value] : rival->attributes)
+                aptitude += value;
+            score += GameFunction::GetAllAttributeIntelligence(aptitude);
+        }
+        EXPECT_NEAR(static_cast<float>(GameFunction::GetTolvaneRivalStrength(level)), score, 1) << total;
+    }
 }
 
 TEST_F(TolvaneTest, TheEnemyTeamStaysUntilItsLevelIsWonWhichPaysOnce) {

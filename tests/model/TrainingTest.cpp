@@ -1,6 +1,9 @@
 #include "model/training/Training.h"
 
+#include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
+#include "model/horses/RewardHorses.h"
+#include "model/horses/Stable.h"
 #include "model/internal/NewHorse.h"
 #include "model/training/TrainEvents.h"
 #include "support/FarmTest.h"
@@ -127,6 +130,31 @@ TEST_F(TrainingTest, AcceptingCostsAPointAndPaysTheLargerReward) {
     EXPECT_EQ(mSeen.LastTip(), "训练点数不足");
 }
 
+TEST_F(TrainingTest, AnEventPaysTheAmountsItShows) {
+    Player().mTrainPointCount = 10;
+    Edit(Tables::HorseLevel.GetHorseLevel(mHorse->level)).BasicsExp = 1'000'000'000;
+    for (const int kind : {TrainReward::kGold, TrainReward::kExp, TrainReward::kBookCoins}) {
+        for (const int option : {kAcceptTrainEvent, kDeclineTrainEvent}) {
+            PlanOnly(kind, 3, 2, mUID);
+            const auto event = Player().mTrainEventInfos.Values().at(0);
+            const float shown = GameFunction::GetTrainEventReward(*event, option == kAcceptTrainEvent);
+            const std::int64_t gold = Gold();
+            const std::int64_t coins = Player().GetPropCount(Constant::BookCoin_ID);
+            const float exp = mHorse->curExp;
+            Choose(option);
+            const float paid = kind == TrainReward::kGold ? static_cast<float>(Gold() - gold)
+                               : kind == TrainReward::kExp
+                                   ? mHorse->curExp - exp
+                                   : static_cast<float>(Player().GetPropCount(Constant::BookCoin_ID) - coins);
+            EXPECT_GT(shown, 0) << kind << "/" << option;
+            EXPECT_FLOAT_EQ(paid, std::trunc(shown)) << kind << "/" << option;
+        }
+    }
+    // Book coins are the one reward whose accepted answer pays the second value.
+    PlanOnly(TrainReward::kBookCoins, 3, 2, mUID);
+    EXPECT_EQ(GameFunction::GetTrainEventReward(*Player().mTrainEventInfos.Values().at(0), true), 2);
+}
+
 TEST_F(TrainingTest, TheGroundsEventsGoWithTheLastHorseThatHasAny) {
     const std::int64_t other = GiveHorse()->UID;
     for (const std::int64_t owner : {mUID, other, TrainEventInfo::kWholeGround}) {
@@ -143,6 +171,35 @@ TEST_F(TrainingTest, OnlyAMilestoneOfAdvertsGrantsAHorse) {
     EXPECT_EQ(Ask(ApiHelper::AddTrainAdsTimes, Tables::AdsCountReward.GetAdsCount(0) - 1).number, 0);
     EXPECT_TRUE(Player().FindHorse(Ask(ApiHelper::AddTrainAdsTimes, 1).number));
     EXPECT_EQ(Ask(ApiHelper::AddTrainAdsTimes, 1).number, 0);
+}
+
+TEST_F(TrainingTest, AnAdvertForAPointCountsTowardsThePrizeHorse) {
+    Player().mTrainPointCount = 0;
+    Player().mTrainAdsTimes = Tables::AdsCountReward.GetAdsCount(0) - 1;
+    const Reply reply = Ask(ApiHelper::AddTrainPointByAds);
+    EXPECT_EQ(Player().mTrainPointCount, 1);
+    ASSERT_TRUE(Player().FindHorse(reply.number));
+}
+
+/// The prize's badge against the horse that the milestone gives, with variant horses in the open courses and without;
+/// before the first course opens there is neither.
+TEST_F(TrainingTest, ThePrizeHorseHasTheQualityThatItsBadgeShows) {
+    for (const bool hasVariants : {true, false}) {
+        if (!hasVariants) {
+            for (const Static_Racecourse_t& course : Tables::RaceCourse.GetRows())
+                Edit(&course).HorseBreed = "";
+        }
+        for (const int level : {0, 3, 9}) {
+            SetAccountLevel(level);
+            const int shown = GameFunction::GetTainAdsRewardQuality();
+            EXPECT_EQ(shown == static_cast<int>(QualityType::Q11), hasVariants && level > 0) << level;
+            for (int draw = 0; draw < 3; ++draw) {
+                const HorsePtr prize = GameFunction::GetTainAdsRewardHorse(1);
+                EXPECT_EQ(prize ? GameFunction::GetHorseQuality(prize->ID) : 0, shown)
+                    << hasVariants << " at " << level;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // A crash can stop the game at any write of the save. Whichever write was the last, the next start must find the
-// farm either as if the race had never been run or as if it had ended as it did, and never pay twice.
+// farm either as if the race had never been run or as if it had ended as it would have ended, and never pay twice.
 #include "framework/saving/PlayerPrefsEx.h"
+#include "model/GameHooks.h"
 #include "model/horses/Stable.h"
 #include "model/meeting/Meeting.h"
 #include "model/meeting/MeetingRace.h"
 #include "model/player/Tutorial.h"
 #include "model/tolvane/Tolvane.h"
 #include "scenes/race/RaceManager.h"
+#include "scenes/race/UnseenRace.h"
 #include "support/FarmTest.h"
 #include "support/QuickRace.h"
 
@@ -28,10 +30,22 @@ struct Holdings {
     }
 };
 
-/// A save as a crash after its write leaves it, and whether the race had its result by then.
+/// A save as a crash after its write leaves it, and whether the next start must find the race's result: once the
+/// race is kept whole, or once it has its result.
 struct Snapshot {
     std::string save;
     bool isDecided = false;
+};
+
+/// What the game installs for the model: it runs a meeting's race unseen.
+class UnseenRaces final : public GameHooks {
+public:
+    UnseenRaces() { GameHooks::Install(this); }
+    ~UnseenRaces() override { GameHooks::Install(nullptr); }
+    UnseenRaces(const UnseenRaces&) = delete;
+    UnseenRaces& operator=(const UnseenRaces&) = delete;
+
+    std::optional<std::int64_t> RunMeetingUnseen() override { return paddock::RunMeetingUnseen(); }
 };
 
 class CutOffRaceTest : public FarmTest {
@@ -80,7 +94,7 @@ protected:
     /// second start changes nothing more.
     void ExpectEveryCrashSettled(const Holdings& before, const Holdings& after) {
         const std::vector<Snapshot> snapshots = std::exchange(mSnapshots, {});
-        ASSERT_GT(std::ranges::count(snapshots, false, &Snapshot::isDecided), 1) << "no write while under way";
+        ASSERT_GT(snapshots.size(), 3u) << "no write while under way";
         for (size_t i = 0; i < snapshots.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "the crash after write " << i << " of " << snapshots.size());
             StartFrom(snapshots[i].save);
@@ -128,7 +142,8 @@ protected:
         }
     }
 
-    /// Bets, and races with a save every half second until a runner is home, then none until the result is paid.
+    /// Bets, and races with a save every half second until a runner is home, then none until the result is paid. The
+    /// bet keeps its race whole from its own write on.
     void BetAndRace(const MeetingCase& bet) {
         if (bet.isAds)
             MeetingRace::Current().StartHorseMeeting();
@@ -136,21 +151,23 @@ protected:
             ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
         Fix(bet.isWin);
         ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, kBacked, kMultiple, bet.isAds).code, 0);
-        SaveAndKeep(false);
+        KeepNewWrite(true);
+        ASSERT_TRUE(Player().mIsHorseMeetingBetOpen && mSnapshots.size() == 2) << "the bet was not saved at once";
         QuickRace race(RaceCard::Of(RaceModeType::ASSEMBLY, 0), RaceModeType::ASSEMBLY);
         int frame = 0;
         const auto& records = race.Finish(QuickRace::Cheers::None, [&] {
-            const bool isDecided = !RaceManager::Instance().mRecordDataList.empty();
-            if (!isDecided && ++frame % 30 == 0)
-                SaveAndKeep(false);
-            KeepNewWrite(isDecided);
+            if (RaceManager::Instance().mRecordDataList.empty() && ++frame % 30 == 0)
+                SaveAndKeep(true);
+            KeepNewWrite(true);
         });
         ASSERT_EQ(records.front().mRaceHorseInfo->UID == kBacked, bet.isWin);
-        ASSERT_TRUE(mSnapshots.back().isDecided) << "the winner was not saved at once";
+        ASSERT_TRUE(Player().mIsHorseMeetingDecided) << "the winner was not kept";
     }
+
+    UnseenRaces mRaces;
 };
 
-TEST_P(MeetingCutOffTest, ABetCutOffBeforeItsWinnerIsGivenBackAndOneAfterIsPaidAsItEnded) {
+TEST_P(MeetingCutOffTest, ABetCutOffAnywhereInItsRaceIsPaidAsItsRaceEnds) {
     const MeetingCase bet = GetParam();
     if (bet.isAds) {
         for (int meeting = Tables::Configs.GetIntDataById("MeetingDayTimes"); meeting > 0; --meeting)
@@ -170,8 +187,13 @@ TEST_P(MeetingCutOffTest, ABetCutOffBeforeItsWinnerIsGivenBackAndOneAfterIsPaidA
     const std::string underWay = mSnapshots.at(1).save;
     ExpectEveryCrashSettled(before, after);
     StartFrom(underWay);
-    EXPECT_EQ(Player().mHorseMeetingDownTime, bet.isAds ? 0 : Tables::Configs.GetLongDataById("MeetingCD"))
-        << "a bet given back keeps its wait";
+    EXPECT_EQ(Player().mHorseMeetingDownTime, bet.isAds ? 0 : Tables::Configs.GetLongDataById("MeetingCD"));
+
+    // Where the race cannot be run again, the bet never happened: its stake and meeting come back, not its wait.
+    GameHooks::Install(nullptr);
+    StartFrom(underWay);
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(Player().mHorseMeetingDownTime, bet.isAds ? 0 : Tables::Configs.GetLongDataById("MeetingCD"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MeetingCutOffTest,
@@ -186,13 +208,13 @@ TEST_F(MeetingCutOffTest, ARaceLeftFromItsMenuLosesItsStakeAfterACrashToo) {
     EXPECT_EQ(Ask(ApiHelper::EndHorseMeeting, true, false).code, ResultCode::kRefused);
 }
 
-/// How the player's rounds go.
+/// How strong each of the enemy's horses is, against the player's aptitudes of a few hundred.
 struct TolvaneCase {
-    std::vector<bool> rounds;
+    std::vector<float> enemies;
 
     friend void PrintTo(const TolvaneCase& match, std::ostream* out) {
-        for (const bool isWon : match.rounds)
-            *out << (isWon ? 'W' : 'L');
+        for (const float enemy : match.enemies)
+            *out << enemy << ' ';
     }
 };
 
@@ -206,32 +228,46 @@ protected:
 
     static HorseUIDs LineUp() { return GameFunction::GetHightQualityHorses(); }
 
-    /// Each round as the round panel plays it, with a save between any two steps.
-    void PlayMatch(const std::vector<bool>& rounds) {
+    /// The level's team, kept with the farm before its first match.
+    static void FaceTeam(const std::vector<float>& enemies) {
+        std::vector<HorsePtr> team;
+        for (const float enemy : enemies) {
+            auto horse = std::make_shared<HorseBaseInfo>();
+            horse->UID = std::ssize(team);
+            horse->ID = Player().FindHorse(LineUp().front())->ID;
+            for (const AttributeType stat : kHorseStats)
+                horse->attributes.Set(stat, enemy);
+            team.push_back(horse);
+        }
+        ApiHelper::KeepTolvaneEnemyTeam(team);
+    }
+
+    /// Each round as the round panel plays it, with the weakest unraced horse, and a save between any two steps. A
+    /// crash after the match has been kept finds its result.
+    void PlayMatch(int rounds = TolvaneMatch::Current().TolvaneMaxRound) {
         TolvaneMatch& match = Running();
         ASSERT_EQ(Ask(&TolvaneMatch::StartTolvane, &match, LineUp()).code, 0);
-        SaveAndKeep(false);
+        KeepNewWrite(true);
+        ASSERT_TRUE(mSnapshots.size() == 2 && Player().mIsStartTolvane) << "the match was not saved at once";
         bool isDecided = false;
-        for (size_t round = 0; round < rounds.size(); ++round) {
-            match.StartTolvaneRound(static_cast<std::int64_t>(round));
-            SaveAndKeep(isDecided);
-            match.NoteRoundOutcome(rounds[round]);
-            const auto wins = std::ranges::count(rounds.begin(), rounds.begin() + round + 1, rounds[round]);
-            isDecided = wins == 3;
-            if (isDecided)
-                ASSERT_TRUE(Stored() != mSnapshots.back().save) << "the outcome was not saved at once";
-            KeepNewWrite(isDecided);
-            match.EndTolvaneRound(rounds[round]);
-            SaveAndKeep(isDecided);
+        for (int round = 0; round < rounds && !isDecided; ++round) {
+            match.StartTolvaneRound(TolvaneMatch::GetTolvaneMinZiZhiHorse(match.GetTolvaneNoBattleHorses(true))->UID);
+            SaveAndKeep(true);
+            const bool isWon = match.RaceOpenRound();
+            match.NoteRoundOutcome(isWon);
+            KeepNewWrite(true);
+            match.EndTolvaneRound(isWon, [&](int code) { isDecided = code == ResultCode::kDone; });
+            SaveAndKeep(true);
         }
     }
 };
 
-TEST_P(TolvaneCutOffTest, AMatchCutOffBeforeItsThirdRoundIsGivenBackAndOneAfterEndsAsItWent) {
-    const std::vector<bool>& rounds = GetParam().rounds;
-    const bool isWin = std::ranges::count(rounds, true) == 3;
+TEST_P(TolvaneCutOffTest, AMatchCutOffAnywhereEndsAsPlayingItOutEnds) {
+    FaceTeam(GetParam().enemies);
     const Holdings before = Begin();
-    PlayMatch(rounds);
+    PlayMatch();
+    const TolvaneMatch& match = Running();
+    const bool isWin = match.GetTolvaneMyWinTimes() > match.GetTolvaneEnemyWinTimes();
     ASSERT_EQ(Ask(ApiHelper::EndTolvaneSaiMa, before.tolvaneLevel, isWin).code, 0);
     SaveAndKeep(true);
     const Holdings after = Held();
@@ -244,13 +280,45 @@ TEST_P(TolvaneCutOffTest, AMatchCutOffBeforeItsThirdRoundIsGivenBackAndOneAfterE
     ExpectEveryCrashSettled(before, after);
 }
 
+// A team that the player outruns, one that outruns the player, and one of both that takes five rounds.
 INSTANTIATE_TEST_SUITE_P(, TolvaneCutOffTest,
-                         testing::Values(TolvaneCase{{true, false, true, true}},
-                                         TolvaneCase{{false, true, false, true, false}}));
+                         testing::Values(TolvaneCase{{1, 1, 1, 1, 1}}, TolvaneCase{{1e4, 1e4, 1e4, 1e4, 1e4}},
+                                         TolvaneCase{{1, 1e4, 1, 1e4, 1}}));
+
+TEST_F(TolvaneCutOffTest, ARoundPickedIsRacedWithItsPickAndOneWaitingWithTheWeakestUnracedHorse) {
+    FaceTeam({1, 1e4, 1, 1e4, 1});
+    Begin();
+    TolvaneMatch& match = Running();
+    ASSERT_EQ(Ask(&TolvaneMatch::StartTolvane, &match, LineUp()).code, 0);
+    std::vector<HorsePtr> waiting = TolvaneMatch::GetTolvaneSortZiZhiHorse(match.mTolvaneMyHorses);
+    const HorsePtr strongest = waiting.back();
+    waiting.pop_back();
+    match.StartTolvaneRound(strongest->UID);
+    SaveAndKeep(true);
+
+    StartFrom(mSnapshots.back().save);
+    EXPECT_FALSE(Player().mIsStartTolvane);
+    const auto& rounds = TolvaneMatch::Current().mTolvaneRoundResults;
+    ASSERT_GE(rounds.size(), 3u);
+    EXPECT_EQ(rounds[0].myHorseUID, strongest->UID);
+    for (size_t round = 1; round < rounds.size(); ++round)
+        EXPECT_EQ(rounds[round].myHorseUID, waiting.at(round - 1)->UID) << "round " << round + 1;
+}
+
+TEST_F(TolvaneCutOffTest, AMatchKeptBeforeItsTeamWasKeptGivesItsTicketBack) {
+    FaceTeam({1, 1, 1, 1, 1});
+    const Holdings before = Begin();
+    PlayMatch(1);
+    Player().mTolvaneMatchTeam.clear();
+    Player().mDataIsChanged = true;
+    SaveAndKeep(true);
+    StartFrom(mSnapshots.back().save);
+    EXPECT_EQ(Held(), before);
+}
 
 TEST_F(TolvaneCutOffTest, AMatchLeftFromItsScreenKeepsItsTicketSpentAfterACrashToo) {
     Begin();
-    PlayMatch({true, false});
+    PlayMatch(2);
     TolvaneMatch::LeaveTolvane();
     EXPECT_EQ(ExpectLeftAsItIs().props.Get(Constant::TolvaneSaiMa_Ticket_ID), 1);
 }

@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+
+#include <unistd.h>
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/CommonBulletConfig.h"
 #include "battle/objects/BattleEffectObject.h"
 #include "battle/objects/Heading.h"
 #include "engine/core/Random.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "framework/Constant.h"
+#include "framework/ScenePause.h"
 #include "framework/helpers/EngineHelper.h"
 #include "scenes/adventures/DodgeHorse.h"
 #include "scenes/adventures/SmallGameManager.h"
@@ -241,6 +251,71 @@ INSTANTIATE_TEST_SUITE_P(EveryGame, DodgeFieldTest,
                          testing::Values(SmallGameType::GAME1, SmallGameType::GAME2, SmallGameType::GAME3,
                                          SmallGameType::GAME4, SmallGameType::GAME5),
                          [](const auto& info) { return "Game" + std::to_string(static_cast<int>(info.param)); });
+
+class DodgeHudTest : public HubTest {
+protected:
+    DodgeHudTest() {
+        TestFarm::GiveHorse();
+        Enter();
+        Game().mCurSmallGameType = SmallGameType::GAME2;
+        Game().mCurSmallGameId = "feiniao";
+        EngineHelper::LoadSceneAsync(Constant::SmallGameScene, false,
+                                     std::vector<std::string>(std::begin(kDodgeAssets), std::end(kDodgeAssets)));
+        EXPECT_TRUE(GetDriver().PlayUntil(
+            [] { return Game().mCurSmallGameState == SmallGameState::INIT && Game().mSmallGameHorseList.size() == 4; },
+            10));
+        Drive("until AdventureMsgDialog/Close\nwait 1\ntap AdventureMsgDialog/Close");
+        EXPECT_TRUE(GetDriver().PlayUntil([] { return Game().mCurSmallGameState == SmallGameState::PLAY; }, 5));
+    }
+
+    Bitmap Picture(std::string_view name) {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / fmt::format("dodge-hud-{}-{}.png", ::getpid(), name);
+        Drive(fmt::format("shot {}", file.string()));
+        Bitmap picture = Bitmap::Load(file);
+        std::filesystem::remove(file);
+        return picture;
+    }
+
+    /// The pixels of the middle of a screen rectangle, which a heart or a round button covers whole.
+    static std::vector<Pixel> Within(const Bitmap& picture, const Rect& area) {
+        const float perPoint = static_cast<float>(picture.Width()) / kScreenSize.x;
+        const Vec2 half = area.Size() * 0.2f;
+        const Rect middle{area.Centre() - half, area.Centre() + half};
+        std::vector<Pixel> pixels;
+        for (int y = static_cast<int>((kScreenSize.y - middle.max.y) * perPoint);
+             y < static_cast<int>((kScreenSize.y - middle.min.y) * perPoint); ++y) {
+            for (int x = static_cast<int>(middle.min.x * perPoint); x < static_cast<int>(middle.max.x * perPoint); ++x)
+                pixels.push_back(picture.Row(y)[x]);
+        }
+        return pixels;
+    }
+};
+
+// A bird that flies across the hearts or the two ability buttons passes beneath them: they look the same with it there,
+// while the same bird over the paddock is seen.
+TEST_F(DodgeHudTest, BirdsFlyBeneathTheHeartsAndTheAbilityButtons) {
+    const ScenePause::Hold still = ScenePause::Take();
+    Drive("wait 0.5");
+    const Rect covered[] = {ScreenRectOf(GetDriver().Find("Heart1")), ScreenRectOf(GetDriver().Find("Accelerate")),
+                            ScreenRectOf(GetDriver().Find("Invincible"))};
+    const Rect paddock{kScreenSize / 2.0f - Vec2(60), kScreenSize / 2.0f + Vec2(60)};
+    const Bitmap before = Picture("before");
+
+    const Camera& camera = *Camera::Main();
+    for (const Rect& area : {covered[0], covered[1], covered[2], paddock}) {
+        Node& bird = SmallGameScene::Instance()->mBattleRootObject->AddChild("Bird");
+        bird.Add<SpriteRenderer>().SetSprite(Sprite::Load("Common/Battle/bird"));
+        const Vec3 centre = camera.ScreenToWorld(area.Centre());
+        bird.SetPosition({centre.x, centre.y, bird.Position().z});
+        bird.SetScale(3);
+    }
+    Drive("wait 0.1");
+    const Bitmap after = Picture("after");
+    for (const Rect& area : covered)
+        EXPECT_TRUE(Within(before, area) == Within(after, area)) << area.min.x << " " << area.min.y;
+    EXPECT_FALSE(Within(before, paddock) == Within(after, paddock)) << "the bird is drawn";
+}
 
 } // namespace
 } // namespace paddock

@@ -6,6 +6,7 @@
 #include "battle/horses/HorseComponents.h"
 #include "battle/units/BattleSkillData.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
@@ -160,6 +161,49 @@ TEST_F(RaceSkillsSceneTest, TalentsFiredTogetherAreNamedOnceEachApartAndClearOfT
     const float badgeTop =
         badge.LocalPosition().y + badge.Scale().y * parts.mImagePlayerRankBack->GetNode().Size().y / 2;
     EXPECT_GT(names.LocalPosition().y - names.Scale().y * labelHeight / 2, badgeTop);
+}
+
+/// Where each runner's talent names are seen now, one box for each name, icon and words together.
+std::vector<std::pair<int, Rect>> ShownTalentNames() {
+    std::vector<std::pair<int, Rect>> shown;
+    for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner) {
+        const BattleUnitConfig& parts = *Race().mRaceHorseList[runner]->mBattleUnitConfig;
+        for (const Ref<Node>& label : parts.mHorseCanvasComponent->mSkillEffectObject) {
+            if (!label->IsShown() || label->Get<Group>()->Alpha() == 0)
+                continue;
+            const Rect icon = label->GetBelow<Image>()->GetNode().WorldRect();
+            const Rect words = label->GetBelow<Text>()->GetNode().WorldRect();
+            shown.emplace_back(runner, icon.Including(words.min).Including(words.max));
+        }
+    }
+    return shown;
+}
+
+// Runners side by side whose talents fire in the same moments, over and over as the field spreads out: one runner's
+// names never lie over another's, and the player's own stay where they rise.
+TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
+    const char* names[] = {"不甘人后", "黑白迷踪", "后来居上", "乘胜追击", "直来直去"};
+    int overlaps = 0;
+    int ownMoved = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
+            Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
+        for (int step = 0; step < 24; ++step) {
+            Drive("wait 0.1");
+            for (const Ref<Node>& label :
+                 Race().mCurControllHorse->mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject)
+                ownMoved += label->LocalPosition().x != 0;
+            const auto shown = ShownTalentNames();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    if (shown[i].first != shown[j].first && !shown[i].second.Intersection(shown[j].second).IsEmpty())
+                        ++overlaps;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(ownMoved, 0);
 }
 
 } // namespace

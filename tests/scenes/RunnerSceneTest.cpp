@@ -127,6 +127,7 @@ TEST_F(RunnerSceneTest, AStraightSwipeLandsOnTheHorseAndDragsStepItAcrossWithinI
 
 TEST_F(RunnerSceneTest, CoinsScoreAndATrapCostsAHeartWithAHintEvenAtFullSpeed) {
     Start();
+    Drive("expect Score/0");
     const float ahead = Scene().mPlayerRoot->Position().z + 20;
     for (int i = 0; i < 5; ++i) {
         const Ref<Node> coin = Instantiate(*Scene().mScoreWidget, Scene().mScoreRoot);
@@ -136,6 +137,7 @@ TEST_F(RunnerSceneTest, CoinsScoreAndATrapCostsAHeartWithAHintEvenAtFullSpeed) {
     }
     Drive("wait 1");
     EXPECT_EQ(Scene().Score(), 50);
+    Drive("expect Score/50");
     EXPECT_TRUE(Scene().mScoreRoot->Children().empty());
 
     const Ref<Node> group = Instantiate(*Scene().mTrapWidget, Scene().mTrapRoot);
@@ -198,8 +200,8 @@ TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMome
     Swipe();
     Drive("wait 0.2\ndrag 540 1000 1000 1000 0.25");
     PlayUntil([&] { return Scene().Statue() == Statue::GameLose; });
+    PlayUntil([&] { return !mSeen.requests.empty() && mSeen.requests.back().key == Constant::AdventureOverDialog; });
     const DialogRecorder::Request over = mSeen.requests.back();
-    EXPECT_EQ(over.key, Constant::AdventureOverDialog);
     EXPECT_EQ(over.parameters.As<ScoreType>("scoreType"), ScoreType::B);
     EXPECT_EQ(over.parameters.As<std::string>("partyId"), "zhangaichongci");
 
@@ -256,6 +258,64 @@ TEST_F(RunnerSceneTest, TheCloseUpAtTheEndShowsTheHorseWholeAtEitherSideOfTheRoa
         }
         TakeErrors();
     }
+}
+
+// The last heart lost at full speed stops the run with the camera far behind. The end's panel, which covers the middle
+// of the screen, comes only once the camera has closed in on the horse and the horse has been seen there; the pause
+// has no game to hold by then.
+TEST_F(RunnerSceneTest, TheEndsPanelWaitsUntilTheHorseHasBeenSeenCloseUp) {
+    const float closeUp = Scene().mCamTransform->Position().z - Scene().mPlayerRoot->Position().z;
+    Start();
+    Drive("wait 3");
+    for (int i = 0; i < 5; ++i)
+        Scene().AddHp(-1);
+    ASSERT_EQ(Scene().Statue(), Statue::GameLose);
+    const auto overRequested = [&] {
+        return std::ranges::count(mSeen.requests, Constant::AdventureOverDialog, &DialogRecorder::Request::key) > 0;
+    };
+    const auto distance = [&] { return Scene().mCamTransform->Position().z - Scene().mPlayerRoot->Position().z; };
+    EXPECT_FALSE(overRequested());
+    EXPECT_LT(distance(), closeUp - 5) << "the camera trails the run";
+    Drive("tap pause");
+    EXPECT_TRUE(mSeen.requests.empty()) << "no pause menu for a run that is over";
+
+    float arrived = -1;
+    for (float played = 0; played < 4 && !overRequested(); played += 0.1f) {
+        if (arrived < 0 && std::abs(distance() - closeUp) < 0.2f)
+            arrived = played;
+        Drive("wait 0.1");
+    }
+    ASSERT_TRUE(overRequested());
+    ASSERT_GE(arrived, 0) << "the panel came before the camera had closed in";
+    EXPECT_NEAR(distance(), closeUp, 0.2f);
+    TakeErrors();
+}
+
+// A rider who misses the horse lies on the road behind it; as the camera closes in on the stopped run, the rider
+// stays in sight above the screen's foot, with the horse.
+TEST_F(RunnerSceneTest, TheCloseUpAfterAMissedLandingKeepsTheFallenRiderInSight) {
+    Start();
+    Swipe();
+    Drive("wait 0.2\ndrag 540 1000 1000 1000 0.25");
+    PlayUntil([&] { return RiderCtrl().Status() == Rider::FallFailed; });
+    Drive("wait 0.6");
+    const Camera& camera = *Camera::Main();
+    const Vec3 rider = RiderCtrl().GetNode().Position();
+    const Vec3 hooves = Horse().Position();
+    for (const Vec3 point : {rider, rider - Vec3(0, 1, 0), hooves, hooves + Vec3(0, 5, 0)}) {
+        const Vec2 seen = camera.WorldToScreen(point);
+        EXPECT_TRUE(seen.y >= 0 && seen.y <= kScreenSize.y) << point.y << " shows at " << seen.y;
+    }
+    TakeErrors();
+}
+
+// The hint of a lost heart floats on the engine's clock; under the quit question it waits, and goes on after 否.
+TEST_F(RunnerSceneTest, TheHintOfALostHeartWaitsUnderTheQuitQuestion) {
+    Start();
+    Scene().AddHp(-1);
+    Drive(
+        "wait 0.5\nkey escape\nuntil 是否退出游戏？\nwait 3\nexpect Hurt\ntap MessageBox/cancel\nwait 1\nexpect Hurt");
+    Drive("wait 1\nabsent Hurt");
 }
 
 TEST(RunnerSceneOpeningTest, TheSceneUncoversItselfWhenTheAdventureScreenLeavesTheMaskUp) {

@@ -108,7 +108,9 @@ TEST_F(BreedingTest, OnlyTheTutorialsOwnBreedingIsFreeAndInstant) {
 TEST_F(BreedingTest, AnUnlikePairIsAskedAboutATicket) {
     TestFarm::SetProp(Constant::Ticket_Wenyu, 0);
     BringUnlikePair();
-    EXPECT_EQ(TextOf("Forecast/speed/Gain"), "???");
+    // Every figure that cannot be known reads the same.
+    for (const char* figure : {"speed", "accelerate", "endurance", "dexterous"})
+        EXPECT_EQ(TextOf(fmt::format("Forecast/{}/Gain", figure)), "???") << figure;
     Drive("expect Tickets/0\ntap Breeder\nuntil BreederPromptDialog");
     EXPECT_EQ(TipAfter("Two"), "稳育券不足");
     Drive("tap Three\nwait 1\nabsent BreederPromptDialog");

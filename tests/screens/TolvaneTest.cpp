@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
 #include "framework/settings/GameSettings.h"
+#include "model/horses/Aptitude.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "services/time/WorldTimeManager.h"
 #include "ui/competition/tolvane/Match.h"
@@ -71,6 +72,22 @@ TEST_F(TolvaneScreens, AWonMatchPaysItsLevelOnceAndTheHomeMovesOnToTheNext) {
     EXPECT_FALSE(Player().mIsStartTolvane);
     EXPECT_EQ(Player().mTolvaneSaiMaLevelID, 2);
     EXPECT_EQ(TestFarm::Gold(), gold + 18000);
+}
+
+// A total that five does not divide, which the rivals' horses share in full.
+TEST_F(TolvaneScreens, TheHomeShowsTheStrengthOfTheRivalsThatTheMatchDraws) {
+    const_cast<Static_TolvaneChapter_t&>(*StaticDataInterface::TolvaneChapter.GetTolvaneChapter(1)).AllFlair = 4854;
+    OpenFromTheRacetrack();
+    const int shown = std::stoi(TextOf("Flair"));
+    Drive("tap StartTolvane\nuntil ZunBei\nwait 1\ntap ZunBei\nuntil StartGame\nwait 1");
+    float strength = 0;
+    for (const HorsePtr& rival : TolvaneMatch::Current().mTolvaneEnemyHorses) {
+        float aptitude = 0;
+        for (const auto& [code, value] : rival->attributes)
+            aptitude += value;
+        strength += GameFunction::GetAllAttributeIntelligence(aptitude);
+    }
+    EXPECT_NEAR(static_cast<float>(shown), strength, 1);
 }
 
 TEST_F(TolvaneScreens, ALostMatchSpendsTheTicketAndPaysNothing) {

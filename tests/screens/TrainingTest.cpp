@@ -1,11 +1,15 @@
 #include "model/training/Training.h"
 #include "ScreenFixture.h"
 #include "battle/BattleManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
+#include "model/horses/RewardHorses.h"
 #include "model/horses/Stable.h"
 #include "model/training/TrainEvents.h"
 #include "model/training/TrainingPace.h"
@@ -133,6 +137,18 @@ TEST_F(Training, TheResultOpensOnceAndPaysWhatItShowsRunAfterRun) {
     EXPECT_EQ(TimesOpened(Constant::TrainingFinishHorseDialog), 2);
 }
 
+TEST_F(Training, AHorseAtTheLevelCapIsShownGainingNoExperience) {
+    mHorse->level = GameFunction::GetHorseMaxLevel(Player().mAccountLevel);
+    StartRun();
+    FinishRun();
+    const HorseUIDs trained = Player().mTrainHorseInfos.Keys();
+    const auto place = std::ranges::find(trained, mHorse->UID) - trained.begin();
+    const float exp = mHorse->curExp;
+    Drive(fmt::format("expect Trained{}/ExpGained/+0\nabsent Trained{}/ExpGained/+0", place, 1 - place));
+    Drive("tap sigleRewardBtn\nwait 5");
+    EXPECT_EQ(mHorse->curExp, exp);
+}
+
 TEST_F(Training, ARefusedDoublingDoesNotShowAsPaid) {
     StartRun();
     FinishRun();
@@ -210,6 +226,18 @@ TEST_F(Training, EachKindOfHorseEventLeadsToItsOutcome) {
 
     AddEvent(kForget);
     Drive("tap trainEvent\ntap Ok\nuntil UpTalentDialog");
+}
+
+// With no variant horse on offer the prize is of the last open course's best quality, whatever the level's row says.
+TEST_F(Training, TheAdvertsPrizeShowsTheQualityOfTheHorseItGives) {
+    for (const Static_Racecourse_t& course : StaticDataInterface::RaceCourse.GetRows())
+        const_cast<Static_Racecourse_t&>(course).HorseBreed = "";
+    const_cast<Static_MainLevel_t&>(*StaticDataInterface::MainLevel.GetMainLevel(4)).AdCountHorseQuery = 101;
+    AddEvent(6);
+    Drive("tap trainEvent\nuntil Prize\nwait 0.5");
+    const int quality = GameFunction::GetHorseQuality(GameFunction::GetTainAdsRewardHorse(1)->ID);
+    EXPECT_THAT(GetDriver().Find("PrizeQuality").Get<Image>()->ShownSprite()->Name(),
+                testing::AnyOf(fmt::format("txt_pin_{}", quality), fmt::format("txt_pin_{}.png", quality)));
 }
 
 TEST_F(Training, WithoutPointsAnAdvertPaysAndItsMilestoneGivesAHorse) {

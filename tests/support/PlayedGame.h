@@ -17,6 +17,8 @@ public:
     enum class Tutorial { Off, On };
 
     explicit PlayedGame(Tutorial tutorial = Tutorial::Off, std::uint64_t seed = 1);
+    /// The game on a stored farm, a player record's text as the driver's `--farm` takes it, from a moment of its own.
+    PlayedGame(const std::filesystem::path& farm, std::int64_t nowMs);
 
     static UserModel& Player() { return UserModel::Instance(); }
     static RunningManager& Running() { return *RunningManager::Instance(); }
@@ -34,7 +36,7 @@ public:
     const std::filesystem::path& DataFolder() const { return mFolder.Path(); }
 
 private:
-    void Launch(std::int64_t nowMs);
+    void Launch(std::int64_t nowMs, const std::filesystem::path& farm = {});
 
     Tutorial mTutorial;
     std::uint64_t mSeed;

@@ -4,16 +4,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/NodeRef.h"
-#include "scenes/race/RaceCard.h"
-#include "scenes/race/RecordData.h"
+#include "scenes/race/UnseenRace.h"
 
 namespace paddock {
 
-/// A race with the game's own manager, runners, track and triggers, but with no scene, no views and no frames of the
-/// engine: the clock stands still. The runners start at the gate, so times lack the walk to it. It needs only a
-/// `TestFarm`, and also works in the whole game outside the race's scene.
-class QuickRace {
+/// The game's unseen race, with a player who may cheer. It needs only a `TestFarm`, and also works in the whole game
+/// outside the race's scene.
+class QuickRace : public UnseenRace {
 public:
     enum class Cheers { None, All };
 
@@ -21,26 +18,11 @@ public:
     /// place, or 0 if the start was refused.
     static int PlayLevel(int levelID, std::int64_t horseUID, Cheers cheers = Cheers::All, int rewardMultiple = 1);
 
-    /// Leaves the field at the gate, to be looked at through `RaceManager`.
-    explicit QuickRace(const RaceCard& card, RaceModeType mode = RaceModeType::CHAPTER);
-    ~QuickRace();
-    QuickRace(const QuickRace&) = delete;
-    QuickRace& operator=(const QuickRace&) = delete;
+    using UnseenRace::UnseenRace;
 
-    /// Plays a sixtieth of a second.
-    void Step();
-    /// Plays the countdown.
-    void Start();
     /// Plays on until all are home, and answers their records. Throws if that takes minutes. A player who cheers also
     /// fires its horse's skill whenever that is worth it.
     const std::vector<RecordData>& Finish(Cheers cheers = Cheers::None, const std::function<void()>& eachFrame = {});
-
-private:
-    void ReportTriggers();
-
-    Ref<Node> mRoot;
-    /// Each runner's trigger box.
-    std::vector<Ref<Node>> mBoxes;
 };
 
 } // namespace paddock

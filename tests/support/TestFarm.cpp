@@ -8,6 +8,7 @@
 #include "model/horses/Appraisal.h"
 #include "model/internal/NewHorse.h"
 #include "model/market/HorseGeneration.h"
+#include "model/meeting/Meeting.h"
 #include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 
@@ -53,6 +54,7 @@ void KeepHorsesBusy(UserModel& player, HorseUIDs horses) {
     player.StartTrainHorse({take(), take(), take(), take(), take()}, false);
     player.AddHorseTiredValue(take(), 50);
     TestFarm::Running().StartTolvane({take(), take(), take(), take(), take()});
+    TestFarm::Running().StartTolvaneRound(0);
 }
 
 void FillRewardLists(UserModel& player) {
@@ -75,6 +77,9 @@ void FillRewardLists(UserModel& player) {
     player.UpdateNickName("青原老马倌");
     player.EndLottery(-1);
     player.mPartGameRewardIDs = {3, 1, 2};
+    // A bet under way, which keeps its race.
+    TestFarm::Running().StartHorseMeeting();
+    ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "StaticData/Cells.h"
+#include "StaticData/Lists.h"
 #include "StaticData/check/TableCheck.h"
 #include "engine/core/Strings.h"
 
+#include <array>
 #include <map>
 
 namespace paddock::check {
@@ -195,6 +197,12 @@ void CheckMeetingOdds(const Workbook& book) {
 } // namespace
 
 void CheckConfigTypes(const Workbook& book) {
+    for (const Line& setting : book["Config"]) {
+        const bool isRead =
+            std::ranges::any_of(std::array{kInts, kLongs, kFloats, kIntLists, kFloatLists, kTexts},
+                                [&](std::string_view ids) { return lists::Holds(Words(ids), setting.Key()); });
+        setting["Key"].Require(isRead, "is no setting that the game reads");
+    }
     RequireReadable(book, kInts, false, cells::ParseInt);
     RequireReadable(book, kLongs, false, cells::ParseLong);
     RequireReadable(book, kFloats, false, cells::ParseFloat);

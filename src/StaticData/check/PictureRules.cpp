@@ -1,6 +1,7 @@
 #include <set>
 
 #include "StaticData/check/TableCheck.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 
 namespace paddock::check {
@@ -50,6 +51,11 @@ constexpr Pictures kPictures[] = {
     {"PartyData", "Dialog/Adventure/Res/<introduce>"},
 };
 
+/// The data assets that a table names, where "0" names none as well.
+constexpr Pictures kDataAssets[] = {
+    {"Talent", "Common/Data/Skill/Skill_<SkillConfig>"},
+};
+
 /// The first column that the pattern names.
 std::string_view Blamed(std::string_view address) {
     const size_t open = address.find('<');
@@ -76,6 +82,14 @@ void CheckPictures(const Workbook& book) {
             const std::string picture = PictureAddress(line, std::string(address));
             if (seen.insert(picture).second)
                 line[Blamed(address)].Require(Sprite::Find(picture) != nullptr, "names no picture " + picture);
+        }
+    }
+    for (const auto& [table, address] : kDataAssets) {
+        for (const Line& line : book[table]) {
+            const Cell cell = line[Blamed(address)];
+            const std::string asset = PictureAddress(line, std::string(address));
+            if (cell.text != "0" && seen.insert(asset).second)
+                cell.Require(Assets::Get().Find(asset, ".xml").has_value(), "names no file " + asset + ".xml");
         }
     }
 }

@@ -36,22 +36,44 @@ void CheckCell(const Cell& cell, std::string_view type) {
     }
 }
 
-void CheckGlyphs(const Cell& cell) {
-    for (const char32_t character : DecodeUtf8(cell.text)) {
+/// About ten times the longest cell that the tables hold.
+constexpr size_t kLongestCell = 1000;
+
+/// Every character can be drawn, and there are not too many of them to draw.
+void CheckText(const Cell& cell) {
+    const std::u32string characters = DecodeUtf8(cell.text);
+    const auto length = characters.size();
+    if (!cell.Require(length <= kLongestCell, fmt::format("has {} characters, more than {}", length, kLongestCell)))
+        return;
+    for (const char32_t character : characters) {
         if (character == U'\uFFFD' || !Font::Instance().HasGlyph(character))
             cell.Require(false, fmt::format("has U+{:04X}, which the font lacks", static_cast<uint32_t>(character)));
     }
 }
 
-/// What the game's own loader refuses: a missing column, a repeated key.
+/// A number that line 3 gives another type than the one that the game reads it as.
+void CheckReadTypes(const Sheet& sheet, const cells::ReadTypes& read, Texts& refusals) {
+    for (const auto& [column, type] : read.Types()) {
+        const auto index = static_cast<size_t>(std::ranges::find(sheet.columns, column) - sheet.columns.begin());
+        if (!type.empty() && index < sheet.types.size() && sheet.types[index] != type)
+            refusals.push_back(fmt::format("{}:{}: {}, column {}: is of type {}, but the game reads it as {}",
+                                           sheet.file, sheet.typesLine, sheet.name, column, sheet.types[index], type));
+    }
+}
+
+/// What the game's own loader refuses: a missing column, a repeated key, a number of another type.
 Texts LoadIntoGame(const Workbook& book, const TableTexts& texts) {
     Texts refusals;
+    cells::ReadTypes read;
     for (Table* table : StaticDataInterface::GetTables()) {
-        const std::string& file = book[table->GetResourceName()].file;
+        const Sheet& sheet = book[table->GetResourceName()];
+        const std::string& file = sheet.file;
         CSVReader reader(file);
+        read.Clear();
         try {
             reader.LoadCSVFile(texts.find(table->GetResourceName())->second);
             table->Load(reader);
+            CheckReadTypes(sheet, read, refusals);
         } catch (const TableError& error) {
             refusals.push_back(error.what());
         } catch (const std::invalid_argument& error) {
@@ -70,7 +92,7 @@ void CheckFormat(const Workbook& book) {
             for (size_t i = 0; i < sheet.columns.size(); ++i) {
                 const Cell cell = line[sheet.columns[i]];
                 CheckCell(cell, sheet.types[i]);
-                CheckGlyphs(cell);
+                CheckText(cell);
             }
         }
     }

@@ -27,7 +27,7 @@ void CheckRaces(const Workbook& book);
 void CheckProgress(const Workbook& book);
 void CheckTasks(const Workbook& book);
 void CheckSideModes(const Workbook& book);
-/// Every picture that a cell names is in its atlas.
+/// Every picture that a cell names is in its atlas, and every skill asset is there.
 void CheckPictures(const Workbook& book);
 
 } // namespace paddock::check

@@ -8,6 +8,16 @@
 #include "framework/helpers/Utils.h"
 
 namespace paddock::check {
+namespace {
+
+/// A cell's text as a finding quotes it: a long one is cut short.
+std::string Quoted(const std::string& text) {
+    constexpr size_t kShown = 40;
+    const std::u32string characters = DecodeUtf8(text);
+    return characters.size() <= kShown ? text : EncodeUtf8(characters.substr(0, kShown)) + "…";
+}
+
+} // namespace
 
 int Cell::Int() const {
     return ParseNumber<int>(text).value_or(0);
@@ -28,8 +38,8 @@ std::vector<float> Cell::Numbers() const {
 bool Cell::Require(bool holds, std::string_view problem) const {
     if (!holds)
         sheet.findings->push_back(fmt::format("{}{}: {}, row {}, column {}: \"{}\" {}", sheet.file,
-                                              line > 0 ? fmt::format(":{}", line) : "", sheet.name, row, column, text,
-                                              problem));
+                                              line > 0 ? fmt::format(":{}", line) : "", sheet.name, row, column,
+                                              Quoted(text), problem));
     return holds;
 }
 
@@ -105,6 +115,7 @@ void Workbook::Read(const std::string& name, const std::string& file, std::strin
 
     sheet.columns = lines[1].cells;
     sheet.types = lines[2].cells;
+    sheet.typesLine = lines[2].number;
     std::set<std::string> named;
     for (const std::string& column : sheet.columns) {
         if (!column.empty() && !named.insert(column).second)

@@ -48,6 +48,8 @@ struct Sheet {
     std::string file;
     Texts columns;
     Texts types;
+    /// Where the types stand in the file.
+    int typesLine = 0;
     std::vector<Line> lines;
     Texts* findings;
 

@@ -27,11 +27,12 @@ void Complete(CommonBulletConfig& config, const SkillConfig_Common& skill) {
     config.mBoomAngleByBullet = skill.mDefaultBoomAngleByBullet;
 }
 
-float StartDirection(const CommonBulletConfig& config, const SkillConfig_Common& skill, float direction) {
+float StartDirection(const CommonBulletConfig& config, const SkillConfig_Common& skill, float direction,
+                     RandomSource& dice) {
     if (skill.mIsBulletMoveDirWithCreater)
         return config.mStartDir + direction;
     if (config.mIsRandomStartDir)
-        return config.mStartDir + Random::Get().Range(config.mStartDirRange.Start, config.mStartDirRange.End);
+        return config.mStartDir + dice.Range(config.mStartDirRange.Start, config.mStartDirRange.End);
     return config.mStartDir + skill.mDefaultBulletMoveDir;
 }
 
@@ -65,7 +66,7 @@ std::shared_ptr<BattleBulletObjectUnit> BattleBulletObjectUnit::InitByConfig(std
 
     auto data = std::make_shared<BattleBulletObjectData>();
     data->Init();
-    data->mMoveDir = StartDirection(*config, *skill, direction);
+    data->mMoveDir = StartDirection(*config, *skill, direction, owner.Dice());
     if (skill->mIsBulletMoveTargetPosWithCreater && parameters)
         config->mTargetPos = (*parameters)["MoveTargetPos"].Or(config->mTargetPos);
     if (config->mIsSurroundMode) {

@@ -117,7 +117,7 @@ void BattleBulletObjectData::SpawnChildrenAt(TriggerBulletsType moment) {
 void BattleBulletObjectData::CreateTriggerBullets() {
     const float chance = Config().mTriggerBulletsProbability;
     if (chance != 0 && chance != 1 &&
-        !(chance * kChanceScale > static_cast<float>(Random::Get().Range(1, kChanceScale))))
+        !(chance * kChanceScale > static_cast<float>(mManager->Dice().Range(1, kChanceScale))))
         return;
     for (const CommonBulletConfig& record : Config().mBullets)
         SpawnChild(record);

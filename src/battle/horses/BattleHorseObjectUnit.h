@@ -63,6 +63,9 @@ public:
     void HideStatusBubble();
 
     void ShowTriggerSkill(std::string_view name, int skillType, int level);
+    /// Moves the talents' names of horses side by side aside, so that no two horses' names lie over each other; those
+    /// of `own`, the player's horse, stay where they rise.
+    static void KeepNamesApart(std::span<BattleHorseObjectUnit* const> views, const BattleHorseObjectUnit* own);
     void ShowHurtNum(std::string_view text);
     void ShowInvincibleEffect();
     void HideInvincibleEffect();

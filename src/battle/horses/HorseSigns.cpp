@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "battle/horses/BattleHorseObjectUnit.h"
 #include "battle/horses/BattleUnitConfig.h"
 #include "battle/horses/HorseComponents.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/core/Clock.h"
+#include "engine/core/StableSort.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/ScenePause.h"
 #include "framework/resources/ResourceManager.h"
 
 namespace paddock {
@@ -37,6 +40,20 @@ constexpr float kUniqueSkillIconScale = 1.4f;
 constexpr float kMarkerDepth = -20;
 constexpr float kMarkerPopTime = 0.3f;
 constexpr float kMarkerHoldTime = 3.5f;
+
+/// The room left between the names of two runners, as a share of a name's height.
+constexpr float kNameSpacing = 0.15f;
+
+/// Where a talent's name is seen, its icon and words together, in the world.
+Rect NameBox(const Node& label) {
+    const Rect icon = label.GetBelow<Image>()->GetNode().WorldRect();
+    const Rect words = label.GetBelow<Text>()->GetNode().WorldRect();
+    return icon.Including(words.min).Including(words.max);
+}
+
+Rect Shifted(const Rect& box, float dx) {
+    return {box.min + Vec2(dx, 0), box.max + Vec2(dx, 0)};
+}
 
 void SetLocalDepth(Node& node, float z) {
     node.SetLocalPosition({Vec2(node.LocalPosition()), z});
@@ -95,7 +112,7 @@ void BattleHorseObjectUnit::ShowTriggerSkill(std::string_view name, int skillTyp
             return label->IsActive() && label->GetBelow<Text>()->GetText() == name;
         }))
         return;
-    const double now = Clock::Get().Time();
+    const double now = ScenePause::PlayedTime();
     const float wait = static_cast<float>(std::max(0.0, mNextSkillLabelTime - now));
     if (wait > kLabelLongestWait)
         return;
@@ -107,6 +124,54 @@ void BattleHorseObjectUnit::ShowTriggerSkill(std::string_view name, int skillTyp
     const Ref<Image> icon = label.GetBelow<Image>();
     ResourceManager::UpdateSprite(fmt::format("Common/ImageRes/TalentTag/{}.png", picture), icon);
     icon->GetNode().SetScale(isUnique ? kUniqueSkillIconScale : 1);
+}
+
+void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* const> views,
+                                           const BattleHorseObjectUnit* own) {
+    struct Name {
+        Node* label;
+        Rect box;
+        /// World units to one of the label's own, across.
+        float scale;
+        bool isOwn;
+    };
+    std::vector<Name> names;
+    for (BattleHorseObjectUnit* view : views) {
+        for (const Ref<Node>& label : view->mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject) {
+            if (label->IsShown() && label->Get<Group>()->Alpha() > 0)
+                names.push_back({&*label, NameBox(*label), label->Parent()->WorldScale().x, view == own});
+        }
+    }
+    // The player's own names rise where they are. Of the others, those that have risen longest keep their place, and
+    // each newer one takes the nearest place to its own horse that is clear of all placed before it.
+    StableSort(names, [](const Name& a, const Name& b) {
+        return a.isOwn != b.isOwn ? a.isOwn : a.label->LocalPosition().y > b.label->LocalPosition().y;
+    });
+    std::vector<Rect> placed;
+    const auto isClear = [&](const Rect& box) {
+        return std::ranges::none_of(placed, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
+    };
+    for (const Name& name : names) {
+        if (name.isOwn) {
+            placed.push_back(name.box);
+            continue;
+        }
+        const float offset = name.label->LocalPosition().x * name.scale;
+        const Rect home = Shifted(name.box, -offset);
+        const float gap = kNameSpacing * home.Size().y;
+        std::vector<float> shifts{0, offset};
+        for (const Rect& other : placed) {
+            shifts.push_back(other.max.x + gap - home.min.x);
+            shifts.push_back(other.min.x - gap - home.max.x);
+        }
+        StableSort(shifts, {}, [](float shift) { return std::abs(shift); });
+        const auto clear = std::ranges::find_if(shifts, [&](float shift) { return isClear(Shifted(home, shift)); });
+        const float shift = clear != shifts.end() ? *clear : offset;
+        if (shift != offset)
+            name.label->SetLocalPosition(
+                {shift / name.scale, name.label->LocalPosition().y, name.label->LocalPosition().z});
+        placed.push_back(Shifted(home, shift));
+    }
 }
 
 void BattleHorseObjectUnit::ShowHurtNum(std::string_view text) {
@@ -124,13 +189,14 @@ Node& BattleHorseObjectUnit::RaiseLabel(std::span<const Ref<Node>> labels, int& 
     group.SetAlpha(0);
     label.GetBelow<Text>()->SetText(std::string(text));
 
-    // A label that is taken again while it is still rising must not be hidden by its last flight.
+    // A label that is taken again while it is still rising must not be hidden by its last flight. It floats on the
+    // engine's clock, and waits while the scene stands, so that it is still there to be read when play goes on.
     KillTweens(label);
-    Sequence(label)
-        .Insert(delay, TweenLocalMoveY(label, kLabelRise, kLabelTime))
-        .Insert(delay, TweenFade(group, 1, kLabelFadeTime))
-        .Insert(delay + kLabelTime - kLabelFadeTime, TweenFade(group, 0, kLabelFadeTime))
-        .OnComplete([&label] { label.SetActive(false); });
+    ScenePause::Follow(Sequence(label)
+                           .Insert(delay, TweenLocalMoveY(label, kLabelRise, kLabelTime))
+                           .Insert(delay, TweenFade(group, 1, kLabelFadeTime))
+                           .Insert(delay + kLabelTime - kLabelFadeTime, TweenFade(group, 0, kLabelFadeTime))
+                           .OnComplete([&label] { label.SetActive(false); }));
     return label;
 }
 

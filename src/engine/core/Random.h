@@ -14,6 +14,8 @@ public:
     explicit RandomSource(std::uint64_t seed) : mState(seed) {}
 
     void Seed(std::uint64_t seed) { mState = seed; }
+    /// What `Seed` takes to go on from here.
+    std::uint64_t State() const { return mState; }
     std::uint64_t Next();
 
     /// From 0 up to, but not including, 1.

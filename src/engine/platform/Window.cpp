@@ -47,6 +47,10 @@ Window::Display::Display() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Without a graphics card Mesa draws in software, and would start a drawing thread for every core, each woken for
+    // every picture. One thread beside ours draws the game's pictures in time and spares the idle farm a third of what
+    // the many take. A player who sets the variable keeps their own.
+    setenv("LP_NUM_THREADS", "1", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("There is no display to open a window on");
     }

@@ -1,7 +1,5 @@
 #include "framework/helpers/IdGenerater.h"
 
-#include <limits>
-
 #include "engine/core/Facility.h"
 #include "engine/core/Log.h"
 #include "framework/helpers/TimeHelper.h"
@@ -58,9 +56,7 @@ int64_t IdGenerater::GenerateId() {
     if (++value > kLastSafeCounter) {
         Log::Error("id is not enough! value: {}", value);
     }
-    if (time > std::numeric_limits<int32_t>::max()) {
-        Log::Error("time > int.MaxValue value: {}", time);
-    }
+    // The low 30 bits of the second, whatever the year, as every saved id has them.
     return IdStruct(process, static_cast<uint32_t>(time), static_cast<uint16_t>(value)).ToLong();
 }
 

@@ -17,7 +17,7 @@ bool IsStoreReadable();
 /// For start-up to await before it loads the daily flags and the player. It ends inside the call when all is well.
 template <class T>
 Task<> EnsureSaveIsReadable(std::string key) {
-    if (!IsStoreReadable() || (!PlayerPrefsEx::GetString(key).empty() && !PlayerPrefsEx::GetObject<T>(key, nullptr)))
+    if (!IsStoreReadable() || (PlayerPrefsEx::HasKey(key) && !PlayerPrefsEx::GetObject<T>(key, nullptr)))
         co_await AskToReplaceDamagedSave(key);
 }
 

@@ -28,13 +28,14 @@ bool SaveOnly(std::span<const std::string> keys);
 /// False when the object cannot be encoded: the key keeps its earlier value, and the caller's data is still unsaved.
 bool SetObject(std::string_view key, const ObjectToStore& obj);
 
-/// Null when nothing is stored, and `defaultValue` when what is stored cannot be decoded.
+/// Null when nothing is stored, and `defaultValue` when what is stored cannot be decoded. An object is only ever
+/// stored as text that is not empty, so a number, a NULL or an empty text in its place cannot be decoded either.
 template <class T>
 std::shared_ptr<T> GetObject(std::string_view key, std::shared_ptr<T> defaultValue) {
-    const std::string text = GetString(key);
-    if (text.empty())
+    if (!HasKey(key))
         return nullptr;
-    const std::shared_ptr<T> object = SerializeHelper::BinaryDeSerilalizeByString<T>(text);
+    const std::string text = GetString(key);
+    const std::shared_ptr<T> object = text.empty() ? nullptr : SerializeHelper::BinaryDeSerilalizeByString<T>(text);
     return object ? object : defaultValue;
 }
 
@@ -42,7 +43,7 @@ std::shared_ptr<T> GetObject(std::string_view key, std::shared_ptr<T> defaultVal
 template <class T>
 std::shared_ptr<T> GetObject(std::string_view key) {
     const std::shared_ptr<T> object = GetObject<T>(key, nullptr);
-    if (!object && !GetString(key).empty())
+    if (!object && HasKey(key))
         throw SerializationError("存档反序列化失败");
     return object;
 }

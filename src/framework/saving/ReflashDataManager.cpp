@@ -20,9 +20,15 @@ constexpr float kSecondsBetweenChecks = 60;
 constexpr int64_t kLatestTimestamp = 253'402'300'799'999;
 
 /// Nothing when it is absent or no time at all.
-std::optional<int64_t> LastCheckTime() {
-    const auto time = ParseNumber<int64_t>(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE));
+std::optional<int64_t> StoredTime(std::string_view key) {
+    const auto time = ParseNumber<int64_t>(PlayerPrefsEx::GetString(key));
     return time >= 0 && time <= kLatestTimestamp ? time : std::nullopt;
+}
+
+/// A store written before the latest day begun was kept has the latest check instead, which began it or came later.
+std::optional<int64_t> LatestDayBegun(std::optional<int64_t> lastCheck) {
+    const auto begun = StoredTime(ReflashDataManager::LATEST_DAY_BEGUN_KEY);
+    return begun ? begun : lastCheck;
 }
 
 } // namespace
@@ -32,7 +38,7 @@ REGISTER_CLASS(ReflashDataManager)
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kSecondsBetweenChecks);
     datas = StoredFlags();
-    if (!PlayerPrefsEx::GetString(REFLASH_DATA_KEY).empty()) {
+    if (PlayerPrefsEx::HasKey(REFLASH_DATA_KEY)) {
         if (const auto stored = PlayerPrefsEx::GetObject<StoredFlags>(REFLASH_DATA_KEY, nullptr))
             datas = *stored;
         else
@@ -54,11 +60,24 @@ void ReflashDataManager::CkeckReflash() {
     if (!time.IsWorldTimeSafe())
         return;
     const int64_t now = time.TimestampNow();
-    const auto last = LastCheckTime();
+    const auto last = StoredTime(LASH_LOGIN_TIME_KYE);
     if (last && now < *last && *last - now <= kClockSetRightWhenBehindMs)
         return;
-    if (last && Utils::GetLocalDaysInterval(now, *last) >= 1)
+    const auto begun = LatestDayBegun(last);
+    const int64_t days = begun ? Utils::GetLocalDaysInterval(now, *begun) : 0;
+    if (!begun || (days < 0 && PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY))) {
+        // The clock's date is taken as begun: a first check, or one that forgets a day begun far ahead. Today's flags
+        // stay as they are.
+        PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY, std::to_string(now));
+        PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
+    } else if (days >= 1) {
         ResetData();
+        PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY, std::to_string(now));
+        if (days > kDaysAheadTakenAsAMistake)
+            PlayerPrefsEx::SetString(DAY_BEGUN_FAR_AHEAD_KEY, "1");
+        else
+            PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
+    }
     PlayerPrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
 }
 

@@ -8,13 +8,20 @@ namespace paddock {
 /// Remembers what the player has already done today. When it sees a new day at UTC+8 it forgets everything and then
 /// emits COMMON_EVENT_REFLASH_DATA. Changes reach the disk with the next save, together with the player's.
 ///
-/// The time of the latest check moves back only with a clock more than a day behind it, which is taken as set right
-/// after it ran ahead: the check goes on from it and begins no day. Otherwise a day that has been seen stays seen, so a
-/// clock set back and forward again begins no second day.
+/// A day begins only when the date passes the latest day begun, so a clock set back and forward again, by whatever
+/// amount, begins no day a second time. The time of the latest check moves back only with a clock more than a day
+/// behind it, which is taken as set right: the check goes on from it. A day begun after a step of more than
+/// `kDaysAheadTakenAsAMistake` days is forgotten once the clock comes back behind it, so that a clock that ran far
+/// ahead by mistake leaves no day to wait for; until the next date the day begun ahead goes on.
 class ReflashDataManager final : public CustomBehaviour, public SingleInstance<ReflashDataManager> {
 public:
     static constexpr char LASH_LOGIN_TIME_KYE[] = "LASH_LOGIN_TIME_KYE";
     static constexpr char REFLASH_DATA_KEY[] = "REFLASH_DATA_KEY";
+    /// The time of the check that began the latest day, as the decimal text of milliseconds since 1970.
+    static constexpr char LATEST_DAY_BEGUN_KEY[] = "LATEST_DAY_BEGUN";
+    /// Present while the latest day was begun after a step of more than `kDaysAheadTakenAsAMistake` days.
+    static constexpr char DAY_BEGUN_FAR_AHEAD_KEY[] = "DAY_BEGUN_FAR_AHEAD";
+    static constexpr int kDaysAheadTakenAsAMistake = 30;
     /// An entry of the flags: until the next day, every flag not set counts as used.
     static constexpr char DAY_TAKEN_AS_USED_KEY[] = "DAY_TAKEN_AS_USED";
     /// How far behind the latest check a clock must be to be taken as set right, in milliseconds.
@@ -25,6 +32,7 @@ public:
     void Init();
     /// Does nothing while the time is not trusted, or while the clock is behind the latest check by a day or less.
     void CkeckReflash();
+    /// Forgets today's flags and announces a new day.
     void ResetData();
 
     /// A flag never set is false, unless the day is taken as used.

@@ -10,6 +10,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/PaidExtras.h"
 #include "model/races/ChapterRace.h"
 #include "model/tasks/Tasks.h"
 
@@ -180,6 +181,9 @@ void MaintainHorse(std::int64_t horseUID, bool isAds, const NumberCallback& call
     const MyHorsePtr horse = Player().FindHorse(horseUID);
     if (!horse)
         return Refuse(callback, kUnknownRacerTip);
+    // The strokes are skipped for a ticket while one is held, and else for the advert that was watched.
+    if (isAds && GameFunction::GetExtraPayment(PaidExtra::CareSkip) == ExtraPayment::Ticket)
+        Pay(GameFunction::GetExtraTicket(PaidExtra::CareSkip), 1);
     const std::int64_t priceBefore = horse->price;
     Player().MaintainHorse(horseUID);
     if (!isAds)

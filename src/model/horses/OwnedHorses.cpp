@@ -69,17 +69,9 @@ void UserModel::AddHorseExp(std::int64_t horseUID, float exp) {
     const MyHorsePtr horse = FindHorse(horseUID);
     if (!horse || GameFunction::HorseIsMaxLevel(horse->level))
         return;
-    horse->curExp += exp;
-    for (;;) {
-        const float needed = GameFunction::GetHorseUplevelExp(horse->ID, horse->level);
-        if (horse->curExp < needed)
-            break;
-        horse->curExp -= needed;
-        if (GameFunction::HorseIsMaxLevel(++horse->level)) {
-            horse->curExp = 0;
-            break;
-        }
-    }
+    const HorseExpGain after = GameFunction::GetHorseExpGain(horse->ID, horse->level, horse->curExp, exp);
+    horse->level = after.level;
+    horse->curExp = after.exp;
     Reprice(*this, horse);
 }
 

@@ -7,6 +7,8 @@
 #include "model/market/HorseGeneration.h"
 #include "model/player/Unlocks.h"
 
+#include <optional>
+
 namespace paddock::GameFunction {
 
 using namespace rules;
@@ -31,6 +33,27 @@ HorsePtr DrawPrizeHorse(const HorseRows& rows, int talentCount) {
         if (TalentPtr talent = DrawTalent(rows.horse->Quality, TalentIDs(horse->talentInfos)))
             horse->talentInfos.push_back(std::move(talent));
     return horse;
+}
+
+/// What a milestone of training adverts draws from: the variant horses of the open courses, one a species, and the
+/// best quality of the last open course.
+struct AdsPrizePool {
+    OrderedMap<std::string, const Static_Horse_t*> variantBySpecies;
+    int quality = 0;
+};
+
+/// None while no course is open.
+std::optional<AdsPrizePool> TainAdsPrizePool() {
+    const std::vector<const Static_Racecourse_t*> courses = OpenCourses();
+    if (courses.empty())
+        return std::nullopt;
+    AdsPrizePool pool{.quality = courses.back()->MaxQuality};
+    for (const Static_Racecourse_t* course : courses) {
+        for (const HorseRows& rows : RareBreeds(*course))
+            if (rows.species->Heterogeneous == SpeciesKind::kVariant)
+                pool.variantBySpecies.Set(rows.species->Id, rows.horse);
+    }
+    return pool;
 }
 
 } // namespace
@@ -58,20 +81,20 @@ HorsePtr GetLettoryRewardHorse() {
 }
 
 HorsePtr GetTainAdsRewardHorse(int talentCount) {
-    const std::vector<const Static_Racecourse_t*> courses = OpenCourses();
-    if (courses.empty())
+    const std::optional<AdsPrizePool> pool = TainAdsPrizePool();
+    if (!pool)
         return nullptr;
-    OrderedMap<std::string, const Static_Horse_t*> variantBySpecies;
-    for (const Static_Racecourse_t* course : courses) {
-        for (const HorseRows& rows : RareBreeds(*course))
-            if (rows.species->Heterogeneous == SpeciesKind::kVariant)
-                variantBySpecies.Set(rows.species->Id, rows.horse);
-    }
-    const int quality = courses.back()->MaxQuality;
-    const Static_Horse_t* row = variantBySpecies.empty()
-                                    ? Tables::Horse.GetRandomHorseID(quality, quality)
-                                    : variantBySpecies.Get(RandomHelper::RandomItem(variantBySpecies.Keys()));
+    const auto& variants = pool->variantBySpecies;
+    const Static_Horse_t* row = variants.empty() ? Tables::Horse.GetRandomHorseID(pool->quality, pool->quality)
+                                                 : variants.Get(RandomHelper::RandomItem(variants.Keys()));
     return DrawPrizeHorse(HorseRows(row), talentCount);
+}
+
+int GetTainAdsRewardQuality() {
+    const std::optional<AdsPrizePool> pool = TainAdsPrizePool();
+    if (!pool)
+        return 0;
+    return pool->variantBySpecies.empty() ? pool->quality : static_cast<int>(QualityType::Q11);
 }
 
 } // namespace paddock::GameFunction

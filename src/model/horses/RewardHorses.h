@@ -12,5 +12,8 @@ HorsePtr GetRewardHorseInfo(const std::string& rewardID);
 HorsePtr GetLettoryRewardHorse();
 /// The prize for a milestone of training adverts, a variant horse of an open course where there is one.
 HorsePtr GetTainAdsRewardHorse(int talentCount);
+/// The quality that the horse of `GetTainAdsRewardHorse` shows: a variant's when it is drawn among variants. 0 while
+/// there is no such horse to draw.
+int GetTainAdsRewardQuality();
 
 } // namespace paddock::GameFunction

@@ -184,6 +184,23 @@ float GetHorseUplevelExp(const std::string& horseID, int level) {
     return quality && step ? quality->ExpMultiple * ToFloat(step->BasicsExp) : 0;
 }
 
+HorseExpGain GetHorseExpGain(const std::string& horseID, int level, float exp, float gain) {
+    if (HorseIsMaxLevel(level))
+        return {level, exp, 0};
+    HorseExpGain after{level, exp + gain, gain};
+    for (;;) {
+        const float needed = GetHorseUplevelExp(horseID, after.level);
+        if (after.exp < needed)
+            break;
+        after.exp -= needed;
+        if (HorseIsMaxLevel(++after.level)) {
+            after.exp = 0;
+            break;
+        }
+    }
+    return after;
+}
+
 int GetHorseHealthy(const HorsePtr& /*horse*/) {
     return 0;
 }

@@ -10,6 +10,14 @@ namespace paddock {
 
 enum class StableHorseSlotStatue : int { Horse, Free, Ads, Lock };
 
+/// Where experience takes a horse: its level and what is left towards the next, and how much of it was taken.
+struct HorseExpGain {
+    int level = 0;
+    float exp = 0;
+    /// Nothing for a horse at the level cap.
+    float taken = 0;
+};
+
 namespace ApiHelper {
 
 void AddHorseExp(std::int64_t horseUID, float exp, const CodeCallback& callback = {});
@@ -41,6 +49,9 @@ int GetHorseMaxLevel(int accountLevel);
 bool HorseIsMaxLevel(int level);
 /// The experience a horse needs to leave a level.
 float GetHorseUplevelExp(const std::string& horseID, int level);
+/// What `gain` does for a horse of that kind at that level and experience; `UserModel::AddHorseExp` pays by it. The
+/// level cap takes no experience, and keeps none.
+HorseExpGain GetHorseExpGain(const std::string& horseID, int level, float exp, float gain);
 int GetHorseHealthy(const HorsePtr& horse);
 /// Up to five free horses, best race score first.
 HorseUIDs GetHightQualityHorses();

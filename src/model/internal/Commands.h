@@ -64,6 +64,18 @@ void RefuseThenTip(const std::function<void(int, Results...)>& callback, const s
     Tip(tip);
 }
 
+/// Refuses by a verdict that is not done: its tip, when it has one, and its code with empty results.
+template <class... Results>
+void RefuseBy(const std::function<void(int, Results...)>& callback, const Verdict& verdict) {
+    if (!verdict.tip.empty())
+        Tip(verdict.tip);
+    Answer(callback, verdict.code, std::remove_cvref_t<Results>{}...);
+}
+
+inline Verdict Refusal(std::string tip = {}) {
+    return {ResultCode::kRefused, std::move(tip)};
+}
+
 /// False, after the shortage tip, when the player does not hold that much.
 bool Pay(const std::string& propID, std::int64_t amount);
 /// The items of three parallel ';' lists; nothing when their lengths differ.

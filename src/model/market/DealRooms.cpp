@@ -123,6 +123,11 @@ private:
     OrderedMap<int, HorseKind> mRarities;
 };
 
+void FindMark(DealHorseInfo& horse, HorseScarInfo& mark) {
+    mark.clickIndex = ++horse.checkTimes;
+    horse.dealPrice = GameFunction::GetDealPriceAfterMark(horse.dealPrice, mark, horse.initPrice);
+}
+
 DealHorsePtr FindDealHorse(const UserModel& player, const std::string& houseID, std::int64_t horseUID) {
     const auto room = player.mDealRoomInfos.Get(houseID);
     return room ? room->FindHorse(horseUID) : nullptr;
@@ -209,15 +214,17 @@ bool UserModel::CheckDealHorse(const std::string& houseID, std::int64_t dealHors
     const ScarPtr scar = mark ? horse->scarInfos.Get(mark->ID) : nullptr;
     if (!scar)
         return false;
-    scar->clickIndex = ++horse->checkTimes;
-    horse->dealPrice =
-        std::max<std::int64_t>(0, horse->dealPrice + ToLong(scar->fallPrice * ToFloat(horse->initPrice)));
+    FindMark(*horse, *scar);
     mDataIsChanged = true;
     return scar->scarType == ScarType::Talent;
 }
 
 void UserModel::LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID) {
     if (const DealHorsePtr horse = FindDealHorse(*this, houseID, dealHorseUID)) {
+        // What raises the price is for the dealer to know.
+        for (const ScarPtr& scar : horse->scarInfos.Values())
+            if (scar->clickIndex == 0 && scar->scarType != ScarType::UpPrice)
+                FindMark(*horse, *scar);
         horse->isLookAll = true;
         mDataIsChanged = true;
     }

@@ -1,5 +1,7 @@
 #include "model/market/Market.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "model/ScreenHooks.h"
 #include "model/horses/Appraisal.h"
@@ -8,6 +10,7 @@
 #include "model/internal/Tables.h"
 #include "model/market/HorseGeneration.h"
 #include "model/market/MarketVisit.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
@@ -59,6 +62,13 @@ void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCa
 }
 
 void ChangeDealHorse(int guidex, bool isAds, const CodeCallback& callback) {
+    // The tutorial's batches are given.
+    if (guidex == kNoGuide) {
+        if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::BatchChange, isAds); !verdict.IsDone())
+            return RefuseBy(callback, verdict);
+        if (!isAds)
+            Pay(GameFunction::GetExtraTicket(PaidExtra::BatchChange), 1);
+    }
     const std::string& houseID = MarketVisit::Current().DealHouseID;
     Player().XiangMaChangeTimes(houseID, isAds);
     Player().InitDealHorses(houseID, kHorsesPerRoom, guidex, true);
@@ -71,6 +81,14 @@ void AssessmentHorse(const std::string& houseID, std::int64_t dealHorseUID, cons
 }
 
 void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
+    const auto room = Player().mDealRoomInfos.Get(houseID);
+    const DealHorsePtr horse = room ? room->FindHorse(dealHorseUID) : nullptr;
+    if (horse && std::ranges::all_of(horse->attributeStatus.Values(), std::identity{}))
+        return Refuse(callback, "当前马匹已经评估完成");
+    // Past the room's free ones, an assessment takes a ticket while one is held, and else the advert paid for it.
+    if (horse && room->allAssementIndex < 1 &&
+        GameFunction::GetExtraPayment(PaidExtra::Assessment) == ExtraPayment::Ticket)
+        Pay(GameFunction::GetExtraTicket(PaidExtra::Assessment), 1);
     Player().AssessmentHorseAll(houseID, dealHorseUID);
     Succeed(callback);
 }
@@ -90,22 +108,33 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
 
 void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod,
                     bool /*isFixTalent*/, const FlagCallback& callback) {
+    const auto room = Player().mDealRoomInfos.Get(houseID);
+    const DealHorsePtr horse = room ? room->FindHorse(dealHorseUID) : nullptr;
+    if (horse) {
+        if (const Verdict verdict = GameFunction::CanCheckDealHorse(*horse); !verdict.IsDone())
+            return RefuseBy(callback, verdict);
+        // Its spot is gone from the horse once a mark is found, so it is asked about once.
+        const Static_HorseScar_t* mark = Tables::HorseScar.GetDataByMod(markMod);
+        const ScarPtr scar = mark ? horse->scarInfos.Get(mark->ID) : nullptr;
+        if (scar && scar->clickIndex != 0)
+            return Refuse(callback, "这里已经问过了");
+    }
     Succeed(callback, Player().CheckDealHorse(houseID, dealHorseUID, markMod));
 }
 
-void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex,
+                      const CodeCallback& callback) {
+    if (guideIndex != kSecondGuide && GameFunction::GetExtraPayment(PaidExtra::Mirror) == ExtraPayment::Ticket)
+        Pay(GameFunction::GetExtraTicket(PaidExtra::Mirror), 1);
     Player().LookAllDealHorse(houseID, dealHorseUID);
     Succeed(callback);
 }
 
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback) {
-    const Static_Horse_t* row = horseInfo ? Tables::Horse.GetSingleDataByID(horseInfo->ID) : nullptr;
-    if (!row)
-        return Refuse(callback, kUnknownHorseTip);
+    if (const Verdict verdict = GameFunction::CanEndDealHorse(horseInfo);
+        !verdict.IsDone() && verdict.code != ResultCode::kGoldShort)
+        return RefuseBy(callback, verdict);
     const MarketVisit& visit = MarketVisit::Current();
-    const auto room = Player().mDealRoomInfos.Get(visit.DealHouseID);
-    if (!room || !Contains(room->dealHorseInfos, horseInfo))
-        return Refuse(callback, kUnknownRoomTip);
     if (!Pay(Constant::Gold_ID, horseInfo->dealPrice))
         return Answer(callback, ResultCode::kGoldShort, std::int64_t{0});
 
@@ -118,7 +147,7 @@ void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback&
     Player().EndDealHorse(visit.DealHouseID);
 
     const Static_Racecourse_t* course = Tables::RaceCourse.GetSingleDataByID(visit.DealHouseID);
-    if (course && course->MaxQuality == row->Quality)
+    if (course && course->MaxQuality == Tables::Horse.GetSingleDataByID(horseInfo->ID)->Quality)
         HubVisit::Current().OfferFiveStar();
     GameFunction::ExecTaskEvent(TaskType::HorseLevelCount);
     GameFunction::ExecSpeciesTaskEvent(TaskType::XiangMaOnceByHorseID, horseInfo->ID);
@@ -142,6 +171,57 @@ bool HorseRoomIsHasGod(const std::string& horseRoomId, int heterogeneous) {
     return course && std::ranges::any_of(RareBreeds(*course), [&](const HorseRows& rows) {
                return rows.species->Heterogeneous == heterogeneous;
            });
+}
+
+std::int64_t GetDealPriceAfterMark(std::int64_t price, const HorseScarInfo& mark, std::int64_t initPrice) {
+    return std::max<std::int64_t>(0, Plus(price, ToLong(mark.fallPrice * ToFloat(initPrice))));
+}
+
+std::vector<DealPricePoint> GetDealPriceCurve(const DealHorseInfo& horse) {
+    // In the order found; the order of the marks settles a tie.
+    std::vector<std::pair<std::pair<int, size_t>, ScarPtr>> found;
+    for (const ScarPtr& mark : horse.scarInfos.Values())
+        if (mark->clickIndex > 0)
+            found.push_back({{mark->clickIndex, found.size()}, mark});
+    std::ranges::sort(found, {}, [](const auto& entry) { return entry.first; });
+    std::vector<DealPricePoint> curve;
+    for (const auto& [order, mark] : found)
+        curve.push_back({mark, 0});
+    std::int64_t price = horse.initPrice;
+    for (DealPricePoint& point : curve)
+        point.price = price = GetDealPriceAfterMark(price, *point.mark, horse.initPrice);
+    return curve;
+}
+
+int GetDealQuestionsLeft(const DealHorseInfo& horse) {
+    return horse.isLookAll ? 0 : std::max(0, GetAssessmentAskTimes(Player().mAccountLevel) - horse.checkTimes);
+}
+
+int GetDealQuestionsDue(const std::string& courseID, const DealHorseInfo& horse) {
+    const Static_Racecourse_t* course = Tables::RaceCourse.GetSingleDataByID(courseID);
+    return !course || horse.isLookAll ? 0 : std::max(0, course->HorseAskAboutMin - horse.checkTimes);
+}
+
+Verdict CanCheckDealHorse(const DealHorseInfo& horse) {
+    if (horse.isLookAll)
+        return Refusal("已经发现所有痕迹");
+    if (GetDealQuestionsLeft(horse) <= 0)
+        return Refusal("达到最大询问次数");
+    return {};
+}
+
+Verdict CanEndDealHorse(const DealHorsePtr& horseInfo) {
+    if (!horseInfo || !Tables::Horse.GetSingleDataByID(horseInfo->ID))
+        return Refusal(kUnknownHorseTip);
+    const std::string& courseID = MarketVisit::Current().DealHouseID;
+    const auto room = Player().mDealRoomInfos.Get(courseID);
+    if (!room || !Contains(room->dealHorseInfos, horseInfo))
+        return Refusal(kUnknownRoomTip);
+    if (GetDealQuestionsDue(courseID, *horseInfo) > 0)
+        return Refusal("未达到最少询问次数");
+    if (!ApiHelper::PropsIsEnough(Constant::Gold_ID, -horseInfo->dealPrice))
+        return {ResultCode::kGoldShort, {}};
+    return {};
 }
 
 } // namespace GameFunction

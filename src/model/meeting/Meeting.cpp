@@ -1,6 +1,8 @@
 #include "model/meeting/Meeting.h"
 
+#include "engine/core/Random.h"
 #include "framework/helpers/RandomHelper.h"
+#include "model/GameHooks.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
@@ -76,12 +78,20 @@ void UserModel::SkipHorseMeetingWait() {
     mDataIsChanged = true;
 }
 
-void UserModel::OpenHorseMeetingBet(std::int64_t stake, bool isCounted) {
+void UserModel::OpenHorseMeetingBet(std::int64_t stake, bool isCounted, const MeetingRace& race) {
     mIsHorseMeetingBetOpen = true;
     mHorseMeetingStake = stake;
     mIsHorseMeetingCounted = isCounted;
     mIsHorseMeetingDecided = false;
     mHorseMeetingPurse = 0;
+    mHorseMeetingRaceDraw = static_cast<std::int64_t>(race.mRaceDraw);
+    mHorseMeetingRunners.clear();
+    for (const auto& [uid, runner] : race.mMeetingHoseInfos)
+        mHorseMeetingRunners.push_back(runner);
+    mHorseMeetingRaceTrackID = race.mHorseMeetingTrackID;
+    mHorseMeetingRaceFieldID = race.mHorseMeetingFiledID;
+    mHorseMeetingBackedUID = race.HorseMeetingSelectHorseUID;
+    mHorseMeetingWinPurse = race.GetHorseMeetingResultGold(true);
     mDataIsChanged = true;
 }
 
@@ -97,14 +107,26 @@ void UserModel::CloseHorseMeetingBet() {
     mIsHorseMeetingCounted = false;
     mIsHorseMeetingDecided = false;
     mHorseMeetingPurse = 0;
+    mHorseMeetingRaceDraw = 0;
+    mHorseMeetingRunners.clear();
+    mHorseMeetingRaceTrackID.clear();
+    mHorseMeetingRaceFieldID = 0;
+    mHorseMeetingBackedUID = 0;
+    mHorseMeetingWinPurse = 0;
     mDataIsChanged = true;
 }
 
 void UserModel::CheckHorseMeetingIsEnd() {
     if (!mIsHorseMeetingBetOpen)
         return;
-    // A race that had its winner is paid as the result screen would have paid it without an advert. One that had
-    // none never happened: what it took comes back, but its wait goes on.
+    // A race that had its winner is paid as the result screen would have paid it without an advert. One cut off
+    // before is run to its end, unseen, from the dice that its bet threw, and paid as it would have been. Only a bet
+    // whose race cannot be run again never happened: what it took comes back, but its wait goes on.
+    if (!mIsHorseMeetingDecided && !mHorseMeetingRunners.empty()) {
+        MeetingRace::Current().RestoreRace(*this);
+        if (const std::optional<std::int64_t> winner = GameHooks::Instance().RunMeetingUnseen())
+            DecideHorseMeetingBet(*winner == mHorseMeetingBackedUID ? mHorseMeetingWinPurse : 0);
+    }
     if (!mIsHorseMeetingDecided) {
         UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingStake));
         if (mIsHorseMeetingCounted)
@@ -137,8 +159,12 @@ std::int64_t MeetingRace::GetHorseMeetingCostGold() const {
     return GameFunction::GetOnHookGoldReward(Times(ConfigInt("MeetingPriceTimeGold"), kSecondsPerMinute)).count;
 }
 
+std::int64_t MeetingRace::GetHorseMeetingStake(int mulpitly) const {
+    return Times(GetHorseMeetingCostGold(), mulpitly);
+}
+
 std::int64_t MeetingRace::GetHorseMeetingResultGold(bool isWin) const {
-    return Times(Times(GetHorseMeetingCostGold(), HorseMeetingMulpitly), isWin ? BackedOdds() : 1);
+    return Times(GetHorseMeetingStake(HorseMeetingMulpitly), isWin ? BackedOdds() : 1);
 }
 
 int MeetingRace::BackedOdds() const {
@@ -149,7 +175,20 @@ int MeetingRace::BackedOdds() const {
 void MeetingRace::PlaceBet(std::int64_t horseUID, int mulpitly) {
     HorseMeetingSelectHorseUID = horseUID;
     HorseMeetingMulpitly = mulpitly;
+    // Within what the repair of a save keeps of a count.
+    mRaceDraw = Random::Get().Next() >> 2;
     mIsBetOpen = true;
+}
+
+void MeetingRace::RestoreRace(const UserModel& player) {
+    mMeetingHoseInfos.clear();
+    for (const MeetingHorsePtr& runner : player.mHorseMeetingRunners)
+        mMeetingHoseInfos.Set(runner->UID, runner);
+    mHorseMeetingTrackID = player.mHorseMeetingRaceTrackID;
+    mHorseMeetingFiledID = player.mHorseMeetingRaceFieldID;
+    HorseMeetingSelectHorseUID = player.mHorseMeetingBackedUID;
+    mRaceDraw = static_cast<std::uint64_t>(player.mHorseMeetingRaceDraw);
+    mIsBetOpen = false;
 }
 
 void MeetingRace::NoteWinner(std::int64_t winnerUID) const {
@@ -175,14 +214,18 @@ void StartHorseMeeting(const CodeCallback& callback) {
 
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback) {
     MeetingRace& meeting = MeetingRace::Current();
-    const std::int64_t stake = Times(meeting.GetHorseMeetingCostGold(), mulpitly);
+    if (!Contains(MeetingRace::kStakes, mulpitly))
+        return Refuse(callback);
+    const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
         return Refuse(callback);
     meeting.PlaceBet(horseUID, mulpitly);
     Pay(Constant::Gold_ID, stake);
     if (!isAds)
         Player().StartHorseMeeting();
-    Player().OpenHorseMeetingBet(stake, !isAds);
+    Player().OpenHorseMeetingBet(stake, !isAds, meeting);
+    // The race that the bet is on is kept before any of it is seen.
+    UserModel::SaveAtOnce();
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::HorseMeetingOnce);
 }

@@ -8,7 +8,8 @@ namespace paddock::ApiHelper {
 
 /// Draws the runners into `MeetingRace::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
 void StartHorseMeeting(const CodeCallback& callback = {});
-/// Places the bet; refuses without a tip when the gold is short. A meeting entered by advert is not counted.
+/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, and a stake that the
+/// gold does not cover. A meeting entered by advert is not counted.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
 /// An advert raises a win by half, or returns a lost stake. Refuses, without a tip, while no bet is open.
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});

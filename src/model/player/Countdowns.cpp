@@ -1,10 +1,13 @@
 // A second of play is, for most countdowns, the same as a second away, so both go through one calculation.
+#include "framework/helpers/Utils.h"
+#include "framework/saving/ReflashDataManager.h"
 #include "model/UserModel.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
+#include "model/rewards/Rewards.h"
 #include "model/training/Training.h"
 #include "model/training/TrainingPace.h"
 
@@ -76,10 +79,21 @@ void UserModel::UpdateOffLineData(std::int64_t seconds) {
 }
 
 void UserModel::UpdateOffLineSinceLastTick() {
-    const std::int64_t lastTick = mLastReflashTime;
-    const std::int64_t seconds = (Now() - lastTick) / kMillisecondsPerSecond;
-    if (seconds <= 0 || !IsTimeTrusted())
+    if (!IsTimeTrusted())
         return;
+    // What the farm had lived through before the clock was set back pays nothing when the clock skips over it again.
+    const std::int64_t now = Now();
+    const std::int64_t lastTick = std::max(mLastReflashTime, std::min(mLatestLivedTime, now));
+    if (lastTick != mLastReflashTime) {
+        mLastReflashTime = lastTick;
+        mDataIsChanged = true;
+    }
+    const std::int64_t seconds = (now - lastTick) / kMillisecondsPerSecond;
+    if (seconds <= 0)
+        return;
+    // A step so far ahead that the day begun after it is forgotten once the clock comes back behind it: so is the time.
+    if (Utils::GetLocalDaysInterval(now, lastTick) > ReflashDataManager::kDaysAheadTakenAsAMistake)
+        mFarAheadStepTime = now;
     UpdateOffLineData(seconds);
     mLastReflashTime = lastTick + seconds * kMillisecondsPerSecond;
 }
@@ -120,8 +134,7 @@ void UserModel::UpdateOffLineTrainTimesRecoveryDownTime(std::int64_t seconds) {
 }
 
 void UserModel::UpdateOffLineOnHookCumulativeTime(std::int64_t seconds) {
-    const std::int64_t most = ToLong(ConfigFloat("TimeGoldMaxTime") * kSecondsPerHour);
-    mOnHookCumulativeTime = std::min(mOnHookCumulativeTime + seconds, most);
+    mOnHookCumulativeTime = std::min(mOnHookCumulativeTime + seconds, GameFunction::GetOnHookMaxTime());
     mDataIsChanged = true;
 }
 

@@ -171,11 +171,34 @@ struct DataModel {
     /// Once the race has a winner: what the bet pays, 0 for a loss.
     bool mIsHorseMeetingDecided = false;
     std::int64_t mHorseMeetingPurse = 0;
+    /// The race that the bet is on, fixed when it is placed: its dice, runners, track and field, the runner backed
+    /// and what it pays if it wins. A bet saved before these were kept has no runners.
+    std::int64_t mHorseMeetingRaceDraw = 0;
+    std::vector<MeetingHorsePtr> mHorseMeetingRunners;
+    std::string mHorseMeetingRaceTrackID;
+    int mHorseMeetingRaceFieldID = 0;
+    std::int64_t mHorseMeetingBackedUID = 0;
+    std::int64_t mHorseMeetingWinPurse = 0;
     /// A Tolvane match took its ticket and has not ended.
     bool mIsStartTolvane = false;
     /// Once a side has its three rounds: whether it was the player.
     bool mIsTolvaneDecided = false;
     bool mIsTolvaneWon = false;
+    /// The match as it was set up: its dice, the player's team, and the enemy's map changes so far; then each round's
+    /// pick, the player's horse and the map it races on. A match saved before these were kept has no team.
+    std::int64_t mTolvaneMatchDraw = 0;
+    std::vector<HorsePtr> mTolvaneMatchTeam;
+    int mTolvaneMatchEnemyMapChanges = 0;
+    std::vector<int> mTolvaneMatchPicks;
+    std::vector<int> mTolvaneMatchPickMaps;
+
+    // The farm's own time against a clock set back and forward again.
+    /// The latest world time that the farm had lived through when it last went on from a clock more than a day behind
+    /// it, in milliseconds: a clock that comes forward again pays only for the time past it.
+    std::int64_t mLatestLivedTime = 0;
+    /// Where the latest step of more than 30 days ahead brought the farm's time, in milliseconds: on the date that it
+    /// reached, the time since is taken as lived on a clock set ahead by mistake.
+    std::int64_t mFarAheadStepTime = 0;
 
     DESCRIBE(DataModel, void, mLastReflashTime, mSaveDataDes, mGuideGroupID, mGuideIndexID, mFinishedGuideGroupList,
              mIsCompleteFiveStar, mIsShowFiveStar, mAccountLevel, mAccountTaskInfos, mAdsBoxNumber, mAdsBoxReceiveTimes,
@@ -197,8 +220,11 @@ struct DataModel {
              mPartGameCD, mPartReceiveRewardTimes, mMainTainTimes, mLottryCount, mLotteryIndex, mIsLotteryed,
              mLotteryRewardTypes, mIsCommitAddress, mDayOnLineTime, mDayOnLineRewardIds, mActiveOnLineTime,
              mActiveOnLineRewardIsReceived, mHorseHoofLevel, mHorseHoofExp, mIsHorseMeetingBetOpen, mHorseMeetingStake,
-             mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mIsStartTolvane, mIsTolvaneDecided,
-             mIsTolvaneWon)
+             mIsHorseMeetingCounted, mIsHorseMeetingDecided, mHorseMeetingPurse, mHorseMeetingRaceDraw,
+             mHorseMeetingRunners, mHorseMeetingRaceTrackID, mHorseMeetingRaceFieldID, mHorseMeetingBackedUID,
+             mHorseMeetingWinPurse, mIsStartTolvane, mIsTolvaneDecided, mIsTolvaneWon, mTolvaneMatchDraw,
+             mTolvaneMatchTeam, mTolvaneMatchEnemyMapChanges, mTolvaneMatchPicks, mTolvaneMatchPickMaps,
+             mLatestLivedTime, mFarAheadStepTime)
 };
 
 } // namespace paddock

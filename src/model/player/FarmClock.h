@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-/// The latest world time that the farm has lived through, which the player's last-refresh time keeps. A clock that is
-/// set back a little earns nothing until it passes that time again: a day that has been seen stays seen, and time that
-/// has been paid stays paid. A clock more than a day behind the farm was wrong before, not now: the farm goes on from
-/// it, every countdown keeping what it had left, and the days that it skips back over are not begun again.
+/// The farm's own time, which the player's last-refresh time keeps. A clock that is set back a little earns nothing
+/// until it passes that time again: a day that has been seen stays seen, and time that has been paid stays paid. A
+/// clock more than a day behind the farm was wrong before, not now: the farm goes on from it, every countdown keeping
+/// what it had left, and the days that it skips back over are not begun again. The farm remembers the latest time that
+/// it had lived through, so that a clock that comes forward again pays nothing for the time up to it.
 namespace paddock::FarmClock {
 
 /// World time in milliseconds since 1970, or the farm's own while the clock is behind it.

@@ -49,6 +49,18 @@ bool ApiHelper::PropsIsEnough(const std::string& propID, std::int64_t change, bo
     return false;
 }
 
+void ApiHelper::AddGoldByAds(std::int64_t gold, const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanAddGoldByAds(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    UpdateProps(Constant::Gold_ID, gold);
+    Player().PropsIsNotEnoughAdsTimes();
+    Succeed(callback);
+}
+
+Verdict GameFunction::CanAddGoldByAds() {
+    return Player().mPropIsNotEnoughTimes < ConfigInt("AdsGoldMaxCount") ? Verdict{} : Refusal("金币不足");
+}
+
 void ApiHelper::UpdateProps(const std::string& propID, std::int64_t change, const GoodsCallback& callback,
                             bool isPaint) {
     const std::optional<GoodsInfo> item = GameFunction::GetGoodsInfo(GoodsType::Props, propID, change);

@@ -43,6 +43,9 @@ bool PropsIsEnough(const std::string& propID, std::int64_t change, bool isShowTi
 /// diamonds fly to their counters.
 void UpdateProps(const std::string& propID, std::int64_t change, const GoodsCallback& callback = {},
                  bool isPaint = true);
+/// The gold that a watched advert gives when a purchase lacks it, which counts one of the day's such adverts.
+/// Refuses once they are used up (`CanAddGoldByAds`).
+void AddGoldByAds(std::int64_t gold, const CodeCallback& callback = {});
 /// Grants one reward and answers what was granted. The id of a horse names a row of the reward-horse table.
 GoodsList UpdateGoods(GoodsType type, const std::string& goodsID, std::int64_t count);
 /// Grants the rewards of three parallel ';' lists; nothing when their lengths differ.
@@ -55,6 +58,8 @@ namespace GameFunction {
 /// Describes a reward without granting it; a timed-gold prop is described as its gold.
 std::optional<GoodsInfo> GetGoodsInfo(GoodsType type, const std::string& goodsID, std::int64_t count);
 GoodsList GetGoodsInfos(const std::string& types, const std::string& goodsIDs, const std::string& counts);
+/// Whether gold may still be had for an advert today: "AdsGoldMaxCount" a day.
+Verdict CanAddGoldByAds();
 
 } // namespace GameFunction
 

@@ -22,6 +22,12 @@ namespace {
 constexpr double kLargestDecimal = 1e12;
 constexpr int kChallengeDays = 7;
 
+// A horse's attributes are held tighter, so that every product that the rules make of them fits the whole number it is
+// shown or summed in (docs/architecture.md works this out). A share is at least -1, which keeps every weight of an
+// aptitude at 0 or more, and at most what the market's draw can give.
+constexpr float kLargestShare = 100;
+constexpr float kLargestAmount = 1e6f;
+
 /// Uids, the side of a mark, and the lottery's results, where -1 is an ordinary draw.
 bool IsIdentity(std::string_view field) {
     return field.find("UID") != std::string_view::npos || field.find("Uid") != std::string_view::npos ||
@@ -53,6 +59,51 @@ void BoundDecimal(void* value, std::string_view field) {
 }
 
 void BoundFields(const ClassInfo& info, void* object);
+
+/// The horse that `object` is, if its class is one.
+HorseBaseInfo* AsHorse(const ClassInfo& info, void* object) {
+    const ClassInfo* at = &info;
+    while (at != &HorseBaseInfo::StaticClass()) {
+        if (!at->base)
+            return nullptr;
+        object = at->toBase(object);
+        at = at->base;
+    }
+    return static_cast<HorseBaseInfo*>(object);
+}
+
+bool IsShare(AttributeType code) {
+    const auto part = static_cast<AttributePart>(static_cast<int>(code) % 100);
+    return static_cast<int>(code) > static_cast<int>(AttributeType::Max) &&
+           (part == AttributePart::Pct || part == AttributePart::FinalPct);
+}
+
+/// A quality that names a row, a talent's level that its row has, and attributes within what the rules can sum.
+void BoundHorse(HorseBaseInfo& horse) {
+    const auto isQuality = [](int quality) {
+        return std::ranges::count(Tables::HorseQuery.GetRows(), quality, &Static_HorseQuery_t::Query) > 0;
+    };
+    if (!isQuality(horse.quality)) {
+        // The horse's own row knows its quality; the tables may have dropped it, and then it is an unknown horse's.
+        const auto& horses = Tables::Horse.GetAllHorse();
+        const auto row = std::ranges::find(horses, horse.ID, &Static_Horse_t::Id);
+        Bound(horse.quality, row != horses.end() && isQuality(row->Quality) ? row->Quality : kLowestQuality, "quality");
+    }
+    for (const TalentPtr& talent : horse.talentInfos) {
+        const Static_Talent_t* row = talent ? Tables::Talent.GetTalent(talent->talentID) : nullptr;
+        const auto levels = row ? Utils::ParseList<int>(row->ContainLevel) : std::vector<int>{};
+        if (talent)
+            Bound(talent->talentLevel,
+                  levels.empty() ? 1
+                                 : std::clamp(talent->talentLevel, std::ranges::min(levels), std::ranges::max(levels)),
+                  "talentLevel");
+    }
+    for (auto& [code, value] : horse.attributes) {
+        const bool isShare = IsShare(code);
+        Bound(value, std::clamp(value, isShare ? -1 : -kLargestAmount, isShare ? kLargestShare : kLargestAmount),
+              "attributes");
+    }
+}
 
 void BoundNumbers(const Type& type, void* value, std::string_view field) {
     switch (type.Kind()) {
@@ -100,6 +151,8 @@ void BoundNumbers(const Type& type, void* value, std::string_view field) {
 
 void BoundFields(const ClassInfo& info, void* object) {
     info.ForEachField(object, [](const Field& field, void* value) { BoundNumbers(field.type(), value, field.name); });
+    if (HorseBaseInfo* horse = AsHorse(info, object))
+        BoundHorse(*horse);
 }
 
 int LastBuildingLevel(BuildingType type) {

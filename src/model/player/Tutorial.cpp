@@ -40,4 +40,12 @@ void ApiHelper::AddFinishedGuideGroupID(int groupID, const CodeCallback& callbac
     Succeed(callback);
 }
 
+void ApiHelper::ShowFiveStar() {
+    Player().ShowFiveStar();
+}
+
+void ApiHelper::OpenFiveStar() {
+    Player().OpenFiveStar();
+}
+
 } // namespace paddock

@@ -74,6 +74,11 @@ void UserModel::ReceiveActiveOnLineReward() {
     mDataIsChanged = true;
 }
 
+int GameFunction::GetSignInDay(int count) {
+    const int days = Tables::SignIn.GetCount();
+    return days > 0 ? ((count - 1) % days + days) % days + 1 : 0;
+}
+
 GoodsInfo GameFunction::GetAdsGoldReward() {
     return Gold(ConfigFloat("AdsGoldCoefficient") * ToFloat(GetBuildingGoldReward()));
 }
@@ -84,15 +89,17 @@ GoodsInfo GameFunction::GetOnHookGoldReward(std::int64_t time) {
                 kSecondsPerMinute / kMinutesPerHour);
 }
 
+std::int64_t GameFunction::GetOnHookMaxTime() {
+    return Times(ConfigLong("TimeGoldMaxTime"), kSecondsPerHour);
+}
+
 namespace ApiHelper {
 
 void SignIn(const GoodsCallback& callback) {
     UserModel& player = Player();
     if (player.mIsSignIn)
         return Refuse(callback, "今日已签到");
-    const int days = Tables::SignIn.GetCount();
-    const Static_SignIn_t* day =
-        days > 0 ? Tables::SignIn.GetSignInData((player.mSignInDayIndex - 1) % days + 1) : nullptr;
+    const Static_SignIn_t* day = Tables::SignIn.GetSignInData(GameFunction::GetSignInDay(player.mSignInDayIndex));
     if (!day)
         return Refuse(callback, "签到已结束");
     player.SignIn();

@@ -25,9 +25,14 @@ void ReceiveActiveOnLineReward(const GoodsCallback& callback = {});
 
 namespace GameFunction {
 
+/// The day of the sign-in table that the count-th sign-in takes, the table repeating (a count of 0 takes its last day);
+/// 0 for an empty table.
+int GetSignInDay(int count);
 GoodsInfo GetAdsGoldReward();
 /// The idle gold of so many seconds.
 GoodsInfo GetOnHookGoldReward(std::int64_t time);
+/// The most idle time that is counted, in seconds: "TimeGoldMaxTime" whole hours.
+std::int64_t GetOnHookMaxTime();
 
 } // namespace GameFunction
 

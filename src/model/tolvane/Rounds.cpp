@@ -1,7 +1,9 @@
+#include "engine/core/Clock.h"
 #include "engine/core/StableSort.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
+#include "model/tolvane/BarRace.h"
 #include "model/tolvane/Fields.h"
 #include "model/tolvane/TolvaneMatch.h"
 
@@ -12,7 +14,6 @@ using namespace rules;
 namespace {
 
 constexpr int kMapChangesPerMatch = 2;
-constexpr int kWinsNeeded = 3;
 
 /// The aptitude that a map puts to the test.
 float ValueOn(int mapID, const HorsePtr& horse) {
@@ -83,7 +84,8 @@ private:
 } // namespace
 
 void TolvaneMatch::DrawTolvaneMap() {
-    mInitTolvaneMapID = mTolvaneMySelectMapID = mTolvaneEnemySelectMapId = Tables::TolvaneMap.GetRandomMap();
+    mInitTolvaneMapID = mTolvaneMySelectMapID = mTolvaneEnemySelectMapId =
+        WithDice([] { return Tables::TolvaneMap.GetRandomMap(); });
 }
 
 void TolvaneMatch::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
@@ -96,6 +98,12 @@ void TolvaneMatch::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
 }
 
 void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID) {
+    Player().KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
+    UserModel::SaveAtOnce();
+    MoveEnemy(myHorseUID);
+}
+
+void TolvaneMatch::MoveEnemy(std::int64_t myHorseUID) {
     const Tactician enemy(*this);
     std::optional<Plan> plan;
     if (const HorsePtr threat = enemy.ThreatOn(mInitTolvaneMapID))
@@ -107,9 +115,10 @@ void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID) {
     if (plan && plan->horse) {
         horse = plan->horse;
         mTolvaneEnemySelectMapId = plan->mapID;
-    } else if (!plan && RandomHelper::RandomRange(0, 101) < 50 && mTolvaneEnemyChangeMapTimes < kMapChangesPerMatch) {
+    } else if (!plan && WithDice([] { return RandomHelper::RandomRange(0, 101); }) < 50 &&
+               mTolvaneEnemyChangeMapTimes < kMapChangesPerMatch) {
         ++mTolvaneEnemyChangeMapTimes;
-        mTolvaneEnemySelectMapId = enemy.AnyOtherMap();
+        mTolvaneEnemySelectMapId = WithDice([&] { return enemy.AnyOtherMap(); });
     }
 
     const int round = static_cast<int>(mTolvaneRoundResults.size()) + 1;
@@ -122,8 +131,40 @@ void TolvaneMatch::EndTolvaneRound(bool win, const CodeCallback& callback) {
     if (!mTolvaneRoundResults.empty())
         mTolvaneRoundResults.back().isWin = win ? 1 : -1;
     DrawTolvaneMap();
-    const bool isDecided = std::max(GetTolvaneMyWinTimes(), GetTolvaneEnemyWinTimes()) >= kWinsNeeded;
+    const bool isDecided = IsTolvaneDecided({GetTolvaneMyWinTimes(), GetTolvaneEnemyWinTimes()});
     Answer(callback, isDecided ? ResultCode::kDone : ResultCode::kRefused);
+}
+
+TolvaneMatch::Score TolvaneMatch::GetTolvaneScoreWith(bool win) const {
+    return {GetTolvaneMyWinTimes() + (win ? 1 : 0), GetTolvaneEnemyWinTimes() + (win ? 0 : 1)};
+}
+
+bool TolvaneMatch::IsTolvaneDecided(const Score& score) const {
+    return std::max(score.mine, score.theirs) > TolvaneMaxRound / 2;
+}
+
+void TolvaneMatch::BeginRoundRace(BarRace& race, float seconds, float mine, float theirs) {
+    WithDice([&] { race.BeginRound(seconds, mine, theirs); });
+}
+
+bool TolvaneMatch::IsRoundRaceWon(const BarRace& race) {
+    return WithDice([&] { return race.IsPlayerWinner(); });
+}
+
+bool TolvaneMatch::RaceOpenRound() {
+    const TolvaneBattleInfo& round =
+        Require(mTolvaneRoundResults.empty() ? nullptr : &mTolvaneRoundResults.back(), "open round");
+    const auto horseOf = [](const std::vector<HorsePtr>& team, std::int64_t uid) {
+        const auto found = std::ranges::find(team, uid, &HorseBaseInfo::UID);
+        return found == team.end() ? nullptr : *found;
+    };
+    const Static_TolvaneMap_t& field = Require(Tables::TolvaneMap.GetTolvaneMap(mTolvaneMySelectMapID), "Tolvane map");
+    BarRace race;
+    BeginRoundRace(race, ConfigFloat("TolvanePKTime"), AptitudeOn(field, horseOf(mTolvaneMyHorses, round.myHorseUID)),
+                   AptitudeOn(field, horseOf(mTolvaneEnemyHorses, round.enemyHorseUID)));
+    while (!race.Step(Clock::kFrameSeconds)) {
+    }
+    return IsRoundRaceWon(race);
 }
 
 int TolvaneMatch::GetTolvaneMyWinTimes() const {

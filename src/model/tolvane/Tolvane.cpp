@@ -1,5 +1,6 @@
 #include "model/tolvane/Tolvane.h"
 
+#include "engine/core/Random.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
@@ -35,8 +36,8 @@ std::vector<HorsePtr> DrawEnemyTeam(const Static_TolvaneChapter_t& level) {
     for (const float horseShare : horseShares) {
         const HorsePtr horse = NewHorse(HorseRows(Tables::Horse.GetRandomHorseIDByKind(kAnyKind)));
         horse->UID = std::ssize(team);
-        const float perStat =
-            ToFloat(level.AllFlair) / ToFloat(horseShares.size()) * horseShare / ToFloat(kHorseStats.size());
+        const float perStat = GameFunction::GetTolvaneRivalHorseAptitude(level, horseShares.size()) * horseShare /
+                              ToFloat(kHorseStats.size());
         const auto& spread = Require(Tables::TolvaneAttributeFlair.GetRandomTolvaneAttribute(), "stat shares");
         auto statShares = RandomHelper::RandomSortList(Utils::ParseList<float>(spread.AttributeFlair));
         statShares.resize(kHorseStats.size());
@@ -55,10 +56,23 @@ GoodsList PassLevel(const Static_TolvaneChapter_t& level) {
 
 } // namespace
 
-void UserModel::OpenTolvaneMatch() {
+void UserModel::OpenTolvaneMatch(std::uint64_t draw, const std::vector<HorsePtr>& team, int enemyMapChanges) {
     mIsStartTolvane = true;
     mIsTolvaneDecided = false;
     mIsTolvaneWon = false;
+    mTolvaneMatchDraw = static_cast<std::int64_t>(draw);
+    mTolvaneMatchTeam = team;
+    mTolvaneMatchEnemyMapChanges = enemyMapChanges;
+    mTolvaneMatchPicks.clear();
+    mTolvaneMatchPickMaps.clear();
+    mDataIsChanged = true;
+}
+
+void UserModel::KeepTolvanePick(std::int64_t myHorseUID, int mapID) {
+    if (!mIsStartTolvane)
+        return;
+    mTolvaneMatchPicks.push_back(static_cast<int>(myHorseUID));
+    mTolvaneMatchPickMaps.push_back(mapID);
     mDataIsChanged = true;
 }
 
@@ -72,14 +86,24 @@ void UserModel::CloseTolvaneMatch() {
     mIsStartTolvane = false;
     mIsTolvaneDecided = false;
     mIsTolvaneWon = false;
+    mTolvaneMatchDraw = 0;
+    mTolvaneMatchTeam.clear();
+    mTolvaneMatchEnemyMapChanges = 0;
+    mTolvaneMatchPicks.clear();
+    mTolvaneMatchPickMaps.clear();
     mDataIsChanged = true;
 }
 
 void UserModel::CheckTolvaneIsEnd() {
     if (!mIsStartTolvane)
         return;
-    // A decided match is ended as its result panel would have ended it. One still undecided never happened: its
-    // ticket comes back, and the level's team stays for the next.
+    // A decided match is ended as its result panel would have ended it. One still undecided is played out from how
+    // it was kept, and ended so. Only one that was not kept never happened: its ticket comes back, and the level's
+    // team stays for the next.
+    if (!mIsTolvaneDecided) {
+        if (const std::optional<bool> isWon = TolvaneMatch::Current().PlayOutKept(*this))
+            DecideTolvaneMatch(*isWon);
+    }
     if (!mIsTolvaneDecided) {
         AddTolvaneTicket(1);
     } else if (const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(mTolvaneSaiMaLevelID);
@@ -129,24 +153,62 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
 
     if (!Pay(Constant::TolvaneSaiMa_Ticket_ID, 1))
         return Refuse(callback);
-    player.OpenTolvaneMatch();
 
     mTolvaneRoundResults.clear();
     mTolvaneMyChangeMapTimes = 0;
-    DrawTolvaneMap();
     mTolvaneMyHorses = std::move(team);
     if (player.mTolvaneEnemyHorseInfos.empty())
         ApiHelper::KeepTolvaneEnemyTeam(DrawEnemyTeam(*level));
     mTolvaneEnemyHorses = player.mTolvaneEnemyHorseInfos;
+    // Within what the repair of a save keeps of a count.
+    const std::uint64_t draw = Random::Get().Next() >> 2;
+    player.OpenTolvaneMatch(draw, mTolvaneMyHorses, mTolvaneEnemyChangeMapTimes);
+    mDice = draw;
+    DrawTolvaneMap();
+    // The match that the ticket paid for is kept before any of it is seen.
+    UserModel::SaveAtOnce();
     Succeed(callback);
 }
 
+std::optional<bool> TolvaneMatch::PlayOutKept(const UserModel& player) {
+    const size_t picks = std::min(player.mTolvaneMatchPicks.size(), player.mTolvaneMatchPickMaps.size());
+    if (player.mTolvaneMatchTeam.empty() || player.mTolvaneEnemyHorseInfos.empty())
+        return std::nullopt;
+    mTolvaneMyHorses = player.mTolvaneMatchTeam;
+    mTolvaneEnemyHorses = player.mTolvaneEnemyHorseInfos;
+    mTolvaneEnemyChangeMapTimes = player.mTolvaneMatchEnemyMapChanges;
+    mTolvaneMyChangeMapTimes = 0;
+    mTolvaneRoundResults.clear();
+    mDice = static_cast<std::uint64_t>(player.mTolvaneMatchDraw);
+    DrawTolvaneMap();
+
+    bool isDecided = false;
+    for (size_t round = 0; !isDecided && std::ssize(mTolvaneRoundResults) < TolvaneMaxRound; ++round) {
+        HorsePtr pick;
+        const std::vector<HorsePtr> unraced = GetTolvaneNoBattleHorses(true);
+        if (round < picks) {
+            const auto kept = std::ranges::find(unraced, player.mTolvaneMatchPicks[round], &HorseBaseInfo::UID);
+            pick = kept == unraced.end() ? nullptr : *kept;
+            if (const int map = player.mTolvaneMatchPickMaps[round]; pick && map != mInitTolvaneMapID)
+                ChangeTolvaneMap(map);
+        } else {
+            pick = GetTolvaneMinZiZhiHorse(unraced);
+        }
+        if (!pick || GetTolvaneNoBattleHorses(false).empty())
+            return std::nullopt;
+        MoveEnemy(pick->UID);
+        EndTolvaneRound(RaceOpenRound(), [&](int code) { isDecided = code == ResultCode::kDone; });
+    }
+    if (!isDecided)
+        return std::nullopt;
+    return GetTolvaneMyWinTimes() > GetTolvaneEnemyWinTimes();
+}
+
 void TolvaneMatch::NoteRoundOutcome(bool win) const {
-    const int mine = GetTolvaneMyWinTimes() + (win ? 1 : 0);
-    const int theirs = GetTolvaneEnemyWinTimes() + (win ? 0 : 1);
-    if (!Player().mIsStartTolvane || Player().mIsTolvaneDecided || std::max(mine, theirs) <= TolvaneMaxRound / 2)
+    const Score score = GetTolvaneScoreWith(win);
+    if (!Player().mIsStartTolvane || Player().mIsTolvaneDecided || !IsTolvaneDecided(score))
         return;
-    Player().DecideTolvaneMatch(mine > theirs);
+    Player().DecideTolvaneMatch(score.mine > score.theirs);
     UserModel::SaveAtOnce();
 }
 
@@ -154,6 +216,19 @@ void TolvaneMatch::LeaveTolvane() {
     if (Player().mIsStartTolvane)
         Player().CloseTolvaneMatch();
 }
+
+namespace GameFunction {
+
+float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize) {
+    return ToFloat(level.AllFlair) / ToFloat(teamSize);
+}
+
+std::int64_t GetTolvaneRivalStrength(const Static_TolvaneChapter_t& level) {
+    constexpr std::size_t kTeamSize = 5;
+    return ToLong(GetAllAttributeIntelligence(GetTolvaneRivalHorseAptitude(level, kTeamSize)) * ToFloat(kTeamSize));
+}
+
+} // namespace GameFunction
 
 namespace ApiHelper {
 

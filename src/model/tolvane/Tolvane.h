@@ -3,7 +3,24 @@
 #include "model/horses/HorseInfo.h"
 #include "model/player/Goods.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
+
+namespace paddock {
+
+struct Static_TolvaneChapter_t;
+
+namespace GameFunction {
+
+/// The aptitude that a level gives each horse of a rival team of that size, before the horse's own share of it.
+float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize);
+/// The rival team's strength as the line-up's is summed: the race scores of its five horses.
+std::int64_t GetTolvaneRivalStrength(const Static_TolvaneChapter_t& level);
+
+} // namespace GameFunction
+
+} // namespace paddock
 
 /// The match itself is played on `TolvaneMatch`.
 namespace paddock::ApiHelper {

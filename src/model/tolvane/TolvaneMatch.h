@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "model/Command.h"
 #include "model/horses/HorseInfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace paddock {
+
+class BarRace;
+class UserModel;
 
 /// The Tolvane match under way: both teams, the maps and the rounds played. Nothing of it is saved.
 class TolvaneMatch {
@@ -24,11 +29,24 @@ public:
     /// The one of the run.
     static TolvaneMatch& Current();
 
-    /// Spends a ticket and sets up both teams, whose attributes are aptitudes under the four stat codes.
+    /// Spends a ticket, sets up both teams, whose attributes are aptitudes under the four stat codes, and throws the
+    /// dice that the match will draw from. The match is kept with the save.
     void StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback = {});
     void ChangeTolvaneMap(int mapID, const CodeCallback& callback = {});
-    /// The enemy answers the player's horse, and a round is opened.
+    /// The enemy answers the player's horse, and a round is opened. The player's pick is kept with the save first.
     void StartTolvaneRound(std::int64_t myHorseUID);
+    /// Begins the open round's bar race between two aptitudes, its paces drawn from the match's dice.
+    void BeginRoundRace(BarRace& race, float seconds, float mine, float theirs);
+    /// Whether the player has won the bar race whose time is up, level runners parted by the match's dice.
+    bool IsRoundRaceWon(const BarRace& race);
+    /// Runs the open round's bar race to its end, a frame at a time as the round panel runs it, and answers whether
+    /// the player has won it.
+    bool RaceOpenRound();
+    /// Plays a match that the game was stopped in to its end, unseen, from the dice and the picks that were kept:
+    /// each round the player picked is raced as it was, and each round still waiting for a pick is raced by the
+    /// player's weakest unraced horse on the round's own map. Answers whether the player won, or none when the match
+    /// was not kept.
+    std::optional<bool> PlayOutKept(const UserModel& player);
     /// For a round raced and not yet stored: a round that decides the match has its outcome saved at once, so that
     /// a crash cannot undo what the player has seen.
     void NoteRoundOutcome(bool win) const;
@@ -38,6 +56,15 @@ public:
     void EndTolvaneRound(bool win, const CodeCallback& callback = {});
     int GetTolvaneMyWinTimes() const;
     int GetTolvaneEnemyWinTimes() const;
+    /// Rounds won by each side.
+    struct Score {
+        int mine = 0;
+        int theirs = 0;
+    };
+    /// The score with the round under way counted as won or lost.
+    Score GetTolvaneScoreWith(bool win) const;
+    /// Whether a side has won more than half the rounds, and with them the match.
+    bool IsTolvaneDecided(const Score& score) const;
     std::vector<HorsePtr> GetTolvaneNoBattleHorses(bool isMySelf) const;
     /// The weakest of the player's horses that beats every unraced enemy on that map, or -1.
     std::int64_t FindMyWinHorseByMapId(int mapId) const;
@@ -59,6 +86,28 @@ public:
 
 private:
     void DrawTolvaneMap();
+    /// The enemy's move, with the round that it opens.
+    void MoveEnemy(std::int64_t myHorseUID);
+    /// Runs `draw` with the game's generator drawing from the match's dice, so that the match comes out the same
+    /// whatever else the game draws between its steps.
+    template <class Draw>
+    auto WithDice(Draw&& draw) {
+        RandomSource& game = Random::Get();
+        const std::uint64_t kept = game.State();
+        game.Seed(mDice);
+        struct Back {
+            RandomSource& game;
+            std::uint64_t kept;
+            std::uint64_t& dice;
+            ~Back() {
+                dice = game.State();
+                game.Seed(kept);
+            }
+        } back{game, kept, mDice};
+        return draw();
+    }
+
+    std::uint64_t mDice = 0;
 };
 
 } // namespace paddock

@@ -39,15 +39,15 @@ Outcome RaiseAptitude(const MyHorsePtr& horse, float share) {
 Outcome GrantReward(const TrainEventInfo& event, bool isAccepted) {
     const MyHorsePtr horse = Player().FindHorse(event.horseUID);
     const float value = isAccepted ? event.selectRewardCount : event.cancleRewardCount;
+    const float reward = GameFunction::GetTrainEventReward(event, isAccepted);
     switch (event.rewardType) {
     case TrainReward::kGold:
-        GrantGold(ToLong(value * ToFloat(GameFunction::GetBuildingGoldReward())));
+        GrantGold(ToLong(reward));
         return {};
     case TrainReward::kExp: {
         const bool isForAll = event.horseUID == TrainEventInfo::kWholeGround;
-        const float exp = GameFunction::GetTrainExpReward() * value;
         for (const std::int64_t uid : isForAll ? Player().mMyHorseInfos.Keys() : HorseUIDs{event.horseUID})
-            ApiHelper::AddHorseExp(uid, exp);
+            ApiHelper::AddHorseExp(uid, reward);
         return {};
     }
     case TrainReward::kAptitude:
@@ -58,9 +58,7 @@ Outcome GrantReward(const TrainEventInfo& event, bool isAccepted) {
         ApiHelper::AddHorseTalent(event.horseUID, event.talentInfo);
         return {event.talentInfo};
     case TrainReward::kBookCoins:
-        // The table lists this one reward the other way round.
-        ApiHelper::UpdateProps(Constant::BookCoin_ID,
-                               ToLong(isAccepted ? event.cancleRewardCount : event.selectRewardCount));
+        ApiHelper::UpdateProps(Constant::BookCoin_ID, ToLong(reward));
         return {};
     case TrainReward::kRaiseTalent: {
         const TalentPtr talent = isAccepted ? RandomHelper::RandomItem(RisingTalents(horse)) : nullptr;
@@ -97,7 +95,35 @@ void ApiHelper::ExectTrainEvent(std::int64_t eventUID, int selectIndex, const Tr
     DataAnalyticsManager::TrainEvent(std::to_string(event->eventID), isAccepted);
 }
 
+void ApiHelper::AddTrainPointByAds(const NumberCallback& callback) {
+    AddTrainAdsTimes(1, callback);
+    Player().UpdateTrainPoint(1);
+}
+
+void ApiHelper::RefreshTrainEventModel(int showModel, bool isOnlyActiveEvent) {
+    Player().RefreshTrainEventModel(showModel, isOnlyActiveEvent);
+}
+
+void ApiHelper::UpdateTrainEventInfoShow(std::int64_t eventUID) {
+    Player().UpdateTrainEventInfoShow(eventUID);
+}
+
 namespace GameFunction {
+
+float GetTrainEventReward(const TrainEventInfo& event, bool isAccepted) {
+    const float value = isAccepted ? event.selectRewardCount : event.cancleRewardCount;
+    switch (event.rewardType) {
+    case TrainReward::kGold:
+        return value * ToFloat(GetBuildingGoldReward());
+    case TrainReward::kExp:
+        return GetTrainExpReward() * value;
+    case TrainReward::kBookCoins:
+        // The table lists this one reward the other way round.
+        return isAccepted ? event.cancleRewardCount : event.selectRewardCount;
+    default:
+        return 0;
+    }
+}
 
 bool TrainingHorseIsCanAddTalent(std::int64_t myHorseUID) {
     const MyHorsePtr horse = Player().FindHorse(myHorseUID);

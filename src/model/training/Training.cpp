@@ -1,5 +1,7 @@
 #include "model/training/Training.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "model/GameHooks.h"
@@ -9,6 +11,8 @@
 #include "model/internal/Numbers.h"
 #include "model/internal/Ranking.h"
 #include "model/internal/Tables.h"
+#include "model/player/PaidExtras.h"
+#include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "model/training/TrainingPace.h"
 #include "services/analytics/DataAnalyticsManager.h"
@@ -99,6 +103,30 @@ void UserModel::UpLevelTrainBuild(BuildingType buildType) {
     }
 }
 
+bool GameFunction::IsAllBuildingReachLevel(int level) {
+    return std::ranges::none_of(Player().mTrainBuildInfos.Values(), [level](const auto& building) {
+        return building->buildLevel > 0 && building->buildLevel < level && IsUnLockBuilding(building->buildType);
+    });
+}
+
+Verdict GameFunction::CanUpLevelTrain(BuildingType buildType) {
+    const auto building = Player().mTrainBuildInfos.Get(buildType);
+    if (!building)
+        return Refusal("不存在的训练建筑");
+    const int type = static_cast<int>(buildType);
+    const auto* row = Tables::BuildingLevel.GetBuild(type, building->buildLevel);
+    if (!row)
+        return Refusal(fmt::format("不存在的建筑等级：{}", building->buildLevel));
+    const auto* next = Tables::BuildingLevel.GetBuild(type, building->buildLevel + 1);
+    if (!next)
+        return Refusal("已经是最大等级");
+    if (next->Stage > row->Stage && !IsAllBuildingReachLevel(building->buildLevel))
+        return Refusal("不满足升阶条件");
+    if (!ApiHelper::PropsIsEnough(Constant::Gold_ID, -row->UpGradeGold))
+        return {ResultCode::kGoldShort, {}};
+    return {};
+}
+
 HorseUIDs GameFunction::GetTrainHorses(int needCount) {
     const HorseUIDs& lastRun = Player().mLastTrainHorseUIDs;
     HorseUIDs chosen;
@@ -141,6 +169,10 @@ void StartSuperSpeedTrain() {
 void AddTrainTimes(bool isAds, const CodeCallback& callback) {
     if (Player().mTrainTimes >= ConfigLong("TrainMaxCount"))
         return Refuse(callback, "训练次数已满");
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TrainRun, isAds); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    if (!isAds)
+        Pay(GameFunction::GetExtraTicket(PaidExtra::TrainRun), 1);
     Player().AddTrainTimes(isAds, 1);
     Succeed(callback);
 }
@@ -176,16 +208,11 @@ void EndTrainHorses(int mulpitle, const CodeCallback& callback) {
 }
 
 void UpLevelTrain(BuildingType buildType, const CodeCallback& callback) {
-    const auto building = Player().mTrainBuildInfos.Get(buildType);
-    if (!building)
-        return Refuse(callback, "不存在的训练建筑");
-    const auto* row = Tables::BuildingLevel.GetBuild(static_cast<int>(buildType), building->buildLevel);
-    if (!row)
-        return Refuse(callback, fmt::format("不存在的建筑等级：{}", building->buildLevel));
-    if (!PropsIsEnough(Constant::Gold_ID, -row->UpGradeGold))
-        return Answer(callback, ResultCode::kGoldShort);
-
-    Pay(Constant::Gold_ID, row->UpGradeGold);
+    if (const Verdict verdict = GameFunction::CanUpLevelTrain(buildType); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    const auto building = Player().mTrainBuildInfos.At(buildType);
+    Pay(Constant::Gold_ID,
+        Tables::BuildingLevel.GetBuild(static_cast<int>(buildType), building->buildLevel)->UpGradeGold);
     Player().UpLevelTrainBuild(buildType);
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::BuildLevel, building->buildLevel, static_cast<int>(buildType));

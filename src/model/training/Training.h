@@ -14,12 +14,14 @@ void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCal
 /// Sets the speed of the training clock; above 1 the ground runs fast too.
 void TrainAddSpeed(float addSpeed);
 void StartSuperSpeedTrain();
+/// One more run, for a training ticket or, without one, for an advert (`PaidExtra::TrainRun`).
 void AddTrainTimes(bool isAds, const CodeCallback& callback = {});
 /// Ends the countdown and pays what its bubbles would have. The run must still be collected.
 void QuicklyCompleteTrainHorses();
 /// Collects a finished run.
 void EndTrainHorses(int mulpitle, const CodeCallback& callback = {});
-/// The screens offer this only below the building's last level.
+/// Pays for a building's next level. Refuses at the last level, and the first level of a new stage until the other
+/// buildings have caught up (`IsAllBuildingReachLevel`).
 void UpLevelTrain(BuildingType buildType, const CodeCallback& callback = {});
 /// Counts training adverts; answers the UID of the horse that a milestone grants, else 0.
 void AddTrainAdsTimes(int times, const NumberCallback& callback = {});
@@ -27,6 +29,12 @@ void AddTrainAdsTimes(int times, const NumberCallback& callback = {});
 } // namespace ApiHelper
 
 namespace GameFunction {
+
+/// Whether every building that is unlocked and built stands at `level` or above: what a building at that level waits
+/// for before it goes on to its next stage. Locked buildings and those not built yet do not hold it back.
+bool IsAllBuildingReachLevel(int level);
+/// What `UpLevelTrain` would answer now for the building.
+Verdict CanUpLevelTrain(BuildingType buildType);
 
 /// The horses to propose for a run: those of the last run that are still free, then `needCount` more.
 HorseUIDs GetTrainHorses(int needCount);

@@ -14,6 +14,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/RunningManager.h"
+#include "model/meeting/MeetingRace.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/BattleRaceHorseObjectUnit.h"
 #include "scenes/race/RaceScene.h"
@@ -63,6 +64,10 @@ Ref<RaceScene> RaceManager::Scene() const {
 void RaceManager::Init() {
     BattleManager::Init();
     mManagerType = ManagerType::RACE;
+    const bool isMeeting = mRaceModeType == RaceModeType::ASSEMBLY;
+    mDice = isMeeting ? &mRaceDice : nullptr;
+    if (isMeeting)
+        mRaceDice.Seed(MeetingRace::Current().mRaceDraw);
     mRunners.clear();
     mRaceHorseList.clear();
     mCurControllHorse = nullptr;
@@ -148,7 +153,9 @@ void RaceManager::UpdateCountDown(float time) {
         return;
     }
     Announce("Start");
-    AudioManager::PlaySound("Sound/QiPao_QiaoLuo.mp3");
+    // A race run unseen, as one cut off is at the next start, rings no bell.
+    if (Scene())
+        AudioManager::PlaySound("Sound/QiPao_QiaoLuo.mp3");
     mRaceComponent->StartPointDoorOpen();
     StartRace();
 }
@@ -266,7 +273,7 @@ std::vector<RaceManager::RunnerPtr> RaceManager::GetOtherUnitListExpectAppoint(c
 
 RaceManager::RunnerPtr RaceManager::GetRandomHorseExpectAppoint(const BattleBaseObjectData* unit) const {
     const std::vector<RunnerPtr> others = GetOtherUnitListExpectAppoint(unit);
-    return others.empty() ? nullptr : Random::Get().Pick(others);
+    return others.empty() ? nullptr : Dice().Pick(others);
 }
 
 std::vector<RaceManager::RunnerPtr> RaceManager::GetHorseInRangeExpectAppoint(const BattleBaseObjectData& unit,

@@ -35,6 +35,8 @@ public:
     /// Empty while the race's scene is not loaded.
     Ref<RaceScene> Scene() const;
 
+    /// Set `mRaceModeType` first: a meeting's race draws from the dice that its bet fixed, so that the same bet is
+    /// run the same however often and wherever it is run; the races that the player steers draw as the game does.
     void Init() override;
     void InitRace();
     /// The track must be set before any runner is made.
@@ -117,6 +119,8 @@ private:
     void ShowResults();
     void WriteResult(RaceHorseInfo& runner) const;
 
+    /// Everything random in a meeting's race, and nothing else.
+    RandomSource mRaceDice{0};
     /// Lane 1 first.
     std::vector<RunnerPtr> mRunners;
     PreMatchState mPreMatchState = PreMatchState::WAIT_START;

@@ -162,12 +162,21 @@ void RaceScene::LateUpdate() {
 void RaceScene::BattleUpdate(float time) {
     if (!UpdateUnits(time))
         return;
+    KeepTalentNamesApart();
     CameraUpdate(time);
     SmallScreenCameraUpdate(time);
     UpdateCameraScaleSize();
     UpdatePlayerData(time);
     UpdateTestUI();
     UpdateEndPointCamera();
+}
+
+void RaceScene::KeepTalentNamesApart() {
+    std::vector<BattleHorseObjectUnit*> views;
+    for (const auto& view : Race().mRaceHorseList)
+        views.push_back(view.get());
+    const Ref<BattleRaceHorseObjectUnit> own = Race().mCurControllHorse;
+    BattleHorseObjectUnit::KeepNamesApart(views, own ? &*own : nullptr);
 }
 
 BattleRaceHorseObjectData* RaceScene::ControlledRunner() {

@@ -82,6 +82,7 @@ private:
     Task<> InitRaceHorse(RaceCard card);
     void InitMeetingButtons(const RaceCard& card);
     void BattleUpdate(float time);
+    void KeepTalentNamesApart();
 
     void Cheer();
     /// The player's skill button, which works only while its horse is running.

@@ -48,7 +48,7 @@ void BattleRaceHorseObjectData::UpdateRank(int rank) {
 void BattleRaceHorseObjectData::DrawCheerPoints() {
     mZhuWeiPoint.resize(kTenths);
     std::iota(mZhuWeiPoint.begin(), mZhuWeiPoint.end(), 0);
-    Random::Get().Shuffle(mZhuWeiPoint);
+    RaceManager::Instance().Dice().Shuffle(mZhuWeiPoint);
     mZhuWeiPoint.resize(std::clamp(ToInt(Ability(MaxCheerNum)), 0, kTenths));
     Log::Debug("pString ==== {}", fmt::join(mZhuWeiPoint, "|"));
 }

@@ -31,7 +31,7 @@ float Config(std::string_view id) {
 
 void BattleRaceHorseObjectData::Init() {
     BattleHorseObjectData::Init();
-    speed *= Random::Get().Range(0.8f, 1.2f);
+    speed *= RaceManager::Instance().Dice().Range(0.8f, 1.2f);
     mName = fmt::format("Name{}", mUniqueKey);
     mCurFaceAngle = kStartHeading;
     mCurRaceProgress = 0;

@@ -42,6 +42,19 @@ constexpr float kJumpSwipe = 50;
 constexpr float kPlayerHalfWidth = 0.95f;
 constexpr float kPlayerHeight = 5;
 constexpr float kFrameMargin = 24;
+/// How far the rider's helmet stands above the rider's own place, and how far a rider who has missed the horse and
+/// lies on its back reaches below it.
+constexpr float kHelmetOverRider = 2.3f;
+constexpr float kFallenReach = 1.4f;
+/// Below the hearts and the pause, which the helmet is kept clear of.
+constexpr float kHudDepth = 220;
+/// The end's panel covers the middle of the screen. It waits this long after the last heart, as the camera comes up
+/// to the horse, so that the horse is seen before the panel hides it; and, while the game is held under a question,
+/// until that is answered.
+constexpr float kCloseUpSeconds = 2.0f;
+constexpr float kHeldRetrySeconds = 0.2f;
+/// How far back the camera may stand to frame them, beyond where it follows them from.
+constexpr float kLongestStepBack = 30;
 
 } // namespace
 
@@ -83,6 +96,7 @@ void HorseRunnerScene::InitUI() {
     }
     UpdateGameHp();
     UpdateGameTime();
+    UpdateGameScore();
     ShowGrade(mTempScore);
 }
 
@@ -152,6 +166,39 @@ void HorseRunnerScene::KeepPlayerInFrame() {
     const float shift = rightwards > 0 && leftwards < 0 ? centring : rightwards + leftwards;
     if (shift != 0)
         mCamTransform->SetPosition(mCamTransform->Position() + Vec3(shift, 0, 0));
+    KeepPlayerWhole(*lens);
+}
+
+void HorseRunnerScene::KeepPlayerWhole(const Camera& lens) {
+    // As the camera closes in on a run that has stopped, the hooves and a rider lying on the road behind them would
+    // leave the screen at its foot, and the helmet would rise under the hearts. The camera stops as far back as it
+    // takes to keep them all in sight.
+    const Vec3 horse = mHorseRunnerCtrl->GetNode().Position();
+    const Vec3 rider = mRiderCtrl->GetNode().Position();
+    const Vec3 lowest[] = {horse, rider - Vec3(0, kFallenReach, 0)};
+    const Vec3 highest[] = {horse + Vec3(0, kPlayerHeight, 0), rider + Vec3(0, kHelmetOverRider, 0)};
+    const auto fits = [&] {
+        for (const Vec3& point : lowest) {
+            if (lens.WorldToScreen(point).y < kFrameMargin)
+                return false;
+        }
+        for (const Vec3& point : highest) {
+            if (lens.WorldToScreen(point).y > kScreenSize.y - kHudDepth)
+                return false;
+        }
+        return true;
+    };
+    if (fits())
+        return;
+    const Vec3 here = mCamTransform->Position();
+    float near = 0;
+    float far = kLongestStepBack;
+    for (int step = 0; step < 16; ++step) {
+        const float back = (near + far) / 2;
+        mCamTransform->SetPosition(here - Vec3(0, 0, back));
+        (fits() ? far : near) = back;
+    }
+    mCamTransform->SetPosition(here - Vec3(0, 0, far));
 }
 
 void HorseRunnerScene::UpdateGameTime() {
@@ -220,8 +267,14 @@ void HorseRunnerScene::CreateScoreProp(float z) {
 }
 
 void HorseRunnerScene::AddScore(int n) {
-    if (mGameStatue == GameStatue::Playing)
-        mGameScore += n;
+    if (mGameStatue != GameStatue::Playing)
+        return;
+    mGameScore += n;
+    UpdateGameScore();
+}
+
+void HorseRunnerScene::UpdateGameScore() {
+    mGameScoreText->SetText(std::to_string(mGameScore));
 }
 
 void HorseRunnerScene::AddHp(int n) {
@@ -236,12 +289,21 @@ void HorseRunnerScene::AddHp(int n) {
     UpdateGameHp();
     if (mCurGameHp <= 0) {
         mGameStatue = GameStatue::GameLose;
-        const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
-        DialogManager::CreateDialog(Constant::AdventureOverDialog, {{"partyId", SamallGameID},
-                                                                    {"timer", static_cast<std::int64_t>(mGameTime)},
-                                                                    {"scoreType", GetCurGameSorce()},
-                                                                    {"exitCallBack", stopGame}});
+        StartSchedulerOnce([this] { ShowGameOver(); }, kCloseUpSeconds);
     }
+}
+
+void HorseRunnerScene::ShowGameOver() {
+    if (ScenePause::IsHeld()) {
+        StartSchedulerOnce([this] { ShowGameOver(); }, kHeldRetrySeconds);
+        return;
+    }
+    // What it shows is the run as it ended: nothing has moved on since.
+    const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
+    DialogManager::CreateDialog(Constant::AdventureOverDialog, {{"partyId", SamallGameID},
+                                                                {"timer", static_cast<std::int64_t>(mGameTime)},
+                                                                {"scoreType", GetCurGameSorce()},
+                                                                {"exitCallBack", stopGame}});
 }
 
 void HorseRunnerScene::UpdateGameHp() {
@@ -287,7 +349,8 @@ void HorseRunnerScene::ContinueGame() {
 
 void HorseRunnerScene::ButtonClick(std::string_view name) {
     AudioManager::PlayDefaultClickSound();
-    if (name != "pause")
+    // A run that is over has only its end's panel to come, and no game to pause.
+    if (name != "pause" || mGameStatue == GameStatue::GameLose)
         return;
     mPauseHold = ScenePause::Take();
     const std::function<void()> continueGame = WhileAlive([this] { mPauseHold.Release(); });

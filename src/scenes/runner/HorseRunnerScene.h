@@ -14,6 +14,7 @@
 
 namespace paddock {
 
+class Camera;
 class HorseRiderCtrl;
 class HorseRunnerCtrl;
 class Image;
@@ -62,6 +63,7 @@ public:
     Ref<Node> mCamTransform;
     std::vector<Ref<Node>> mHpValueList;
     Ref<Text> mGameTimeText;
+    Ref<Text> mGameScoreText;
     Ref<Image> mGameScoreIcon;
     Ref<HorseRiderCtrl> mRiderCtrl;
     Ref<HorseRunnerCtrl> mHorseRunnerCtrl;
@@ -100,11 +102,14 @@ private:
     void InitUI();
     void UpdateGameHp();
     void UpdateGameTime();
+    void UpdateGameScore();
     void ShowGrade(ScoreType grade);
     void UpdateCameraPosition();
     /// Moves the camera aside as far as it takes to show the horse and the rider whole, as it nears them when the
     /// run stops and they stand at the side of the road.
     void KeepPlayerInFrame();
+    /// Keeps them whole between the foot of the screen and the hearts as it comes up behind them.
+    void KeepPlayerWhole(const Camera& lens);
     void UpdatePlayerRoot();
     void UpdateRoad();
     /// The arrow keys and space do what drags and swipes do.
@@ -118,6 +123,8 @@ private:
     void OnPress(const PointerEvent& event);
     void OnDrag(const PointerEvent& event);
     void StartRunning();
+    /// The end's panel, once the horse has been seen close up.
+    void ShowGameOver();
     void StopGame();
 
     GameStatue mGameStatue = GameStatue::Ready;
@@ -144,11 +151,11 @@ private:
     ScenePause::Hold mPauseHold;
     ScenePause::Link mPauseLink;
 
-    DESCRIBE(HorseRunnerScene, CustomBehaviour, mPlayerRoot, mCamTransform, mHpValueList, mGameTimeText, mGameScoreIcon,
-             mRiderCtrl, mHorseRunnerCtrl, mHurtObj, mHurtRoot, mBoundPoints, mStartTipObj, mTouchArea, mHorseMoveSpeed,
-             mPlayerMoveSpeed, mJumpUpSpeed, mJumpUpTime, mJumpUpDelayTime, mJumpDownSpeed, mJumpFailedDis,
-             mJumpSuccessDis, mStartTrapPoint, mFirstTrapPoint, mTrapSpace, mTrapType1, mTrapType2, mTrapRoot,
-             mTrapWidget, mRoadSprites, mScoreRoot, mScoreWidget, ButtonClick)
+    DESCRIBE(HorseRunnerScene, CustomBehaviour, mPlayerRoot, mCamTransform, mHpValueList, mGameTimeText, mGameScoreText,
+             mGameScoreIcon, mRiderCtrl, mHorseRunnerCtrl, mHurtObj, mHurtRoot, mBoundPoints, mStartTipObj, mTouchArea,
+             mHorseMoveSpeed, mPlayerMoveSpeed, mJumpUpSpeed, mJumpUpTime, mJumpUpDelayTime, mJumpDownSpeed,
+             mJumpFailedDis, mJumpSuccessDis, mStartTrapPoint, mFirstTrapPoint, mTrapSpace, mTrapType1, mTrapType2,
+             mTrapRoot, mTrapWidget, mRoadSprites, mScoreRoot, mScoreWidget, ButtonClick)
 };
 
 } // namespace paddock

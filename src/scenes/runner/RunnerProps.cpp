@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/ScenePause.h"
 
 namespace paddock {
 namespace {
@@ -87,6 +88,8 @@ void RunnerHorseHurtWidget::InitWidget() {
                .Insert(0, TweenFade(*mCanvasGroup, 1, kFadeSeconds))
                .Insert(kRiseSeconds - kFadeSeconds, TweenFade(*mCanvasGroup, 0, kFadeSeconds))
                .AppendCallback(WhileAlive([this] { GetNode().Destroy(); }));
+    // It floats on the engine's clock and waits with the run when the run is held.
+    ScenePause::Follow(mSeq);
 }
 
 void LookAtCamera::LateUpdate() {

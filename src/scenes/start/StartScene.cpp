@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/AwaitedAnswer.h"
+#include "framework/dialogs/ScreenCheck.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/LoadingComponent.h"
 #include "framework/resources/ResourceManager.h"
@@ -120,6 +121,7 @@ void StartScene::CheckContent() {
     const Random aside(0);
     check::Texts findings = check::CheckTables(texts, files);
     std::ranges::move(CheckSkillAssets(), std::back_inserter(findings));
+    std::ranges::move(CheckScreenTemplates(), std::back_inserter(findings));
     if (findings.empty())
         return;
     for (const std::string& finding : findings)

@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <map>
+
 namespace paddock {
 namespace {
 
@@ -142,7 +145,7 @@ TEST_F(SavingTest, ABadCheckTimeCountsAsAbsent) {
     }
 }
 
-TEST_F(SavingTest, AClockSetBackADayOrLessBeginsNoSecondDayAndOneFurtherBackGoesOnFromThere) {
+TEST_F(SavingTest, AClockSetBackBeginsNoSecondDayAndOneMoreThanADayBackGoesOnFromThere) {
     constexpr std::int64_t kDayMs = 24 * kHourMs;
     StartGame(1);
     Flags().SetBool("signed", true);
@@ -164,46 +167,67 @@ TEST_F(SavingTest, AClockSetBackADayOrLessBeginsNoSecondDayAndOneFurtherBackGoes
     EXPECT_EQ(newDays, 1);
     EXPECT_FALSE(Flags().GetBool("signed"));
 
-    // A clock more than a day behind was set right: the day goes on from it, and the next date is a new day.
+    // A clock more than a day behind was set right: the checks go on from it, and the next day is the first date
+    // past the latest one begun.
     Flags().SetBool("signed", true);
-    launchAt(kTestNowMs - 365 * kDayMs);
-    EXPECT_TRUE(Flags().GetBool("signed"));
-    launchAt(kTestNowMs - 364 * kDayMs);
+    for (const std::int64_t away : {-365 * kDayMs, -364 * kDayMs, kDayMs + kHourMs}) {
+        launchAt(kTestNowMs + away);
+        EXPECT_TRUE(Flags().GetBool("signed")) << away;
+    }
+    launchAt(kTestNowMs + 2 * kDayMs);
     EXPECT_EQ(newDays, 2);
     EXPECT_FALSE(Flags().GetBool("signed"));
 }
 
 TEST_F(SavingTest, DamagedFlagsAreSetAsideAndTheDayIsTakenAsUsed) {
-    PlayerPrefsEx::SetString(kFarmKey, "kept");
-    ASSERT_TRUE(PlayerPrefsEx::SetObject(ReflashDataManager::REFLASH_DATA_KEY, Farm{.level = 4}));
-    ASSERT_TRUE(PlayerPrefsEx::Save());
-    const std::string damaged = ReadFile(StoreFile());
-    Relaunch();
-    StartGame(1);
-    EXPECT_EQ(mLog.TakeErrors().size(), 2u);
-    EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN));
-    Flags().SetBool("refused", false);
-    EXPECT_FALSE(Flags().GetBool("refused"));
-    ASSERT_TRUE(PlayerPrefsEx::Save());
-    EXPECT_TRUE(ReadFile(mData.Path() / "preferences.damaged-1.db") == damaged);
+    // Flags of another class, which the decoder names, and a number where the flags belong.
+    const PreferenceStore::Value damages[] = {SerializeHelper::BinarySerilizeToString(Farm{.level = 4}), 7};
+    int day = 0;
+    for (const PreferenceStore::Value& flags : damages) {
+        Relaunch(kTestNowMs + day * 24 * kHourMs);
+        StartGame(1);
+        PlayerPrefsEx::SetString(kFarmKey, "kept");
+        PreferenceStore::Get().Set(ReflashDataManager::REFLASH_DATA_KEY, flags);
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+        const std::string damaged = ReadFile(StoreFile());
+        Relaunch(kTestNowMs + day * 24 * kHourMs);
+        StartGame(1);
+        EXPECT_EQ(mLog.TakeErrors().size(), std::holds_alternative<int32_t>(flags) ? 1u : 2u);
+        EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN));
+        Flags().SetBool("refused", false);
+        EXPECT_FALSE(Flags().GetBool("refused"));
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+        EXPECT_TRUE(ReadFile(mData.Path() / fmt::format("preferences.damaged-{}.db", day + 1)) == damaged);
 
-    Relaunch(kTestNowMs + kHourMs);
-    StartGame(1);
-    EXPECT_EQ(PlayerPrefsEx::GetString(kFarmKey), "kept");
-    EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN)) << "a restart on the same day keeps the day used";
-    Relaunch(kTestNowMs + 24 * kHourMs);
-    StartGame(1);
-    EXPECT_FALSE(Flags().GetBool(Constant::KEY_SIGN_IN));
+        Relaunch(kTestNowMs + day * 24 * kHourMs + kHourMs);
+        StartGame(1);
+        EXPECT_EQ(PlayerPrefsEx::GetString(kFarmKey), "kept");
+        EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN)) << "a restart on the same day keeps the day used";
+        Relaunch(kTestNowMs + (day + 1) * 24 * kHourMs);
+        StartGame(1);
+        EXPECT_FALSE(Flags().GetBool(Constant::KEY_SIGN_IN));
+        ++day;
+    }
 }
 
-/// Whether it is the store's file that is damaged, or only the save inside it.
-class DamagedSaveTest : public SavingTest, public testing::WithParamInterface<bool> {
+/// The store's file damaged, or only the save inside it: text that is no object, or a value of another type.
+enum class Damage { File, Text, Integer, Real, Null, EmptyText };
+
+class DamagedSaveTest : public SavingTest, public testing::WithParamInterface<Damage> {
 protected:
     void SetUp() override {
-        PlayerPrefsEx::SetString(kFarmKey, "AAEAAAD/");
+        const std::map<Damage, PreferenceStore::Value> saves = {
+            {Damage::File, "AAEAAAD/"},
+            {Damage::Text, "AAEAAAD/"},
+            {Damage::Integer, 42},
+            {Damage::Real, 4.2f},
+            {Damage::Null, std::numeric_limits<float>::quiet_NaN()}, // which SQLite keeps as NULL
+            {Damage::EmptyText, ""},
+        };
+        PreferenceStore::Get().Set(kFarmKey, saves.at(GetParam()));
         PlayerPrefsEx::SetString("sound", "False");
         ASSERT_TRUE(PlayerPrefsEx::Save());
-        if (GetParam())
+        if (GetParam() == Damage::File)
             WriteFile(StoreFile(), std::string(5000, '?'));
         mDamaged = ReadFile(StoreFile());
         Relaunch();
@@ -240,10 +264,22 @@ TEST_P(DamagedSaveTest, IsKeptAsideOnOk) {
     Relaunch();
     EXPECT_FALSE(Begin(EnsureSaveIsReadable<Farm>(kFarmKey)).IsRunning());
     EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey)->level, 1);
-    EXPECT_EQ(PlayerPrefsEx::GetString("sound"), GetParam() ? "" : "False");
+    EXPECT_EQ(PlayerPrefsEx::GetString("sound"), GetParam() == Damage::File ? "" : "False");
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveOrStore, DamagedSaveTest, testing::Bool());
+void PrintTo(Damage damage, std::ostream* out) {
+    constexpr const char* kNames[] = {"File", "Text", "Integer", "Real", "Null", "EmptyText"};
+    *out << kNames[static_cast<int>(damage)];
+}
+
+std::string DamageName(const testing::TestParamInfo<Damage>& damage) {
+    return testing::PrintToString(damage.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveOrStore, DamagedSaveTest,
+                         testing::Values(Damage::File, Damage::Text, Damage::Integer, Damage::Real, Damage::Null,
+                                         Damage::EmptyText),
+                         DamageName);
 
 } // namespace
 } // namespace paddock

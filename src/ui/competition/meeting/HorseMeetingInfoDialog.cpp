@@ -51,9 +51,6 @@ private:
 /// three, five or ten times the base. "isAdsEntry": bool, present for a meeting that an advert gave.
 class HorseMeetingInfoDialog final : public BaseDialog {
 public:
-    /// The stakes on offer, as multiples of the base, in the order of their lights.
-    static constexpr std::array kStakes{1, 3, 5, 10};
-
     void SetMapUI(int field, std::string_view trackID) { mRoadView->Show(field, trackID); }
 
     void SetHorseUI() {
@@ -132,6 +129,7 @@ private:
     }
 
     void ChooseStake(int multiple) {
+        constexpr auto& kStakes = MeetingRace::kStakes;
         const auto stake = std::ranges::find(kStakes, multiple);
         if (stake == kStakes.end())
             return;
@@ -141,13 +139,11 @@ private:
             mMulpitly[i]->SetActive(kStakes.begin() + i == stake);
     }
 
-    /// In 64 bits: ten times the stake of a late chapter at long odds is past what 32 hold.
+    /// The stake and the purse as the bet and the result pay them.
     void ShowGold() {
         const MeetingRace& meeting = Meeting();
-        const std::int64_t stake = meeting.GetHorseMeetingCostGold() * meeting.HorseMeetingMulpitly;
-        const MeetingHorsePtr runner = meeting.mMeetingHoseInfos.Get(meeting.HorseMeetingSelectHorseUID);
-        ShowShortNumber(mMeetingGold, stake);
-        ShowShortNumber(mChampionGold, stake * (runner ? runner->mulpitly : 0));
+        ShowShortNumber(mMeetingGold, meeting.GetHorseMeetingStake(meeting.HorseMeetingMulpitly));
+        ShowShortNumber(mChampionGold, meeting.GetHorseMeetingResultGold(true));
     }
 
     void StartGame() {

@@ -19,7 +19,7 @@ namespace {
 constexpr float kPopSeconds = 0.25f;
 
 int Floor(float value) {
-    return static_cast<int>(std::floor(value));
+    return FloorToInt(value);
 }
 
 Color KindColor(const std::vector<Color>& colours, int kind) {

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
@@ -12,6 +10,7 @@
 #include "model/horses/Stable.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/TaskInfo.h"
+#include "model/tolvane/Fields.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Fields.h"
 #include "widgets/HorseIconWidget.h"
@@ -22,10 +21,6 @@ namespace paddock {
 namespace {
 
 constexpr int kTeamSize = 5;
-
-std::int64_t ScoreOf(const MyHorsePtr& horse) {
-    return horse ? static_cast<std::int64_t>(std::floor(GameFunction::GetAllAttributeIntelligence(horse))) : 0;
-}
 
 } // namespace
 
@@ -52,7 +47,7 @@ public:
             return;
         mIconWidget->InitHorseIcon(horse);
         mNameTxt->SetText(TolvaneHorseName(horse));
-        mScoreTxt->SetText(GameFunction::GetScienceNumber(ScoreOf(horse)));
+        mScoreTxt->SetText(GameFunction::GetScienceNumber(LineUpScore(horse)));
     }
 
     void ButtonClick() {
@@ -128,11 +123,8 @@ private:
     }
 
     void RefreshTotals() {
-        std::int64_t total = 0;
-        for (const auto& [slot, uid] : horseItems)
-            total += ScoreOf(UserModel::Instance().FindHorse(uid));
         mCountTxt->SetText(fmt::format("{}/{}", horseItems.size(), kTeamSize));
-        mTotalTxt->SetText(GameFunction::GetScienceNumber(total));
+        mTotalTxt->SetText(GameFunction::GetScienceNumber(LineUpScore(ChosenHorses())));
     }
 
     void Confirm() {

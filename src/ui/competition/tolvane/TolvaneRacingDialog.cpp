@@ -25,7 +25,6 @@ namespace paddock {
 
 namespace {
 
-constexpr int kTeamSize = 5;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kPauseSeconds = 0.1f;
 constexpr char kNoTimeTip[] = "该功能需要联网，请检查网络状态";
@@ -67,10 +66,8 @@ public:
         }
         mLevelTxt->SetText(fmt::format("第{}场", level->ChapterId));
         mNameTxt->SetText(level->Name);
-        // The opponent's horses by the score that the player's line-up adds up, horse by horse, from whole aptitudes.
-        const int perHorseAptitude = level->AllFlair / kTeamSize;
-        const float perHorse = GameFunction::GetAllAttributeIntelligence(static_cast<float>(perHorseAptitude));
-        mFlairTxt->SetText(GameFunction::GetScienceNumber(static_cast<std::int64_t>(perHorse * kTeamSize)));
+        // The opponent's horses by the score that the player's line-up adds up.
+        mFlairTxt->SetText(GameFunction::GetScienceNumber(GameFunction::GetTolvaneRivalStrength(*level)));
         ShowReward(*level);
         ShowTickets();
         mRefresh = StartScheduler([this] { ShowTickets(); }, 1);

@@ -70,7 +70,7 @@ void TolvaneSaiMaGamingDialog::Init() {
 
     SetHorseZhizhi(mine, field->FlairType, false);
     SetHorseZhizhi(theirs, field->FlairType, true);
-    mRace.BeginRound(mAllTimer, mMyBaseZhiZhiCount, mEnemyBaseZhizhiCount);
+    Match().BeginRoundRace(mRace, mAllTimer, mMyBaseZhiZhiCount, mEnemyBaseZhizhiCount);
     mMyHorseSpeedIntervals = mRace.Mine().paces;
     mEnemySpeedIntervals = mRace.Theirs().paces;
     mMaxZhizhiCount = mRace.Full();
@@ -140,7 +140,7 @@ void TolvaneSaiMaGamingDialog::ShowMarkers() {
 }
 
 void TolvaneSaiMaGamingDialog::Decide() {
-    mIsWin = mRace.IsPlayerWinner();
+    mIsWin = Match().IsRoundRaceWon(mRace);
     Match().NoteRoundOutcome(mIsWin);
     mIsWinImg->SetSprite(mIsWin ? mWonWord : mLostWord);
     mIsWinImg->SetNativeSize();
@@ -169,9 +169,8 @@ void TolvaneSaiMaGamingDialog::PlayDecision() {
     decided.Append(TweenFade(*mScoreGroup, 1, kInSeconds));
     decided.AppendCallback([this] {
         // The decided round counts only now, so that the score changes before the player's eyes.
-        const int mine = Match().GetTolvaneMyWinTimes() + (mIsWin ? 1 : 0);
-        const int theirs = Match().GetTolvaneEnemyWinTimes() + (mIsWin ? 0 : 1);
-        mScoreTxt->SetText(fmt::format("{}:{}", mine, theirs));
+        const TolvaneMatch::Score score = Match().GetTolvaneScoreWith(mIsWin);
+        mScoreTxt->SetText(fmt::format("{}:{}", score.mine, score.theirs));
         mRankOverBgObj->SetActive(true);
         if (mIsWin) {
             mCaiDaiSkeleG->GetNode().SetActive(true);

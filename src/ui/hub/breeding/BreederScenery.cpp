@@ -32,7 +32,8 @@ namespace {
 constexpr float kTalentScale = 0.8f;
 /// A foal is a small horse with a large head.
 constexpr float kFoalHeadScale = 1.3f;
-constexpr std::array kUnknownGains{"???", "???", "? ? ?", "? ? ?"};
+/// What an unlike pair's foal gains is not known before it is born.
+constexpr char kUnknownGain[] = "???";
 
 void ShowFigure(Ref<Text> text, float value) {
     ShowShortNumber(text, ToInt<std::int64_t>(std::floor(value)));
@@ -150,7 +151,7 @@ void BreederDialog::ShowForecast(const MyHorsePtr& main, const MyHorsePtr& deput
         if (IsWenDing)
             ShowFigure(texts[i], gains.Get(PartOf(kHorseStats[i], AttributePart::Base)));
         else
-            texts[i]->SetText(kUnknownGains[i]);
+            texts[i]->SetText(kUnknownGain);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/races/ChapterRace.h"
 #include "model/rewards/Rewards.h"
 #include "model/screens/HubVisit.h"
+#include "model/training/TrainEvents.h"
 #include "ui/hub/home/DownWeight.h"
 
 namespace paddock::HubPrompts {
@@ -79,11 +80,10 @@ void OpenFiveStar() {
 void OpenTrainEvent() {
     if (!IsPlayerIdleAtHome())
         return;
-    UserModel& player = UserModel::Instance();
-    for (const auto& [eventUID, event] : player.mTrainEventInfos) {
+    for (const auto& [eventUID, event] : UserModel::Instance().mTrainEventInfos) {
         if (event->showIndex == 1 && event->showModel == 0) {
             DialogManager::CreateDialog(Constant::TrainEventDialog, {{"eventID", eventUID}});
-            return player.UpdateTrainEventInfoShow(eventUID);
+            return ApiHelper::UpdateTrainEventInfoShow(eventUID);
         }
     }
 }

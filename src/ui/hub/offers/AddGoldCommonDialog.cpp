@@ -31,8 +31,7 @@ class AddGoldCommonDialog final : public OfferDialog {
     void AddClick() {
         CloseAfterAdvert(DataConstant::AdsPosition_AddGoldAtBuyHourse,
                          [gold = mGoldCount, confirm = ActionOf("Confirm")] {
-                             ApiHelper::UpdateProps(Constant::Gold_ID, gold);
-                             UserModel::Instance().PropsIsNotEnoughAdsTimes();
+                             ApiHelper::AddGoldByAds(gold);
                              confirm();
                          });
     }

@@ -5,7 +5,7 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/Tutorial.h"
 #include "services/sdk/SDKManager.h"
 #include "services/server/NetAPI.h"
 #include "services/time/WorldTimeManager.h"
@@ -42,13 +42,13 @@ const char* ReasonToRefuse(std::string_view report) {
 
 /// Asks the player for a rating, and offers the feedback form instead.
 class FiveStarAppraiseDialog final : public BaseDialog {
-    void Start() override { UserModel::Instance().ShowFiveStar(); }
+    void Start() override { ApiHelper::ShowFiveStar(); }
 
     void ButtonClick(std::string_view name) {
         AudioManager::PlayDefaultClickSound();
         if (name == "five") {
             SDKManager::Instance()->InAppRating();
-            UserModel::Instance().OpenFiveStar();
+            ApiHelper::OpenFiveStar();
         } else if (name == "roast") {
             DialogManager::CreateDialog(Constant::AppraiseDialog);
         }

@@ -43,9 +43,8 @@ bool MayClaim() {
 /// The gold that the farm has earned by itself, to be claimed as it is or doubled by an advert.
 class HangUpDialog final : public BaseDialog {
     void Start() override {
-        const std::int64_t hours = StaticDataInterface::Configs.GetLongDataById("TimeGoldMaxTime");
-        mMsgTxt->SetText(fmt::format("*最多累计离线{}小时奖励*", hours));
-        mMaxOnHookTime = hours * kHour;
+        mMaxOnHookTime = GameFunction::GetOnHookMaxTime();
+        mMsgTxt->SetText(fmt::format("*最多累计离线{}小时奖励*", mMaxOnHookTime / kHour));
         ShowTime(IdleTime());
         StartScheduler([this] { ShowTime(mOffTime + 1); }, 1);
     }

@@ -21,8 +21,7 @@ constexpr int kDaysPerWeek = 7;
 /// The day of the calendar that was signed today, or that waits to be.
 int Today() {
     const UserModel& player = UserModel::Instance();
-    const int count = player.mSignInDayIndex - (player.mIsSignIn ? 1 : 0);
-    return (count - 1) % std::max(StaticDataInterface::SignIn.GetCount(), 1) + 1;
+    return GameFunction::GetSignInDay(player.mSignInDayIndex - (player.mIsSignIn ? 1 : 0));
 }
 
 } // namespace

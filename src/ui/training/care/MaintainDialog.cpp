@@ -17,6 +17,7 @@
 #include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/player/Goods.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/training/care/CareSession.h"
@@ -41,7 +42,7 @@ REGISTER_CLASS(MaintainDialog)
 void MaintainDialog::Start() {
     mMoodImg->SetFillAmount(0);
     ShowTickets(mBaoYangJuanTxt, Constant::Ticket_Baoyang);
-    mAdsIconObj->SetActive(!HoldsTicket(Constant::Ticket_Baoyang));
+    mAdsIconObj->SetActive(GameFunction::GetExtraPayment(PaidExtra::CareSkip) != ExtraPayment::Ticket);
     if (!Plan())
         return;
     ShowStrip();
@@ -213,11 +214,9 @@ void MaintainDialog::Skip() {
         ApiHelper::AddHorseHoofExp(GetRemainExp());
         OpenCard(price);
     };
-    if (HoldsTicket(Constant::Ticket_Baoyang))
-        return Care(true, [skipped](std::int64_t price) {
-            ApiHelper::UpdateProps(Constant::Ticket_Baoyang, -1);
-            skipped(price);
-        });
+    // The care takes the ticket itself.
+    if (GameFunction::GetExtraPayment(PaidExtra::CareSkip) == ExtraPayment::Ticket)
+        return Care(true, skipped);
     GameFunction::ShowRewardAd(DataConstant::AdPosition_MaintainDialogFinished,
                                WhileAlive([this, skipped] { Care(true, skipped); }));
 }

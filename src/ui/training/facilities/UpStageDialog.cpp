@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
@@ -8,25 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "model/player/Unlocks.h"
+#include "model/training/Training.h"
 #include "ui/training/facilities/FacilityDisplay.h"
 #include "widgets/Prices.h"
 
 namespace paddock {
-
-namespace {
-
-/// Whether every building that is unlocked and built has reached this level.
-bool HaveAllCaughtUp(int level) {
-    return std::ranges::none_of(kBuildingTypes, [level](BuildingType type) {
-        const int own = FacilityLevel(type);
-        return own > 0 && own < level && GameFunction::IsUnLockBuilding(type);
-    });
-}
-
-} // namespace
 
 /// Sets a building's stage beside its next, and sells the advance once the other buildings have caught up.
 /// Parameters: "id" (`BuildingType`) and, optionally, "RefreshCallBack", which is given the type after an advance.
@@ -49,7 +34,7 @@ class UpStageDialog final : public BaseDialog {
         ShowFacilityLevel(*next, {mNewStageIcon, mNewNameTxt, mNewExpTxt, mNewGoldTxt});
         ShowPrice(mNeedGoldTxt, present->UpGradeGold);
         mReaminUpStageTxt->SetText(fmt::format("已解锁的设施全达到{}级", mCurBuildingLv));
-        mReaminUpStageTxt->GetNode().SetActive(!HaveAllCaughtUp(mCurBuildingLv));
+        mReaminUpStageTxt->GetNode().SetActive(!GameFunction::IsAllBuildingReachLevel(mCurBuildingLv));
     }
 
     void ButtonClick(std::string_view name) {
@@ -60,11 +45,8 @@ class UpStageDialog final : public BaseDialog {
             Advance();
     }
 
+    /// The command refuses, with its tip, while another building lags behind.
     void Advance() {
-        if (!HaveAllCaughtUp(mCurBuildingLv)) {
-            DialogManager::ShowTip("不满足升阶条件");
-            return;
-        }
         const auto advanced = [this] {
             if (mToRefreshOther)
                 mToRefreshOther(mCurTrainbuildType);

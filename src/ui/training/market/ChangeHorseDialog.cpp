@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
 #include "model/market/Market.h"
+#include "model/player/PaidExtras.h"
+#include "model/screens/Navigation.h"
 #include "widgets/Tickets.h"
 
 namespace paddock {
@@ -17,9 +17,7 @@ public:
     void ButtonClick(std::string_view name);
 
 private:
-    /// Below 1 there is no limit.
-    static int DailyAdverts() { return StaticDataInterface::Configs.GetIntDataById("XiangMaChangeAdsMaxTimes"); }
-    static int AdvertsLeft() { return DailyAdverts() - UserModel::Instance().mXiangMaChangeAdsTimes; }
+    static constexpr PaidExtra kExtra = PaidExtra::BatchChange;
 
     void Start() override;
     void Pay();
@@ -34,11 +32,11 @@ private:
 };
 
 void ChangeHorseDialog::Start() {
-    const bool needsAdvert = !HoldsTicket(Constant::Ticket_Huanyipi);
+    const bool needsAdvert = GameFunction::GetExtraPayment(kExtra) != ExtraPayment::Ticket;
     ShowTickets(mTicketCountTxt, Constant::Ticket_Huanyipi);
     mAdsObj->SetActive(needsAdvert);
-    mAdsTimes->SetText(fmt::format("剩余次数:{}", AdvertsLeft()));
-    mAdsTimes->GetNode().Parent()->SetActive(needsAdvert && DailyAdverts() > 0);
+    mAdsTimes->SetText(fmt::format("剩余次数:{}", GameFunction::GetExtraAdvertsLeft(kExtra)));
+    mAdsTimes->GetNode().Parent()->SetActive(needsAdvert && GameFunction::GetExtraAdvertLimit(kExtra) > 0);
 
     const auto courseID = GetParameter<std::string>("horseRoomID", {});
     mGodTip->SetActive(!courseID.empty() && GameFunction::HorseRoomIsHasGod(courseID, SpeciesKind::kDivine));
@@ -52,16 +50,19 @@ void ChangeHorseDialog::ButtonClick(std::string_view name) {
         Close();
 }
 
+/// The change takes the ticket itself.
 void ChangeHorseDialog::Pay() {
-    const bool isAds = !HoldsTicket(Constant::Ticket_Huanyipi);
-    if (isAds && DailyAdverts() > 0 && AdvertsLeft() <= 0)
-        return DialogManager::AddTipDialog("当日次数已用完");
-    const auto change = [this, isAds] {
+    const ExtraPayment payment = GameFunction::GetExtraPayment(kExtra);
+    if (payment == ExtraPayment::None)
+        return DialogManager::AddTipDialog(GameFunction::CanPayExtra(kExtra, true).tip);
+    const auto change = [this, isAds = payment == ExtraPayment::Advert] {
         if (const auto callBack = GetParameter<std::function<void(bool)>>("callBack"))
             callBack(isAds);
         Close();
     };
-    PayWithTicketOrAdvert(Constant::Ticket_Huanyipi, "horse_mfzs", WhileAlive(change));
+    if (payment == ExtraPayment::Advert)
+        return GameFunction::ShowRewardAd("horse_mfzs", WhileAlive(change));
+    change();
 }
 
 REGISTER_CLASS(ChangeHorseDialog)

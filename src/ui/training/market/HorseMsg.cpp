@@ -12,7 +12,9 @@
 #include "model/horses/Aptitude.h"
 #include "model/market/Market.h"
 #include "model/market/MarketVisit.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
+#include "model/screens/Navigation.h"
 #include "widgets/Progress.h"
 #include "widgets/Tickets.h"
 
@@ -50,7 +52,7 @@ void HorseMsg::Refresh() {
     }
 
     const bool isFree = FreeEvaluations() > 0;
-    const bool hasTicket = HoldsTicket(Constant::Ticket_Pinggu);
+    const bool hasTicket = GameFunction::GetExtraPayment(PaidExtra::Assessment) == ExtraPayment::Ticket;
     ShowTickets(mPingGuTxt, Constant::Ticket_Pinggu);
     mAssessmentTxt->GetNode().Parent()->SetActive(isFree);
     mPingGuTxt->GetNode().Parent()->SetActive(!isFree && hasTicket);
@@ -80,10 +82,10 @@ void HorseMsg::CtrAttribute(bool showAll) {
 void HorseMsg::ButtonClick() {
     if (IsAllShow())
         DialogManager::AddTipDialog("当前马匹已经评估完成");
-    else if (FreeEvaluations() > 0)
-        EndPingGu();
+    else if (FreeEvaluations() > 0 || GameFunction::GetExtraPayment(PaidExtra::Assessment) == ExtraPayment::Ticket)
+        EndPingGu(); // The command takes the ticket itself.
     else
-        PayWithTicketOrAdvert(Constant::Ticket_Pinggu, "add_times_mfzs", WhileAlive([this] { EndPingGu(); }));
+        GameFunction::ShowRewardAd("add_times_mfzs", WhileAlive([this] { EndPingGu(); }));
 }
 
 void HorseMsg::EndPingGu() {

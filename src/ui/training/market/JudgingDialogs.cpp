@@ -4,6 +4,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "model/player/PaidExtras.h"
+#include "model/screens/Navigation.h"
 #include "widgets/Tickets.h"
 
 namespace paddock {
@@ -17,6 +19,8 @@ public:
 private:
     void Start() override;
     void Reveal();
+    /// The reveal takes the ticket itself; without one, an advert comes first.
+    void PayMirror();
     std::string AdvertPosition() const { return GetParameter<std::string>("adsPos", {}); }
 
     Ref<Node> mAdsObj;
@@ -43,7 +47,13 @@ void MirrunLookHorseDialog::ButtonClick(std::string_view name) {
     if (AdvertPosition().empty())
         Reveal();
     else
-        PayWithTicketOrAdvert(Constant::Ticket_Mirrun, AdvertPosition(), WhileAlive([this] { Reveal(); }));
+        PayMirror();
+}
+
+void MirrunLookHorseDialog::PayMirror() {
+    if (GameFunction::GetExtraPayment(PaidExtra::Mirror) == ExtraPayment::Ticket)
+        return Reveal();
+    GameFunction::ShowRewardAd(AdvertPosition(), WhileAlive([this] { Reveal(); }));
 }
 
 void MirrunLookHorseDialog::Reveal() {

@@ -80,12 +80,6 @@ void XiangMaDialog::Start() {
     if (!dealHorseInfo || !course)
         return Close();
     mAllAskCount = GameFunction::GetAssessmentAskTimes(UserModel::Instance().mAccountLevel);
-    mMinAskCount = course->HorseAskAboutMin;
-    // A purchase taken up again after the mirror has been used stays as the mirror left it.
-    if (dealHorseInfo->isLookAll) {
-        mIsFinished = true;
-        mMinAskCount = std::min(mMinAskCount, dealHorseInfo->checkTimes);
-    }
 
     FlashMask();
     ShowCourseScenery(mSceneryImg, horseRoomId);
@@ -125,24 +119,17 @@ Task<> XiangMaDialog::BringHorse() {
 }
 
 void XiangMaDialog::ReplayFoundMarks() {
-    std::int64_t price = dealHorseInfo->initPrice;
-    for (int turn = 1; turn <= std::ssize(mInjuryItems); ++turn) {
-        for (const auto& [id, mark] : dealHorseInfo->scarInfos) {
-            if (mark->clickIndex != turn)
-                continue;
-            price += ToInt<std::int64_t>(mark->fallPrice * static_cast<float>(dealHorseInfo->initPrice));
-            mCurveWidgetCtrl->AddPoint(static_cast<float>(price), static_cast<int>(mark->scarType), 0,
-                                       [this, spot = SpotOf(*mark)] { RecordMark(spot, false); });
-        }
-    }
+    for (const auto& [mark, price] : GameFunction::GetDealPriceCurve(*dealHorseInfo))
+        mCurveWidgetCtrl->AddPoint(static_cast<float>(price), static_cast<int>(mark->scarType), 0,
+                                   [this, spot = SpotOf(*mark)] { RecordMark(spot, false); });
 }
 
 void XiangMaDialog::RefreshButtons() {
-    const int questionsLeft = mIsFinished ? 0 : std::max(mAllAskCount - dealHorseInfo->checkTimes, 0);
+    const int questionsLeft = GameFunction::GetDealQuestionsLeft(*dealHorseInfo);
     ShowCount(mAskAllCountTxt, questionsLeft, mAllAskCount);
     mAskBtnBgImg->SetSprite(mBgSprite.at(questionsLeft > 0 ? 1 : 0));
 
-    const int questionsDue = mMinAskCount - dealHorseInfo->checkTimes;
+    const int questionsDue = GameFunction::GetDealQuestionsDue(horseRoomId, *dealHorseInfo);
     mMinAskCountTxt->SetNumber(questionsDue);
     mRemainObj->SetActive(questionsDue > 0);
     mBuyBgImg->SetSprite(questionsDue > 0 ? mBgSprite.at(0) : mLightBuyBgSprite);
@@ -226,10 +213,9 @@ void XiangMaDialog::ClickScarCallBack(const std::string& spot) {
 }
 
 void XiangMaDialog::Ask() {
-    if (mIsFinished)
-        return DialogManager::AddTipDialog("已经发现所有痕迹");
-    if (dealHorseInfo->checkTimes >= mAllAskCount)
-        return DialogManager::AddTipDialog("达到最大询问次数");
+    // The answer comes after the bubble's flight, so the screen asks first what the command would say.
+    if (const Verdict verdict = GameFunction::CanCheckDealHorse(*dealHorseInfo); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     if (!mXiangMaWidgetCtrl || mXiangMaWidgetCtrl->GetShowHorse().TraceName().empty())
         return DialogManager::AddTipDialog("请选择要询问的位置");
     mAskPanel->Init([this](const std::string& spot, ScarType type) { HearAnswer(spot, type); });
@@ -290,34 +276,23 @@ void XiangMaDialog::OfferLookAll() {
     DialogManager::CreateDialog(Constant::MirrunLookHorseDialog, {{"callBack", reveal}, {"adsPos", advertPosition}});
 }
 
+// The mirror finds its marks all at once and ahead of the show, so that a player who quits during it keeps what was
+// paid for; the show then goes through what it found.
 void XiangMaDialog::LookAllRefresh() {
-    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID);
+    const int foundBefore = dealHorseInfo->checkTimes;
+    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID, mGuideIndex);
     ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
-    std::vector<Finding> findings = FindHiddenMarks();
+    std::vector<DealPricePoint> findings = GameFunction::GetDealPriceCurve(*dealHorseInfo);
+    std::erase_if(findings, [&](const DealPricePoint& point) { return point.mark->clickIndex <= foundBefore; });
 
     mXiangMaWidgetCtrl->GetShowHorse().HideAllMask();
     mXiangMaWidgetCtrl->GetShowHorse().CancleChoose();
     mAskPanel->Hide();
-    mIsFinished = true;
-    mMinAskCount = dealHorseInfo->checkTimes;
     RefreshButtons();
     Run(RevealMarks(std::move(findings)));
 }
 
-// All at once and ahead of the show, so that a player who quits during it keeps what was paid for.
-std::vector<XiangMaDialog::Finding> XiangMaDialog::FindHiddenMarks() {
-    const size_t freeRows = mInjuryItems.size() - mAttributeIndex;
-    std::vector<Finding> findings;
-    for (const ScarPtr& mark : dealHorseInfo->scarInfos.Values()) {
-        if (mark->clickIndex == 0 && mark->scarType != ScarType::UpPrice && findings.size() < freeRows) {
-            CheckMark(SpotOf(*mark));
-            findings.push_back({mark, dealHorseInfo->dealPrice});
-        }
-    }
-    return findings;
-}
-
-Task<> XiangMaDialog::RevealMarks(std::vector<Finding> findings) {
+Task<> XiangMaDialog::RevealMarks(std::vector<DealPricePoint> findings) {
     SetBusy(true);
     for (const auto& [mark, price] : findings) {
         if (mark != findings.front().mark)
@@ -335,11 +310,10 @@ Task<> XiangMaDialog::RevealMarks(std::vector<Finding> findings) {
 // Buying
 
 void XiangMaDialog::Buy() {
-    if (dealHorseInfo->checkTimes < mMinAskCount)
-        return DialogManager::AddTipDialog("未达到最少询问次数");
-    const std::int64_t missing = dealHorseInfo->dealPrice - PlayerGold();
-    if (missing <= 0)
+    // Short of nothing but gold, the horse waits for the offer of gold; any other refusal is the command's to tip.
+    if (GameFunction::CanEndDealHorse(dealHorseInfo).code != ResultCode::kGoldShort)
         return EndDeal();
+    const std::int64_t missing = dealHorseInfo->dealPrice - PlayerGold();
     const std::function<void()> leave = WhileAlive([this] { Close(); });
     const std::function<void()> topUp = WhileAlive([this] { TopUpAndBuy(); });
     DialogManager::CreateDialog(Constant::AdsAddGoldDialog, {{"gold", missing}, {"exit", leave}, {"confirm", topUp}});
@@ -367,7 +341,7 @@ void XiangMaDialog::EndDeal() {
 void XiangMaDialog::GuideTheIdle() {
     if (!mIsFirstGuide)
         return;
-    const bool hasWorkLeft = dealHorseInfo->checkTimes < mMinAskCount;
+    const bool hasWorkLeft = GameFunction::GetDealQuestionsDue(horseRoomId, *dealHorseInfo) > 0;
     const bool isFree = !mMask2Obj->IsActive() && !mSwitchAction.IsActive() && !Guide::Instance().IsGuiding();
     const bool needsHelp = mIsAsking || Clock::Get().Time() - lasterTime > maxTimeOffset;
     if (!hasWorkLeft || !isFree || !needsHelp)

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/render/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "model/market/Market.h"
 #include "ui/training/market/MarketLooks.h"
 #include "widgets/HorseDisplay.h"
 
@@ -26,12 +27,6 @@ public:
     void StartGuideEvent(std::string_view event);
 
 private:
-    /// A mark that the reveal has found, and the price that it left.
-    struct Finding {
-        ScarPtr mark;
-        std::int64_t price = 0;
-    };
-
     void Start() override;
     void ShowHorseFigures();
     Task<> BringHorse();
@@ -52,8 +47,7 @@ private:
 
     void OfferLookAll();
     void LookAllRefresh();
-    std::vector<Finding> FindHiddenMarks();
-    Task<> RevealMarks(std::vector<Finding> findings);
+    Task<> RevealMarks(std::vector<DealPricePoint> findings);
 
     void Buy();
     void TopUpAndBuy();
@@ -108,11 +102,8 @@ private:
     Sequence mSwitchAction;
     size_t mAttributeIndex = 0;
     int mAllAskCount = 0;
-    int mMinAskCount = 0;
     int mGuideIndex = 0;
     double lasterTime = 0;
-    /// The reveal has been paid for, which ends the questions.
-    bool mIsFinished = false;
     bool mIsFirstGuide = false;
     /// From the tap on a spot until its answer is on the bill.
     bool mIsAsking = false;

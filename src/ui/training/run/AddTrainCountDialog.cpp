@@ -1,12 +1,11 @@
 #include <fmt/format.h>
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "widgets/Tickets.h"
@@ -26,31 +25,33 @@ public:
     }
 
 private:
-    /// Below 1 there is no limit.
-    static int DailyAdverts() { return StaticDataInterface::Configs.GetIntDataById("AdsTrainCount"); }
-    static int AdvertsLeft() { return DailyAdverts() - UserModel::Instance().mTrainAdsAddTimes; }
+    static constexpr PaidExtra kExtra = PaidExtra::TrainRun;
 
     void Start() override {
-        const bool hasTicket = HoldsTicket(Constant::Ticket_Xunlian);
+        const bool hasTicket = GameFunction::GetExtraPayment(kExtra) == ExtraPayment::Ticket;
         mAdsObj->SetActive(!hasTicket);
         ShowTickets(mTicketCountTxt, Constant::Ticket_Xunlian);
-        mAdsTimes->SetText(fmt::format("剩余次数:{}", AdvertsLeft()));
-        mAdsTimes->GetNode().Parent()->SetActive(!hasTicket && DailyAdverts() > 0);
+        mAdsTimes->SetText(fmt::format("剩余次数:{}", GameFunction::GetExtraAdvertsLeft(kExtra)));
+        mAdsTimes->GetNode().Parent()->SetActive(!hasTicket && GameFunction::GetExtraAdvertLimit(kExtra) > 0);
     }
 
+    /// The run takes the ticket itself.
     void AddRun() {
-        if (HoldsTicket(Constant::Ticket_Xunlian))
-            Finish(false);
-        else if (DailyAdverts() < 1 || AdvertsLeft() > 0)
-            GameFunction::ShowRewardAd(DataConstant::AdPosition_Add_Train_Times, WhileAlive([this] { Finish(true); }));
-        else
-            DialogManager::AddTipDialog("今日次数已用完");
+        switch (GameFunction::GetExtraPayment(kExtra)) {
+        case ExtraPayment::Ticket:
+            return Finish(false);
+        case ExtraPayment::Advert:
+            return GameFunction::ShowRewardAd(DataConstant::AdPosition_Add_Train_Times,
+                                              WhileAlive([this] { Finish(true); }));
+        case ExtraPayment::None:
+            break;
+        }
+        DialogManager::AddTipDialog(GameFunction::CanPayExtra(kExtra, true).tip);
     }
 
     void Finish(bool isAds) {
-        const auto askForRun = GetParameter<std::function<bool(bool)>>("callBack");
-        if (askForRun && askForRun(isAds) && !isAds)
-            ApiHelper::UpdateProps(Constant::Ticket_Xunlian, -1);
+        if (const auto askForRun = GetParameter<std::function<bool(bool)>>("callBack"))
+            askForRun(isAds);
         Close();
     }
 

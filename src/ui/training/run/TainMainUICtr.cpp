@@ -13,6 +13,7 @@
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
+#include "model/training/TrainEvents.h"
 #include "model/training/Training.h"
 #include "model/training/TrainingPace.h"
 #include "services/ads/DataConstant.h"
@@ -39,11 +40,10 @@ void HoldSpeedUp(bool isHeld) {
 }
 
 void OpenFirstActiveEvent() {
-    UserModel& player = UserModel::Instance();
-    for (const auto& [eventUID, event] : player.mTrainEventInfos) {
+    for (const auto& [eventUID, event] : UserModel::Instance().mTrainEventInfos) {
         if (event->isActive) {
             DialogManager::CreateDialog(Constant::TrainEventDialog, {{"eventID", eventUID}});
-            return player.UpdateTrainEventInfoShow(eventUID);
+            return ApiHelper::UpdateTrainEventInfoShow(eventUID);
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "battle/BattleManager.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +13,7 @@
 #include "framework/overlays/ShowRewardComponent.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
-#include "model/player/Unlocks.h"
+#include "model/horses/RewardHorses.h"
 #include "model/screens/Navigation.h"
 #include "model/training/TrainEvents.h"
 #include "model/training/Training.h"
@@ -44,19 +43,6 @@ std::string WithHorseName(std::string story, std::string_view name) {
     for (size_t at = 0; (at = story.find(kMarker, at)) != story.npos; at += name.size())
         story.replace(at, kMarker.size(), name);
     return story;
-}
-
-bool IsVariantOnMarket() {
-    for (const Static_Racecourse_t* course : StaticDataInterface::RaceCourse.GetAllData()) {
-        if (!GameFunction::IsUnLockRacetrackFunction(course->ID))
-            break;
-        for (const std::string_view horseID : Split(course->HorseBreed, ';')) {
-            const Static_HorseType_t* species = horseID.empty() ? nullptr : SpeciesOf(horseID);
-            if (species && species->Heterogeneous == SpeciesKind::kVariant)
-                return true;
-        }
-    }
-    return false;
 }
 
 void OpenHorseCard(std::int64_t uid) {
@@ -114,7 +100,7 @@ public:
             OpenHorseCard(mTrainEventInfo->horseUID);
         } else if (name == "close") {
             Close();
-            Player().RefreshTrainEventModel(kStaysInBubble, false);
+            ApiHelper::RefreshTrainEventModel(kStaysInBubble, false);
         }
     }
 
@@ -172,12 +158,10 @@ private:
 
         switch (event.rewardType) {
         case TrainReward::kGold:
-            return ShowShares(event, static_cast<float>(GameFunction::GetBuildingGoldReward()));
         case TrainReward::kExp:
-            return ShowShares(event, GameFunction::GetTrainExpReward());
         case TrainReward::kBookCoins:
-            // The table lists this one reward the other way round.
-            return ShowAmounts(mTrainEventData->RewardValue2, mTrainEventData->RewardValue1);
+            return ShowAmounts(GameFunction::GetTrainEventReward(event, true),
+                               GameFunction::GetTrainEventReward(event, false));
         case TrainReward::kAptitude:
             return mCancleRewardValueTip->GetNode().Parent()->SetActive(event.cancleRewardCount > 0);
         case TrainReward::kAddTalent:
@@ -185,10 +169,6 @@ private:
         case TrainReward::kRemoveTalent:
             return mOkRewardValueTip->GetNode().Parent()->SetActive(false);
         }
-    }
-
-    void ShowShares(const TrainEventInfo& event, float unit) {
-        ShowAmounts(event.selectRewardCount * unit, event.cancleRewardCount * unit);
     }
 
     void ShowAmounts(float accepted, float declined) {
@@ -213,15 +193,16 @@ private:
         const int advertsLeft = StaticDataInterface::AdsCountReward.GetAdsCount(watched) - watched;
         mRemAdsCount->SetNumber(advertsLeft);
         mRemAdsCount->GetNode().Parent()->SetActive(advertsLeft > 0);
-        if (const Static_MainLevel_t* level = StaticDataInterface::MainLevel.GetMainLevel(Player().mAccountLevel)) {
-            const int quality = IsVariantOnMarket() ? static_cast<int>(QualityType::Q11) : level->AdCountHorseQuery;
+        // Without its level's row the adverts give no horse.
+        const bool hasPrize = StaticDataInterface::MainLevel.GetMainLevel(Player().mAccountLevel) != nullptr;
+        const int quality = hasPrize ? GameFunction::GetTainAdsRewardQuality() : 0;
+        mAdsHorseQuality->GetNode().SetActive(quality > 0);
+        if (quality > 0)
             ShowQualityBadge(mAdsHorseQuality, quality);
-        }
     }
 
     void AcceptAfterAdvert() {
-        ApiHelper::AddTrainAdsTimes(1, [](int, std::int64_t prizeUID) { OpenHorseCard(prizeUID); });
-        Player().UpdateTrainPoint(1);
+        ApiHelper::AddTrainPointByAds([](int, std::int64_t prizeUID) { OpenHorseCard(prizeUID); });
         Choose(kAcceptTrainEvent);
     }
 
@@ -236,7 +217,7 @@ private:
                 if (code == ResultCode::kDone && Player().FindHorse(horseUID))
                     ShowOutcome(isAccepted ? rewardType : 0, horseUID, talent, attribute, gain);
             });
-        Player().RefreshTrainEventModel(kMayPopUp, true);
+        ApiHelper::RefreshTrainEventModel(kMayPopUp, true);
         Close();
     }
 

@@ -25,21 +25,6 @@ REGISTER_CLASS(TrainHorseItem)
 
 namespace {
 
-struct Progress {
-    int level;
-    float exp;
-};
-
-Progress SpendOnLevels(const std::string& horseID, Progress progress) {
-    while (!GameFunction::HorseIsMaxLevel(progress.level)) {
-        const float cost = GameFunction::GetHorseUplevelExp(horseID, progress.level);
-        if (cost > progress.exp)
-            break;
-        progress = {progress.level + 1, progress.exp - cost};
-    }
-    return progress;
-}
-
 float GoldBonusPercent(std::int64_t uid) {
     return 100 * GameFunction::GetTrainOneHorseGoldPercent(uid);
 }
@@ -80,9 +65,9 @@ void TrainHorseItem::InitTrainFinish(std::int64_t uid, const Records& records, i
         mBeforeExp = horse->curExp;
     }
     const float gain = record ? GameFunction::GetTrainHorseExp(*record) * static_cast<float>(multiple) : 0;
-    const Progress after = SpendOnLevels(horse->ID, {mBeforeLv, mBeforeExp + gain});
+    const HorseExpGain after = GameFunction::GetHorseExpGain(horse->ID, mBeforeLv, mBeforeExp, gain);
     mAddGoldTxt->SetText(fmt::format("+{}%", FloorToInt(GoldBonusPercent(uid))));
-    mAddExpTxt->SetText("+" + GameFunction::GetScienceNumber(ToInt<std::int64_t>(gain)));
+    mAddExpTxt->SetText("+" + GameFunction::GetScienceNumber(ToInt<std::int64_t>(after.taken)));
     mAddLvTxt->SetText(fmt::format("+{}", after.level - mBeforeLv));
     mAddLvObj->SetActive(after.level > mBeforeLv);
     ShowProgress(*horse, after.level, after.exp);

@@ -1,0 +1,250 @@
+#include "framework/saving/SerializeHelper.h"
+#include "model/care/HoofCare.h"
+#include "model/market/Market.h"
+#include "model/meeting/Meeting.h"
+#include "model/player/Goods.h"
+#include "model/player/PaidExtras.h"
+#include "model/player/Unlocks.h"
+#include "model/training/Training.h"
+#include "support/FarmTest.h"
+
+#include <gmock/gmock.h>
+
+namespace paddock {
+namespace {
+
+using testing::ElementsAre;
+
+/// The commands refuse by themselves what their screens never offer, and change nothing when they do.
+class RefusalsTest : public FarmTest {
+protected:
+    static std::string Saved() { return SerializeHelper::BinarySerilizeToString(Player()); }
+
+    /// The command's answer, after checking that a refusal left the farm as it was and showed the tip.
+    template <class... Call>
+    int Refused(const std::string& tip, const Call&... call) {
+        const std::string before = Saved();
+        mSeen.tips.clear();
+        const int code = Ask(call...).code;
+        EXPECT_TRUE(Saved() == before);
+        EXPECT_EQ(mSeen.LastTip(), tip);
+        return code;
+    }
+
+    static void SetLevel(BuildingType type, int level) { Player().mTrainBuildInfos.At(type)->buildLevel = level; }
+
+    /// A horse of the first course, being judged, whose marks move the price by these shares in their order. It has
+    /// a mark more than the questions that may be asked.
+    DealHorsePtr Judged(std::vector<float> shares) const {
+        ApiHelper::EntryDealHouse(mCourse, 0);
+        const DealHorsePtr horse = Player().mDealRoomInfos.At(mCourse)->dealHorseInfos.at(0);
+        ApiHelper::StartDealHorse(mCourse, horse->UID);
+        horse->initPrice = horse->dealPrice = 1000;
+        for (const Static_HorseScar_t& row : Tables::HorseScar.GetRows()) {
+            if (std::ssize(horse->scarInfos) > GameFunction::GetAssessmentAskTimes(Player().mAccountLevel))
+                break;
+            if (!horse->scarInfos.Contains(row.ID) && Tables::HorseScar.GetDataByMod(row.Mod) == &row) {
+                auto mark = std::make_shared<HorseScarInfo>();
+                mark->scarID = row.ID;
+                horse->scarInfos.Set(row.ID, mark);
+            }
+        }
+        const std::vector<ScarPtr> marks = horse->scarInfos.Values();
+        for (size_t i = 0; i < marks.size(); ++i) {
+            marks[i]->scarType = ScarType::Light;
+            marks[i]->fallPrice = i < shares.size() ? shares[i] : 0;
+        }
+        return horse;
+    }
+
+    int AskAbout(const DealHorsePtr& horse, size_t mark) const {
+        const ScarPtr scar = horse->scarInfos.Values().at(mark);
+        return Ask(ApiHelper::CheckDealHorse, mCourse, horse->UID, Tables::HorseScar.GetDataByID(scar->scarID)->Mod,
+                   false)
+            .code;
+    }
+
+    std::string mCourse = Tables::RaceCourse.GetRows().front().ID;
+};
+
+TEST_F(RefusalsTest, ANewStageWaitsForEveryBuildingThatIsUnlockedAndBuilt) {
+    SetAccountLevel(Tables::MainLevel.GetMaxLevel());
+    SetGold(1'000'000'000);
+    const int type = static_cast<int>(BuildingType::Circle);
+    int last = 1;
+    while (Tables::BuildingLevel.GetBuild(type, last + 1)->Stage == Tables::BuildingLevel.GetBuild(type, 1)->Stage)
+        ++last;
+    for (const BuildingType other : kBuildingTypes)
+        SetLevel(other, 0);
+    SetLevel(BuildingType::Circle, last);
+    const BuildingType lagging = kBuildingTypes.back();
+    ASSERT_NE(lagging, BuildingType::Circle);
+
+    // Built, unlocked and one level short holds the stage back; not built, or raised to the level, does not.
+    for (const auto& [level, isHeldBack] : {std::pair{last - 1, true}, {0, false}, {last, false}}) {
+        SetLevel(BuildingType::Circle, last);
+        SetLevel(lagging, level);
+        EXPECT_EQ(GameFunction::IsAllBuildingReachLevel(last), !isHeldBack);
+        if (isHeldBack)
+            EXPECT_EQ(Refused("不满足升阶条件", ApiHelper::UpLevelTrain, BuildingType::Circle), 10);
+        else
+            EXPECT_EQ(Ask(ApiHelper::UpLevelTrain, BuildingType::Circle).code, 0) << level;
+    }
+    // A level within a stage never waits.
+    SetLevel(BuildingType::Circle, 1);
+    SetLevel(lagging, 0);
+    SetLevel(kBuildingTypes.at(1), 1);
+    EXPECT_TRUE(GameFunction::CanUpLevelTrain(BuildingType::Circle).IsDone());
+
+    while (Tables::BuildingLevel.GetBuild(type, last + 1))
+        ++last;
+    SetLevel(BuildingType::Circle, last);
+    EXPECT_EQ(Refused("已经是最大等级", ApiHelper::UpLevelTrain, BuildingType::Circle), 10);
+}
+
+TEST_F(RefusalsTest, AJudgedHorseTakesTheLevelsMostQuestionsAndItsCoursesFewest) {
+    SetGold(1'000'000);
+    const DealHorsePtr horse = Judged({});
+    const int most = GameFunction::GetAssessmentAskTimes(Player().mAccountLevel);
+    const int fewest = Tables::RaceCourse.GetSingleDataByID(mCourse)->HorseAskAboutMin;
+    ASSERT_TRUE(fewest > 1 && std::ssize(horse->scarInfos) > most);
+
+    EXPECT_EQ(Refused("未达到最少询问次数", ApiHelper::EndDealHorse, horse, 0), 10);
+    EXPECT_EQ(AskAbout(horse, 0), 0);
+    EXPECT_EQ(Refused("这里已经问过了", ApiHelper::CheckDealHorse, mCourse, horse->UID,
+                      Tables::HorseScar.GetDataByID(horse->scarInfos.Keys().at(0))->Mod, false),
+              10);
+    for (int mark = 1; mark < most; ++mark)
+        EXPECT_EQ(AskAbout(horse, static_cast<size_t>(mark)), 0);
+    EXPECT_EQ(GameFunction::GetDealQuestionsLeft(*horse), 0);
+    EXPECT_EQ(GameFunction::CanCheckDealHorse(*horse).tip, "达到最大询问次数");
+    const std::string next = Tables::HorseScar.GetDataByID(horse->scarInfos.Keys().at(most))->Mod;
+    EXPECT_EQ(Refused("达到最大询问次数", ApiHelper::CheckDealHorse, mCourse, horse->UID, next, false), 10);
+    EXPECT_EQ(horse->checkTimes, most);
+    EXPECT_EQ(GameFunction::GetDealQuestionsDue(mCourse, *horse), std::max(0, fewest - most));
+    EXPECT_TRUE(GameFunction::CanEndDealHorse(horse).IsDone());
+}
+
+TEST_F(RefusalsTest, TheMirrorFindsAllButWhatRaisesThePriceEndsTheQuestionsAndLetsTheHorseBeBought) {
+    SetGold(1'000'000);
+    const DealHorsePtr horse = Judged({});
+    horse->scarInfos.Values().back()->scarType = ScarType::UpPrice;
+    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID, 0).code, 0);
+    EXPECT_EQ(horse->checkTimes, std::ssize(horse->scarInfos) - 1);
+    EXPECT_EQ(horse->scarInfos.Values().back()->clickIndex, 0);
+    EXPECT_EQ(GameFunction::GetDealQuestionsDue(mCourse, *horse), 0);
+    EXPECT_EQ(AskAbout(horse, horse->scarInfos.size() - 1), 10);
+    EXPECT_EQ(mSeen.LastTip(), "已经发现所有痕迹");
+    EXPECT_EQ(Ask(ApiHelper::EndDealHorse, horse, 0).code, 0);
+}
+
+TEST_F(RefusalsTest, ThePriceCurveIsThePricePaidAndStopsAtNothing) {
+    const DealHorsePtr horse = Judged({-0.6f, -0.6f, 0.3f, -0.15f});
+    for (size_t mark = 0; mark < 4; ++mark)
+        AskAbout(horse, mark);
+    std::vector<std::int64_t> prices;
+    for (const DealPricePoint& point : GameFunction::GetDealPriceCurve(*horse))
+        prices.push_back(point.price);
+    // Summed without the floor the third would be 100 and the last -50.
+    EXPECT_THAT(prices, ElementsAre(400, 0, 300, 150));
+    EXPECT_EQ(horse->dealPrice, 150);
+}
+
+TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
+    ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+    SetGold(1'000'000'000);
+    for (const int multiple : {0, -1, 2, 4, 9, 11, 100})
+        EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true), 10) << multiple;
+    for (const int multiple : MeetingRace::kStakes) {
+        const std::int64_t gold = Gold();
+        Running().PickRunner(1);
+        Running().PickStake(multiple);
+        const std::int64_t promised = Running().GetHorseMeetingResultGold(true);
+        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true).code, 0);
+        EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple));
+        ApiHelper::EndHorseMeeting(true, false);
+        EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple) + promised) << multiple;
+    }
+}
+
+TEST_F(RefusalsTest, AnExtraTakesATicketWhileOneIsHeldAndElseAnAdvertWithinTheDay) {
+    using Buy = std::function<void(bool isAds, const CodeCallback&)>;
+    const Buy addRun = [](bool isAds, const CodeCallback& answer) { ApiHelper::AddTrainTimes(isAds, answer); };
+    const Buy changeBatch = [](bool isAds, const CodeCallback& answer) {
+        ApiHelper::ChangeDealHorse(0, isAds, answer);
+    };
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    struct Case {
+        PaidExtra extra;
+        Buy buy;
+        std::string limitID;
+        std::string usedUpTip;
+    };
+    for (const auto& [extra, buy, limitID, usedUpTip] :
+         {Case{PaidExtra::TrainRun, addRun, "AdsTrainCount", "今日次数已用完"},
+          Case{PaidExtra::BatchChange, changeBatch, "XiangMaChangeAdsMaxTimes", "当日次数已用完"}}) {
+        SCOPED_TRACE(limitID);
+        SetConfig(limitID, "1");
+        SetConfig("TrainMaxCount", "100");
+        const std::string ticket = GameFunction::GetExtraTicket(extra);
+        SetProp(ticket, 1);
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Ticket);
+        EXPECT_EQ(Refused("", buy, true), 10);
+        EXPECT_EQ(Ask(buy, false).code, 0);
+        EXPECT_EQ(Player().GetPropCount(ticket), 0);
+
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Advert);
+        EXPECT_EQ(Refused(Tables::Props.GetProps(ticket)->Name + "不足", buy, false), 10);
+        EXPECT_EQ(Ask(buy, true).code, 0);
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::None);
+        EXPECT_EQ(Refused(usedUpTip, buy, true), 10);
+        SetConfig(limitID, "0");
+        EXPECT_EQ(Ask(buy, true).code, 0);
+    }
+    // The tutorial's batch is given.
+    EXPECT_EQ(Ask(ApiHelper::ChangeDealHorse, 2, false).code, 0);
+}
+
+TEST_F(RefusalsTest, SkippedCareTakesATicketWhileOneIsHeld) {
+    const MyHorsePtr horse = GiveHorse();
+    for (const auto& [tickets, isAds, left] : {std::tuple{2, true, 1}, {0, true, 0}, {2, false, 2}}) {
+        SetProp(Constant::Ticket_Baoyang, tickets);
+        EXPECT_EQ(Ask(ApiHelper::MaintainHorse, horse->UID, isAds).code, 0);
+        EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Baoyang), left);
+    }
+}
+
+TEST_F(RefusalsTest, AnAssessmentPastTheFreeOnesTakesATicketWhileOneIsHeldAndAKnownHorseNone) {
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    const auto room = Player().mDealRoomInfos.At(mCourse);
+    room->allAssementIndex = 1;
+    SetProp(Constant::Ticket_Pinggu, 1);
+    for (const auto& [uid, left] : {std::pair{1, 1}, {2, 0}, {3, 0}}) {
+        EXPECT_EQ(Ask(ApiHelper::AssessmentHorseAll, mCourse, uid).code, 0);
+        EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Pinggu), left) << uid;
+    }
+    EXPECT_EQ(Refused("当前马匹已经评估完成", ApiHelper::AssessmentHorseAll, mCourse, 1), 10);
+}
+
+TEST_F(RefusalsTest, TheMirrorTakesATicketWhileOneIsHeldButInTheTutorial) {
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    SetProp(Constant::Ticket_Mirrun, 1);
+    for (const auto& [uid, guide, left] : {std::tuple{1, 2, 1}, {2, 0, 0}, {3, 0, 0}}) {
+        EXPECT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, uid, guide).code, 0);
+        EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Mirrun), left) << uid;
+    }
+}
+
+TEST_F(RefusalsTest, GoldForAnAdvertStopsAtTheDaysCount) {
+    SetConfig("AdsGoldMaxCount", "2");
+    SetGold(0);
+    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, 100).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, 100).code, 0);
+    EXPECT_EQ(GameFunction::CanAddGoldByAds().tip, "金币不足");
+    EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, 100), 10);
+    EXPECT_EQ(Gold(), 200);
+    EXPECT_EQ(Player().mPropIsNotEnoughTimes, 2);
+}
+
+} // namespace
+} // namespace paddock
