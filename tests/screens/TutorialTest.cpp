@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/Follow.h"
+#include "drive/Hints.h"
 #include "drive/Sight.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
@@ -148,6 +149,8 @@ TEST_P(TutorialGroup, TheGuidesWordsLeaveWhatTheyTalkAboutInSight) {
         if (const auto spoken = kSpokenOf.find(step); spoken != kSpokenOf.end())
             EXPECT_FALSE(Covers(tip, ScreenRectOf(pupil.GetDriver().Find(spoken->second))))
                 << step << " hides " << spoken->second;
+        // Nor any words of the screen, once it has settled under the step.
+        EXPECT_THAT(drive::TextsUnderHints(), testing::IsEmpty()) << step;
     });
 }
 
