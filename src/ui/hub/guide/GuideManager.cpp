@@ -33,6 +33,8 @@ constexpr float kTipStep = 40;
 /// What the words keep from the screen's top and bottom edges.
 constexpr float kTipMargin = 20;
 constexpr float kSightSeconds = 0.2f;
+/// Hiding a word of something else is so much worse than hiding one of the target's own.
+constexpr int kOthersWordsWeight = 10;
 /// How far the groom's face beside the words sways out of its place.
 constexpr float kFaceSway = 10;
 
@@ -87,7 +89,7 @@ void GuideManager::FrameTick() {
         FitTempArea(*mCurGuide);
         mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
     }
-    // Looked at again now and then, for a screen that is still settling under the step.
+    // Looked at again now and then, for a screen that settles under the step or words that drift under it.
     if (mIsShown && (mSinceKeptInSight += DeltaTime()) >= kSightSeconds) {
         mSinceKeptInSight = 0;
         KeepWordsInSight();
@@ -258,12 +260,14 @@ void GuideManager::KeepWordsInSight() {
         MoveTipClear(*item.mClickImage, screen);
 }
 
-// The hand may rest on the words of what it points at, but on no others.
+// The hand may rest on the words of what it points at where it can reach in no other way, but on no others.
 void GuideManager::TurnHandClear(const Node& target, const Node& screen) {
-    const std::vector<Rect> words = WordsShownBy(screen, &GetNode(), &target);
+    const std::vector<Rect> others = WordsShownBy(screen, &GetNode(), &target);
+    const std::vector<Rect> own = WordsShownBy(target, &GetNode());
     const std::function<int(const float&)> hidden = [&](const float& angle) {
         mGuideHand->TurnTo(angle);
-        return Hides(mGuideHand->GloveReach(), words);
+        const Rect glove = mGuideHand->GloveReach();
+        return kOthersWordsWeight * Hides(glove, others) + Hides(glove, own);
     };
     if (hidden(mHandAngle) == 0)
         return;
