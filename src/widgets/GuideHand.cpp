@@ -13,6 +13,8 @@ constexpr float kRestSeconds = 0.2f;
 constexpr float kDragSpeed = 1000;
 /// How much further out than at rest the glove swings as it taps.
 constexpr float kTapSwing = 14;
+/// How far the glove travels at most as it taps, whichever way the hand is turned.
+constexpr float kTapTravel = 30;
 
 } // namespace
 
@@ -56,6 +58,16 @@ void GuideHand::EndGuide() {
 void GuideHand::PointAt(Vec2 position) {
     GetNode().SetPosition({position, 0});
     KeepOnScreen();
+}
+
+void GuideHand::TurnTo(float angle) {
+    GetNode().SetAngle(angle);
+    KeepOnScreen();
+}
+
+Rect GuideHand::GloveReach() const {
+    const Rect glove = ScreenRectOf(*mGlove);
+    return {glove.min - kTapTravel, glove.max + kTapTravel};
 }
 
 void GuideHand::KeepOnScreen() {

@@ -21,6 +21,11 @@ public:
 
     /// Moves the fingertip without restarting anything.
     void PointAt(Vec2 position);
+    /// Turns the hand about its fingertip, without restarting anything.
+    void TurnTo(float angle);
+
+    /// Where the glove may be on the screen as it taps.
+    Rect GloveReach() const;
 
 private:
     void KeepOnScreen();

@@ -125,6 +125,22 @@ TEST_F(RefusalsTest, AJudgedHorseTakesTheLevelsMostQuestionsAndItsCoursesFewest)
     EXPECT_TRUE(GameFunction::CanEndDealHorse(horse).IsDone());
 }
 
+TEST_F(RefusalsTest, TheDealsGoldForAnAdvertIsWhatThePriceLacksAndOnlyWhenGoldIsAllThatItLacks) {
+    const DealHorsePtr horse = Judged({});
+    const auto gold = [] { return Player().GetPropCount(Constant::Gold_ID); };
+    SetGold(600);
+    ApiHelper::AddDealGoldByAds(horse);
+    EXPECT_EQ(gold(), 600) << "questions are still due";
+    for (int mark = 0; GameFunction::GetDealQuestionsDue(mCourse, *horse) > 0; ++mark)
+        ASSERT_EQ(AskAbout(horse, static_cast<size_t>(mark)), 0);
+    ApiHelper::AddDealGoldByAds(horse);
+    EXPECT_EQ(gold(), horse->dealPrice);
+    ApiHelper::AddDealGoldByAds(horse);
+    EXPECT_EQ(gold(), horse->dealPrice) << "nothing is lacking";
+    EXPECT_EQ(Ask(ApiHelper::EndDealHorse, horse, 0).code, 0);
+    EXPECT_EQ(gold(), 0);
+}
+
 TEST_F(RefusalsTest, TheMirrorFindsAllButWhatRaisesThePriceEndsTheQuestionsAndLetsTheHorseBeBought) {
     SetGold(1'000'000);
     const DealHorsePtr horse = Judged({});

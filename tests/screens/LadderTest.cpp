@@ -51,6 +51,9 @@ protected:
     }
 
     int TimesTipped(std::string_view tip) const { return static_cast<int>(std::ranges::count(mSeen.tips, tip)); }
+    int TimesAsked(std::string_view text) const {
+        return static_cast<int>(std::ranges::count(mSeen.boxes, text, &DialogRecorder::Box::text));
+    }
 
     static bool RivalsReady() {
         return std::ranges::all_of(LadderMatch::Current().mPvpPlayerInfos, [](const auto& seat) {
@@ -131,24 +134,27 @@ TEST_F(Ladder, TheRoomRunsOnUnderTheChooserSoAPlayerWhoComesBackLateStillRaces) 
     EXPECT_NE(chosen, first);
     EXPECT_TRUE(chosen == second->UID || chosen == mHorse->UID);
     Drive("absent StableDialog\ntap readyGame\nuntil NormalScore 120");
-    EXPECT_EQ(TimesTipped(kTimedOut), 0);
+    EXPECT_EQ(TimesAsked(kTimedOut), 0);
 }
 
 TEST_F(Ladder, TheCountdownEndsTheRoomOnceAndTakesTheChooserWithIt) {
     SearchIntoTheReadyRoom();
     const int tickets = Tickets();
     Drive("tap RaceHorse\nuntil Horse0\nwait 32\nuntil FindPlayer\nabsent StableDialog\nabsent PvpReadyDialog\nwait 3");
-    EXPECT_EQ(TimesTipped(kTimedOut), 1);
+    EXPECT_EQ(TimesAsked(kTimedOut), 1);
     EXPECT_EQ(TimesOpened(Constant::HorsePvpDialog), 2);
     EXPECT_EQ(Tickets(), tickets);
     EXPECT_TRUE(Player().mIsStartPvp);
 }
 
-// With no chooser open there is none to close, and nothing to log.
-TEST_F(Ladder, ARoomLeftAloneEndsWithItsCountdownAndNothingElse) {
+// With no chooser open there is none to close, and nothing to log. What happened is said in a box over the ladder's
+// home, and stays there, clear of the home's own words, until the player has read it.
+TEST_F(Ladder, ARoomLeftAloneEndsWithItsCountdownAndSaysSoUntilRead) {
     SearchIntoTheReadyRoom();
-    Drive("wait 32\nuntil FindPlayer\nabsent PvpReadyDialog\nwait 3");
-    EXPECT_EQ(TimesTipped(kTimedOut), 1);
+    Drive("wait 32\nuntil FindPlayer\nabsent PvpReadyDialog\nwait 10");
+    EXPECT_EQ(TimesAsked(kTimedOut), 1);
+    EXPECT_EQ(TimesTipped(kTimedOut), 0);
+    Drive(fmt::format("expect {}\ntap ok\nwait 0.5\nabsent {}\ntap FindPlayer", kTimedOut, kTimedOut));
 }
 
 // A journey from the racetrack page through a search, the ready room and a race to the result, and home again.

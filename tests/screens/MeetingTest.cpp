@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "drive/Hints.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PushButton.h"
@@ -62,6 +63,15 @@ TEST_F(MeetingTest, ABetIsRacedPaidByItsOddsAndTheHubReopensTheMeetingWithItsWai
     EXPECT_LT(Player().mHorseMeetingDownTime, Config("MeetingCD"));
     // Back goes to the racetrack page that the meeting was opened from.
     Drive("tap HorseMeetingDialog/Close\nwait 1.5\nexpect SaiMaDaHui\nexpect MaoXianPaiDui");
+}
+
+// The hints of the entry and of the bet point at what to tap and leave every odds and label to be read.
+TEST_F(MeetingTest, TheHintsLeaveTheOddsInSight) {
+    OpenFromTheRacetrack();
+    Drive("expect Start");
+    EXPECT_THAT(drive::TextsUnderHints(), testing::IsEmpty());
+    Drive("tap Start\nuntil StartGame\nwait 1\nexpect PickHint\nshot /tmp/meeting-bet-hint.png");
+    EXPECT_THAT(drive::TextsUnderHints(), testing::IsEmpty());
 }
 
 TEST_F(MeetingTest, TheResultPaysOnceWhicheverButtonsArrive) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/Follow.h"
+#include "drive/Hints.h"
 #include "drive/Sight.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
@@ -12,6 +13,9 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/market/Market.h"
+#include "scenes/race/BattleRaceHorseObjectData.h"
+#include "scenes/race/BattleRaceHorseObjectUnit.h"
+#include "scenes/race/RaceManager.h"
 #include "support/HubTest.h"
 #include "support/Thorough.h"
 #include "ui/hub/guide/GuideManager.h"
@@ -145,6 +149,8 @@ TEST_P(TutorialGroup, TheGuidesWordsLeaveWhatTheyTalkAboutInSight) {
         if (const auto spoken = kSpokenOf.find(step); spoken != kSpokenOf.end())
             EXPECT_FALSE(Covers(tip, ScreenRectOf(pupil.GetDriver().Find(spoken->second))))
                 << step << " hides " << spoken->second;
+        // Nor any words of the screen, once it has settled under the step.
+        EXPECT_THAT(drive::TextsUnderHints(), testing::IsEmpty()) << step;
     });
 }
 
@@ -267,6 +273,32 @@ TEST(Tutorial, AButtonOnTheTargetOpensNothingOverTheStep) {
     pupil.Follow();
     EXPECT_EQ(pupil.mGivenUp, 0);
     EXPECT_THAT(Pupil::Finished(), Contains(1));
+}
+
+float PlayersProgress() {
+    const Ref<BattleRaceHorseObjectUnit> view = RaceManager::Instance().mCurControllHorse;
+    return view ? view->mBattleRaceHorseObjectData->GetCurRaceProgress() : -1;
+}
+
+// The first race stands still while the lesson asks for a cheer, however long the player takes, and runs on after it.
+TEST(Tutorial, TheRaceWaitsForTheCheerThatTheLessonAsksFor) {
+    Pupil pupil;
+    pupil.Enter();
+    pupil.FollowTo("2_3");
+    pupil.Drive("until GuideTip 15\nuntil GuideHand 5\nwait 1");
+    const float asked = PlayersProgress();
+    ASSERT_GT(asked, 0);
+    pupil.Drive("wait 40\nexpect GuideTip\nexpect 快点助威，它听见了就会冲刺！");
+    EXPECT_EQ(Pupil::Step(), "2_3");
+    EXPECT_EQ(PlayersProgress(), asked);
+
+    pupil.Drive("tap ZhuWei\nwait 1");
+    EXPECT_NE(Pupil::Step(), "2_3");
+    EXPECT_TRUE(RaceManager::Instance().mCurControllHorse->mBattleRaceHorseObjectData->IsCheering());
+    EXPECT_GT(PlayersProgress(), asked);
+    pupil.Follow();
+    EXPECT_EQ(pupil.mGivenUp, 0);
+    EXPECT_THAT(Pupil::Finished(), Contains(2));
 }
 
 TEST(Tutorial, TheHandReachesInFromTheScreensRightEdge) {

@@ -1,6 +1,7 @@
 #include "drive/Follow.h"
 
 #include "drive/Driver.h"
+#include "drive/Hints.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
@@ -50,8 +51,12 @@ bool IsInsideAGroup() {
 
 bool FollowOnce(Driver& driver) {
     const std::optional<Vec2> point = Asked();
-    if (point)
+    if (point) {
+        // What the player is asked about must be there to read.
+        if (const std::vector<std::string> hidden = TextsUnderHints(); !hidden.empty())
+            throw StepFailure(fmt::format("{}", fmt::join(hidden, "; ")));
         driver.TapAt(FlipY(*point));
+    }
     driver.Wait(kGlanceSeconds);
     return point.has_value();
 }

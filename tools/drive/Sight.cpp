@@ -195,7 +195,13 @@ const Node* TouchableAbove(const Node& node) {
 }
 
 Ref<Node> CoverAt(const Node& node, Vec2 point) {
-    const Ref<Node> hit = FrontHitAt(point);
+    return CoverAt(node, point, [](const Node&) { return false; });
+}
+
+Ref<Node> CoverAt(const Node& node, Vec2 point, const std::function<bool(const Node&)>& seeThrough) {
+    const std::vector<Ref<Node>> hits = HitsAt(point);
+    const auto front = std::ranges::find_if(hits, [&](const Ref<Node>& hit) { return !seeThrough(*hit); });
+    const Ref<Node> hit = front == hits.end() ? nullptr : *front;
     if (!hit || hit->IsWithin(node))
         return nullptr;
     const Node* owner = TouchableAbove(node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ const Node* TouchableAbove(const Node& node);
 
 /// What would take a touch at a point before it got to the node, if anything.
 Ref<Node> CoverAt(const Node& node, Vec2 point);
+/// The same, as if what `seeThrough` picks out were not there.
+Ref<Node> CoverAt(const Node& node, Vec2 point, const std::function<bool(const Node&)>& seeThrough);
 
 /// Where a finger reaches the node: in the middle of its visible part, or failing that nearer its edges.
 Finding<Vec2> TouchPoint(const Node& node);

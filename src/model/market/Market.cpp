@@ -154,6 +154,12 @@ void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback&
     Succeed(callback, uid);
 }
 
+void AddDealGoldByAds(const DealHorsePtr& horseInfo) {
+    if (GameFunction::CanEndDealHorse(horseInfo).code != ResultCode::kGoldShort)
+        return;
+    UpdateProps(Constant::Gold_ID, horseInfo->dealPrice - Player().GetPropCount(Constant::Gold_ID), {}, false);
+}
+
 } // namespace ApiHelper
 
 namespace GameFunction {

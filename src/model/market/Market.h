@@ -34,6 +34,9 @@ void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int
 /// Buys a horse of the room last entered and answers its UID in the stable. Refuses until the course's fewest
 /// questions are asked, unless the mirror was used, and answers `kGoldShort` for gold short of the price.
 void EndDealHorse(DealHorsePtr horseInfo, int guidexIndex, const NumberCallback& callback = {});
+/// The gold that the price of a horse of the room last entered lacks, given for a watched advert. Nothing unless gold
+/// is all that `EndDealHorse` would refuse the horse for.
+void AddDealGoldByAds(const DealHorsePtr& horseInfo);
 
 } // namespace ApiHelper
 

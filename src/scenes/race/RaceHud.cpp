@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/TimeHelper.h"
+#include "model/player/Guide.h"
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/BattleRaceHorseObjectUnit.h"
 #include "scenes/race/RaceManager.h"
@@ -60,6 +61,7 @@ void RaceScene::UpdatePlayerData(float time) {
     mImagePlayerRaceLengthValue->SetFillAmount(progress);
     if (progress > kCheerLessonEnd)
         FinishCheerLesson();
+    HoldForCheerLesson(*runner);
 
     UpdateUniqueSkillButton(*runner, time);
     UpdateCheerPanel(*runner);
@@ -96,6 +98,14 @@ float RaceScene::PulseUniqueSkillGlow(float time) {
     if (mUniqueSkillCanUseValue > 1 || mUniqueSkillCanUseValue <= 0)
         mIsUniqueSkillGlowFalling = mUniqueSkillCanUseValue > 1;
     return Clamp01(mUniqueSkillCanUseValue);
+}
+
+void RaceScene::HoldForCheerLesson(const BattleRaceHorseObjectData& runner) {
+    const RaceManager& race = RaceManager::Instance();
+    const bool asks = race.mIsNeedClickCheer && Guide::Instance().IsGuiding() &&
+                      race.mCurRaceState == RaceState::RACING && runner.IsHaveCheerNum() && !runner.IsCheering();
+    if (asks != mCheerLessonHold.IsTaken())
+        mCheerLessonHold = asks ? ScenePause::Take() : ScenePause::Hold();
 }
 
 void RaceScene::UpdateCheerPanel(const BattleRaceHorseObjectData& runner) {

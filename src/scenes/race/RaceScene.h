@@ -101,6 +101,8 @@ private:
     void UpdatePositionSigns();
     void UpdateCheerPanel(const BattleRaceHorseObjectData& runner);
     void UpdateCrowd(const BattleRaceHorseObjectData& runner);
+    /// The race waits while the tutorial asks for a cheer that the player can give.
+    void HoldForCheerLesson(const BattleRaceHorseObjectData& runner);
 
     Ref<Node> mBackgroundRootObject;
     Ref<Trackside> mTrackside;
@@ -146,6 +148,7 @@ private:
     Ref<Image> mImageZhuWeiTimer;
     Ref<Node> mZhuWeiSkeletonGraphicObject;
     int mCurCheerIntegerTimer = 0;
+    ScenePause::Hold mCheerLessonHold;
 
     Ref<Node> mUniqueSkillObject;
     Ref<Image> mUniqueSkillCdValue;

@@ -219,7 +219,8 @@ private:
         mIsTimedOut = true;
         if (DialogManager::IsDialogExist(Constant::StableDialog))
             DialogManager::DestroyDialog(Constant::StableDialog);
-        DialogManager::AddTipDialog("倒计时结束未进行准备强制退出");
+        // Said in a box over the ladder's home, which stays until the player has read it.
+        DialogManager::AddPopDialog("倒计时结束未进行准备强制退出");
         DialogManager::CreateDialog(Constant::HorsePvpDialog);
         Close();
     }

@@ -15,6 +15,7 @@
 #include "model/player/Unlocks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/hub/guide/GuidanceCut.h"
+#include "ui/hub/guide/GuidePlacement.h"
 #include "ui/hub/guide/GuideSpeech.h"
 #include "ui/hub/guide/SoftGuide.h"
 #include "widgets/GuideHand.h"
@@ -25,6 +26,17 @@ namespace {
 constexpr float kTriggerSeconds = 0.1f;
 constexpr float kTipHeightShare = 0.3f;
 constexpr float kDragTolerance = 200;
+/// The ways the hand may reach in to a target, tried after the step's own.
+constexpr float kHandAngles[] = {0, 100, 190, 280, 45, 145, 235, 325};
+/// The steps by which the words move up or down from the step's place until they hide nothing.
+constexpr float kTipStep = 40;
+/// What the words keep from the screen's top and bottom edges.
+constexpr float kTipMargin = 20;
+constexpr float kSightSeconds = 0.2f;
+/// Hiding a word of something else is so much worse than hiding one of the target's own.
+constexpr int kOthersWordsWeight = 10;
+/// How far the groom's face beside the words sways out of its place.
+constexpr float kFaceSway = 10;
 
 /// Longer than any scene switch, screen's entrance or walk to the starting gate.
 constexpr float kPatienceSeconds = 10;
@@ -76,6 +88,11 @@ void GuideManager::FrameTick() {
     if (mIsShown && mCurGuide->mGuideType == GuideType::Click && mCurGuide->mClickImage) {
         FitTempArea(*mCurGuide);
         mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
+    }
+    // Looked at again now and then, for a screen that settles under the step or words that drift under it.
+    if (mIsShown && (mSinceKeptInSight += DeltaTime()) >= kSightSeconds) {
+        mSinceKeptInSight = 0;
+        KeepWordsInSight();
     }
     mStalledSeconds = IsStalled() ? mStalledSeconds + DeltaTime() : 0;
     if (mStalledSeconds > 0 && mCurGuide && mCurGuide->mMayLapse)
@@ -180,11 +197,15 @@ void GuideManager::ExecGuid() {
     const std::string& tip = item.GuideData()->Tip;
     if (item.mGuideType == GuideType::Dialogue)
         return mDialogueGuideCtrl->Init(tip, TipPosition(), item.mIsMaskBlack);
-    mTipCtrl->Init(tip, TipPosition());
+    mTipHeight = TipPosition().y;
+    mTipCtrl->Init(tip, {0, mTipHeight});
+    mHandAngle = static_cast<float>(item.mHandAngle);
+    mSinceKeptInSight = 0;
     if (item.mGuideType == GuideType::Click)
         ShowClick();
     else if (item.mGuideType == GuideType::Draw)
         ShowDraw();
+    KeepWordsInSight();
 }
 
 void GuideManager::ShowClick() {
@@ -225,6 +246,64 @@ Vec2 GuideManager::TipPosition() const {
     const GuidePosition place = mCurGuide->mGuideTipsPosition;
     const int side = (place == GuidePosition::Top) - (place == GuidePosition::Bottom);
     return {0, kTipHeightShare * GetNode().Size().y * static_cast<float>(side)};
+}
+
+// Each stays where it is for as long as it hides nothing, so that neither jumps about as the screen settles.
+void GuideManager::KeepWordsInSight() {
+    const GuideItem& item = *mCurGuide;
+    if (!item.mClickImage || item.mGuideType == GuideType::Dialogue)
+        return;
+    const Node& screen = WholeScreenOf(*item.mClickImage);
+    if (item.mGuideType == GuideType::Click && mGuideHand->GetNode().IsShown())
+        TurnHandClear(*item.mClickImage, screen);
+    if (mTipCtrl->IsVailed())
+        MoveTipClear(*item.mClickImage, screen);
+}
+
+// The hand may rest on the words of what it points at where it can reach in no other way, but on no others.
+void GuideManager::TurnHandClear(const Node& target, const Node& screen) {
+    const std::vector<Rect> others = WordsShownBy(screen, &GetNode(), &target);
+    const std::vector<Rect> own = WordsShownBy(target, &GetNode());
+    const std::function<int(const float&)> hidden = [&](const float& angle) {
+        mGuideHand->TurnTo(angle);
+        const Rect glove = mGuideHand->GloveReach();
+        return kOthersWordsWeight * Hides(glove, others) + Hides(glove, own);
+    };
+    if (hidden(mHandAngle) == 0)
+        return;
+    std::vector<float> angles{static_cast<float>(mCurGuide->mHandAngle)};
+    angles.insert(angles.end(), std::begin(kHandAngles), std::end(kHandAngles));
+    mHandAngle = LeastHiding<float>(angles, hidden);
+    mGuideHand->TurnTo(mHandAngle);
+}
+
+// Nearest the step's own place, the words hide neither what they talk about, nor the hand, nor the screen's words.
+void GuideManager::MoveTipClear(const Node& target, const Node& screen) {
+    std::vector<Rect> words = WordsShownBy(screen, &GetNode());
+    if (mGuideHand->GetNode().IsShown())
+        words.push_back(mGuideHand->GloveReach());
+    Node& tip = mTipCtrl->GetNode();
+    const Rect targetRect = ScreenRectOf(target);
+    const std::function<int(const float&)> hidden = [&](const float& height) {
+        tip.SetLocalPosition({0, height, 0});
+        Rect covered = ScreenRectOf(tip);
+        for (const auto& part : tip.Children())
+            covered = covered.Including(ScreenRectOf(*part).min).Including(ScreenRectOf(*part).max);
+        return Hides({covered.min - kFaceSway, covered.max + kFaceSway}, words, targetRect);
+    };
+    if (hidden(mTipHeight) == 0)
+        return;
+    const float preferred = TipPosition().y;
+    const float highest = GetNode().Size().y / 2 - tip.Size().y / 2 - kTipMargin;
+    std::vector<float> heights{preferred};
+    for (float away = kTipStep; away <= 2 * highest; away += kTipStep) {
+        for (const float height : {preferred + away, preferred - away}) {
+            if (std::abs(height) <= highest)
+                heights.push_back(height);
+        }
+    }
+    mTipHeight = LeastHiding<float>(heights, hidden);
+    tip.SetLocalPosition({0, mTipHeight, 0});
 }
 
 void GuideManager::DialogClickEvent() {

@@ -58,6 +58,10 @@ private:
     void ShowDraw();
     void FrameTarget(bool darken);
     Vec2 TipPosition() const;
+    /// Moves the hand and the words of a step that points at something where they hide the least of its screen.
+    void KeepWordsInSight();
+    void TurnHandClear(const Node& target, const Node& screen);
+    void MoveTipClear(const Node& target, const Node& screen);
     void ClickEvent();
     void EndDragEvent(const PointerEvent& event);
     void CurGuideFinished();
@@ -81,6 +85,9 @@ private:
     std::optional<GuideItem> mCurGuide;
     Ref<Node> mScreen;
     bool mIsShown = false;
+    float mHandAngle = 0;
+    float mTipHeight = 0;
+    float mSinceKeptInSight = 0;
     GuideCommand mGuideTriggerCommand = GuideCommand::None;
     bool mIsMaskTouch = false;
     GuideReleaseOperationType mGuideReleaseOperationType = GuideReleaseOperationType::None;

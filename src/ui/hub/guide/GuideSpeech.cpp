@@ -11,6 +11,8 @@ namespace {
 constexpr float kBackdropAlpha = 0.5f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kCloseDelay = 0.05f;
+/// Above and below the tip's lines, within its bubble.
+constexpr float kTipPadding = 56;
 
 template <class Fading>
 Tween FadeAndHide(Fading& fading, Node& node) {
@@ -46,6 +48,14 @@ void TipCtrl::Init(std::string_view text, Vec2 position) {
     if (!mIsVailed)
         return;
     mText->SetText(text);
+    // The bubble is no taller than its words, so that it hides as little of the screen as it can.
+    if (mFullHeight == 0)
+        mFullHeight = GetNode().Size().y;
+    const float height = std::min(mText->PreferredSize().y + kTipPadding, mFullHeight);
+    GetNode().SetSize({GetNode().Size().x, height});
+    mFace->SetScale(height / mFullHeight);
+    // Where it is placed next is measured at once.
+    Arranger::SettleAll();
     GetNode().SetLocalPosition({position, 0});
     mTween = TweenFade(*mBg, 1, kFadeSeconds);
 }

@@ -40,10 +40,13 @@ public:
 private:
     Ref<Text> mText;
     Ref<Group> mBg;
+    Ref<Node> mFace;
     Tween mTween;
     bool mIsVailed = false;
+    /// The bubble's height as it is made, which is enough for the longest words.
+    float mFullHeight = 0;
 
-    DESCRIBE(TipCtrl, Component, mText, mBg)
+    DESCRIBE(TipCtrl, Component, mText, mBg, mFace)
 };
 
 } // namespace paddock

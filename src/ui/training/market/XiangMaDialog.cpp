@@ -320,8 +320,7 @@ void XiangMaDialog::Buy() {
 }
 
 void XiangMaDialog::TopUpAndBuy() {
-    if (const std::int64_t missing = dealHorseInfo->dealPrice - PlayerGold(); missing > 0)
-        ApiHelper::UpdateProps(Constant::Gold_ID, missing, {}, false);
+    ApiHelper::AddDealGoldByAds(dealHorseInfo);
     EndDeal();
 }
 

@@ -1,0 +1,96 @@
+#include "ui/hub/guide/GuidePlacement.h"
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Hits.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/BaseDialog.h"
+
+namespace paddock {
+namespace {
+
+constexpr float kFaintestAlpha = 0.01f;
+/// Less than this across and down is a brush, not a cover.
+constexpr float kSlightOverlap = 4;
+/// What hides the thing a step is about counts for as much as this many words.
+constexpr int kTargetWeight = 100;
+
+struct WordSearch {
+    const Node* except;
+    /// Seen through when deciding whether something covers a word.
+    const Node* seeThrough;
+    std::vector<Rect> words;
+
+    /// Whether something of another screen lies over the point, in front of the node.
+    bool IsCovered(const Node& node, Vec2 point) const {
+        for (const Ref<Node>& hit : HitsAt(point)) {
+            if (seeThrough && hit->IsWithin(*seeThrough))
+                continue;
+            const Ref<BaseDialog> front = hit->GetAbove<BaseDialog>();
+            const Ref<BaseDialog> own = node.GetAbove<BaseDialog>();
+            return front != own && !(own && front && own->GetNode().IsWithin(front->GetNode()));
+        }
+        return false;
+    }
+
+    void Collect(const Node& node, float alpha, Rect clip) {
+        if (!node.IsShown() || &node == except)
+            return;
+        for (const Ref<Component>& component : RunningOfKind<DrawScope>(node)) {
+            const Ref<DrawScope> scope = component.As<DrawScope>();
+            alpha *= scope->ScopeAlpha();
+            if (scope->ScopeClip())
+                clip = clip.Intersection(ScreenRectOf(node));
+        }
+        if (alpha < kFaintestAlpha || clip.IsEmpty())
+            return;
+        if (const Text* text = node.TryGet<Text>();
+            text && text->IsEnabled() && text->Alpha() >= kFaintestAlpha && !text->GetText().empty()) {
+            const Rect lines = text->TextRect();
+            const Vec2 first = LocalToScreen(node, lines.min);
+            const Rect ink = Rect{first, first}.Including(LocalToScreen(node, lines.max)).Intersection(clip);
+            if (!ink.IsEmpty() && !IsCovered(node, ink.Centre()))
+                words.push_back(ink);
+        }
+        for (const auto& child : node.Children())
+            Collect(*child, alpha, clip);
+    }
+};
+
+bool Covers(const Rect& over, const Rect& under) {
+    const Vec2 shared = over.Intersection(under).Size();
+    return shared.x > kSlightOverlap && shared.y > kSlightOverlap;
+}
+
+} // namespace
+
+const Node& WholeScreenOf(const Node& node) {
+    const Node* screen = nullptr;
+    for (Ref<BaseDialog> dialog = node.GetAbove<BaseDialog>(); dialog;) {
+        screen = &dialog->GetNode();
+        const Ref<Node> above = screen->Parent();
+        dialog = above ? above->GetAbove<BaseDialog>() : nullptr;
+    }
+    if (screen)
+        return *screen;
+    const Node* root = &node;
+    while (root->Parent())
+        root = root->Parent().Get();
+    return *root;
+}
+
+std::vector<Rect> WordsShownBy(const Node& screen, const Node* seeThrough, const Node* except) {
+    WordSearch search{.except = except, .seeThrough = seeThrough, .words = {}};
+    search.Collect(screen, 1, kScreenRect);
+    return std::move(search.words);
+}
+
+int Hides(const Rect& over, std::span<const Rect> words, const std::optional<Rect>& target) {
+    int count = target && Covers(over, *target) ? kTargetWeight : 0;
+    for (const Rect& word : words)
+        count += Covers(over, word);
+    return count;
+}
+
+} // namespace paddock
