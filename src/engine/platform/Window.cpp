@@ -9,8 +9,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace paddock {
 
@@ -47,10 +49,11 @@ Window::Display::Display() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    // Without a graphics card Mesa draws in software, and would start a drawing thread for every core, each woken for
-    // every picture. One thread beside ours draws the game's pictures in time and spares the idle farm a third of what
-    // the many take. A player who sets the variable keeps their own.
-    setenv("LP_NUM_THREADS", "1", 0);
+    // Without a graphics card Mesa draws in software, with a thread for every core, each woken for every picture. Four
+    // draw a busy race's picture in a third of a frame and spare the idle farm a quarter of what fifteen take; one
+    // would spare a little more but take a whole frame. A player who sets the variable keeps their own.
+    constexpr int kDrawingThreads = 4;
+    setenv("LP_NUM_THREADS", std::to_string(std::min(kDrawingThreads, SDL_GetCPUCount())).c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("There is no display to open a window on");
     }
