@@ -304,20 +304,22 @@ TEST_F(HorseTest, ATreatmentDecidesEachStepsBarItsStrokesAndWhatEachEarns) {
     level.QteSliderSpeedWeight = "0;5;0";
     level.QteJudgementZoneLengthWeight = "0;0;5";
     for (int start = 0; start < 20; ++start) {
-        const std::optional<CareBarTuning> tuning = HoofCareVisit::DrawBarTuning(Hammer);
-        ASSERT_TRUE(tuning);
-        EXPECT_EQ(tuning->speed, 420);
+        const std::optional<CareBarTuning> drawn = HoofCareVisit::DrawBarTuning(Hammer);
+        ASSERT_TRUE(drawn.has_value());
+        const CareBarTuning tuning = drawn.value_or(CareBarTuning{});
+        EXPECT_EQ(tuning.speed, 420);
         // A draw of 0 takes the first length, whatever its weight.
-        for (const float zone : {tuning->commonZone, tuning->goodZone})
+        for (const float zone : {tuning.commonZone, tuning.goodZone})
             EXPECT_TRUE(zone == 0.8f || zone == 1.2f) << zone;
     }
     level.QteSliderSpeedWeight = "0;0;0;5";
     level.QteJudgementZoneLengthWeight = "1;1";
-    const std::optional<CareBarTuning> odd = HoofCareVisit::DrawBarTuning(Hammer);
-    ASSERT_TRUE(odd);
-    EXPECT_EQ(odd->speed, 0) << "a speed that the step does not list";
-    EXPECT_EQ(odd->commonZone, 0) << "weights that do not match the lengths";
-    EXPECT_EQ(odd->goodZone, 0);
+    const std::optional<CareBarTuning> drawnOdd = HoofCareVisit::DrawBarTuning(Hammer);
+    ASSERT_TRUE(drawnOdd.has_value());
+    const CareBarTuning odd = drawnOdd.value_or(CareBarTuning{.speed = -1});
+    EXPECT_EQ(odd.speed, 0) << "a speed that the step does not list";
+    EXPECT_EQ(odd.commonZone, 0) << "weights that do not match the lengths";
+    EXPECT_EQ(odd.goodZone, 0);
     EXPECT_FALSE(HoofCareVisit::DrawBarTuning(Finially)) << "a step without a row keeps the bar as it was";
 }
 

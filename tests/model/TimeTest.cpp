@@ -265,7 +265,7 @@ struct ClockSteps {
     struct Start {
         std::int64_t atMs;
         bool beginsADay;
-        std::int64_t minutesPaid;
+        int minutesPaid;
     };
     std::vector<Start> later;
 

@@ -77,7 +77,7 @@ protected:
                 enemy->attributes.Set(stat, enemyAptitude);
         UserModel::Instance().mDataIsChanged = true;
         UserModel::SaveAtOnce();
-        PlayRound(1);
+        PlayRound(*mGame, 1);
         mGame->Drive("tap Mine2\ntap StartGame\nwait 1.5");
         EXPECT_TRUE(UserModel::Instance().mIsStartTolvane && !UserModel::Instance().mIsTolvaneDecided)
             << "the match was over before it was cut off";
@@ -86,7 +86,7 @@ protected:
         } else {
             mGame->Drive("until RoundOverBg 30\nwait 0.5\ntap RoundOverBg\nwait 1.5");
             for (int horse = 3; horse <= 5 && !mGame->GetDriver().Sees("Confirm"); ++horse)
-                PlayRound(horse);
+                PlayRound(*mGame, horse);
             mGame->Drive("until Confirm\nwait 1\ntap Confirm\nwait 1.5");
             if (mGame->GetDriver().Sees("ShowRewardDialog"))
                 mGame->Drive("tap ShowRewardDialog/close\nwait 0.5");
@@ -95,8 +95,8 @@ protected:
         return Held();
     }
 
-    void PlayRound(int horse) {
-        mGame->Drive(
+    static void PlayRound(PlayedGame& game, int horse) {
+        game.Drive(
             fmt::format("tap Mine{}\ntap StartGame\nuntil RoundOverBg 30\nwait 0.5\ntap RoundOverBg\nwait 1.5", horse));
     }
 

@@ -186,11 +186,13 @@ std::int64_t GetDealPriceAfterMark(std::int64_t price, const HorseScarInfo& mark
 std::vector<DealPricePoint> GetDealPriceCurve(const DealHorseInfo& horse) {
     // In the order found; the order of the marks settles a tie.
     std::vector<std::pair<std::pair<int, size_t>, ScarPtr>> found;
+    found.reserve(horse.scarInfos.size());
     for (const ScarPtr& mark : horse.scarInfos.Values())
         if (mark->clickIndex > 0)
             found.push_back({{mark->clickIndex, found.size()}, mark});
     std::ranges::sort(found, {}, [](const auto& entry) { return entry.first; });
     std::vector<DealPricePoint> curve;
+    curve.reserve(found.size());
     for (const auto& [order, mark] : found)
         curve.push_back({mark, 0});
     std::int64_t price = horse.initPrice;

@@ -184,13 +184,13 @@ TEST_F(SavingTest, DamagedFlagsAreSetAsideAndTheDayIsTakenAsUsed) {
     const PreferenceStore::Value damages[] = {SerializeHelper::BinarySerilizeToString(Farm{.level = 4}), 7};
     int day = 0;
     for (const PreferenceStore::Value& flags : damages) {
-        Relaunch(kTestNowMs + day * 24 * kHourMs);
+        Relaunch(kTestNowMs + std::int64_t{day} * 24 * kHourMs);
         StartGame(1);
         PlayerPrefsEx::SetString(kFarmKey, "kept");
         PreferenceStore::Get().Set(ReflashDataManager::REFLASH_DATA_KEY, flags);
         ASSERT_TRUE(PlayerPrefsEx::Save());
         const std::string damaged = ReadFile(StoreFile());
-        Relaunch(kTestNowMs + day * 24 * kHourMs);
+        Relaunch(kTestNowMs + std::int64_t{day} * 24 * kHourMs);
         StartGame(1);
         EXPECT_EQ(mLog.TakeErrors().size(), std::holds_alternative<int32_t>(flags) ? 1u : 2u);
         EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN));
@@ -199,11 +199,11 @@ TEST_F(SavingTest, DamagedFlagsAreSetAsideAndTheDayIsTakenAsUsed) {
         ASSERT_TRUE(PlayerPrefsEx::Save());
         EXPECT_TRUE(ReadFile(mData.Path() / fmt::format("preferences.damaged-{}.db", day + 1)) == damaged);
 
-        Relaunch(kTestNowMs + day * 24 * kHourMs + kHourMs);
+        Relaunch(kTestNowMs + std::int64_t{day} * 24 * kHourMs + kHourMs);
         StartGame(1);
         EXPECT_EQ(PlayerPrefsEx::GetString(kFarmKey), "kept");
         EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN)) << "a restart on the same day keeps the day used";
-        Relaunch(kTestNowMs + (day + 1) * 24 * kHourMs);
+        Relaunch(kTestNowMs + std::int64_t{day + 1} * 24 * kHourMs);
         StartGame(1);
         EXPECT_FALSE(Flags().GetBool(Constant::KEY_SIGN_IN));
         ++day;

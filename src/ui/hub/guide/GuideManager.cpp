@@ -90,7 +90,9 @@ void GuideManager::FrameTick() {
         mGuideHand->PointAt(ScreenRectOf(*mCurGuide->mClickImage).Centre());
     }
     // Looked at again now and then, for a screen that settles under the step or words that drift under it.
-    if (mIsShown && (mSinceKeptInSight += DeltaTime()) >= kSightSeconds) {
+    if (mIsShown)
+        mSinceKeptInSight += DeltaTime();
+    if (mIsShown && mSinceKeptInSight >= kSightSeconds) {
         mSinceKeptInSight = 0;
         KeepWordsInSight();
     }
@@ -243,6 +245,8 @@ void GuideManager::FrameTarget(bool darken) {
 }
 
 Vec2 GuideManager::TipPosition() const {
+    if (!mCurGuide)
+        return {};
     const GuidePosition place = mCurGuide->mGuideTipsPosition;
     const int side = (place == GuidePosition::Top) - (place == GuidePosition::Bottom);
     return {0, kTipHeightShare * GetNode().Size().y * static_cast<float>(side)};
@@ -269,7 +273,7 @@ void GuideManager::TurnHandClear(const Node& target, const Node& screen) {
         const Rect glove = mGuideHand->GloveReach();
         return kOthersWordsWeight * Hides(glove, others) + Hides(glove, own);
     };
-    if (hidden(mHandAngle) == 0)
+    if (!mCurGuide || hidden(mHandAngle) == 0)
         return;
     std::vector<float> angles{static_cast<float>(mCurGuide->mHandAngle)};
     angles.insert(angles.end(), std::begin(kHandAngles), std::end(kHandAngles));
@@ -296,7 +300,8 @@ void GuideManager::MoveTipClear(const Node& target, const Node& screen) {
     const float preferred = TipPosition().y;
     const float highest = GetNode().Size().y / 2 - tip.Size().y / 2 - kTipMargin;
     std::vector<float> heights{preferred};
-    for (float away = kTipStep; away <= 2 * highest; away += kTipStep) {
+    for (int step = 1; static_cast<float>(step) * kTipStep <= 2 * highest; ++step) {
+        const float away = static_cast<float>(step) * kTipStep;
         for (const float height : {preferred + away, preferred - away}) {
             if (std::abs(height) <= highest)
                 heights.push_back(height);
