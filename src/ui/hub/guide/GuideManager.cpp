@@ -254,6 +254,8 @@ Vec2 GuideManager::TipPosition() const {
 
 // Each stays where it is for as long as it hides nothing, so that neither jumps about as the screen settles.
 void GuideManager::KeepWordsInSight() {
+    if (!mCurGuide)
+        return;
     const GuideItem& item = *mCurGuide;
     if (!item.mClickImage || item.mGuideType == GuideType::Dialogue)
         return;
