@@ -5,15 +5,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Hits.h"
 #include "engine/ui/Text.h"
-#include "framework/dialogs/BaseDialog.h"
 #include "ui/hub/guide/GuideManager.h"
+#include "ui/hub/guide/GuidePlacement.h"
 #include "widgets/GuideHand.h"
 
 namespace paddock::drive {
 namespace {
-
-/// Less than this across and down is a brush, not a cover.
-constexpr float kSlightOverlap = 4;
 
 struct Hint {
     std::string what;
@@ -25,21 +22,6 @@ struct Hint {
     /// What it points at, whose own words a hand may rest on.
     const Node* pointedAt = nullptr;
 };
-
-/// The whole of the screen that a node is part of, with the panels and pages that it holds.
-const Node* ScreenOf(const Node& node) {
-    const Node* screen = nullptr;
-    for (Ref<BaseDialog> dialog = node.GetAbove<BaseDialog>(); dialog;
-         dialog = dialog->GetNode().Parent() ? dialog->GetNode().Parent()->GetAbove<BaseDialog>() : nullptr)
-        screen = &dialog->GetNode();
-    if (screen)
-        return screen;
-    // A scene's own displays.
-    const Node* above = &node;
-    while (above->Parent())
-        above = above->Parent().Get();
-    return above;
-}
 
 std::optional<Rect> SeenRect(const Node& node) {
     if (!VisiblePart(node).value)
@@ -100,7 +82,7 @@ std::vector<Hint> ShownHints() {
             hints.push_back({.what = "the tutorial's words at " + step->mGuideID,
                              .own = node,
                              .parts = TipParts(*node),
-                             .screen = ScreenOf(*target)});
+                             .screen = &WholeScreenOf(*target)});
         } else if (node->TryGet<GuideHand>()) {
             const bool isTutorials = node->IsWithin(guideLayer);
             if (isTutorials && !target)
@@ -113,28 +95,16 @@ std::vector<Hint> ShownHints() {
                 {.what = isTutorials ? "the tutorial's hand at " + step->mGuideID : "the hint hand of " + node->Path(),
                  .own = node,
                  .parts = {*glove},
-                 .screen = ScreenOf(isTutorials ? *target : *node),
+                 .screen = &WholeScreenOf(isTutorials ? *target : *node),
                  .pointedAt = pointedAt});
         } else if (node->Name().ends_with("Hint") && !node->IsWithin(guideLayer)) {
             hints.push_back({.what = "the hint " + node->Path(),
                              .own = node,
                              .parts = HintParts(*node),
-                             .screen = ScreenOf(*node)});
+                             .screen = &WholeScreenOf(*node)});
         }
     }
     return hints;
-}
-
-/// Where a text's characters are.
-Rect InkRect(const Node& node) {
-    const Rect lines = node.Get<Text>()->TextRect();
-    const Vec2 first = LocalToScreen(node, lines.min);
-    return Rect{first, first}.Including(LocalToScreen(node, lines.max));
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 shared = a.Intersection(b).Size();
-    return shared.x > kSlightOverlap && shared.y > kSlightOverlap;
 }
 
 } // namespace
@@ -155,12 +125,12 @@ std::vector<std::string> TextsUnderHints() {
             const std::optional<Rect> part = VisiblePart(*node).value;
             if (!part)
                 continue;
-            const Rect ink = InkRect(*node).Intersection(*part);
+            const Rect ink = InkRectOf(*node).Intersection(*part);
             // Words that another panel of the screen covers are not the hint's to hide.
             if (CoverAt(*node, ink.Centre(), seeThrough))
                 continue;
             for (const Rect& over : hint.parts) {
-                if (Overlap(over, ink)) {
+                if (Covers(over, ink)) {
                     faults.push_back(fmt::format("{} lies over \"{}\" ({})", hint.what, WordsOn(*node), node->Path()));
                     break;
                 }

@@ -47,9 +47,7 @@ struct WordSearch {
             return;
         if (const Text* text = node.TryGet<Text>();
             text && text->IsEnabled() && text->Alpha() >= kFaintestAlpha && !text->GetText().empty()) {
-            const Rect lines = text->TextRect();
-            const Vec2 first = LocalToScreen(node, lines.min);
-            const Rect ink = Rect{first, first}.Including(LocalToScreen(node, lines.max)).Intersection(clip);
+            const Rect ink = InkRectOf(node).Intersection(clip);
             if (!ink.IsEmpty() && !IsCovered(node, ink.Centre()))
                 words.push_back(ink);
         }
@@ -58,12 +56,18 @@ struct WordSearch {
     }
 };
 
+} // namespace
+
+Rect InkRectOf(const Node& textNode) {
+    const Rect lines = textNode.Get<Text>()->TextRect();
+    const Vec2 first = LocalToScreen(textNode, lines.min);
+    return Rect{first, first}.Including(LocalToScreen(textNode, lines.max));
+}
+
 bool Covers(const Rect& over, const Rect& under) {
     const Vec2 shared = over.Intersection(under).Size();
     return shared.x > kSlightOverlap && shared.y > kSlightOverlap;
 }
-
-} // namespace
 
 const Node& WholeScreenOf(const Node& node) {
     const Node* screen = nullptr;

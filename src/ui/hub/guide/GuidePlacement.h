@@ -17,6 +17,12 @@ const Node& WholeScreenOf(const Node& node);
 /// another screen lies over, seeing through `seeThrough`.
 std::vector<Rect> WordsShownBy(const Node& screen, const Node* seeThrough, const Node* except = nullptr);
 
+/// Where a text's characters lie on the screen.
+Rect InkRectOf(const Node& textNode);
+
+/// Whether one rectangle lies over another by more than a brush.
+bool Covers(const Rect& over, const Rect& under);
+
 /// How much of what must stay in sight a rectangle hides: one for each word it lies over, and more for the thing that
 /// the step is about.
 int Hides(const Rect& over, std::span<const Rect> words, const std::optional<Rect>& target = std::nullopt);
