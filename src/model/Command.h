@@ -14,7 +14,7 @@ inline constexpr int kDone = 0;
 inline constexpr int kRefused = 10;
 inline constexpr int kBookCoinsShort = 11;
 inline constexpr int kBookGoldShort = 12;
-inline constexpr int kTeamHorseMissing = 11;
+inline constexpr int kTeamHorseMissing = 13;
 /// The screen may offer more gold for an advert.
 inline constexpr int kGoldShort = 10001;
 } // namespace ResultCode
