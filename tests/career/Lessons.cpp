@@ -66,7 +66,7 @@ void Farmer::BuySecondHorse() {
     ApiHelper::ChangeDealHorse(rules::kSecondGuide, false);
     const DealHorsePtr horse = StartDeal(kSecondCourse, kFirstSlot);
     // The tutorial's mirror shows every mark at once, for nothing.
-    ApiHelper::LookAllDealHorse(kSecondCourse, horse->UID, rules::kSecondGuide, Must("the mirror"));
+    ApiHelper::LookAllDealHorse(kSecondCourse, horse->UID, rules::kSecondGuide, false, Must("the mirror"));
     for (size_t mark = 0; mark < horse->scarInfos.size(); ++mark)
         Spend(takes::kTap);
     CloseDeal(horse, rules::kSecondGuide);

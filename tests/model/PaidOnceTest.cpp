@@ -84,10 +84,11 @@ TEST_F(PaidOnceTest, ALadderResult) {
 TEST_F(PaidOnceTest, ABetAndOnlyOnTheRunnersItWasPlacedOn) {
     SetGold(1'000'000);
     ApiHelper::StartHorseMeeting();
-    ApiHelper::SelentHorseMeetingMulpitly(0, 1, true);
+    ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);
     ExpectOnlyOnce(ApiHelper::EndHorseMeeting, true, false);
 
-    ApiHelper::SelentHorseMeetingMulpitly(0, 1, true);
+    ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);
+    Player().mHorseMeetingDownTime = 0;
     ApiHelper::StartHorseMeeting();
     ExpectRefused(ResultCode::kRefused, ApiHelper::EndHorseMeeting, true, false);
 }

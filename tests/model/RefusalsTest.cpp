@@ -1,10 +1,14 @@
 #include "framework/saving/SerializeHelper.h"
 #include "model/care/HoofCare.h"
+#include "model/horses/Stable.h"
+#include "model/ladder/Ladder.h"
 #include "model/market/Market.h"
 #include "model/meeting/Meeting.h"
 #include "model/player/Goods.h"
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
+#include "model/races/ChapterRaces.h"
+#include "model/rewards/Rewards.h"
 #include "model/training/Training.h"
 #include "support/FarmTest.h"
 
@@ -145,7 +149,7 @@ TEST_F(RefusalsTest, TheMirrorFindsAllButWhatRaisesThePriceEndsTheQuestionsAndLe
     SetGold(1'000'000);
     const DealHorsePtr horse = Judged({});
     horse->scarInfos.Values().back()->scarType = ScarType::UpPrice;
-    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID, 0).code, 0);
+    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID, 0, true).code, 0);
     EXPECT_EQ(horse->checkTimes, std::ssize(horse->scarInfos) - 1);
     EXPECT_EQ(horse->scarInfos.Values().back()->clickIndex, 0);
     EXPECT_EQ(GameFunction::GetDealQuestionsDue(mCourse, *horse), 0);
@@ -170,13 +174,13 @@ TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
     ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
     SetGold(1'000'000'000);
     for (const int multiple : {0, -1, 2, 4, 9, 11, 100})
-        EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true), 10) << multiple;
+        EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, false), 10) << multiple;
     for (const int multiple : MeetingRace::kStakes) {
         const std::int64_t gold = Gold();
         Running().PickRunner(1);
         Running().PickStake(multiple);
         const std::int64_t promised = Running().GetHorseMeetingResultGold(true);
-        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true).code, 0);
+        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, false).code, 0);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple));
         ApiHelper::EndHorseMeeting(true, false);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple) + promised) << multiple;
@@ -235,18 +239,20 @@ TEST_F(RefusalsTest, AnAssessmentPastTheFreeOnesTakesATicketWhileOneIsHeldAndAKn
     const auto room = Player().mDealRoomInfos.At(mCourse);
     room->allAssementIndex = 1;
     SetProp(Constant::Ticket_Pinggu, 1);
-    for (const auto& [uid, left] : {std::pair{1, 1}, {2, 0}, {3, 0}}) {
-        EXPECT_EQ(Ask(ApiHelper::AssessmentHorseAll, mCourse, uid).code, 0);
+    for (const auto& [uid, isAds, left] : {std::tuple{1, false, 1}, {2, false, 0}, {3, true, 0}}) {
+        if (uid == 2)
+            EXPECT_EQ(Refused("", ApiHelper::AssessmentHorseAll, mCourse, uid, true), 10) << "a ticket is held";
+        EXPECT_EQ(Ask(ApiHelper::AssessmentHorseAll, mCourse, uid, isAds).code, 0);
         EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Pinggu), left) << uid;
     }
-    EXPECT_EQ(Refused("当前马匹已经评估完成", ApiHelper::AssessmentHorseAll, mCourse, 1), 10);
+    EXPECT_EQ(Refused("当前马匹已经评估完成", ApiHelper::AssessmentHorseAll, mCourse, 1, true), 10);
 }
 
 TEST_F(RefusalsTest, TheMirrorTakesATicketWhileOneIsHeldButInTheTutorial) {
     ApiHelper::EntryDealHouse(mCourse, 0);
     SetProp(Constant::Ticket_Mirrun, 1);
-    for (const auto& [uid, guide, left] : {std::tuple{1, 2, 1}, {2, 0, 0}, {3, 0, 0}}) {
-        EXPECT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, uid, guide).code, 0);
+    for (const auto& [uid, guide, isAds, left] : {std::tuple{1, 2, false, 1}, {2, 0, false, 0}, {3, 0, true, 0}}) {
+        EXPECT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, uid, guide, isAds).code, 0);
         EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Mirrun), left) << uid;
     }
 }
@@ -260,6 +266,101 @@ TEST_F(RefusalsTest, GoldForAnAdvertStopsAtTheDaysCount) {
     EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, 100), 10);
     EXPECT_EQ(Gold(), 200);
     EXPECT_EQ(Player().mPropIsNotEnoughTimes, 2);
+}
+
+/// What only a screen used to keep: each command refuses it itself, with its tip, and changes nothing.
+TEST_F(RefusalsTest, EachCommandRefusesWhatItsScreenWouldRefuse) {
+    using Call = std::function<void(const CodeCallback&)>;
+    SetGold(1'000'000'000);
+    const MyHorsePtr horse = GiveHorse();
+    const int levelID = Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId;
+
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    const auto room = Player().mDealRoomInfos.At(mCourse);
+    room->allAssementIndex = 0;
+    room->FindHorse(1)->isLookAll = true;
+
+    RunningManager& match = Running();
+    match.mTolvaneMyHorses = {std::make_shared<HorseBaseInfo>(), std::make_shared<HorseBaseInfo>()};
+    match.mTolvaneMyHorses[1]->UID = 1;
+    match.mTolvaneRoundResults = {{1, 0, 0, 1}};
+
+    struct Case {
+        const char* rule;
+        std::function<void()> arrange;
+        std::string tip;
+        Call call;
+    };
+    const auto nothing = [] {};
+    const std::vector<Case> cases{
+        {"a chapter race needs a horse", nothing, "请选择马匹",
+         [&](auto& answer) { ApiHelper::StartHorseRace(levelID, 0, answer); }},
+        {"a chapter race wants power", [] { SetConfig("FightPowerThreshold", "0"); }, "赛马的跑力过低,无法参加本场比赛",
+         [&](auto& answer) { ApiHelper::StartHorseRace(levelID, horse->UID, answer); }},
+        {"a Tolvane horse races once", nothing, "该马已经上阵过",
+         [&](auto& answer) { match.StartTolvaneRound(0, answer); }},
+        {"a Tolvane horse is one of the team", nothing, "请选择马匹",
+         [&](auto& answer) { match.StartTolvaneRound(7, answer); }},
+        {"a nickname is chosen once", [] { Player().mChangeNickNameTimes = 2; }, "昵称仅限修改一次",
+         [](auto& answer) { ApiHelper::SetNickName("追风", answer); }},
+        {"an assessment is paid for", [] { SetProp(Constant::Ticket_Pinggu, 0); }, "评估券不足",
+         [&](auto& answer) { ApiHelper::AssessmentHorseAll(mCourse, 2, false, answer); }},
+        {"a horse is mirrored once", [] { SetProp(Constant::Ticket_Mirrun, 1); }, "已经照过照马镜",
+         [&](auto& answer) { ApiHelper::LookAllDealHorse(mCourse, 1, 0, false, answer); }},
+        {"the mirror is paid for", [] { SetProp(Constant::Ticket_Mirrun, 0); }, "照马镜不足",
+         [&](auto& answer) { ApiHelper::LookAllDealHorse(mCourse, 2, 0, false, answer); }},
+        {"no advert's meeting while the day's are left", nothing, "",
+         [](auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); }},
+        {"the advert's meetings of a day",
+         [] {
+             Player().mHorseMeetingTimes = Tables::Configs.GetIntDataById("MeetingDayTimes");
+             Player().mHorseMeetingAdsTimes = Tables::Configs.GetIntDataById("MeetingAdsCountRestore");
+         },
+         "已达最大广告次数,请等待时间", [](auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); }},
+        {"an advert's meeting waits as any other",
+         [] {
+             Player().mHorseMeetingAdsTimes = 0;
+             Player().mHorseMeetingDownTime = 60;
+         },
+         "请等到赛马大会开始", [](auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); }},
+        {"idle gold's shortest wait", [] { Player().mOnHookCumulativeTime = 59; },
+         fmt::format("至少{}分钟后可领取",
+                     static_cast<int>(Tables::Configs.GetFloatDataById("TimeGoldReceiveMinTime") * 60)),
+         [](auto& answer) {
+             ApiHelper::RececiveOnHookReward(1, [answer](int code, const GoodsList&) { answer(code); });
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.rule);
+        each.arrange();
+        EXPECT_EQ(Refused(each.tip, each.call), 10);
+    }
+    EXPECT_EQ(match.mTolvaneRoundResults.size(), 1u);
+}
+
+TEST_F(RefusalsTest, AHorseOffTheShelfNeedsAFreeStall) {
+    const MyHorsePtr shelved = GiveHorse();
+    ASSERT_EQ(Ask(ApiHelper::PutOnShelf, shelved->UID).code, 0);
+    while (GameFunction::StableSlotIsEnough())
+        GiveHorse();
+    EXPECT_EQ(Refused("马厩已满", ApiHelper::PutOffShelf, shelved->UID), 10);
+    Player().mMyHorseSlotCount += 1;
+    EXPECT_EQ(Ask(ApiHelper::PutOffShelf, shelved->UID).code, 0);
+}
+
+TEST_F(RefusalsTest, AMeetingForAnAdvertIsBetOnAsOneAndStartsTheWait) {
+    Player().mHorseMeetingTimes = Tables::Configs.GetIntDataById("MeetingDayTimes");
+    const int adverts = Player().mHorseMeetingAdsTimes;
+    SetGold(1'000'000'000);
+    EXPECT_EQ(Refused("今日赛马大会已结束", ApiHelper::StartHorseMeeting), 10);
+    ASSERT_TRUE(GameFunction::CanStartHorseMeeting(true).IsDone());
+    ASSERT_EQ(Ask(ApiHelper::StartHorseMeetingByAds).code, 0);
+    EXPECT_EQ(Player().mHorseMeetingAdsTimes, adverts + 1);
+    EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, 1, false), 10) << "it was entered by an advert";
+    ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, 1, true).code, 0);
+    EXPECT_EQ(Player().mHorseMeetingTimes, Tables::Configs.GetIntDataById("MeetingDayTimes"));
+    EXPECT_GT(Player().mHorseMeetingDownTime, 0);
+    EXPECT_EQ(GameFunction::CanStartHorseMeeting(true).tip, "请等到赛马大会开始");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/internal/Numbers.h"
 #include "model/internal/Ranking.h"
 #include "model/player/Names.h"
+#include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "services/sdk/SDKManager.h"
@@ -113,6 +114,9 @@ void PutOffShelf(std::int64_t horseUID, const CodeCallback& callback) {
         return Refuse(callback, "没有上架");
     if (sale->downTime <= 0)
         return Refuse(callback, "赛马已被买走");
+    // A shelved horse keeps no stall, so it comes back only into a free one.
+    if (!GameFunction::StableSlotIsEnough())
+        return Refuse(callback, "马厩已满");
     Player().PutOffShelf(horseUID);
     Succeed(callback);
 }

@@ -78,9 +78,15 @@ void UserModel::ReceivePvpLevelReward(const std::string& rankID) {
     MarkTaken(mPvpRankLevelRewards, rankID);
 }
 
+Verdict GameFunction::CanSetNickName() {
+    return Player().mChangeNickNameTimes <= 1 ? Verdict{} : Refusal("昵称仅限修改一次");
+}
+
 namespace ApiHelper {
 
 void SetNickName(const std::string& nickName, const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanSetNickName(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     // A nickname changes once, so one that cannot be shown could never be mended.
     const Names::Verdict verdict = Names::Check(nickName, Names::kNickNameLength);
     if (!verdict.IsAccepted())

@@ -61,7 +61,7 @@ public:
         if (player.mNickName.empty())
             ApiHelper::SetNickName(NicknameUtil::GetRandomNickname(RandomHelper::RandomRange(0, 2)));
         RefreshName();
-        mChangeNameObj->SetActive(player.mChangeNickNameTimes <= 1);
+        mChangeNameObj->SetActive(GameFunction::CanSetNickName().IsDone());
         if (const std::string rankID = PendingRankReward(); !rankID.empty())
             DialogManager::CreateDialog(Constant::PvpRankRewardDialog, {{"pvplevelId", rankID}});
     }
