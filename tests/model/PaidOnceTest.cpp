@@ -77,6 +77,7 @@ TEST_F(PaidOnceTest, AShelvedHorseAndItsPlainPriceOnlyOnceABuyerCame) {
 }
 
 TEST_F(PaidOnceTest, ALadderResult) {
+    GiveHorse();
     ApiHelper::StartMatchPvp();
     ExpectOnlyOnce(ApiHelper::EndPvp, 1, 1);
 }

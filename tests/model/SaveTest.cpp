@@ -145,6 +145,7 @@ TEST_F(SaveTest, StartUpDropsWhatTheTablesNoLongerKnow) {
 TEST_F(SaveTest, StartUpSkipsADiscardedTaskAndScoresAnAbandonedLadderRace) {
     Edit(Tables::Task.GetMainGuideTask(1)).IsDiscard = 1;
     const int score = Player().mPvpScore;
+    GiveHorse();
     ASSERT_EQ(Ask(ApiHelper::StartMatchPvp).code, 0);
 
     Restart();

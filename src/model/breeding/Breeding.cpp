@@ -106,7 +106,7 @@ void EndBreed(int houseID, const NumberCallback& callback) {
     if (!breeding)
         return RefuseThenTip(callback, kEmptyHouseTip);
     if (breeding->downTime >= 1)
-        return Refuse(callback, kStillWaitingTip);
+        return Refuse(callback, "培育时间未结束");
     const MyHorsePtr main = Player().FindHorse(breeding->horseUID1);
     const MyHorsePtr deputy = Player().FindHorse(breeding->horseUID2);
     const HorseRows mainRows(main ? main->ID : std::string());

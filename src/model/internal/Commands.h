@@ -14,7 +14,7 @@ namespace paddock::rules {
 
 inline constexpr char kUnknownHorseTip[] = "不存在的马";
 inline constexpr char kUnknownRacerTip[] = "不存在的赛马";
-/// For a horse's UID of 0: the player has picked none yet.
+/// For a horse's UID below 1: the player has picked none yet.
 inline constexpr char kNoHorseChosenTip[] = "请选择马匹";
 inline constexpr char kRewardTakenTip[] = "奖励已领取";
 inline constexpr char kTaskOpenTip[] = "任务未完成";

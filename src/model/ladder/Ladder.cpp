@@ -78,6 +78,12 @@ void UserModel::ReceivePvpLevelReward(const std::string& rankID) {
     MarkTaken(mPvpRankLevelRewards, rankID);
 }
 
+Verdict GameFunction::CanStartMatchPvp() {
+    if (!Player().FindHorse(GetMaxFightPowerHorseByMood()))
+        return Refusal("所有马匹受伤状态中,不能进行比赛");
+    return {};
+}
+
 Verdict GameFunction::CanSetNickName() {
     return Player().mChangeNickNameTimes <= 1 ? Verdict{} : Refusal("昵称仅限修改一次");
 }
@@ -96,6 +102,8 @@ void SetNickName(const std::string& nickName, const CodeCallback& callback) {
 }
 
 void StartMatchPvp(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanStartMatchPvp(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     if (!Pay(Constant::Pvp_Ticket_ID, 1))
         return Refuse(callback, "挑战票不足");
     Player().StartMatchPvp();

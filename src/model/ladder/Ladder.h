@@ -26,6 +26,8 @@ void AddPvpTicketByAds(const CodeCallback& callback = {});
 
 namespace GameFunction {
 
+/// What `StartMatchPvp` answers before its ticket: a horse fit to race.
+Verdict CanStartMatchPvp();
 /// Whether `SetNickName` would take a name now, whatever the name.
 Verdict CanSetNickName();
 /// The change of score that a place earns at this score.

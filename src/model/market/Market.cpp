@@ -62,10 +62,12 @@ bool MarketVisit::CheckIsDealingHorse() {
 namespace ApiHelper {
 
 void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCallback& callback) {
-    if (!GameFunction::StableSlotIsEnough(true))
-        return Refuse(callback);
     if (!Tables::RaceCourse.GetSingleDataByID(racecourseID))
         return RefuseThenTip(callback, "不存在的马场" + racecourseID);
+    if (!GameFunction::IsUnLockRacetrackFunction(racecourseID))
+        return Refuse(callback, GameFunction::GetRacetrackUnlockTip(racecourseID));
+    if (!GameFunction::StableSlotIsEnough(true))
+        return Refuse(callback);
     MarketVisit::Current().DealHouseID = racecourseID;
     if (!Player().mDealRoomInfos.Contains(racecourseID))
         Player().InitDealHorses(racecourseID, kHorsesPerRoom, guideIndx, false);
@@ -106,9 +108,11 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
     if (!room)
         return Refuse(callback, kUnknownRoomTip);
     const DealHorsePtr horse = room->FindHorse(horseUID);
-    if (horse && !PropsIsEnough(Constant::Gold_ID, -horse->initPrice))
+    if (!horse)
+        return Refuse(callback, horseUID == 0 ? "请选择看中的马" : kUnknownHorseTip);
+    if (!PropsIsEnough(Constant::Gold_ID, -horse->initPrice))
         return Answer(callback, ResultCode::kGoldShort);
-    DataAnalyticsManager::StartXiangMa(roomID, horse ? horse->ID : std::string());
+    DataAnalyticsManager::StartXiangMa(roomID, horse->ID);
     Player().StartDealHorse(roomID, horseUID);
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::XiangMaOnce);

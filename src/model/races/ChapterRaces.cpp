@@ -104,7 +104,7 @@ Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
         return Refusal("已通关后不能重复挑战");
     const MyHorsePtr horse = player.FindHorse(myHorseUID);
     if (!horse)
-        return Refusal(myHorseUID == 0 ? kNoHorseChosenTip : kUnknownRacerTip);
+        return Refusal(myHorseUID < 1 ? kNoHorseChosenTip : kUnknownRacerTip);
     if (horse->maintainValue > 0)
         return Refusal("该马需要保养，不能比赛");
     // Rested and on this track, the horse must still come within this share of the level's power.
@@ -154,11 +154,14 @@ void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, c
 
 void ReceiveChapterBoxReward(int chapterID, const GoodsCallback& callback) {
     UserModel& player = Player();
+    const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
+    const std::string name = box ? box->ChapterName : std::string();
+    if (chapterID > player.mChapterID)
+        return Refuse(callback, fmt::format("完成{}前所有比赛才可打开", name));
     if (!player.IsChapterFinished(chapterID))
-        return Refuse(callback, "请先通过该关卡");
+        return Refuse(callback, fmt::format("完成{}所有比赛才可打开", name));
     if (Contains(player.mChapterRewards, chapterID))
         return Refuse(callback, kRewardTakenTip);
-    const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
     if (!box)
         return Tip(fmt::format("不存在的章节奖励{}", chapterID));
     player.ReceiveChapterBoxReward(chapterID);

@@ -134,13 +134,20 @@ void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
     MarkUsedToday(Constant::KEY_TOLVANE_ADS_RECEIVE_TICKET_TIMES);
 }
 
-void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+Verdict TolvaneMatch::CanStartTolvane() {
     if (!IsTimeTrusted())
-        return Refuse(callback, kNeedsWorldTimeTip);
+        return Refusal(kNeedsWorldTimeTip);
+    // Past the last level there is none to race.
+    if (!Tables::TolvaneChapter.GetTolvaneChapter(Player().mTolvaneSaiMaLevelID))
+        return Refusal("已经通关");
+    return {};
+}
+
+void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+    if (const Verdict verdict = CanStartTolvane(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     UserModel& player = Player();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(player.mTolvaneSaiMaLevelID);
-    if (!level)
-        return Refuse(callback, fmt::format("托尔凡赛马不存在的关卡id{}", player.mTolvaneSaiMaLevelID));
     std::vector<HorsePtr> team;
     for (const std::int64_t uid : myHorseUID) {
         const MyHorsePtr owned = player.FindHorse(uid);
