@@ -15,7 +15,7 @@ enum Lesson { kFirstHorse = 1, kFirstRace, kFirstLevel, kFirstRun, kFirstUpgrade
 constexpr char kFirstCourse[] = "1";
 constexpr char kSecondCourse[] = "2";
 constexpr std::int64_t kFirstSlot = 1;
-constexpr int kFirstHouse = 1;
+constexpr int kFirstHouse = 0;
 
 int ReadingTime(Lesson lesson) {
     return takes::kTutorialStep *

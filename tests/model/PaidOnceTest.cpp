@@ -66,6 +66,7 @@ TEST_F(PaidOnceTest, TheAdvertBoxEvenWhenItRanOutDuringTheAdvert) {
 
 TEST_F(PaidOnceTest, AShelvedHorseAndItsPlainPriceOnlyOnceABuyerCame) {
     const MyHorsePtr waiting = GiveHorse(), bought = GiveHorse();
+    GiveHorse(); // the one the stable keeps
     ApiHelper::PutOnShelf(waiting->UID);
     ApiHelper::PutOnShelf(bought->UID);
     Player().mOnShelfHorseInfos.At(bought->UID)->downTime = 0;

@@ -340,6 +340,8 @@ TEST_F(RefusalsTest, EachCommandRefusesWhatItsScreenWouldRefuse) {
 
 TEST_F(RefusalsTest, AHorseOffTheShelfNeedsAFreeStall) {
     const MyHorsePtr shelved = GiveHorse();
+    EXPECT_EQ(Refused("最少保留一匹马", ApiHelper::PutOnShelf, shelved->UID), 10);
+    GiveHorse();
     ASSERT_EQ(Ask(ApiHelper::PutOnShelf, shelved->UID).code, 0);
     while (GameFunction::StableSlotIsEnough())
         GiveHorse();

@@ -84,6 +84,14 @@ Verdict GameFunction::CanStartMatchPvp() {
     return {};
 }
 
+Verdict GameFunction::CanPvpOnWarMyHorse(std::int64_t horseUID) {
+    if (MySeat() && MySeat()->isReady)
+        return Refusal("准备完成不允许切换马匹");
+    if (!Player().FindHorse(horseUID))
+        return Refusal(horseUID < 1 ? kNoHorseChosenTip : kUnknownRacerTip);
+    return {};
+}
+
 Verdict GameFunction::CanSetNickName() {
     return Player().mChangeNickNameTimes <= 1 ? Verdict{} : Refusal("昵称仅限修改一次");
 }
@@ -112,8 +120,8 @@ void StartMatchPvp(const CodeCallback& callback) {
 }
 
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback) {
-    if (!Player().FindHorse(horseUID))
-        return Refuse(callback, kUnknownRacerTip);
+    if (const Verdict verdict = GameFunction::CanPvpOnWarMyHorse(horseUID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     LadderMatch::Current().PvpOnWarMyHorse(horseUID);
     Succeed(callback);
 }
@@ -123,7 +131,7 @@ void StartReayPvp(int palyerID, const FlagCallback& callback) {
         if (!MySeat())
             return Refuse(callback, "pvp 没有自己的信息");
         if (!MySeat()->horseInfo)
-            return Refuse(callback, "请选择比赛的赛马");
+            return Refuse(callback, kNoHorseChosenTip);
     }
     LadderMatch& match = LadderMatch::Current();
     match.StartReayPvp(palyerID);

@@ -28,6 +28,8 @@ namespace GameFunction {
 
 /// What `StartMatchPvp` answers before its ticket: a horse fit to race.
 Verdict CanStartMatchPvp();
+/// Whether `PvpOnWarMyHorse` would seat that horse: not once the player is ready.
+Verdict CanPvpOnWarMyHorse(std::int64_t horseUID);
 /// Whether `SetNickName` would take a name now, whatever the name.
 Verdict CanSetNickName();
 /// The change of score that a place earns at this score.
