@@ -1,4 +1,6 @@
 #include "framework/saving/SerializeHelper.h"
+#include "model/adventures/Adventures.h"
+#include "model/breeding/Breeding.h"
 #include "model/care/HoofCare.h"
 #include "model/horses/Stable.h"
 #include "model/ladder/Ladder.h"
@@ -363,6 +365,103 @@ TEST_F(RefusalsTest, AMeetingForAnAdvertIsBetOnAsOneAndStartsTheWait) {
     EXPECT_EQ(Player().mHorseMeetingTimes, Tables::Configs.GetIntDataById("MeetingDayTimes"));
     EXPECT_GT(Player().mHorseMeetingDownTime, 0);
     EXPECT_EQ(GameFunction::CanStartHorseMeeting(true).tip, "请等到赛马大会开始");
+}
+
+/// The rules that the stable, the ladder, the adventures, the market and the chapters' boxes used to keep on screen.
+TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
+    using Call = std::function<void(const CodeCallback&)>;
+    SetGold(1'000'000'000);
+    const MyHorsePtr first = GiveHorse();
+    const MyHorsePtr second = GiveHorse();
+    const auto lockedCourse = std::ranges::find_if(Tables::RaceCourse.GetRows(), [](const auto& course) {
+        return !GameFunction::IsUnLockRacetrackFunction(course.ID);
+    });
+    ASSERT_NE(lockedCourse, Tables::RaceCourse.GetRows().end());
+    const auto lockedGame = std::ranges::find_if(
+        Tables::PartyData.GetRows(), [](const auto& game) { return !GameFunction::IsUnlockAdventureGame(game.Id); });
+    ASSERT_NE(lockedGame, Tables::PartyData.GetRows().end());
+    const std::string game = Tables::PartyData.GetRows().front().Id;
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    HorseUIDs herd;
+
+    struct Case {
+        const char* rule;
+        std::function<void()> arrange;
+        std::string tip;
+        Call call;
+    };
+    const auto nothing = [] {};
+    const std::vector<Case> cases{
+        {"a breeding horse is not sold", [&] { Player().StartBreed(0, first->UID, first->UID, false); }, "该马正在培育",
+         [&](auto& answer) { ApiHelper::SellHorse(first->UID, false, answer); }},
+        {"a training horse is not shelved",
+         [&] {
+             Player().mBreedInfos.clear();
+             Player().StartTrainHorse({first->UID}, true);
+         },
+         "该马正在训练", [&](auto& answer) { ApiHelper::PutOnShelf(first->UID, answer); }},
+        {"the last horse stays",
+         [&] {
+             Player().mTrainHorseInfos.clear();
+             ApiHelper::PutOnShelf(second->UID);
+         },
+         "最少保留一匹马", [&](auto& answer) { ApiHelper::SellHorse(first->UID, false, answer); }},
+        {"a locked house breeds nothing", [&] { ApiHelper::PutOffShelf(second->UID); },
+         fmt::format("马场{}级解锁",
+                     GameFunction::GetUnLockFunctionLevel(Constant::Key_Breed_Slot_Count,
+                                                          GameFunction::GetBreedSlotCount(Player().mAccountLevel) + 1)),
+         [&](auto& answer) {
+             ApiHelper::StartBreed(GameFunction::GetBreedSlotCount(Player().mAccountLevel), first->UID, second->UID,
+                                   false, false, answer);
+         }},
+        {"a locked stall trains nothing",
+         [&] {
+             while (std::ssize(herd) <= GameFunction::GetTrainSlotCount(Player().mAccountLevel))
+                 herd.push_back(GiveHorse()->UID);
+         },
+         GameFunction::CanUseTrainSlot(GameFunction::GetTrainSlotCount(Player().mAccountLevel) + 1).tip,
+         [&](auto& answer) { ApiHelper::StartTrainHorses(herd, false, answer); }},
+        {"a horse is trained once", nothing, "该马已经被选择",
+         [&](auto& answer) { ApiHelper::StartTrainHorses({first->UID, first->UID}, false, answer); }},
+        {"a ladder match wants a fit horse",
+         [&] {
+             for (const auto& [uid, horse] : Player().mMyHorseInfos)
+                 horse->maintainValue = 1;
+         },
+         "所有马匹受伤状态中,不能进行比赛", [](auto& answer) { ApiHelper::StartMatchPvp(answer); }},
+        {"a readied horse stays",
+         [&] {
+             first->maintainValue = 0;
+             ApiHelper::StartMatchPvp();
+             ApiHelper::PvpOnWarMyHorse(first->UID);
+             ApiHelper::StartReayPvp(Constant::Pvp_Match_MySelf_ID);
+         },
+         "准备完成不允许切换马匹", [&](auto& answer) { ApiHelper::PvpOnWarMyHorse(second->UID, answer); }},
+        {"a locked course is not entered", nothing, GameFunction::GetRacetrackUnlockTip(lockedCourse->ID),
+         [&](auto& answer) { ApiHelper::EntryDealHouse(lockedCourse->ID, 0, answer); }},
+        {"a deal wants a horse", nothing, "请选择看中的马",
+         [&](auto& answer) { ApiHelper::StartDealHorse(mCourse, 0, answer); }},
+        {"a locked adventure is not played", nothing, "未解锁",
+         [&](auto& answer) { ApiHelper::StartPartGame(lockedGame->Id, answer); }},
+        {"a first S pays once", [&] { Player().mPartGamePassRewards.Set(game, true); }, "已经领取过首通奖励",
+         [&](auto& answer) {
+             ApiHelper::ReceivePartLevelReward(game, [answer](int code, const GoodsList&) { answer(code); });
+         }},
+        {"a chapter's box waits for its races", nothing,
+         fmt::format("完成{}所有比赛才可打开",
+                     Tables::ChapterReward.GetDataByChapterID(Player().mChapterID)->ChapterName),
+         [](auto& answer) {
+             ApiHelper::ReceiveChapterBoxReward(Player().mChapterID,
+                                                [answer](int code, const GoodsList&) { answer(code); });
+         }},
+        {"a finished Tolvane has no match", [] { Player().mTolvaneSaiMaLevelID = -1; }, "已经通关",
+         [&](auto& answer) { Running().StartTolvane({first->UID}, answer); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.rule);
+        each.arrange();
+        EXPECT_EQ(Refused(each.tip, each.call), 10);
+    }
 }
 
 } // namespace
