@@ -454,6 +454,13 @@ TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
              ApiHelper::ReceiveChapterBoxReward(Player().mChapterID,
                                                 [answer](int code, const GoodsList&) { answer(code); });
          }},
+        {"a horse for sale does not race", [&] { ApiHelper::PutOnShelf(second->UID); }, "该马正在出售",
+         [&](auto& answer) {
+             ApiHelper::StartHorseRace(Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId, second->UID,
+                                       answer);
+         }},
+        {"nor joins a Tolvane team", nothing, "该马正在出售",
+         [&](auto& answer) { Running().StartTolvane({first->UID, second->UID}, answer); }},
         {"a finished Tolvane has no match", [] { Player().mTolvaneSaiMaLevelID = -1; }, "已经通关",
          [&](auto& answer) { Running().StartTolvane({first->UID}, answer); }},
     };

@@ -3,6 +3,7 @@
 #include "framework/helpers/RandomHelper.h"
 #include "model/GameHooks.h"
 #include "model/horses/Aptitude.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
@@ -105,6 +106,8 @@ Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
     const MyHorsePtr horse = player.FindHorse(myHorseUID);
     if (!horse)
         return Refusal(myHorseUID < 1 ? kNoHorseChosenTip : kUnknownRacerTip);
+    if (GameFunction::HorseIsOnShelf(myHorseUID))
+        return Refusal("该马正在出售");
     if (horse->maintainValue > 0)
         return Refusal("该马需要保养，不能比赛");
     // Rested and on this track, the horse must still come within this share of the level's power.

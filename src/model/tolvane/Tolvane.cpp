@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/horses/Aptitude.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
@@ -155,6 +156,8 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
             Tip("不存在自己的赛马");
             return Answer(callback, ResultCode::kTeamHorseMissing);
         }
+        if (GameFunction::HorseIsOnShelf(uid))
+            return Refuse(callback, "该马正在出售");
         team.push_back(NewTeamHorse(owned, std::ssize(team)));
     }
 
