@@ -5,6 +5,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 namespace paddock::DamagedKeys {
 namespace {
 
@@ -16,7 +18,9 @@ struct Reported {
 
 void Report(std::string_view key, std::string told) {
     Log::Error("存档中 {} 的记录无法读取：{}", key, told);
-    Single<Reported>().told.push_back(std::move(told));
+    // Keys that share an owner say the same, once.
+    if (std::vector<std::string>& all = Single<Reported>().told; std::ranges::count(all, told) == 0)
+        all.push_back(std::move(told));
 }
 
 std::vector<std::string> Take() {

@@ -9,7 +9,8 @@
 /// its own instead (DamagedSave.h).
 namespace paddock::DamagedKeys {
 
-/// Logs it as an error, and keeps `told` (what the player is to know of it) for the next `Take`.
+/// Logs it as an error, and keeps `told` (what the player is to know of it) for the next `Take`, unless it is kept
+/// already.
 void Report(std::string_view key, std::string told);
 
 /// What has been reported since the last call, in the order reported.
