@@ -70,6 +70,24 @@ protected:
             .code;
     }
 
+    /// A rule that a screen used to keep: what is set up for it, the tip its command refuses with, and the call.
+    struct ScreenRule {
+        const char* rule;
+        std::function<void()> arrange;
+        std::string tip;
+        std::function<void(const CodeCallback&)> call;
+    };
+    static constexpr auto nothing = [] {};
+
+    /// Each command, called in turn on the farm that the rules before it left, is refused.
+    void ExpectEachRefused(const std::vector<ScreenRule>& rules) {
+        for (const ScreenRule& each : rules) {
+            SCOPED_TRACE(each.rule);
+            each.arrange();
+            EXPECT_EQ(Refused(each.tip, each.call), 10);
+        }
+    }
+
     std::string mCourse = Tables::RaceCourse.GetRows().front().ID;
 };
 
@@ -272,7 +290,6 @@ TEST_F(RefusalsTest, GoldForAnAdvertStopsAtTheDaysCount) {
 
 /// What only a screen used to keep: each command refuses it itself, with its tip, and changes nothing.
 TEST_F(RefusalsTest, EachCommandRefusesWhatItsScreenWouldRefuse) {
-    using Call = std::function<void(const CodeCallback&)>;
     SetGold(1'000'000'000);
     const MyHorsePtr horse = GiveHorse();
     const int levelID = Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId;
@@ -287,14 +304,7 @@ TEST_F(RefusalsTest, EachCommandRefusesWhatItsScreenWouldRefuse) {
     match.mTolvaneMyHorses[1]->UID = 1;
     match.mTolvaneRoundResults = {{1, 0, 0, 1}};
 
-    struct Case {
-        const char* rule;
-        std::function<void()> arrange;
-        std::string tip;
-        Call call;
-    };
-    const auto nothing = [] {};
-    const std::vector<Case> cases{
+    const std::vector<ScreenRule> cases{
         {"a chapter race needs a horse", nothing, "请选择马匹",
          [&](auto& answer) { ApiHelper::StartHorseRace(levelID, 0, answer); }},
         {"a chapter race wants power", [] { SetConfig("FightPowerThreshold", "0"); }, "赛马的跑力过低,无法参加本场比赛",
@@ -332,11 +342,7 @@ TEST_F(RefusalsTest, EachCommandRefusesWhatItsScreenWouldRefuse) {
              ApiHelper::RececiveOnHookReward(1, [answer](int code, const GoodsList&) { answer(code); });
          }},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.rule);
-        each.arrange();
-        EXPECT_EQ(Refused(each.tip, each.call), 10);
-    }
+    ExpectEachRefused(cases);
     EXPECT_EQ(match.mTolvaneRoundResults.size(), 1u);
 }
 
@@ -369,7 +375,6 @@ TEST_F(RefusalsTest, AMeetingForAnAdvertIsBetOnAsOneAndStartsTheWait) {
 
 /// The rules that the stable, the ladder, the adventures, the market and the chapters' boxes used to keep on screen.
 TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
-    using Call = std::function<void(const CodeCallback&)>;
     SetGold(1'000'000'000);
     const MyHorsePtr first = GiveHorse();
     const MyHorsePtr second = GiveHorse();
@@ -384,14 +389,7 @@ TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
     ApiHelper::EntryDealHouse(mCourse, 0);
     HorseUIDs herd;
 
-    struct Case {
-        const char* rule;
-        std::function<void()> arrange;
-        std::string tip;
-        Call call;
-    };
-    const auto nothing = [] {};
-    const std::vector<Case> cases{
+    const std::vector<ScreenRule> cases{
         {"a breeding horse is not sold", [&] { Player().StartBreed(0, first->UID, first->UID, false); }, "该马正在培育",
          [&](auto& answer) { ApiHelper::SellHorse(first->UID, false, answer); }},
         {"a training horse is not shelved",
@@ -464,11 +462,7 @@ TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
         {"a finished Tolvane has no match", [] { Player().mTolvaneSaiMaLevelID = -1; }, "已经通关",
          [&](auto& answer) { Running().StartTolvane({first->UID}, answer); }},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.rule);
-        each.arrange();
-        EXPECT_EQ(Refused(each.tip, each.call), 10);
-    }
+    ExpectEachRefused(cases);
 }
 
 } // namespace
