@@ -149,6 +149,9 @@ protected:
         player.mActiveOnLineTime += 600;
         GameFunction::ExecTaskEvent(TaskType::AdsOnce);
         player.UpdateProps(Constant::ChallengeTaskRewardPoint, 10);
+        // Now and then a draw wins a prize that is posted.
+        if (Between(0, 9) == 0)
+            player.mLotteryRewardTypes.push_back(1);
         player.UpdateAccountTaskInfos(mDice.Pick(Tables::MainLevel.GetAccountTaskIDs(player.mAccountLevel)), 1e9,
                                       false);
     }

@@ -10,6 +10,7 @@
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/races/ChapterRaces.h"
+#include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
 #include "model/training/Training.h"
 #include "support/FarmTest.h"
@@ -459,6 +460,12 @@ TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
          }},
         {"nor joins a Tolvane team", nothing, "该马正在出售",
          [&](auto& answer) { Running().StartTolvane({first->UID, second->UID}, answer); }},
+        {"a prize's address is sent once",
+         [] {
+             Player().mLotteryRewardTypes = {1};
+             Player().mIsCommitAddress = true;
+         },
+         "", [](auto& answer) { ApiHelper::CommitLotteryRewardAddress(answer); }},
         {"a finished Tolvane has no match", [] { Player().mTolvaneSaiMaLevelID = -1; }, "已经通关",
          [&](auto& answer) { Running().StartTolvane({first->UID}, answer); }},
     };
