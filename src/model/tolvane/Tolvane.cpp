@@ -136,11 +136,11 @@ void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
 }
 
 Verdict TolvaneMatch::CanStartTolvane() {
-    if (!IsTimeTrusted())
-        return Refusal(kNeedsWorldTimeTip);
     // Past the last level there is none to race.
     if (!Tables::TolvaneChapter.GetTolvaneChapter(Player().mTolvaneSaiMaLevelID))
         return Refusal("已经通关");
+    if (!IsTimeTrusted())
+        return Refusal(kNeedsWorldTimeTip);
     return {};
 }
 

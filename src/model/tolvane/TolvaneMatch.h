@@ -32,7 +32,7 @@ public:
     /// Spends a ticket, sets up both teams, whose attributes are aptitudes under the four stat codes, and throws the
     /// dice that the match will draw from. The match is kept with the save.
     void StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback = {});
-    /// What `StartTolvane` answers before the team and the ticket: the trusted time, and a level left to race.
+    /// What `StartTolvane` answers before the team and the ticket: a level left to race, and the trusted time.
     static Verdict CanStartTolvane();
     void ChangeTolvaneMap(int mapID, const CodeCallback& callback = {});
     /// Each horse of the player's team races once a match.
