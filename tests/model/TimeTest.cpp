@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
 constexpr std::int64_t kHourMs = 3'600'000;
+constexpr std::int64_t k2099Jan1 = 4070923200000;
 
 using TimeTest = FarmTest;
 
@@ -215,7 +216,6 @@ TEST_F(TimeTest, AClockMoreThanADayBehindTheFarmIsTakenAsSetRight) {
         Restart();
         Play(3);
     };
-    constexpr std::int64_t k2099Jan1 = 4070923200000;
     constexpr std::int64_t k2026Jan15 = kFarmStartMs + 10 * kDay * 1000;
     const auto stock = Tables::Configs.GetIntDataById("PvpTicketCount");
 
@@ -293,8 +293,33 @@ const ClockSteps kClockSteps[] = {
     // The day begun ahead goes on at the right date, and the next date begins one; the time lived ahead is forgotten.
     // The farm does not wait for 2099.
     {"once in 2099 by mistake",
-     4070923200000,
+     k2099Jan1,
      {{kJan15At0800, false, 0}, {kJan15At0800 + kHourMs, false, 60}, {kJan15At0800 + kDayMs, true, 23 * 60}}},
+    // A month ahead and back again is forgiven each time, but pays only the hour that has passed since the last time
+    // there, and begins no day there again. The right date then goes on as if the month had never been.
+    {"a month ahead and back three times",
+     kJan15At0800,
+     {{kJan15At0800 + 31 * kDayMs, true, 48 * 60},
+      {kJan15At0800 + kHourMs, false, 0},
+      {kJan15At0800 + 31 * kDayMs + kHourMs, false, 60},
+      {kJan15At0800 + 2 * kHourMs, false, 0},
+      {kJan15At0800 + 31 * kDayMs + 2 * kHourMs, false, 60},
+      {kJan15At0800 + 3 * kHourMs, false, 0},
+      {kJan15At0800 + kDayMs, true, 21 * 60}}},
+    {"2099 and back twice",
+     kJan15At0800,
+     {{k2099Jan1, true, 48 * 60},
+      {kJan15At0800 + kHourMs, false, 0},
+      {k2099Jan1 + kHourMs, false, 60},
+      {kJan15At0800 + 2 * kHourMs, false, 0},
+      {kJan15At0800 + kDayMs, true, 22 * 60}}},
+    // A day that a forgiven step began is not begun again by the shorter steps that reach it afterwards either.
+    {"a month ahead, back, and there again in two steps",
+     kJan15At0800,
+     {{kJan15At0800 + 31 * kDayMs, true, 48 * 60},
+      {kJan15At0800 + kHourMs, false, 0},
+      {kJan15At0800 + 30 * kDayMs + kHourMs, true, 48 * 60},
+      {kJan15At0800 + 31 * kDayMs + kHourMs, false, 24 * 60}}},
     // Time lived past the date that a long step reached is kept as any other.
     {"forty days away, then a day later back and forward again",
      kJan15At0800 + 40 * kDayMs,

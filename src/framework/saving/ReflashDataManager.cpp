@@ -68,10 +68,19 @@ void ReflashDataManager::CkeckReflash() {
     if (!begun || (days < 0 && PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY))) {
         // The clock's date is taken as begun: a first check, or one that forgets a day begun far ahead. Today's flags
         // stay as they are.
+        if (begun && days < 0) {
+            const auto forgotten = StoredTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+            PlayerPrefsEx::SetString(DAY_BEGUN_AHEAD_FORGOTTEN_KEY,
+                                     std::to_string(std::max(*begun, forgotten.value_or(0))));
+        }
         PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY, std::to_string(now));
         PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
     } else if (days >= 1) {
-        ResetData();
+        // A date that a forgotten day had reached was begun already: today's flags stand for it.
+        const auto forgotten = StoredTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+        const int64_t toForgotten = forgotten ? Utils::GetLocalDaysInterval(now, *forgotten) : 1;
+        if (toForgotten > 0 || (toForgotten < 0 && days <= kDaysAheadTakenAsAMistake))
+            ResetData();
         PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY, std::to_string(now));
         if (days > kDaysAheadTakenAsAMistake)
             PlayerPrefsEx::SetString(DAY_BEGUN_FAR_AHEAD_KEY, "1");

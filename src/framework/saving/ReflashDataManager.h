@@ -12,7 +12,8 @@ namespace paddock {
 /// amount, begins no day a second time. The time of the latest check moves back only with a clock more than a day
 /// behind it, which is taken as set right: the check goes on from it. A day begun after a step of more than
 /// `kDaysAheadTakenAsAMistake` days is forgotten once the clock comes back behind it, so that a clock that ran far
-/// ahead by mistake leaves no day to wait for; until the next date the day begun ahead goes on.
+/// ahead by mistake leaves no day to wait for; until the next date the day begun ahead goes on. The forgotten day
+/// stays begun for a clock that goes that far ahead again.
 class ReflashDataManager final : public CustomBehaviour, public SingleInstance<ReflashDataManager> {
 public:
     static constexpr char LASH_LOGIN_TIME_KYE[] = "LASH_LOGIN_TIME_KYE";
@@ -21,6 +22,9 @@ public:
     static constexpr char LATEST_DAY_BEGUN_KEY[] = "LATEST_DAY_BEGUN";
     /// Present while the latest day was begun after a step of more than `kDaysAheadTakenAsAMistake` days.
     static constexpr char DAY_BEGUN_FAR_AHEAD_KEY[] = "DAY_BEGUN_FAR_AHEAD";
+    /// The time of the latest day begun far ahead that was then forgotten. That date is never begun again, nor one
+    /// before it by a step of more than `kDaysAheadTakenAsAMistake` days: the step that began it is forgiven once.
+    static constexpr char DAY_BEGUN_AHEAD_FORGOTTEN_KEY[] = "DAY_BEGUN_AHEAD_FORGOTTEN";
     static constexpr int kDaysAheadTakenAsAMistake = 30;
     /// An entry of the flags: until the next day, every flag not set counts as used.
     static constexpr char DAY_TAKEN_AS_USED_KEY[] = "DAY_TAKEN_AS_USED";
