@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/helpers/Utils.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
@@ -328,7 +329,8 @@ const ClockSteps kClockSteps[] = {
       {kJan15At0800 + 41 * kDayMs + 30 * kMinuteMs, false, 30}}},
 };
 
-class ClockStepsTest : public FarmTest, public testing::WithParamInterface<ClockSteps> {
+template <class Param>
+class ClockStepsTestBase : public FarmTest, public testing::WithParamInterface<Param> {
 protected:
     /// As the game starts: the day's check first.
     void StartAt(std::int64_t nowMs) {
@@ -338,6 +340,8 @@ protected:
         Play(3);
     }
 };
+
+using ClockStepsTest = ClockStepsTestBase<ClockSteps>;
 
 TEST_P(ClockStepsTest, BeginADayOnlyOnADatePastTheLatestBegunAndPayOnlyTimePastTheLatestLived) {
     SetConfig("TimeGoldMaxTime", "48");
@@ -369,6 +373,52 @@ INSTANTIATE_TEST_SUITE_P(Clocks, ClockStepsTest, testing::ValuesIn(kClockSteps),
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+/// A time of the daily flags that cannot be read, as a store edited by hand or damaged leaves it.
+struct DamagedDayTime {
+    const char* key;
+    PreferenceStore::Value value;
+
+    friend void PrintTo(const DamagedDayTime& damage, std::ostream* out) { *out << damage.key; }
+};
+
+const DamagedDayTime kDamagedDayTimes[] = {
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, 1},
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, 1.5f},
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, std::numeric_limits<float>::quiet_NaN()}, // which SQLite keeps as NULL
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, "yesterday"},
+    {ReflashDataManager::LASH_LOGIN_TIME_KYE, 7},
+    {ReflashDataManager::DAY_BEGUN_FAR_AHEAD_KEY, 1},
+    {ReflashDataManager::DAY_BEGUN_AHEAD_FORGOTTEN_KEY, 2.5f},
+};
+
+using DamagedDayTimeTest = ClockStepsTestBase<DamagedDayTime>;
+
+// The day is signed in, the clock set back two days, and the store damaged before the next start; then the clock
+// comes forward a day at a time.
+TEST_P(DamagedDayTimeTest, IsNamedAndNeverLetsAClockSetBackBeginADayAgain) {
+    ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    const int signIns = Player().mSignInDayIndex;
+    StartAt(kFarmStartMs - 2 * kDayMs);
+    PreferenceStore::Get().Set(GetParam().key, GetParam().value);
+    mSeen.boxes.clear();
+    ReflashDataManager::Instance()->Init();
+    StartAt(kFarmStartMs - 2 * kDayMs + kMinuteMs);
+    ASSERT_EQ(mSeen.boxes.size(), 1u);
+    EXPECT_THAT(mSeen.boxes.at(0).text, testing::HasSubstr(GetParam().key));
+    EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+
+    for (const std::int64_t atMs : {kFarmStartMs - kDayMs, kFarmStartMs + kHourMs})
+        StartAt(atMs);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 10) << "the day signed in is not begun again";
+    EXPECT_EQ(Player().mSignInDayIndex, signIns);
+    StartAt(kFarmStartMs + kDayMs);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 0) << "the next day begins as ever";
+    EXPECT_EQ(mSeen.boxes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, DamagedDayTimeTest, testing::ValuesIn(kDamagedDayTimes),
+                         [](const auto& test) { return fmt::format("{}{}", test.param.key, test.index); });
 
 /// A hub that shows the training page, and notes what the rules ask of it.
 struct Hub final : GameHooks, Guide {

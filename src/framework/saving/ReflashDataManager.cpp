@@ -25,6 +25,10 @@ std::optional<int64_t> StoredTime(std::string_view key) {
     return time >= 0 && time <= kLatestTimestamp ? time : std::nullopt;
 }
 
+bool IsDamagedTime(std::string_view key) {
+    return PlayerPrefsEx::HasKey(key) && !StoredTime(key);
+}
+
 /// A store written before the latest day begun was kept has the latest check instead, which began it or came later.
 std::optional<int64_t> LatestDayBegun(std::optional<int64_t> lastCheck) {
     const auto begun = StoredTime(ReflashDataManager::LATEST_DAY_BEGUN_KEY);
@@ -38,6 +42,7 @@ REGISTER_CLASS(ReflashDataManager)
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kSecondsBetweenChecks);
     datas = StoredFlags();
+    FindDamagedTimes();
     if (PlayerPrefsEx::HasKey(REFLASH_DATA_KEY)) {
         if (const auto stored = PlayerPrefsEx::GetObject<StoredFlags>(REFLASH_DATA_KEY, nullptr))
             datas = *stored;
@@ -55,9 +60,42 @@ void ReflashDataManager::TakeDamagedFlagsAsUsed() {
     SetBool(DAY_TAKEN_AS_USED_KEY, true);
 }
 
+void ReflashDataManager::FindDamagedTimes() {
+    mDamagedTimes.clear();
+    mIsLatestDayBegunLost = false;
+    for (const char* key : {LASH_LOGIN_TIME_KYE, LATEST_DAY_BEGUN_KEY, DAY_BEGUN_AHEAD_FORGOTTEN_KEY}) {
+        if (IsDamagedTime(key))
+            mDamagedTimes.emplace_back(key);
+    }
+    if (PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY) && PlayerPrefsEx::GetString(DAY_BEGUN_FAR_AHEAD_KEY) != "1") {
+        // Taken as absent: a day begun that is kept can be waited for, one forgotten may be begun again.
+        mDamagedTimes.emplace_back(DAY_BEGUN_FAR_AHEAD_KEY);
+        PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
+    }
+    for (const std::string& key : mDamagedTimes)
+        Log::Error("每日记录的 {} 无法读取", key);
+    // Neither the latest check nor the clock stands in for the latest day begun: both move back with a clock set back.
+    mIsLatestDayBegunLost = IsDamagedTime(LATEST_DAY_BEGUN_KEY);
+}
+
+void ReflashDataManager::RecoverDamagedTimes(int64_t farmLatest, int64_t forgivenAhead) {
+    if (mIsLatestDayBegunLost)
+        PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY,
+                                 std::to_string(std::clamp<int64_t>(farmLatest, 0, kLatestTimestamp)));
+    if (IsDamagedTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY)) {
+        if (forgivenAhead > 0 && forgivenAhead <= kLatestTimestamp)
+            PlayerPrefsEx::SetString(DAY_BEGUN_AHEAD_FORGOTTEN_KEY, std::to_string(forgivenAhead));
+        else
+            PlayerPrefsEx::DeleteKey(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+    }
+    mIsLatestDayBegunLost = false;
+    mDamagedTimes.clear();
+    CkeckReflash();
+}
+
 void ReflashDataManager::CkeckReflash() {
     const TrustedTime& time = TrustedTime::Instance();
-    if (!time.IsWorldTimeSafe())
+    if (!time.IsWorldTimeSafe() || mIsLatestDayBegunLost)
         return;
     const int64_t now = time.TimestampNow();
     const auto last = StoredTime(LASH_LOGIN_TIME_KYE);

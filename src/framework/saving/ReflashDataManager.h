@@ -34,8 +34,15 @@ public:
     /// Loads the flags, and checks for a new day now and once a minute. Flags that cannot be read are set aside with
     /// the store's file, and the rest of the day is taken as used, so that nothing can be claimed twice.
     void Init();
-    /// Does nothing while the time is not trusted, or while the clock is behind the latest check by a day or less.
+    /// Does nothing while the time is not trusted, while the clock is behind the latest check by a day or less, or
+    /// while the latest day begun could not be read and the farm has not yet said how far it had lived.
     void CkeckReflash();
+    /// The keys of the times above that could not be read when the flags were loaded: a number, a NULL or a text that
+    /// is no time. Until `RecoverDamagedTimes` no day begins.
+    const std::vector<std::string>& DamagedTimes() const { return mDamagedTimes; }
+    /// Takes the latest day begun as the farm's latest lived time, and the forgotten day begun ahead as where the farm
+    /// was when it forgave that step, wherever they could not be read; then checks for a new day.
+    void RecoverDamagedTimes(int64_t farmLatest, int64_t forgivenAhead);
     /// Forgets today's flags and announces a new day.
     void ResetData();
 
@@ -52,8 +59,11 @@ private:
     void Wake() override { BecomeLastingInstance(); }
     void SaveData() const;
     void TakeDamagedFlagsAsUsed();
+    void FindDamagedTimes();
 
     OrderedMap<std::string, std::string> datas;
+    std::vector<std::string> mDamagedTimes;
+    bool mIsLatestDayBegunLost = false;
 
     DESCRIBE(ReflashDataManager, CustomBehaviour)
 };

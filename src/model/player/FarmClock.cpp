@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 namespace paddock::FarmClock {
 namespace {
 
@@ -77,6 +79,20 @@ bool HoldWhileBehind() {
             [] {});
     }
     return true;
+}
+
+void RecoverDamagedDayTimes() {
+    ReflashDataManager& flags = *ReflashDataManager::Instance();
+    const std::vector<std::string> damaged = flags.DamagedTimes();
+    if (damaged.empty())
+        return;
+    const UserModel& player = rules::Player();
+    const std::int64_t latest = std::max(player.mLastReflashTime, player.mLatestLivedTime);
+    flags.RecoverDamagedTimes(latest, player.mForgivenAheadTime);
+    ScreenHooks::Instance().Ask(fmt::format("每日记录里的时间无法读取（{}）。\n已按马场过到的时间（{}）重新记下："
+                                            "这一天已经开始过，之后的日子照常开始。",
+                                            fmt::join(damaged, "、"), FarmDate(latest)),
+                                [] {});
 }
 
 } // namespace paddock::FarmClock

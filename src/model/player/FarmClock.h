@@ -16,5 +16,8 @@ bool IsBehind();
 /// True while the clock is behind the farm. The first time that it falls a minute or more behind, the player is told.
 /// When it is more than a day behind, the farm takes the clock's time as its own, tells the player, and answers false.
 bool HoldWhileBehind();
+/// For a player just loaded: where the daily flags' times could not be read, takes them from the farm's own and tells
+/// the player, so that no day is begun again on the strength of a clock set back.
+void RecoverDamagedDayTimes();
 
 } // namespace paddock::FarmClock
