@@ -30,7 +30,7 @@ bool IsDamagedTime(std::string_view key) {
 }
 
 /// A store written before the latest day begun was kept has the latest check instead, which began it or came later.
-std::optional<int64_t> LatestDayBegun(std::optional<int64_t> lastCheck) {
+std::optional<int64_t> LatestDayBegunOrCheck(std::optional<int64_t> lastCheck) {
     const auto begun = StoredTime(ReflashDataManager::LATEST_DAY_BEGUN_KEY);
     return begun ? begun : lastCheck;
 }
@@ -101,7 +101,7 @@ void ReflashDataManager::CkeckReflash() {
     const auto last = StoredTime(LASH_LOGIN_TIME_KYE);
     if (last && now < *last && *last - now <= kClockSetRightWhenBehindMs)
         return;
-    const auto begun = LatestDayBegun(last);
+    const auto begun = LatestDayBegunOrCheck(last);
     const int64_t days = begun ? Utils::GetLocalDaysInterval(now, *begun) : 0;
     if (!begun || (days < 0 && PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY))) {
         // The clock's date is taken as begun: a first check, or one that forgets a day begun far ahead. Today's flags
@@ -133,6 +133,10 @@ void ReflashDataManager::ResetData() {
     PlayerPrefsEx::DeleteKey(REFLASH_DATA_KEY);
     MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_REFLASH_DATA);
     Log::Info("清除昨日数据");
+}
+
+std::optional<int64_t> ReflashDataManager::LatestDayBegun() const {
+    return mIsLatestDayBegunLost ? std::nullopt : StoredTime(LATEST_DAY_BEGUN_KEY);
 }
 
 void ReflashDataManager::SaveData() const {

@@ -45,6 +45,8 @@ public:
     void RecoverDamagedTimes(int64_t farmLatest, int64_t forgivenAhead);
     /// Forgets today's flags and announces a new day.
     void ResetData();
+    /// The time of the check that began the latest day; nothing before the first check, or while it is lost.
+    std::optional<int64_t> LatestDayBegun() const;
 
     /// A flag never set is false, unless the day is taken as used.
     bool GetBool(std::string_view key) const;

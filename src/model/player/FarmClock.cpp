@@ -16,6 +16,7 @@ namespace {
 
 /// Network time may correct the clock by a few seconds, which is worth no word.
 constexpr std::int64_t kToldWhenBehindMs = 60'000;
+constexpr std::int64_t kDayMs = 86'400'000;
 
 struct Notice {
     bool isTold = false;
@@ -79,6 +80,13 @@ bool HoldWhileBehind() {
             [] {});
     }
     return true;
+}
+
+std::optional<std::int64_t> DayRewardsWaitUntil() {
+    const auto begun = ReflashDataManager::Instance()->LatestDayBegun();
+    if (!rules::IsTimeTrusted() || !begun || Utils::GetLocalDaysInterval(rules::Now(), *begun) >= 0)
+        return std::nullopt;
+    return *begun + kDayMs;
 }
 
 void RecoverDamagedDayTimes() {
