@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/helpers/Utils.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
 #include "model/GameHooks.h"
@@ -394,19 +395,16 @@ const DamagedDayTime kDamagedDayTimes[] = {
 
 using DamagedDayTimeTest = ClockStepsTestBase<DamagedDayTime>;
 
-// The day is signed in, the clock set back two days, and the store damaged before the next start; then the clock
-// comes forward a day at a time.
+// The day is signed in; at the next start the store is damaged and the clock two days behind; then the clock comes
+// forward a day at a time.
 TEST_P(DamagedDayTimeTest, IsNamedAndNeverLetsAClockSetBackBeginADayAgain) {
     ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
     const int signIns = Player().mSignInDayIndex;
-    StartAt(kFarmStartMs - 2 * kDayMs);
     PreferenceStore::Get().Set(GetParam().key, GetParam().value);
-    mSeen.boxes.clear();
     ReflashDataManager::Instance()->Init();
-    StartAt(kFarmStartMs - 2 * kDayMs + kMinuteMs);
-    ASSERT_EQ(mSeen.boxes.size(), 1u);
-    EXPECT_THAT(mSeen.boxes.at(0).text, testing::HasSubstr(GetParam().key));
+    EXPECT_THAT(DamagedKeys::Take(), testing::ElementsAre(testing::HasSubstr(GetParam().key)));
     EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+    StartAt(kFarmStartMs - 2 * kDayMs);
 
     for (const std::int64_t atMs : {kFarmStartMs - kDayMs, kFarmStartMs + kHourMs})
         StartAt(atMs);
@@ -414,7 +412,7 @@ TEST_P(DamagedDayTimeTest, IsNamedAndNeverLetsAClockSetBackBeginADayAgain) {
     EXPECT_EQ(Player().mSignInDayIndex, signIns);
     StartAt(kFarmStartMs + kDayMs);
     EXPECT_EQ(Ask(ApiHelper::SignIn).code, 0) << "the next day begins as ever";
-    EXPECT_EQ(mSeen.boxes.size(), 1u);
+    EXPECT_TRUE(DamagedKeys::Take().empty()) << "the damage is told once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, DamagedDayTimeTest, testing::ValuesIn(kDamagedDayTimes),

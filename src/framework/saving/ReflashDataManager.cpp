@@ -68,35 +68,38 @@ void ReflashDataManager::TakeDamagedFlagsAsUsed() {
 }
 
 void ReflashDataManager::FindDamagedTimes() {
-    mDamagedTimes.clear();
-    mIsLatestDayBegunLost = false;
-    for (const char* key : {LASH_LOGIN_TIME_KYE, LATEST_DAY_BEGUN_KEY, DAY_BEGUN_AHEAD_FORGOTTEN_KEY}) {
-        if (IsDamagedTime(key))
-            mDamagedTimes.emplace_back(key);
-    }
-    if (PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY) && PlayerPrefsEx::GetString(DAY_BEGUN_FAR_AHEAD_KEY) != "1") {
-        // Taken as absent: a day begun that is kept can be waited for, one forgotten may be begun again.
-        mDamagedTimes.emplace_back(DAY_BEGUN_FAR_AHEAD_KEY);
-        PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
-    }
-    for (const std::string& key : mDamagedTimes)
-        Log::Error("每日记录的 {} 无法读取", key);
+    const auto report = [](const char* key, std::string_view told) {
+        DamagedKeys::Report(key, fmt::format("每日记录里的时间（{}）：{}", key, told));
+    };
+    if (IsDamagedTime(LASH_LOGIN_TIME_KYE))
+        report(LASH_LOGIN_TIME_KYE, "下次检查时重新记下。");
     // Neither the latest check nor the clock stands in for the latest day begun: both move back with a clock set back.
     mIsLatestDayBegunLost = IsDamagedTime(LATEST_DAY_BEGUN_KEY);
+    if (mIsLatestDayBegunLost)
+        report(LATEST_DAY_BEGUN_KEY, "按马场过到的日子记下，这一天不会再开始一次。");
+    mIsForgottenDayLost = IsDamagedTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+    if (mIsForgottenDayLost)
+        report(DAY_BEGUN_AHEAD_FORGOTTEN_KEY, "按马场记下的时间重新记下。");
+    if (PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY) && PlayerPrefsEx::GetString(DAY_BEGUN_FAR_AHEAD_KEY) != "1") {
+        // Taken as absent: a day begun that is kept can be waited for, one forgotten may be begun again.
+        report(DAY_BEGUN_FAR_AHEAD_KEY, "按没有记过计，已经开始的一天照旧算数。");
+        PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
+    }
 }
 
 void ReflashDataManager::RecoverDamagedTimes(int64_t farmLatest, int64_t forgivenAhead) {
+    if (!mIsLatestDayBegunLost && !mIsForgottenDayLost)
+        return;
     if (mIsLatestDayBegunLost)
         PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY,
                                  std::to_string(std::clamp<int64_t>(farmLatest, 0, kLatestTimestamp)));
-    if (IsDamagedTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY)) {
+    if (mIsForgottenDayLost) {
         if (forgivenAhead > 0 && forgivenAhead <= kLatestTimestamp)
             PlayerPrefsEx::SetString(DAY_BEGUN_AHEAD_FORGOTTEN_KEY, std::to_string(forgivenAhead));
         else
             PlayerPrefsEx::DeleteKey(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
     }
-    mIsLatestDayBegunLost = false;
-    mDamagedTimes.clear();
+    mIsLatestDayBegunLost = mIsForgottenDayLost = false;
     CkeckReflash();
 }
 

@@ -33,16 +33,14 @@ public:
 
     /// Loads the flags, and checks for a new day now and once a minute. Flags that cannot be read are kept in a copy
     /// of the store's file, the rest of the day is taken as used, so that nothing can be claimed twice, and the damage
-    /// is reported to DamagedKeys.
+    /// is reported to DamagedKeys, as is a time of the flags that cannot be read.
     void Init();
     /// Does nothing while the time is not trusted, while the clock is behind the latest check by a day or less, or
     /// while the latest day begun could not be read and the farm has not yet said how far it had lived.
     void CkeckReflash();
-    /// The keys of the times above that could not be read when the flags were loaded: a number, a NULL or a text that
-    /// is no time. Until `RecoverDamagedTimes` no day begins.
-    const std::vector<std::string>& DamagedTimes() const { return mDamagedTimes; }
-    /// Takes the latest day begun as the farm's latest lived time, and the forgotten day begun ahead as where the farm
-    /// was when it forgave that step, wherever they could not be read; then checks for a new day.
+    /// Where the latest day begun or the forgotten day could not be read when the flags were loaded (a number, a NULL
+    /// or a text that is no time), takes the first as the farm's latest lived time and the second as where the farm
+    /// was when it forgave its step ahead; then checks for a new day. Until then no day begins.
     void RecoverDamagedTimes(int64_t farmLatest, int64_t forgivenAhead);
     /// Forgets today's flags and announces a new day.
     void ResetData();
@@ -65,8 +63,8 @@ private:
     void FindDamagedTimes();
 
     OrderedMap<std::string, std::string> datas;
-    std::vector<std::string> mDamagedTimes;
     bool mIsLatestDayBegunLost = false;
+    bool mIsForgottenDayLost = false;
 
     DESCRIBE(ReflashDataManager, CustomBehaviour)
 };

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-#include <fmt/ranges.h>
-
 namespace paddock::FarmClock {
 namespace {
 
@@ -90,17 +88,9 @@ std::optional<std::int64_t> DayRewardsWaitUntil() {
 }
 
 void RecoverDamagedDayTimes() {
-    ReflashDataManager& flags = *ReflashDataManager::Instance();
-    const std::vector<std::string> damaged = flags.DamagedTimes();
-    if (damaged.empty())
-        return;
     const UserModel& player = rules::Player();
-    const std::int64_t latest = std::max(player.mLastReflashTime, player.mLatestLivedTime);
-    flags.RecoverDamagedTimes(latest, player.mForgivenAheadTime);
-    ScreenHooks::Instance().Ask(fmt::format("每日记录里的时间无法读取（{}）。\n已按马场过到的时间（{}）重新记下："
-                                            "这一天已经开始过，之后的日子照常开始。",
-                                            fmt::join(damaged, "、"), FarmDate(latest)),
-                                [] {});
+    ReflashDataManager::Instance()->RecoverDamagedTimes(std::max(player.mLastReflashTime, player.mLatestLivedTime),
+                                                        player.mForgivenAheadTime);
 }
 
 } // namespace paddock::FarmClock

@@ -20,8 +20,8 @@ bool HoldWhileBehind();
 /// While the clock's date is before the latest day begun, a time on the date that the next day begins: the day's
 /// rewards wait for it. Nothing otherwise.
 std::optional<std::int64_t> DayRewardsWaitUntil();
-/// For a player just loaded: where the daily flags' times could not be read, takes them from the farm's own and tells
-/// the player, so that no day is begun again on the strength of a clock set back.
+/// For a player just loaded: where the daily flags' times could not be read, takes them from the farm's own, so that no
+/// day is begun again on the strength of a clock set back.
 void RecoverDamagedDayTimes();
 
 } // namespace paddock::FarmClock

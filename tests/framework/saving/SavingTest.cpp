@@ -147,7 +147,7 @@ TEST_F(SavingTest, ABadCheckTimeIsNamedAndCountsAsAbsent) {
         PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, badTime);
         StartGame(1);
         EXPECT_THAT(mLog.TakeErrors(), ElementsAre(testing::HasSubstr(ReflashDataManager::LASH_LOGIN_TIME_KYE)));
-        EXPECT_THAT(Flags().DamagedTimes(), ElementsAre(ReflashDataManager::LASH_LOGIN_TIME_KYE));
+        EXPECT_THAT(DamagedKeys::Take(), ElementsAre(testing::HasSubstr(ReflashDataManager::LASH_LOGIN_TIME_KYE)));
         EXPECT_EQ(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE),
                   std::to_string(Clock::Get().NowMs()));
     }
