@@ -41,6 +41,9 @@ public:
 
     /// The addresses of all such files at any depth below a folder ("" for everywhere), sorted, without extensions.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+    /// The same for the given roots alone.
+    static std::vector<std::string> ListIn(const std::vector<std::filesystem::path>& roots, std::string_view folder,
+                                           std::string_view extension);
 
     /// The addresses that content/settings/labels.xml lists under a label.
     std::vector<std::string> Labelled(std::string_view label);
