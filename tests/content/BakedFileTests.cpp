@@ -104,9 +104,9 @@ TEST_F(BakedCheckTest, NamesEachDamagedFile) {
     }
 }
 
-// The box that names a damaged atlas is drawn with that atlas's sprites too, so they stand in blank rather than
+// The box that names a damaged atlas is drawn with that atlas's sprites too, so they stand in plain rather than
 // stop it being built.
-TEST_F(BakedCheckTest, ADamagedAtlasLeavesBlankSprites) {
+TEST_F(BakedCheckTest, ADamagedAtlasLeavesPlainSprites) {
     ASSERT_TRUE(Sprite::Find("Common/Kit/panel"));
     EXPECT_FALSE(Atlas::IsDamaged(kAtlas));
     const BakedCopy copy;

@@ -153,23 +153,24 @@ Atlas::Page ReadPage(const Entry& entry, const std::filesystem::path& folder) {
     return {folder / entry.name, width, height};
 }
 
-/// Nothing but its white rows.
-class BlankPage final : public Texture {
+/// White throughout, so that a stand-in is drawn in its image's colour and a panel still lies under its words.
+class PlainPage final : public Texture {
 public:
-    BlankPage() : Texture(1, 1 + kWhiteRows) {}
+    PlainPage() : Texture(1, 1 + kWhiteRows) {}
 
     bool IsDrawnReduced() const override { return false; }
 
     std::shared_ptr<const Bitmap> Pixels() const override {
         auto pixels = std::make_shared<Bitmap>(Width(), Height());
-        PaintWhiteRows(*pixels);
+        for (int y = 0; y < Height(); ++y)
+            std::fill_n(pixels->Row(y), Width(), kWhitePixel);
         return pixels;
     }
 };
 
 struct DamagedAtlases {
     std::set<std::string, std::less<>> addresses;
-    std::shared_ptr<const Texture> blank = std::make_shared<BlankPage>();
+    std::shared_ptr<const Texture> plain = std::make_shared<PlainPage>();
 };
 
 Sprite::Cut ReadCut(const Entry& entry, const Texture& page) {
@@ -230,7 +231,7 @@ bool Atlas::IsDamaged(std::string_view address) {
 }
 
 SpritePtr Atlas::StandIn(std::string address) {
-    return std::make_shared<Sprite>(std::move(address), Single<DamagedAtlases>().blank,
+    return std::make_shared<Sprite>(std::move(address), Single<DamagedAtlases>().plain,
                                     Sprite::Cut{.pixels = {{0, 0}, {1, 1}}, .size = {1, 1}});
 }
 

@@ -21,8 +21,8 @@ public:
     static std::shared_ptr<Atlas> Read(const std::filesystem::path& file, std::string_view text);
 
     /// Notes an atlas (`atlases/NAME.atlas`, with its extension, as a name holds dots) that is missing or broken. Each
-    /// of its sprites is then a blank stand-in of one unit, so that the screens which say what is wrong can still be
-    /// built; the start-up check stops the game before anything else is.
+    /// of its sprites is then a plain stand-in of one unit, drawn in its image's colour, so that the box which says
+    /// what is wrong can still be built and read; the start-up check stops the game before anything else is built.
     static void MarkDamaged(std::string_view address);
     static bool IsDamaged(std::string_view address);
     static SpritePtr StandIn(std::string address);

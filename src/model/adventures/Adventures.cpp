@@ -68,6 +68,10 @@ bool GameFunction::IsCanReceivePartReward(const std::string& partyId) {
     return !Player().mPartGamePassRewards.Get(partyId, true);
 }
 
+Verdict GameFunction::CanStartPartGame() {
+    return Player().mPartGameCD >= 1 ? Refusal(kStillWaitingTip) : Verdict{};
+}
+
 int GameFunction::PartyHearts(const std::string& partyId) {
     if (partyId == kRunnerId)
         return kSprintHearts;
@@ -78,8 +82,8 @@ int GameFunction::PartyHearts(const std::string& partyId) {
 namespace ApiHelper {
 
 void StartPartGame(const std::string& partGameID, const CodeCallback& callback) {
-    if (Player().mPartGameCD >= 1)
-        return Refuse(callback, kStillWaitingTip);
+    if (const Verdict verdict = GameFunction::CanStartPartGame(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().StartPartGame();
     DataAnalyticsManager::SmallGame(partGameID, 0, kStepBegin);
     Succeed(callback);

@@ -93,6 +93,23 @@ std::int64_t GameFunction::GetRacingPrize(int chapterID, int levelID, int rankIn
     return ToLong(shares[rankIndex - 1] * ToFloat(level->MaxRewardGold));
 }
 
+Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
+    const UserModel& player = Player();
+    const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
+    if (!level)
+        return Refusal("不存在的比赛场地");
+    if (player.IsLevelPassed(levelID))
+        return Refusal("已通关后不能重复挑战");
+    const MyHorsePtr horse = player.FindHorse(myHorseUID);
+    if (!horse)
+        return Refusal(kUnknownRacerTip);
+    if (horse->maintainValue > 0)
+        return Refusal("该马需要保养，不能比赛");
+    if (!ApiHelper::PropsIsEnough(Constant::Gold_ID, -level->EntranceGold, false))
+        return {ResultCode::kGoldShort, ShortageTip(Constant::Gold_ID)};
+    return {};
+}
+
 int GameFunction::GetRandomFieldId() {
     return kGrassField + RandomHelper::RandomRange(0, kFieldCount);
 }
@@ -100,17 +117,10 @@ int GameFunction::GetRandomFieldId() {
 namespace ApiHelper {
 
 void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanStartHorseRace(levelID, myHorseUID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     UserModel& player = Player();
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
-    if (!level)
-        return RefuseThenTip(callback, "不存在的比赛场地");
-    if (player.IsLevelPassed(levelID))
-        return RefuseThenTip(callback, "已通关后不能重复挑战");
-    const MyHorsePtr horse = player.FindHorse(myHorseUID);
-    if (!horse)
-        return Refuse(callback, kUnknownRacerTip);
-    if (horse->maintainValue > 0)
-        return Refuse(callback, "该马需要保养，不能比赛");
     if (!Pay(Constant::Gold_ID, level->EntranceGold))
         return Answer(callback, ResultCode::kGoldShort);
 
