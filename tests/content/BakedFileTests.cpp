@@ -62,8 +62,8 @@ private:
 using BakedCheckTest = EngineTest;
 
 TEST_F(BakedCheckTest, TheInstalledFilesAreWhole) {
-    EXPECT_THAT(CheckBakedFiles(InstalledBaked()), IsEmpty());
-    EXPECT_THAT(CheckBakedFiles(BakedCopy().Path()), IsEmpty());
+    EXPECT_THAT(CheckBakedFiles(InstalledBaked(), {InstalledBaked()}), IsEmpty());
+    EXPECT_THAT(CheckBakedFiles(BakedCopy().Path(), {BakedCopy().Path()}), IsEmpty());
 }
 
 // Each kind of file that the baker makes, missing or damaged, is named with its file, and only it.
@@ -98,7 +98,7 @@ TEST_F(BakedCheckTest, NamesEachDamagedFile) {
     for (const Damage& damage : damages) {
         const BakedCopy copy;
         damage.make(copy);
-        EXPECT_THAT(CheckBakedFiles(copy.Path()),
+        EXPECT_THAT(CheckBakedFiles(copy.Path(), {copy.Path()}),
                     ElementsAre(AllOf(HasSubstr((copy.Path() / damage.file).string()), HasSubstr(damage.finding))))
             << damage.name;
     }
@@ -111,7 +111,7 @@ TEST_F(BakedCheckTest, ADamagedAtlasLeavesPlainSprites) {
     EXPECT_FALSE(Atlas::IsDamaged(kAtlas));
     const BakedCopy copy;
     copy.CutToHalf(kAtlas);
-    CheckBakedFiles(copy.Path());
+    CheckBakedFiles(copy.Path(), {copy.Path()});
     ASSERT_TRUE(Atlas::IsDamaged(kAtlas));
     const SpritePtr standIn = Sprite::Find("Common/Kit/panel");
     ASSERT_TRUE(standIn);

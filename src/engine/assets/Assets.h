@@ -33,6 +33,9 @@ public:
 
     static std::string_view WithoutExtension(std::string_view address);
 
+    /// Earlier ones first.
+    const std::vector<std::filesystem::path>& Roots() const { return mRoots; }
+
     std::optional<std::filesystem::path> Find(std::string_view address, std::string_view extension) const;
 
     /// Both throw `ContentError` if there is no such file.

@@ -1,6 +1,7 @@
 #include "framework/resources/BakedCheck.h"
 
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -92,9 +93,19 @@ void CheckAtlas(const fs::path& file, std::string_view address, std::vector<std:
     }
 }
 
+/// Where the game reads a baked file, if anywhere.
+std::optional<fs::path> Locate(const std::vector<fs::path>& roots, const std::string& address) {
+    for (const fs::path& root : roots) {
+        std::error_code absent;
+        if (fs::is_regular_file(root / address, absent))
+            return root / address;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::vector<std::string> CheckBakedFiles(const fs::path& baked) {
+std::vector<std::string> CheckBakedFiles(const fs::path& baked, const std::vector<fs::path>& roots) {
     std::error_code absent;
     if (!fs::is_regular_file(baked / kLedger, absent))
         return {fmt::format("{}: is missing, so the baked files cannot be told whole; bake them again",
@@ -107,20 +118,21 @@ std::vector<std::string> CheckBakedFiles(const fs::path& baked) {
         const std::vector<std::string_view> cells = Split(line, '\t');
         for (size_t i = 2; i < cells.size(); ++i) {
             const std::string address(cells[i]);
-            const fs::path file = baked / address;
-            const bool isAtlas = file.extension() == Atlas::kExtension;
+            const fs::path extension = fs::path(address).extension();
+            const bool isAtlas = extension == Atlas::kExtension;
             // Pages are read with their atlas, and templates with the other templates.
-            if (file.extension() == ".png")
+            if (extension == ".png")
                 continue;
-            if (!fs::is_regular_file(file, absent)) {
+            const std::optional<fs::path> file = Locate(roots, address);
+            if (!file) {
                 if (isAtlas)
                     Atlas::MarkDamaged(address);
-                findings.push_back(fmt::format("{}: is missing", file.string()));
+                findings.push_back(fmt::format("{}: is missing", (baked / address).string()));
             } else if (isAtlas) {
-                CheckAtlas(file, address, findings);
-            } else if (file.extension() == ".ogg") {
-                if (const std::string problem = SoundClip::ProblemOf(ReadBytes(file)); !problem.empty())
-                    findings.push_back(fmt::format("{}: {}", file.string(), problem));
+                CheckAtlas(*file, address, findings);
+            } else if (extension == ".ogg") {
+                if (const std::string problem = SoundClip::ProblemOf(ReadBytes(*file)); !problem.empty())
+                    findings.push_back(fmt::format("{}: {}", file->string(), problem));
             }
         }
     }
@@ -128,10 +140,10 @@ std::vector<std::string> CheckBakedFiles(const fs::path& baked) {
 }
 
 void CheckInstalledBakedFiles() {
-    const std::vector<fs::path> roots = Assets::InstalledRoots();
-    const auto baked = std::ranges::find(roots, fs::path("baked"), &fs::path::filename);
-    Single<Findings>().texts =
-        baked == roots.end() ? std::vector<std::string>{"the game has no baked folder"} : CheckBakedFiles(*baked);
+    const std::vector<fs::path> installed = Assets::InstalledRoots();
+    const auto baked = std::ranges::find(installed, fs::path("baked"), &fs::path::filename);
+    Single<Findings>().texts = baked == installed.end() ? std::vector<std::string>{"the game has no baked folder"}
+                                                        : CheckBakedFiles(*baked, Assets::Get().Roots());
 }
 
 const std::vector<std::string>& BakedFindings() {
