@@ -1,6 +1,8 @@
 #include "ChapterFixture.h"
 #include "engine/assets/Assets.h"
 #include "model/races/ChapterRace.h"
+#include "support/LogWatch.h"
+#include "support/PlayedGame.h"
 #include "support/ReplacedAsset.h"
 
 namespace paddock {
@@ -58,6 +60,26 @@ TEST_F(UnbuiltSceneTest, AnAdventureStartsItsWaitOnlyOnceItsSceneIsBuilt) {
 
     Drive("tap MaoXianPaiDui\nuntil StartBtn\nwait 1\ntap StartBtn\nuntil AdventureMsgDialog/Close 20");
     EXPECT_GT(Player().mPartGameCD, 0);
+}
+
+// A bet is taken before its race's scene, so that a cut-off settles it; a scene that cannot be built gives it back.
+TEST(UnbuiltMeetingTest, ABetWhoseRaceCannotBeBuiltIsGivenBack) {
+    constexpr std::int64_t kEveryModeMorningMs = 1'768'377'600'000;
+    LogWatch log;
+    PlayedGame game("fixtures/saves/farm-every-mode.b64", kEveryModeMorningMs);
+    game.Enter();
+    game.Drive("tap BottomBar/Racetrack\nwait 1.5\ntap SaiMaDaHui\nuntil MeetingsLeft\nwait 2\ntap Start\n"
+               "until StartGame\nwait 0.5");
+    const std::int64_t gold = TestFarm::Gold();
+    const int meetings = PlayedGame::Player().mHorseMeetingTimes;
+    {
+        const ReplacedAsset damaged("Scene/RaceScene/Prefab/Parts/Gate", HalfOf("Scene/RaceScene/Prefab/Parts/Gate"));
+        game.Drive("tap Horse1\ntap Mulpitly3\nwait 0.3\ntap StartGame\nuntil BottomBar/Race 20\nwait 1");
+    }
+    EXPECT_EQ(TestFarm::Gold(), gold);
+    EXPECT_EQ(PlayedGame::Player().mHorseMeetingTimes, meetings);
+    EXPECT_FALSE(PlayedGame::Player().mIsHorseMeetingBetOpen);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("比赛无法开始")));
 }
 
 } // namespace
