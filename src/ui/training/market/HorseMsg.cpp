@@ -17,6 +17,7 @@
 #include "model/screens/Navigation.h"
 #include "widgets/Progress.h"
 #include "widgets/Tickets.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 
@@ -46,7 +47,7 @@ void HorseMsg::Refresh() {
     if (isKnown) {
         ShowAptitudeTotal(mDealHorseInfo, mZhizhiTxt, mZhizhiQualityImg, mAttrQualityPath2);
         ShowQualityBadge(mQualityImg, mDealHorseInfo->ID);
-        mRunningPowerTxt->SetNumber(GameFunction::GetHorseFightPower(mDealHorseInfo, true));
+        ShowShortNumber(mRunningPowerTxt, GameFunction::GetHorseFightPower(mDealHorseInfo, true));
     } else {
         mRunningPowerTxt->SetText(kUnknown);
     }

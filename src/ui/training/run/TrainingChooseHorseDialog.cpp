@@ -54,7 +54,7 @@ private:
     }
 
     int GoldBonusPercent() const {
-        return CeilToInt(100 * GameFunction::GetTrainHorseGoldPercent(horseItems.Values()));
+        return GameFunction::GetTrainHorseGoldPercent(horseItems.Values());
     }
 
     void ShowRewards() {
