@@ -7,6 +7,7 @@
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/meeting/MeetingRace.h"
+#include "model/screens/HubVisit.h"
 #include "model/races/ChapterRaces.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
@@ -127,12 +128,17 @@ void UserModel::CheckHorseMeetingIsEnd() {
         if (const std::optional<std::int64_t> winner = GameHooks::Instance().RunMeetingUnseen())
             DecideHorseMeetingBet(*winner == mHorseMeetingBackedUID ? mHorseMeetingWinPurse : 0);
     }
+    using enum LeftOpenResult::Outcome;
     if (!mIsHorseMeetingDecided) {
-        UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingStake));
+        const std::int64_t stake = std::max<std::int64_t>(0, mHorseMeetingStake);
+        UpdateProps(Constant::Gold_ID, stake);
         if (mIsHorseMeetingCounted)
             mHorseMeetingTimes = std::max(0, mHorseMeetingTimes - 1);
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Bet, GivenBack, stake});
     } else {
-        UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingPurse));
+        const std::int64_t purse = std::max<std::int64_t>(0, mHorseMeetingPurse);
+        UpdateProps(Constant::Gold_ID, purse);
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Bet, purse > 0 ? Won : Lost, purse});
     }
     CloseHorseMeetingBet();
 }
