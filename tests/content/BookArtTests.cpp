@@ -42,8 +42,8 @@ void CollectTags(const XmlElement& element, std::set<std::string>& tags) {
 TEST_F(BookArtTest, AStatsBookWearsItsStatsIconAndNoOther) {
     const XmlElement icons = ReadArt("Common/Kit/icons.svg");
     std::map<std::string, std::string> drawingOfStat;
-    for (const auto& [word, icon] : {std::pair{"速度", "speed"}, {"加速", "accelerate"}, {"耐力", "endurance"},
-                                     {"灵巧", "dexterous"}}) {
+    for (const auto& [word, icon] :
+         {std::pair{"速度", "speed"}, {"加速", "accelerate"}, {"耐力", "endurance"}, {"灵巧", "dexterous"}}) {
         const XmlElement* symbol = FindById(icons, "symbol", fmt::format("icon_{}", icon));
         ASSERT_TRUE(symbol && !symbol->children.empty()) << icon;
         drawingOfStat[word] = symbol->children.front().tag;

@@ -128,9 +128,8 @@ TEST_F(AptitudeFiguresTest, AFoalsRiseAddedToItsParentsFigureIsTheFoalsFigure) {
     for (size_t i = 0; i < kHorseStats.size(); ++i) {
         SCOPED_TRACE(kStatWords[i]);
         const auto word = std::ranges::find(texts, kStatWords[i]);
-        const auto arrow = std::find_if(word, texts.end(), [](const std::string& text) {
-            return text == "▲" || text == "▼";
-        });
+        const auto arrow =
+            std::find_if(word, texts.end(), [](const std::string& text) { return text == "▲" || text == "▼"; });
         ASSERT_NE(arrow, texts.end()) << "a rise is shown";
         // The rise carries its own sign.
         const std::optional<std::int64_t> rise = WholeNumber(*std::next(arrow));

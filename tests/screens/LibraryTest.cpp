@@ -85,7 +85,8 @@ TEST_F(LibraryTest, AMasteredBookOffersNothingMore) {
     }
     EnterAt(5, 9999, 12345678);
     OpenLibrary();
-    Drive("expect Mastered\nabsent Study\nabsent Requirement\nabsent Jump\nabsent Prices/Gold\nabsent Prices/BookCoins");
+    Drive(
+        "expect Mastered\nabsent Study\nabsent Requirement\nabsent Jump\nabsent Prices/Gold\nabsent Prices/BookCoins");
     EXPECT_EQ(TextOf("Desk/Level"), "5/5");
     Drive("drag 540 1300 540 600 0.5\nwait 2\ntap Book13");
     EXPECT_EQ(BonusMarkup(), "繁育费用<color=#009055></color><color=#009055>-20%</color>");

@@ -83,11 +83,13 @@ TEST_F(Training, TheChooserProposesHorsesAndTakesAnotherFromTheStable) {
 // the gold paid is the buildings' income raised by that total.
 TEST_F(Training, TheGoldBonusIsOneFigureFromTheChoiceToThePay) {
     Drive("tap StartTrainBtn\nuntil Slot0/黄骠\nwait 1");
-    const auto bonusOf = [](std::int64_t uid) { return fmt::format("+{}%", GameFunction::GetTrainOneHorseGoldPercent(uid)); };
+    const auto bonusOf = [](std::int64_t uid) {
+        return fmt::format("+{}%", GameFunction::GetTrainOneHorseGoldPercent(uid));
+    };
     EXPECT_EQ(TextOf("Slot0/Bonus"), bonusOf(mHorse->UID));
     EXPECT_EQ(TextOf("Slot1/Bonus"), bonusOf(mOther->UID));
-    const int total = GameFunction::GetTrainOneHorseGoldPercent(mHorse->UID) +
-                      GameFunction::GetTrainOneHorseGoldPercent(mOther->UID);
+    const int total =
+        GameFunction::GetTrainOneHorseGoldPercent(mHorse->UID) + GameFunction::GetTrainOneHorseGoldPercent(mOther->UID);
     ExpectText("RewardAdd", fmt::format("{}%", total));
 
     Drive("tap finishChooseBtn");

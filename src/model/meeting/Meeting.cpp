@@ -7,9 +7,9 @@
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/meeting/MeetingRace.h"
-#include "model/screens/HubVisit.h"
 #include "model/races/ChapterRaces.h"
 #include "model/rewards/Rewards.h"
+#include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 

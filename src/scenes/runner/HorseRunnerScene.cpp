@@ -301,9 +301,8 @@ void HorseRunnerScene::ShowGameOver() {
 
 Parameters HorseRunnerScene::EndParameters() const {
     // What it shows is the run as it ended: nothing has moved on since.
-    return {{"partyId", SamallGameID},
-            {"timer", static_cast<std::int64_t>(mGameTime)},
-            {"scoreType", GetCurGameSorce()}};
+    return {
+        {"partyId", SamallGameID}, {"timer", static_cast<std::int64_t>(mGameTime)}, {"scoreType", GetCurGameSorce()}};
 }
 
 void HorseRunnerScene::UpdateGameHp() {

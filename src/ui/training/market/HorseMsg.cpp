@@ -15,9 +15,9 @@
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
+#include "widgets/Prices.h"
 #include "widgets/Progress.h"
 #include "widgets/Tickets.h"
-#include "widgets/Prices.h"
 
 namespace paddock {
 
