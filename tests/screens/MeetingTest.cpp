@@ -85,6 +85,16 @@ TEST_F(MeetingTest, TheRunnerDrawnChosenIsBacked) {
     EXPECT_EQ(TestFarm::Gold(), gold - Stake());
 }
 
+// A bet whose race was not kept is given back at the next start, and the hub says so once.
+TEST_F(MeetingTest, ABetThatCannotBeRunAgainIsGivenBackAndTheHubSaysSo) {
+    Player().mIsHorseMeetingBetOpen = true;
+    Player().mHorseMeetingStake = 4321;
+    const std::int64_t gold = TestFarm::Gold();
+    Relaunch(60);
+    EXPECT_EQ(TestFarm::Gold(), gold + 4321);
+    Drive("wait 3\nexpect *押金4321金币已经退回*\ntap MessageBox/ok\nwait 3\nabsent *已经退回*");
+}
+
 TEST_F(MeetingTest, TheResultPaysOnceWhicheverButtonsArrive) {
     OpenFromTheRacetrack();
     BetAndRace();
