@@ -1,4 +1,8 @@
+#include <set>
+
 #include "ScreenFixture.h"
+#include "drive/Follow.h"
+#include "model/UserModel.h"
 #include "model/tasks/Tasks.h"
 
 namespace paddock {
@@ -37,6 +41,68 @@ TEST_F(TaskScreensTest, TheHandShowsAnIdlePlayerTheBarUnlessHorsesAreTraining) {
     Drive("until MainTaskBar/Glove\ntap BottomBar/Train\nwait 1\nabsent MainTaskBar/Glove\nuntil MainTaskBar/Glove");
     Player().StartTrainHorse({horse->UID}, false);
     Drive("wait 0.1\nabsent MainTaskBar/Glove");
+}
+
+/// Where following the hand after a main task's 前往 gets a player: the screen where the task is done, or the thing
+/// itself done.
+struct LedOn {
+    std::vector<std::string> opened;
+    std::int64_t gold = 0;
+    int buildingLevels = 0;
+    int accountLevel = 0;
+};
+
+LedOn Now(const DialogRecorder& seen) {
+    LedOn now{.gold = TestFarm::Gold(), .accountLevel = TestFarm::Player().mAccountLevel};
+    for (const auto& request : seen.requests)
+        now.opened.push_back(request.key);
+    for (const auto& [type, building] : TestFarm::Player().mTrainBuildInfos)
+        now.buildingLevels += building->buildLevel;
+    return now;
+}
+
+// Every way that the main line's 前往 goes, on a farm where each place is open: the dialog closes, and after two idle
+// seconds a hand points on at what moves the task on there, never back at the task bar.
+TEST_F(TaskScreensTest, EveryMainTaskLeadsOnToWhatMovesItOn) {
+    TestFarm::SetAccountLevel(8);
+    TestFarm::SetChapter(8);
+    for (int horse = 0; horse < 3; ++horse)
+        TestFarm::GiveHorse();
+    TestFarm::SetGold(100'000'000);
+    Enter();
+
+    std::set<std::pair<int, int>> walked;
+    for (int id = 1; const Static_Task_t* task = StaticDataInterface::Task.GetMainGuideTask(id); ++id) {
+        const auto type = static_cast<TaskType>(task->TaskType);
+        // The tasks of a type go the same way, but for a building's, which picks the building, and a level's.
+        const bool isPlaceChosen = type == TaskType::BuildLevel || type == TaskType::HorseLevelCount;
+        if (!walked.emplace(task->TaskType, isPlaceChosen ? task->FinishCondition : 0).second)
+            continue;
+        SCOPED_TRACE(task->ID + " " + StaticDataInterface::Task.GetDiscription(task->ID));
+        Player().mGuideTaskID = id;
+        Player().mGuideTaskTimes = 0;
+        Player().mGuideTaskStatus = TaskStatus::Pending;
+        Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
+        Drive("until MainTaskBar\ntap MainTaskBar\ntap ThreadTaskDialog/Go\nwait 2.5\nabsent ThreadTaskDialog");
+
+        const LedOn before = Now(mSeen);
+        ASSERT_TRUE(drive::FollowOnce(GetDriver())) << "no hand after 前往";
+        Drive("wait 1");
+        const LedOn after = Now(mSeen);
+        const std::vector<std::string> opened(after.opened.begin() + std::ssize(before.opened), after.opened.end());
+        const bool hasMoved = after.gold < before.gold || after.buildingLevels > before.buildingLevels ||
+                              after.accountLevel > before.accountLevel ||
+                              std::ranges::any_of(opened, [](const std::string& key) {
+                                  return key != Constant::ThreadTaskDialog && key != Constant::TextTipDialog;
+                              });
+        EXPECT_TRUE(hasMoved) << "the hand led nowhere: " << fmt::format("{}", fmt::join(opened, ", "));
+        if (type == TaskType::TrainOnce)
+            EXPECT_THAT(opened, Contains(std::string(Constant::TrainingChooseHorseDialog)));
+
+        DialogManager::DestroyAllDialog();
+        Drive("wait 0.5\ntap BottomBar/Train\nwait 0.5");
+    }
+    EXPECT_GT(walked.size(), 15u);
 }
 
 TEST_F(TaskScreensTest, TheDailyTasksAreLockedUntilTheFirstChapterIsPassed) {
