@@ -61,19 +61,35 @@ LedOn Now(const DialogRecorder& seen) {
     return now;
 }
 
-// Every way that the main line's 前往 goes, on a farm where each place is open: the dialog closes, and after two idle
-// seconds a hand points on at what moves the task on there, never back at the task bar.
+// Every way that the main line's 前往 goes, on a farm as far on as the task's place in the line: the dialog closes, and
+// after two idle seconds a hand points on at what moves the task on there, never back at the task bar.
 TEST_F(TaskScreensTest, EveryMainTaskLeadsOnToWhatMovesItOn) {
-    TestFarm::SetAccountLevel(8);
-    TestFarm::SetChapter(8);
     for (int horse = 0; horse < 3; ++horse)
         TestFarm::GiveHorse();
     TestFarm::SetGold(100'000'000);
+    TestFarm::SetProp(Constant::BookCoin_ID, 1000);
     Enter();
 
+    int level = 1;
+    int chapter = 1;
     std::set<std::pair<int, int>> walked;
     for (int id = 1; const Static_Task_t* task = StaticDataInterface::Task.GetMainGuideTask(id); ++id) {
         const auto type = static_cast<TaskType>(task->TaskType);
+        // The farm has come as far as the tasks before this one ask.
+        const auto reached = [&](TaskType before, int& far, int value) {
+            if (const Static_Task_t* last = StaticDataInterface::Task.GetMainGuideTask(id - 1);
+                last && static_cast<TaskType>(last->TaskType) == before && value > far) {
+                far = value;
+                return true;
+            }
+            return false;
+        };
+        if (const Static_Task_t* last = StaticDataInterface::Task.GetMainGuideTask(id - 1)) {
+            if (reached(TaskType::AccountLevelID, level, last->CompleteNumber))
+                TestFarm::SetAccountLevel(level);
+            if (reached(TaskType::RaceID, chapter, last->FinishCondition + 1))
+                TestFarm::SetChapter(chapter);
+        }
         // The tasks of a type go the same way, but for a building's, which picks the building, and a level's.
         const bool isPlaceChosen = type == TaskType::BuildLevel || type == TaskType::HorseLevelCount;
         if (!walked.emplace(task->TaskType, isPlaceChosen ? task->FinishCondition : 0).second)
@@ -83,22 +99,31 @@ TEST_F(TaskScreensTest, EveryMainTaskLeadsOnToWhatMovesItOn) {
         Player().mGuideTaskTimes = 0;
         Player().mGuideTaskStatus = TaskStatus::Pending;
         Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
-        Drive("until MainTaskBar\ntap MainTaskBar\ntap ThreadTaskDialog/Go\nwait 2.5\nabsent ThreadTaskDialog");
+        Drive("until MainTaskBar\nwait 1\ntap MainTaskBar\ntap ThreadTaskDialog/Go\nwait 2.5\nabsent ThreadTaskDialog");
 
         const LedOn before = Now(mSeen);
-        ASSERT_TRUE(drive::FollowOnce(GetDriver())) << "no hand after 前往";
+        const std::vector<std::string> lead = GameFunction::LeadTargets();
+        mSeen.tips.clear();
+        EXPECT_TRUE(drive::FollowOnce(GetDriver())) << "no hand after 前往";
         Drive("wait 1");
+        const bool isRacing = World::Get().SceneName() == "RaceScreen";
         const LedOn after = Now(mSeen);
         const std::vector<std::string> opened(after.opened.begin() + std::ssize(before.opened), after.opened.end());
-        const bool hasMoved = after.gold < before.gold || after.buildingLevels > before.buildingLevels ||
-                              after.accountLevel > before.accountLevel ||
+        // A chapter's match panel opens within the map, and its 开始比赛 starts the race. A racetrack level's task
+        // has a 前往 of its own, which leads on afresh.
+        const bool hasMoved = isRacing || GameFunction::LeadTargets() != lead || after.gold < before.gold ||
+                              after.buildingLevels > before.buildingLevels ||
+                              after.accountLevel > before.accountLevel || Sees("MatchDialog/Start") ||
                               std::ranges::any_of(opened, [](const std::string& key) {
                                   return key != Constant::ThreadTaskDialog && key != Constant::TextTipDialog;
                               });
-        EXPECT_TRUE(hasMoved) << "the hand led nowhere: " << fmt::format("{}", fmt::join(opened, ", "));
+        EXPECT_TRUE(hasMoved) << "the hand led nowhere: " << fmt::format("{}", fmt::join(opened, ", ")) << " "
+                              << fmt::format("{}", fmt::join(mSeen.tips, "; "));
         if (type == TaskType::TrainOnce)
             EXPECT_THAT(opened, Contains(std::string(Constant::TrainingChooseHorseDialog)));
 
+        if (isRacing)
+            Drive("until oneReward 120\ntap oneReward\nuntil BottomBar 20");
         DialogManager::DestroyAllDialog();
         Drive("wait 0.5\ntap BottomBar/Train\nwait 0.5");
     }

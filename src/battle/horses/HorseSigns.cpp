@@ -158,8 +158,11 @@ void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* cons
     StableSort(names, [](const Name& a, const Name& b) {
         return a.isOwn != b.isOwn ? a.isOwn : a.label->LocalPosition().y > b.label->LocalPosition().y;
     });
-    const auto isClear = [&](const Rect& box) {
-        return std::ranges::none_of(placed, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
+    // Everything moves on a little after the names are placed: the field, and each name as it rises. So a name keeps
+    // half its spacing clear all round.
+    const auto isClear = [&](const Rect& box, float margin) {
+        const Rect room{box.min - Vec2(margin), box.max + Vec2(margin)};
+        return std::ranges::none_of(placed, [&](const Rect& other) { return !room.Intersection(other).IsEmpty(); });
     };
     for (const Name& name : names) {
         const float offset = name.label->LocalPosition().x * name.scale;
@@ -176,7 +179,7 @@ void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* cons
         }
         StableSort(shifts, {}, [](float shift) { return std::abs(shift); });
         const auto clear = std::ranges::find_if(
-            shifts, [&](float shift) { return isOnScreen(shift) && isClear(Shifted(home, shift)); });
+            shifts, [&](float shift) { return isOnScreen(shift) && isClear(Shifted(home, shift), gap / 2); });
         // Where nothing is clear, on the screen at least, as near its place as that allows.
         const float shift =
             clear != shifts.end() ? *clear : std::clamp(offset, leftmost, std::max(leftmost, rightmost));

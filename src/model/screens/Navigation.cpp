@@ -125,8 +125,8 @@ void JumpScene(TaskType taskType, int finishCondition) {
     case RaceChampionOnce:
     case RaceCheerOnce:
     case RaceID:
-        // The map's marker has a hand of its own.
-        return JumpToPage(UIName::Race, Constant::ChapterMapDialog);
+        JumpToPage(UIName::Race, Constant::ChapterMapDialog);
+        return LeadOn({"MatchDialog/Start", "ChapterMapDialog/Role"});
     case TrainOnce:
     case TrainInteractionOnce:
     case TrainOnceByHorseID:
@@ -164,7 +164,7 @@ void JumpScene(TaskType taskType, int finishCondition) {
         return LeadOn({"StableDialog/SaleHorse"});
     case AccountLevelID:
         JumpToDialog(Constant::RacetrackInfoDialog);
-        return LeadOn({"RacetrackInfoDialog/Receive", "RacetrackInfoDialog/Go"});
+        return LeadOn({"RacetrackInfoDialog/Go", "RacetrackInfoDialog/Receive"});
     case BreederOnce:
     case BreederOnceByHorseID:
         if (JumpIfOpen(IsUnLockBreedFunction(), "繁育", Constant::BreederRoomDialog))
@@ -179,7 +179,7 @@ void JumpScene(TaskType taskType, int finishCondition) {
         return;
     case BookTalentOnce:
         if (JumpIfOpen(IsUnLockHorseBooks(), "藏书阁", Constant::HorseLibraryPavilionDialog))
-            LeadOn({"HorseLibraryPavilionDialog/Study"});
+            LeadOn({"HorseLibraryPavilionDialog/Study", "HorseLibraryPavilionDialog/Jump"});
         return;
     case PvpScore:
         JumpIfOpen(IsUnLockPvp(), "竞马场", Constant::HorsePvpDialog);

@@ -66,7 +66,9 @@ void LeadHand::Update() {
     if (mTarget && mIsLast && Input::WasPointerReleased() && ContainsScreenPoint(*mTarget, Input::PointerPosition()))
         GameFunction::EndLead();
 
-    mIdle = Input::IsAnythingHeld() ? 0 : mIdle + Clock::Get().DeltaTime();
+    // A tap may begin and end within one frame.
+    const bool isBusy = Input::IsAnythingHeld() || Input::WasPointerPressed() || Input::WasPointerReleased();
+    mIdle = isBusy ? 0 : mIdle + Clock::Get().DeltaTime();
     // The player is asked for only once there is a lead: before the game starts, asking would load them too soon.
     const bool isWelcome = !GameFunction::LeadTargets().empty() && !Guide::Instance().IsGuiding() &&
                            UserModel::Instance().mGuideGroupID == 0;
