@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kFirstLevel = 1001;
 constexpr float kWholeRace = 60;
+/// A tenth of a unit of the world, under a pixel on the screen.
+constexpr float kBrush = 0.1f;
 
 RaceManager& Race() {
     return RaceManager::Instance();
@@ -243,7 +245,7 @@ TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
 }
 
 /// Two races of the fifty-fifth chapter that start with the field strung out under the gate's mast and out to the
-/// screen's left edge, with the talents of every runner firing again and again as the field leaves the gate.
+/// screen's left edge, with a talent of every runner firing again and again as the field leaves the gate.
 class TalentNamesAtTheGateTest : public HubTest, public testing::WithParamInterface<int> {
 protected:
     TalentNamesAtTheGateTest() {
@@ -265,7 +267,8 @@ TEST_P(TalentNamesAtTheGateTest, StayOnTheScreenClearOfTheDiscsAndTheMastAndApar
     for (int round = 0; round < 6; ++round) {
         for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
             Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
-        for (int step = 0; step < 12; ++step) {
+        // Each runner names one talent at a time, its name up for two seconds.
+        for (int step = 0; step < 24; ++step) {
             Drive("wait 0.1");
             const Camera& camera = *Camera::Main();
             const std::vector<Rect> marks = Marks();
@@ -280,7 +283,12 @@ TEST_P(TalentNamesAtTheGateTest, StayOnTheScreenClearOfTheDiscsAndTheMastAndApar
                 if (isInSight && (std::min(low.x, high.x) < 0 || std::max(low.x, high.x) > kScreenSize.x))
                     faults.push_back(fmt::format("runner {}'s name is cut by the screen's edge at x {:.0f} to {:.0f}",
                                                  runner, low.x, high.x));
-                if (std::ranges::any_of(marks, [&](const Rect& mark) { return !box.Intersection(mark).IsEmpty(); }))
+                // The field moves on a little after the names are placed; a brush at an edge is no cover.
+                const auto covers = [&](const Rect& mark) {
+                    const Rect both = box.Intersection(mark);
+                    return !both.IsEmpty() && both.Size().x > kBrush && both.Size().y > kBrush;
+                };
+                if (std::ranges::any_of(marks, covers))
                     faults.push_back(fmt::format("runner {}'s name lies over a disc or the mast", runner));
                 for (std::size_t j = i + 1; j < shown.size(); ++j) {
                     if (shown[j].first != runner && !box.Intersection(shown[j].second).IsEmpty())

@@ -138,15 +138,17 @@ void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* cons
         bool isOwn;
     };
     std::vector<Name> names;
-    // What no name may lie over: the marks, and each runner's disc with its place while it shows.
+    // What no name may lie over: the marks, and each runner's disc with its place.
     std::vector<Rect> placed(marks.begin(), marks.end());
     for (BattleHorseObjectUnit* view : views) {
         const BattleUnitConfig& parts = *view->mBattleUnitConfig;
         for (const Ref<Node>& label : parts.mHorseCanvasComponent->mSkillEffectObject) {
-            if (label->IsShown() && label->Get<Group>()->Alpha() > 0)
+            // A name still waiting to fade in is placed too, so that it does not show first where another is.
+            if (label->IsShown())
                 names.push_back({&*label, NameBox(*label), label->Parent()->WorldScale().x, view == own});
         }
-        if (parts.mCanvasGroupRankGroupObject->Alpha() > 0) {
+        // A disc keeps its place while it fades in or out too.
+        if (parts.mCanvasGroupRankGroupObject->GetNode().IsShown()) {
             for (const Ref<Image>& disc : {parts.mImagePlayerRankBack, parts.mImageOtherRankBack}) {
                 if (disc->GetNode().IsShown())
                     placed.push_back(disc->GetNode().WorldRect());
@@ -180,9 +182,20 @@ void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* cons
         StableSort(shifts, {}, [](float shift) { return std::abs(shift); });
         const auto clear = std::ranges::find_if(
             shifts, [&](float shift) { return isOnScreen(shift) && isClear(Shifted(home, shift), gap / 2); });
-        // Where nothing is clear, on the screen at least, as near its place as that allows.
-        const float shift =
-            clear != shifts.end() ? *clear : std::clamp(offset, leftmost, std::max(leftmost, rightmost));
+        // Where nothing is clear, on the screen at least, where it lies over the fewest.
+        const auto overlaps = [&](float shift) {
+            const Rect box = Shifted(home, shift);
+            return std::ranges::count_if(placed, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
+        };
+        float shift = std::clamp(offset, leftmost, std::max(leftmost, rightmost));
+        if (clear != shifts.end())
+            shift = *clear;
+        else {
+            for (const float other : shifts) {
+                if (isOnScreen(other) && overlaps(other) < overlaps(shift))
+                    shift = other;
+            }
+        }
         if (shift != offset)
             name.label->SetLocalPosition(
                 {shift / name.scale, name.label->LocalPosition().y, name.label->LocalPosition().z});
