@@ -189,6 +189,13 @@ std::vector<std::pair<int, Rect>> ShownTalentNames() {
     return shown;
 }
 
+/// Each runner fires a talent, a different one in each round; the longest names are those that were cut at the edge.
+void NameATalentOfEachRunner(int round) {
+    const char* names[] = {"乘胜追击", "直来直去", "后来居上", "不甘人后", "黑白迷踪"};
+    for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
+        Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
+}
+
 /// What no runner's talent name may lie over: each runner's place disc while it shows, and the gate's 起点 mast.
 std::vector<Rect> Marks() {
     std::vector<Rect> marks;
@@ -210,12 +217,10 @@ std::vector<Rect> Marks() {
 // Runners side by side whose talents fire in the same moments, over and over as the field spreads out: one runner's
 // names never lie over another's, and the player's own stay where they rise wherever that is clear of the discs.
 TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
-    const char* names[] = {"不甘人后", "黑白迷踪", "后来居上", "乘胜追击", "直来直去"};
     int overlaps = 0;
     int ownMoved = 0;
     for (int round = 0; round < 8; ++round) {
-        for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
-            Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
+        NameATalentOfEachRunner(round);
         for (int step = 0; step < 24; ++step) {
             Drive("wait 0.1");
             const auto shown = ShownTalentNames();
@@ -261,12 +266,10 @@ protected:
 };
 
 TEST_P(TalentNamesAtTheGateTest, StayOnTheScreenClearOfTheDiscsAndTheMastAndApart) {
-    const char* names[] = {"乘胜追击", "直来直去", "后来居上", "不甘人后", "黑白迷踪"};
     std::vector<std::string> faults;
     int seen = 0;
     for (int round = 0; round < 6; ++round) {
-        for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
-            Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
+        NameATalentOfEachRunner(round);
         // Each runner names one talent at a time, its name up for two seconds.
         for (int step = 0; step < 24; ++step) {
             Drive("wait 0.1");
@@ -295,10 +298,11 @@ TEST_P(TalentNamesAtTheGateTest, StayOnTheScreenClearOfTheDiscsAndTheMastAndApar
                         faults.push_back(fmt::format("runners {} and {} share a place", runner, shown[j].first));
                 }
             }
+            // The names of the first rounds, all up at once.
+            const char* folder = std::getenv("PADDOCK_SHOTS");
+            if (folder && round < 2 && step == 8)
+                Drive(fmt::format("shot {}/talent-names-{}-{}.png", folder, GetParam(), round));
         }
-        const char* folder = std::getenv("PADDOCK_SHOTS");
-        if (folder && round < 2)
-            Drive(fmt::format("shot {}/talent-names-{}-{}.png", folder, GetParam(), round));
     }
     EXPECT_GT(seen, 100);
     EXPECT_EQ(faults.size(), 0u) << fmt::format("{}", fmt::join(faults | std::views::take(12), "\n"));
