@@ -254,6 +254,9 @@ TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
 class TalentNamesAtTheGateTest : public HubTest, public testing::WithParamInterface<int> {
 protected:
     TalentNamesAtTheGateTest() {
+        // A horse of the first chapters is let into the race: what is looked at is where the names go.
+        PowerFloor().Value = "1000000";
+        Running().InitStaticData();
         TestFarm::SetAccountLevel(5);
         TestFarm::SetChapter(55);
         const MyHorsePtr horse = TestFarm::GiveHorse("2005");
@@ -263,6 +266,18 @@ protected:
         Race().OpenRaceScene();
         EXPECT_TRUE(GetDriver().PlayUntil([] { return Race().mCurRaceState == RaceState::RACING; }, kWholeRace));
     }
+
+    ~TalentNamesAtTheGateTest() override {
+        PowerFloor().Value = mPowerFloor;
+        Running().InitStaticData();
+    }
+
+    static Static_Config_t& PowerFloor() {
+        const auto& rows = StaticDataInterface::Configs.GetRows();
+        return const_cast<Static_Config_t&>(*std::ranges::find(rows, "FightPowerThreshold", &Static_Config_t::Key));
+    }
+
+    std::string mPowerFloor = PowerFloor().Value;
 };
 
 TEST_P(TalentNamesAtTheGateTest, StayOnTheScreenClearOfTheDiscsAndTheMastAndApart) {
