@@ -97,10 +97,16 @@ void TolvaneMatch::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
     Succeed(callback);
 }
 
-void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID) {
-    Player().KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
-    UserModel::SaveAtOnce();
+bool TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID) {
+    UserModel& player = Player();
+    player.KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
+    if (!UserModel::SaveAtOnce()) {
+        player.ForgetLastTolvanePick();
+        Tip(kRoundNotSavedTip);
+        return false;
+    }
     MoveEnemy(myHorseUID);
+    return true;
 }
 
 void TolvaneMatch::MoveEnemy(std::int64_t myHorseUID) {

@@ -30,11 +30,13 @@ public:
     static TolvaneMatch& Current();
 
     /// Spends a ticket, sets up both teams, whose attributes are aptitudes under the four stat codes, and throws the
-    /// dice that the match will draw from. The match is kept with the save.
+    /// dice that the match will draw from. The match is kept with the save; where it cannot be, the ticket comes back
+    /// and the match is refused.
     void StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback = {});
     void ChangeTolvaneMap(int mapID, const CodeCallback& callback = {});
-    /// The enemy answers the player's horse, and a round is opened. The player's pick is kept with the save first.
-    void StartTolvaneRound(std::int64_t myHorseUID);
+    /// The enemy answers the player's horse, and a round is opened. The player's pick is kept with the save first;
+    /// when that save fails the player is told, no round is opened and the answer is false.
+    bool StartTolvaneRound(std::int64_t myHorseUID);
     /// Begins the open round's bar race between two aptitudes, its paces drawn from the match's dice.
     void BeginRoundRace(BarRace& race, float seconds, float mine, float theirs);
     /// Whether the player has won the bar race whose time is up, level runners parted by the match's dice.

@@ -126,8 +126,12 @@ void TolvaneSaiMaZunBeiDialog::StartRound() {
         return DialogManager::AddTipDialog("该马已经上阵过");
     if (!FindHorse(match.mTolvaneMyHorses, mMyOnWarHorseUID))
         return DialogManager::AddTipDialog("请选择马匹");
+    // Asked before the enemy answers the pick, which may change the map.
+    const bool isOnFirstMap = match.mTolvaneMySelectMapID == match.mInitTolvaneMapID;
+    if (!match.StartTolvaneRound(mMyOnWarHorseUID))
+        return;
     mMaskObj->SetActive(true);
-    if (match.mTolvaneMySelectMapID == match.mInitTolvaneMapID) {
+    if (isOnFirstMap) {
         PlayCloseAnim();
     } else {
         mSkeletongG->GetNode().SetActive(true);
@@ -139,7 +143,6 @@ void TolvaneSaiMaZunBeiDialog::StartRound() {
             },
             kChangeSeconds);
     }
-    match.StartTolvaneRound(mMyOnWarHorseUID);
 }
 
 void TolvaneSaiMaZunBeiDialog::PlayCloseAnim() {
