@@ -6,6 +6,7 @@
 #include "model/internal/Commands.h"
 #include "model/GameHooks.h"
 #include "model/horses/Stable.h"
+#include "model/ladder/Ladder.h"
 #include "model/meeting/Meeting.h"
 #include "model/meeting/MeetingRace.h"
 #include "model/player/Tutorial.h"
@@ -142,6 +143,26 @@ protected:
     std::optional<PreferenceStore> mStore;
 };
 
+TEST_F(CutOffRaceTest, ALadderRaceThatCannotBeSavedIsNotStartedAndGivesItsTicketBack) {
+    SaveOnDisk();
+    const Holdings before = Held();
+    {
+        const FullDisk full = Full();
+        EXPECT_EQ(Ask(ApiHelper::StartMatchPvp).code, ResultCode::kNotSaved);
+    }
+    ExpectToldNotSaved(rules::kStartNotSavedTip);
+    EXPECT_EQ(Held(), before);
+    EXPECT_FALSE(Player().mIsStartPvp);
+
+    // With room again the race is kept from its start, and a crash in it scores it.
+    ASSERT_EQ(Ask(ApiHelper::StartMatchPvp).code, 0);
+    mStore.reset();
+    mStore.emplace(mFolder.Path());
+    StartFrom(Stored());
+    EXPECT_FALSE(Player().mIsStartPvp);
+    EXPECT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), before.props.Get(Constant::Pvp_Ticket_ID) - 1);
+}
+
 /// Whether the bet is on one of the day's meetings or an advert's, and how the race goes for the runner backed.
 struct MeetingCase {
     bool isAds;
@@ -239,7 +260,7 @@ TEST_F(MeetingCutOffTest, ABetThatCannotBeSavedIsNotRacedAndGivesItsStakeBack) {
     const std::int64_t wait = Player().mHorseMeetingDownTime;
     {
         const FullDisk full = Full();
-        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, kBacked, kMultiple, false).code, ResultCode::kRefused);
+        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, kBacked, kMultiple, false).code, ResultCode::kNotSaved);
     }
     ExpectToldNotSaved(rules::kStartNotSavedTip);
     EXPECT_EQ(Held(), before);
@@ -359,7 +380,7 @@ TEST_F(TolvaneCutOffTest, AMatchOrARoundThatCannotBeSavedIsNotRaced) {
     TolvaneMatch& match = Running();
     {
         const FullDisk full = Full();
-        EXPECT_EQ(Ask(&TolvaneMatch::StartTolvane, &match, LineUp()).code, ResultCode::kRefused);
+        EXPECT_EQ(Ask(&TolvaneMatch::StartTolvane, &match, LineUp()).code, ResultCode::kNotSaved);
     }
     ExpectToldNotSaved(rules::kStartNotSavedTip);
     EXPECT_EQ(Held(), before);

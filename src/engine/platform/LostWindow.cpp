@@ -10,6 +10,7 @@
 namespace paddock {
 namespace {
 
+Display* gDisplay = nullptr;
 unsigned long gWindow = 0;
 bool gIsGone = false;
 XErrorHandler gPrevious = nullptr;
@@ -46,6 +47,7 @@ void LostWindow::Watch(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
+    gDisplay = info.info.x11.display;
     gWindow = info.info.x11.window;
     if (!gPrevious)
         gPrevious = XSetErrorHandler(KeepOn);
@@ -63,6 +65,11 @@ void LostWindow::Notice(const SDL_Event& event) {
 
 bool LostWindow::IsGone() {
     return gIsGone;
+}
+
+void LostWindow::Settle() {
+    if (gIsGone && gDisplay)
+        XSync(gDisplay, False);
 }
 
 void LostWindow::OnDisplayLost(std::function<void()> lastWords) {

@@ -19,6 +19,9 @@ public:
 
     /// Whether the window has been destroyed by someone else: nothing can be drawn in it again.
     static bool IsGone();
+    /// Hears out what the requests made so far for a window that is gone failed on, which SDL would otherwise leave to
+    /// arrive once it has put back the handler that ends the program. For after the window is destroyed.
+    static void Settle();
 
     /// What to do when the connection to the display breaks, which the window system lets no program survive: the
     /// game's last words, after which it exits with a failure.

@@ -60,6 +60,7 @@ Window::Display::Display() {
 }
 
 Window::Display::~Display() {
+    LostWindow::Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

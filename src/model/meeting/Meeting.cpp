@@ -235,7 +235,7 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
         player.UpdateProps(Constant::Gold_ID, stake);
         player.mHorseMeetingTimes = meetings;
         player.mHorseMeetingDownTime = wait;
-        return RefuseThenTip(callback, kStartNotSavedTip);
+        return RefuseBy(callback, kStartNotSaved);
     }
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::HorseMeetingOnce);

@@ -178,7 +178,7 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
     if (!UserModel::SaveAtOnce()) {
         player.CloseTolvaneMatch();
         player.AddTolvaneTicket(1);
-        return RefuseThenTip(callback, kStartNotSavedTip);
+        return RefuseBy(callback, kStartNotSaved);
     }
     Succeed(callback);
 }
