@@ -64,10 +64,8 @@ void SaveToDisk(benchmark::State& state) {
         if (!UserModel::SaveAtOnce())
             return state.SkipWithError("a save failed");
     }
-    state.counters["record bytes"] =
-        static_cast<double>(PlayerPrefsEx::GetString(Constant::KEY_USER_SAVE_DATA).size());
-    state.counters["bytes written"] =
-        benchmark::Counter(BytesWritten() - before, benchmark::Counter::kAvgIterations);
+    state.counters["record bytes"] = static_cast<double>(PlayerPrefsEx::GetString(Constant::KEY_USER_SAVE_DATA).size());
+    state.counters["bytes written"] = benchmark::Counter(BytesWritten() - before, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond);
 
