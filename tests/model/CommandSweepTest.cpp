@@ -201,11 +201,19 @@ std::string FarmOnDisk(const std::filesystem::path& folder) {
 }
 
 TEST_F(CommandSweepTest, WhatEveryCommandChangesIsOnTheDiskByTheEndOfItsFrame) {
-    OpenEveryCommand();
-    ApiHelper::AddFinishedGuideGroupID(Tables::Guide.GetStartGuideGroupID());
     const TemporaryFolder folder;
     const PreferenceStore store(folder.Path());
     Running().Init();
+    // Until the first lesson is over, nothing of the farm is saved.
+    Reply claim;
+    ApiHelper::UpdateProps(Constant::Gold_ID, 100, std::ref(claim));
+    ASSERT_EQ(claim.code, ResultCode::kDone);
+    Play(1);
+    ASSERT_TRUE(!std::filesystem::exists(folder.Path() / PreferenceStore::kFileName) ||
+                FarmOnDisk(folder.Path()).empty());
+
+    OpenEveryCommand();
+    ApiHelper::AddFinishedGuideGroupID(Tables::Guide.GetStartGuideGroupID());
     Play(1);
     std::vector<Command> commands = Commands();
     std::set<std::string> neverChanged;
