@@ -24,6 +24,8 @@ void DataAnalyticsLevel(std::int64_t myHorseUID, int levelID, int setp, int rank
 namespace GameFunction {
 
 std::int64_t GetRacingPrize(int chapterID, int levelID, int rankIndex);
+/// What `StartHorseRace` answers before its fee: the level, the horse, its care and its power against the level's.
+Verdict CanStartHorseRace(int levelID, std::int64_t myHorseUID);
 /// 11 (grass), 12 (sand) or 13 (mud).
 int GetRandomFieldId();
 

@@ -122,13 +122,14 @@ void TolvaneSaiMaZunBeiDialog::ButtonClick(std::string_view name) {
 
 void TolvaneSaiMaZunBeiDialog::StartRound() {
     TolvaneMatch& match = Match();
-    if (std::ranges::count(match.mTolvaneRoundResults, mMyOnWarHorseUID, &TolvaneMatch::TolvaneBattleInfo::myHorseUID))
-        return DialogManager::AddTipDialog("该马已经上阵过");
-    if (!FindHorse(match.mTolvaneMyHorses, mMyOnWarHorseUID))
-        return DialogManager::AddTipDialog("请选择马匹");
+    // The round's animation runs before the round opens, so the screen asks first what the match would say.
+    if (const Verdict verdict = match.CanStartTolvaneRound(mMyOnWarHorseUID); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     // Asked before the enemy answers the pick, which may change the map.
     const bool isOnFirstMap = match.mTolvaneMySelectMapID == match.mInitTolvaneMapID;
-    if (!match.StartTolvaneRound(mMyOnWarHorseUID))
+    bool isStarted = false;
+    match.StartTolvaneRound(mMyOnWarHorseUID, [&isStarted](int code) { isStarted = code == ResultCode::kDone; });
+    if (!isStarted)
         return;
     mMaskObj->SetActive(true);
     if (isOnFirstMap) {
