@@ -144,6 +144,7 @@ protected:
 };
 
 TEST_F(CutOffRaceTest, ALadderRaceThatCannotBeSavedIsNotStartedAndGivesItsTicketBack) {
+    GiveHorse();
     SaveOnDisk();
     const Holdings before = Held();
     {
