@@ -253,12 +253,23 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
     const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
         return Refuse(callback);
+    UserModel& player = Player();
+    const int meetings = player.mHorseMeetingTimes;
+    const std::int64_t wait = player.mHorseMeetingDownTime;
     meeting.PlaceBet(horseUID, mulpitly);
     Pay(Constant::Gold_ID, stake);
-    Player().StartHorseMeeting(isAds);
-    Player().OpenHorseMeetingBet(stake, !isAds, meeting);
-    // The race that the bet is on is kept before any of it is seen.
-    UserModel::SaveAtOnce();
+    player.StartHorseMeeting(isAds);
+    player.OpenHorseMeetingBet(stake, !isAds, meeting);
+    // The race that the bet is on is kept before any of it is seen. Were it raced unkept, a crash after a loss would
+    // give the stake back.
+    if (!UserModel::SaveAtOnce()) {
+        meeting.SettleBet();
+        player.CloseHorseMeetingBet();
+        player.UpdateProps(Constant::Gold_ID, stake);
+        player.mHorseMeetingTimes = meetings;
+        player.mHorseMeetingDownTime = wait;
+        return RefuseBy(callback, kStartNotSaved);
+    }
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::HorseMeetingOnce);
 }

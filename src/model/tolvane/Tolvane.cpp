@@ -78,6 +78,14 @@ void UserModel::KeepTolvanePick(std::int64_t myHorseUID, int mapID) {
     mDataIsChanged = true;
 }
 
+void UserModel::ForgetLastTolvanePick() {
+    if (mTolvaneMatchPicks.empty() || mTolvaneMatchPickMaps.empty())
+        return;
+    mTolvaneMatchPicks.pop_back();
+    mTolvaneMatchPickMaps.pop_back();
+    mDataIsChanged = true;
+}
+
 void UserModel::DecideTolvaneMatch(bool isWin) {
     mIsTolvaneDecided = true;
     mIsTolvaneWon = isWin;
@@ -181,8 +189,13 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
     player.OpenTolvaneMatch(draw, mTolvaneMyHorses, mTolvaneEnemyChangeMapTimes);
     mDice = draw;
     DrawTolvaneMap();
-    // The match that the ticket paid for is kept before any of it is seen.
-    UserModel::SaveAtOnce();
+    // The match that the ticket paid for is kept before any of it is seen. Were it raced unkept, a crash after a loss
+    // would give the ticket back.
+    if (!UserModel::SaveAtOnce()) {
+        player.CloseTolvaneMatch();
+        player.AddTolvaneTicket(1);
+        return RefuseBy(callback, kStartNotSaved);
+    }
     Succeed(callback);
 }
 
