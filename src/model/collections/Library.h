@@ -15,6 +15,8 @@ void AddBookTalentPointByAds(const CodeCallback& callback = {});
 namespace GameFunction {
 
 bool BookTalentIsUnlock(int bookTalentID);
+/// The query form of `BookTalentUpLevel`, with its codes.
+Verdict CanBookTalentUpLevel(int bookTalentID);
 
 } // namespace GameFunction
 

@@ -97,6 +97,17 @@ int GameFunction::GetRandomFieldId() {
     return kGrassField + RandomHelper::RandomRange(0, kFieldCount);
 }
 
+Verdict GameFunction::CanReceiveChapterBoxReward(int chapterID) {
+    const UserModel& player = Player();
+    if (!player.IsChapterFinished(chapterID))
+        return Refusal("请先通过该关卡");
+    if (Contains(player.mChapterRewards, chapterID))
+        return Refusal(kRewardTakenTip);
+    if (!Tables::ChapterReward.GetDataByChapterID(chapterID))
+        return Refusal(fmt::format("不存在的章节奖励{}", chapterID));
+    return {};
+}
+
 namespace ApiHelper {
 
 void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback) {
@@ -138,15 +149,10 @@ void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, c
 }
 
 void ReceiveChapterBoxReward(int chapterID, const GoodsCallback& callback) {
-    UserModel& player = Player();
-    if (!player.IsChapterFinished(chapterID))
-        return Refuse(callback, "请先通过该关卡");
-    if (Contains(player.mChapterRewards, chapterID))
-        return Refuse(callback, kRewardTakenTip);
+    if (const Verdict verdict = GameFunction::CanReceiveChapterBoxReward(chapterID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
-    if (!box)
-        return Tip(fmt::format("不存在的章节奖励{}", chapterID));
-    player.ReceiveChapterBoxReward(chapterID);
+    Player().ReceiveChapterBoxReward(chapterID);
     Succeed(callback, GrantGold(Utils::LongParseByString(box->RewardGold)));
 }
 

@@ -23,6 +23,9 @@ void DataAnalyticsLevel(std::int64_t myHorseUID, int levelID, int setp, int rank
 
 namespace GameFunction {
 
+/// The query form of the command of the same name.
+Verdict CanReceiveChapterBoxReward(int chapterID);
+
 std::int64_t GetRacingPrize(int chapterID, int levelID, int rankIndex);
 /// 11 (grass), 12 (sand) or 13 (mud).
 int GetRandomFieldId();

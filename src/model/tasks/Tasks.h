@@ -22,6 +22,13 @@ bool AccountLevelIsUp(int accountLevel);
 /// Each claimed task is one coin in the day's chest.
 int CountClaimedDailyTasks();
 bool IsDailyChestOpened();
+/// The claimed tasks that open the day's chest.
+int GetDailyChestTaskCount();
+/// The query forms of the commands below of the same names.
+Verdict CanReciveDailyTaskReward(const std::string& taskID);
+Verdict CanReceiveDailyTaskReward();
+Verdict CanReceiveChallengeTaskReward(const std::string& taskID);
+Verdict CanReceiveChallengeTaskRoundReward(const std::string& taskRewardID);
 
 /// The day of its round on which a task of the seven-day challenge opens.
 int GetChallengeTaskDay(const std::string& taskID);
