@@ -84,10 +84,16 @@ void ApiHelper::BookTalentUpLevel(int bookTalentID, const CodeCallback& callback
     GameFunction::ExecTaskEvent(TaskType::BookTalentOnce);
 }
 
-void ApiHelper::AddBookTalentPointByAds(const CodeCallback& callback) {
-    UpdateProps(Constant::BookCoin_ID, ConfigLong("AdsBookCoinNum"));
+std::int64_t GameFunction::GetAdsBookCoinReward() {
+    return ConfigLong("AdsBookCoinNum");
+}
+
+void ApiHelper::AddBookTalentPointByAds(const GoodsCallback& callback) {
+    GoodsList granted;
+    UpdateProps(Constant::BookCoin_ID, GameFunction::GetAdsBookCoinReward(),
+                [&granted](int, const GoodsList& coins) { granted = coins; });
     Player().AddBookTalentPointByAds();
-    Succeed(callback);
+    Succeed(callback, granted);
 }
 
 } // namespace paddock

@@ -22,6 +22,18 @@ constexpr char kUnknownTalentTip[] = "不存在的天赋";
 
 } // namespace
 
+Verdict GameFunction::CanUpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID) {
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Refusal(kUnknownHorseTip);
+    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
+    if (!talent)
+        return Refusal(kUnknownTalentTip + talentID);
+    if (!CanRise(*talent))
+        return Refusal("天赋已达最大等级");
+    return {};
+}
+
 namespace ApiHelper {
 
 void AddHorseExp(std::int64_t horseUID, float exp, const CodeCallback& callback) {
@@ -57,14 +69,9 @@ void RemoveHorseTalent(std::int64_t horseUID, const std::string& talentID, const
 void UpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback) {
     if (talentID.empty())
         return;
+    if (const Verdict verdict = GameFunction::CanUpLevelHorseTalent(horseUID, talentID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const MyHorsePtr horse = Player().FindHorse(horseUID);
-    if (!horse)
-        return Refuse(callback, kUnknownHorseTip);
-    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
-    if (!talent)
-        return Refuse(callback, kUnknownTalentTip + talentID);
-    if (!CanRise(*talent))
-        return Refuse(callback, "天赋已达最大等级");
     Player().UpLevelHorseTalent(horseUID, talentID);
     GameFunction::ExecSpeciesTaskEvent(TaskType::HasTalentLevelByHorseID, horse->ID);
     Succeed(callback);

@@ -39,6 +39,9 @@ void AddMyHorseSlotCount(const CodeCallback& callback = {});
 
 namespace GameFunction {
 
+/// The query form of `UpLevelHorseTalent`.
+Verdict CanUpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID);
+
 bool HorseIsTraining(std::int64_t horseUID);
 bool HorseIsOnShelf(std::int64_t horseUID);
 bool HorseIsBreeding(std::int64_t horseUID);

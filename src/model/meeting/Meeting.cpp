@@ -199,6 +199,14 @@ void MeetingRace::NoteWinner(std::int64_t winnerUID) const {
     UserModel::SaveAtOnce();
 }
 
+int GameFunction::GetHorseMeetingsPerDay() {
+    return ConfigInt("MeetingDayTimes");
+}
+
+int GameFunction::GetHorseMeetingsLeftToday() {
+    return std::max(GetHorseMeetingsPerDay() - Player().mHorseMeetingTimes, 0);
+}
+
 namespace ApiHelper {
 
 void StartHorseMeeting(const CodeCallback& callback) {
@@ -206,7 +214,7 @@ void StartHorseMeeting(const CodeCallback& callback) {
         return Refuse(callback, kNeedsWorldTimeTip);
     if (Player().mHorseMeetingDownTime > 0)
         return Refuse(callback, "请等到赛马大会开始");
-    if (Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes"))
+    if (GameFunction::GetHorseMeetingsLeftToday() <= 0)
         return Refuse(callback, "今日赛马大会已结束");
     MeetingRace::Current().StartHorseMeeting();
     Succeed(callback);

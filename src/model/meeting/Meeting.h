@@ -19,3 +19,11 @@ void LeaveHorseMeeting();
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
 
 } // namespace paddock::ApiHelper
+
+namespace paddock::GameFunction {
+
+/// The meetings a day holds, and how many of them are left today.
+int GetHorseMeetingsPerDay();
+int GetHorseMeetingsLeftToday();
+
+} // namespace paddock::GameFunction

@@ -39,7 +39,7 @@ std::int64_t Refill(std::int64_t& left, std::int64_t missing, std::int64_t inter
 }
 
 void RefillTrainTimes(UserModel& player, std::int64_t seconds) {
-    const std::int64_t missing = ConfigLong("TrainMaxCount") - player.mTrainTimes;
+    const std::int64_t missing = TrainingPace::Current().mTrainMaxTimes - player.mTrainTimes;
     player.mTrainTimes += Refill(player.mTrainTimesRecoveryDownTime, missing, ConfigLong("TrainCoolTime"), seconds);
     player.mDataIsChanged = true;
 }

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kNeverUnlocked = 99999999;
 
-bool IsMeetingDisabled() {
-    return ConfigInt("DisableDaHui") != 0;
-}
-
 bool HasReached(int accountLevel, int needed, bool isShowTip) {
     if (accountLevel < needed && isShowTip)
         Tip(fmt::format("需要马场等级{}解锁", needed));
@@ -35,6 +31,10 @@ void OfferStableRoom() {
 }
 
 } // namespace
+
+bool IsMeetingDisabled() {
+    return ConfigInt("DisableDaHui") != 0;
+}
 
 int GetUnLockFunctionLevel(const std::string& key, int value) {
     if (key == Constant::Key_DaHui_Function && IsMeetingDisabled())
