@@ -4,6 +4,7 @@
 #include "model/player/Goods.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace paddock {
@@ -31,8 +32,8 @@ int GetPvpRaceResultScore(int score, int rank);
 DateTime GetSundayDate(DateTime date, int hours, int minutes, int seconds);
 /// The end of this week's season in milliseconds since 1970; 0 while the time is not trusted.
 std::int64_t GetPvpEndSeasonTimeSpan();
-/// The time left of the season, as the player reads it.
-std::string ShowPvpEndSeasonTimeSpan();
+/// The milliseconds left of this week's season; nothing while the time is not trusted.
+std::optional<std::int64_t> GetPvpSeasonTimeLeft();
 
 } // namespace GameFunction
 
