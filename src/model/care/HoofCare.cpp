@@ -26,6 +26,11 @@ constexpr float kTutorialTiredness = 10;
 constexpr std::pair kBrokenNails{2, 5};
 constexpr std::pair kWounds{1, 4};
 
+/// The steps whose strokes each treatment draws; the others take their care table's count.
+bool IsDrawn(MaintainType step) {
+    return step == MaintainType::RemoveNails || step == MaintainType::SmearTheWound;
+}
+
 std::vector<int> Ints(const std::string& cell) {
     return Utils::ParseList<int>(cell);
 }
@@ -132,7 +137,7 @@ int HoofCareVisit::ActionExperience(MaintainType step, int judgement) {
 }
 
 int HoofCareVisit::DrawActionCount(MaintainType step) {
-    if (step != MaintainType::RemoveNails && step != MaintainType::SmearTheWound)
+    if (!IsDrawn(step))
         return ActionCount(step);
     const auto [least, beyond] = step == MaintainType::RemoveNails ? kBrokenNails : kWounds;
     return mDrawnActionCounts[step] = RandomHelper::RandomRange(least, beyond);
@@ -141,6 +146,9 @@ int HoofCareVisit::DrawActionCount(MaintainType step) {
 int HoofCareVisit::ActionCount(MaintainType step) const {
     if (const auto drawn = mDrawnActionCounts.find(step); drawn != mDrawnActionCounts.end())
         return drawn->second;
+    // The broken nails and the wounds are none until a treatment draws them.
+    if (IsDrawn(step))
+        return 0;
     const Static_Maintenance_t* row = Tables::Maintenance.GetData(static_cast<int>(step));
     return row ? row->ExcuteCount : 0;
 }
@@ -204,12 +212,16 @@ void UpHorseMorale(std::int64_t horseUID) {
     if (!Player().FindHorse(horseUID))
         return Tip(kUnknownRacerTip);
     Player().UpHorseMorale(horseUID);
-    ChapterRace::Current().UpHorseMorale = ConfigFloat("AdMatchPower");
+    ChapterRace::Current().UpHorseMorale = GameFunction::GetMoraleBoost();
 }
 
 } // namespace ApiHelper
 
 namespace GameFunction {
+
+float GetMoraleBoost() {
+    return ConfigFloat("AdMatchPower");
+}
 
 bool IsHoofLevelAtTop() {
     const UserModel& player = Player();

@@ -143,7 +143,7 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
 }
 
 void AddMyHorseSlotCount(const CodeCallback& callback) {
-    if (Player().mMyHorseSlotCount >= ConfigInt("Ad_Field_Stable_Max"))
+    if (Player().mMyHorseSlotCount >= GameFunction::GetMaxHorseSlotCount())
         return RefuseThenTip(callback, "已达最大解锁上限");
     Player().AddMyHorseSlotCount(1);
     Succeed(callback);
@@ -168,6 +168,14 @@ bool HorseIsBreeding(std::int64_t horseUID) {
 
 bool HorseIsAvailable(std::int64_t horseUID) {
     return Player().FindHorse(horseUID) && !HorseIsOnShelf(horseUID) && !HorseIsBreeding(horseUID);
+}
+
+float GetTiredValueLimit() {
+    return ConfigFloat("TiredValueLimit");
+}
+
+int GetMaxHorseSlotCount() {
+    return ConfigInt("Ad_Field_Stable_Max");
 }
 
 bool IsHaveTiredValue(std::int64_t horseUID) {

@@ -48,6 +48,10 @@ bool HorseIsBreeding(std::int64_t horseUID);
 /// Owned, and neither for sale nor breeding.
 bool HorseIsAvailable(std::int64_t horseUID);
 bool IsHaveTiredValue(std::int64_t horseUID);
+/// The most tiredness that a horse takes.
+float GetTiredValueLimit();
+/// The most stalls that adverts open.
+int GetMaxHorseSlotCount();
 int GetHorseMaxLevel(int accountLevel);
 bool HorseIsMaxLevel(int level);
 /// The experience a horse needs to leave a level.

@@ -153,6 +153,10 @@ void AddPvpTicketByAds(const CodeCallback& callback) {
 
 namespace GameFunction {
 
+int GetPvpTicketCap() {
+    return ConfigInt("PvpTicketCount");
+}
+
 int GetPvpRaceResultScore(int score, int rank) {
     const Static_Rank_t* row = Tables::PvpRank.GetPvpRankLevel(score);
     const auto byPlace = row ? Utils::ParseList<int>(row->AdditionalScore) : std::vector<int>{};

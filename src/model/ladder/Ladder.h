@@ -26,6 +26,8 @@ void AddPvpTicketByAds(const CodeCallback& callback = {});
 
 namespace GameFunction {
 
+/// The tickets that the ladder's stock refills to.
+int GetPvpTicketCap();
 /// The change of score that a place earns at this score.
 int GetPvpRaceResultScore(int score, int rank);
 /// That time on the Sunday of the date's week, which runs from Monday.

@@ -1,6 +1,7 @@
 #include "model/player/Unlocks.h"
 
 #include "model/ScreenHooks.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
 
@@ -19,7 +20,7 @@ bool HasReached(int accountLevel, int needed, bool isShowTip) {
 }
 
 void OfferStableRoom() {
-    if (Player().mMyHorseSlotCount < ConfigInt("Ad_Field_Stable_Max")) {
+    if (Player().mMyHorseSlotCount < GetMaxHorseSlotCount()) {
         ScreenHooks::Instance().OpenScreen(Constant::HorseSlotMaxDialog);
     } else if (IsUnLockSellFunction()) {
         ScreenHooks::Instance().Ask("马厩已满,无法获得新赛马。是否要去卖马 ? ", [] {

@@ -68,6 +68,10 @@ void UserModel::CheckAccountTask() {
         MeasureTask(*task);
 }
 
+int GameFunction::GetRepairLevel() {
+    return ConfigInt("RepairLevel");
+}
+
 bool GameFunction::AccountLevelIsUp(int accountLevel) {
     return std::ranges::all_of(Tables::MainLevel.GetAccountTaskIDs(accountLevel), [](const std::string& id) {
         const Static_Task_t* task = Tables::Task.GetTask(id);
@@ -90,7 +94,7 @@ void ApiHelper::ReceiveAccountTaskReward(const GoodsCallback& callback) {
     player.AccountUpLevel();
     DataAnalyticsManager::RacetrackLevelUp(std::to_string(player.mAccountLevel));
     Emit(Constant::MSG_NOTIFY_UPDATE_ACCOUNT_LEVEL);
-    if (player.mAccountLevel == ConfigInt("RepairLevel"))
+    if (player.mAccountLevel == GameFunction::GetRepairLevel())
         GameHooks::Instance().RepairTrainScene();
     else
         GameHooks::Instance().ChangeBuilding();

@@ -16,6 +16,8 @@ void ExecTaskEvent(TaskType taskType, std::int64_t number = 1, int condition = k
                    const std::string& horseType = {});
 /// An event for the handbook page of the species to which a row of the horse table belongs.
 void ExecSpeciesTaskEvent(TaskType taskType, const std::string& horseID);
+/// The account level at which the training ground is repaired.
+int GetRepairLevel();
 /// Whether every task of the account level is done.
 bool AccountLevelIsUp(int accountLevel);
 

@@ -7,6 +7,7 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/horses/Stable.h"
 #include "model/training/TrainingPace.h"
 
 namespace paddock {
@@ -22,7 +23,7 @@ class TiredTipDialog final : public BaseDialog {
         if (!mHorse || !UserModel::Instance().FindHorse(mHorse->UID))
             return;
         const int tiredness = CeilToInt(mHorse->tiredValue);
-        const float limit = StaticDataInterface::Configs.GetFloatDataById("TiredValueLimit");
+        const float limit = GameFunction::GetTiredValueLimit();
         mTiredTxt->SetText(fmt::format("{}%", tiredness));
         mBarImg->SetFillAmount((limit - static_cast<float>(tiredness)) * 0.01f);
 
