@@ -157,6 +157,15 @@ int GetPvpTicketCap() {
     return ConfigInt("PvpTicketCount");
 }
 
+int GetPvpReadyTime() {
+    return ConfigInt("PvpWaitTime");
+}
+
+std::pair<int, int> GetPvpRivalReadySeconds() {
+    const std::vector<int> wait = Tables::Configs.GetIntArrayDataById("PvpWaitTimePerformer");
+    return {wait.at(0), wait.at(1)};
+}
+
 int GetPvpRaceResultScore(int score, int rank) {
     const Static_Rank_t* row = Tables::PvpRank.GetPvpRankLevel(score);
     const auto byPlace = row ? Utils::ParseList<int>(row->AdditionalScore) : std::vector<int>{};

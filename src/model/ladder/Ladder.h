@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace paddock {
 
@@ -28,6 +29,10 @@ namespace GameFunction {
 
 /// The tickets that the ladder's stock refills to.
 int GetPvpTicketCap();
+/// The seconds that the ready room gives the player to choose before the race starts.
+int GetPvpReadyTime();
+/// The least and the most seconds that a rival takes to be ready.
+std::pair<int, int> GetPvpRivalReadySeconds();
 /// The change of score that a place earns at this score.
 int GetPvpRaceResultScore(int score, int rank);
 /// That time on the Sunday of the date's week, which runs from Monday.
