@@ -20,7 +20,7 @@ constexpr int kLotterySeconds = 8;
 
 bool Farmer::LevelUp() {
     const int level = Player().mAccountLevel;
-    if (level == Tables::MainLevel.GetMaxLevel() || !GameFunction::AccountLevelIsUp(level))
+    if (!GameFunction::CanReceiveAccountTaskReward().IsDone())
         return false;
     ApiHelper::ReceiveAccountTaskReward(Must("the level"));
     Did(takes::kScreen + 2 * takes::kClaim, fmt::format("reaches level {}", level + 1));

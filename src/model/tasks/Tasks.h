@@ -20,6 +20,8 @@ void ExecSpeciesTaskEvent(TaskType taskType, const std::string& horseID);
 int GetRepairLevel();
 /// Whether every task of the account level is done.
 bool AccountLevelIsUp(int accountLevel);
+/// The query form of `ReceiveAccountTaskReward`.
+Verdict CanReceiveAccountTaskReward();
 
 /// Each claimed task is one coin in the day's chest.
 int CountClaimedDailyTasks();
