@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/training/TrainingPace.h"
 
@@ -16,7 +18,7 @@ namespace paddock {
 class TiredTipDialog final : public BaseDialog {
     void Start() override {
         mHorse = GetParameter<MyHorsePtr>("TiredTip");
-        mLimitTxt->SetText(fmt::format("{}%", StaticDataInterface::Configs.GetIntDataById("TiredValue")));
+        mLimitTxt->SetText(fmt::format("{}%", RoundToInt(100 * GameFunction::GetMostTiredLoss())));
     }
 
     void LateUpdate() override {
