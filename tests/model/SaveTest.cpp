@@ -82,7 +82,7 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTriesAgain) {
 TEST_F(SaveTest, ALateGameFarmComesBackEqualAndInOrder) {
     MakeLateGame();
     const std::string before = SerializeHelper::SerializeToXmlString(Player());
-    ASSERT_EQ(DataModel::StaticClass().fields.size(), 121u);
+    ASSERT_EQ(DataModel::StaticClass().fields.size(), 122u);
     DataModel::StaticClass().ForEachField(static_cast<DataModel*>(&Player()), [](const Field& field, void* address) {
         const Type& type = field.type();
         if (type.Kind() == TypeKind::List)
