@@ -4,7 +4,6 @@
 
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
-#include "framework/Constant.h"
 #include "model/UserModel.h"
 #include "model/collections/Handbook.h"
 #include "model/collections/Library.h"
