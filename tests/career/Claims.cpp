@@ -121,7 +121,7 @@ bool Farmer::ClaimGifts() {
 
 bool Farmer::ClaimIdleGold() {
     const float least = OpenTask(TaskType::ReceiveOffLineRewardOnce)
-                            ? Tables::Configs.GetFloatDataById("TimeGoldReceiveMinTime") * 3600
+                            ? static_cast<float>(GameFunction::GetOnHookReceiveMinTime())
                             : kWorthwhileIdleSeconds;
     if (!GameFunction::IsUnLockHuangUp() || static_cast<float>(Player().mOnHookCumulativeTime) <= least)
         return false;

@@ -54,6 +54,8 @@ TEST_F(RaceTest, OnlyTheRunningChapterRaceCanBeEnded) {
 
 TEST_F(RaceTest, MoraleLastsOneRaceAndAStrongHorseIsHeldToTheCap) {
     SetConfig("AdMatchPower", "0.5");
+    // The level is far above the horse, which the race's floor would keep out.
+    SetConfig("FightPowerThreshold", "1000000");
     const auto powerAtStart = [&] {
         ApiHelper::StartHorseRace(mLevel.LevelId, mUID);
         return GetHorseFightPowerByAttribute(Running().mRacePlayers.at(0), rules::TagsOf(mLevel.Field, mLevel.TrackId));
@@ -119,12 +121,12 @@ TEST_F(RaceTest, ABetPaysByItsOddsAndTheAdvert) {
     for (const auto& [isWin, isAds, stakes] :
          {std::tuple{true, false, 4}, {true, true, 6}, {false, true, 1}, {false, false, 0}}) {
         SetGold(stake);
-        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, true).code, 0);
-        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, true).code, 10);
+        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, 0);
+        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, 10);
         ApiHelper::EndHorseMeeting(isWin, isAds);
         EXPECT_EQ(Gold(), stakes * stake);
     }
-    EXPECT_EQ(Player().mHorseMeetingTimes, 0);
+    EXPECT_EQ(Player().mHorseMeetingTimes, 4) << "each bet counts its meeting";
 }
 
 TEST_F(RaceTest, AnAdvertEndsTheWaitForTheNextMeeting) {

@@ -14,6 +14,8 @@ namespace paddock::rules {
 
 inline constexpr char kUnknownHorseTip[] = "不存在的马";
 inline constexpr char kUnknownRacerTip[] = "不存在的赛马";
+/// For a horse's UID below 1: the player has picked none yet.
+inline constexpr char kNoHorseChosenTip[] = "请选择马匹";
 inline constexpr char kRewardTakenTip[] = "奖励已领取";
 inline constexpr char kTaskOpenTip[] = "任务未完成";
 inline constexpr char kTasksOpenTip[] = "请先完成所有任务";

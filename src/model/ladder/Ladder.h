@@ -12,6 +12,7 @@ namespace paddock {
 
 namespace ApiHelper {
 
+/// The first name, given on the first visit, counts as a setting: a player may choose their own once after it.
 void SetNickName(const std::string& nickName, const CodeCallback& callback = {});
 /// Spends a ticket and seats the five players in `LadderMatch::mPvpPlayerInfos`.
 void StartMatchPvp(const CodeCallback& callback = {});
@@ -33,6 +34,12 @@ int GetPvpTicketCap();
 int GetPvpReadyTime();
 /// The least and the most seconds that a rival takes to be ready.
 std::pair<int, int> GetPvpRivalReadySeconds();
+/// What `StartMatchPvp` answers before its ticket: a horse fit to race.
+Verdict CanStartMatchPvp();
+/// Whether `PvpOnWarMyHorse` would seat that horse: not once the player is ready.
+Verdict CanPvpOnWarMyHorse(std::int64_t horseUID);
+/// Whether `SetNickName` would take a name now, whatever the name.
+Verdict CanSetNickName();
 /// The change of score that a place earns at this score.
 int GetPvpRaceResultScore(int score, int rank);
 /// That time on the Sunday of the date's week, which runs from Monday.

@@ -27,6 +27,10 @@ namespace GameFunction {
 Verdict CanReceiveChapterBoxReward(int chapterID);
 
 std::int64_t GetRacingPrize(int chapterID, int levelID, int rankIndex);
+/// The share of a level's recommended power that a rested horse must bring to it, as a factor of the horse's power.
+float GetChapterPowerFloor();
+/// What `StartHorseRace` answers before its fee: the level, the horse, its care and its power against the level's.
+Verdict CanStartHorseRace(int levelID, std::int64_t myHorseUID);
 /// 11 (grass), 12 (sand) or 13 (mud).
 int GetRandomFieldId();
 

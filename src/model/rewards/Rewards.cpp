@@ -134,6 +134,17 @@ std::string GameFunction::GetActiveOnLineRewardHorse() {
     return Tables::Configs.GetDataById("OnlineHorseReward");
 }
 
+std::int64_t GameFunction::GetOnHookReceiveMinTime() {
+    return ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour);
+}
+
+Verdict GameFunction::CanReceiveOnHookReward() {
+    const std::int64_t shortest = GetOnHookReceiveMinTime();
+    if (Player().mOnHookCumulativeTime < shortest)
+        return Refusal(fmt::format("至少{}分钟后可领取", shortest / kSecondsPerMinute));
+    return {};
+}
+
 namespace ApiHelper {
 
 void SignIn(const GoodsCallback& callback) {
@@ -162,11 +173,9 @@ void ReceiveAdsBox(const GoodsCallback& callback) {
 }
 
 void RececiveOnHookReward(int multiple, const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanReceiveOnHookReward(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const std::int64_t idleTime = Player().mOnHookCumulativeTime;
-    if (idleTime < ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour)) {
-        Tip("当前没有奖励");
-        return Succeed(callback, GoodsList{});
-    }
     Player().RececiveOnHookReward();
     Succeed(callback, GrantGold(Times(GameFunction::GetOnHookGoldReward(idleTime).count, multiple)));
     GameFunction::ExecTaskEvent(TaskType::ReceiveOffLineRewardOnce);

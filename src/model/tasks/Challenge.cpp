@@ -112,7 +112,7 @@ Verdict GameFunction::CanReceiveChallengeTaskRoundReward(const std::string& task
     if (!milestone || !isTaken)
         return Refusal("不存在的任务奖励" + taskRewardID);
     if (*isTaken)
-        return Refusal(kRewardTakenTip);
+        return Refusal("已经领取过了");
     if (Player().GetPropCount(Constant::ChallengeTaskRewardPoint) < milestone->RequirePoint)
         return Refusal("完成足够多的任务即可领取");
     return {};

@@ -189,10 +189,8 @@ void AdventureDialog::OpenBox() {
     const Static_PartyData_t* game = StaticDataInterface::PartyData.GetPartyDateByID(mCurPartyDataId);
     if (!game || mIsBusy)
         return;
-    const UserModel& player = UserModel::Instance();
-    if (player.mPartGamePassRewards.Get(mCurPartyDataId, false))
-        return DialogManager::AddTipDialog("已经领取过首通奖励");
-    if (!GameFunction::IsCanReceivePartReward(mCurPartyDataId))
+    // Until the first S the box shows what it holds; the command refuses one already taken.
+    if (!UserModel::Instance().mPartGamePassRewards.Contains(mCurPartyDataId))
         return Preview().Open(FirstClearReward(*game));
     mIsBusy = true;
     ApiHelper::ReceivePartLevelReward(mCurPartyDataId, WhileAlive([this](int code, const GoodsList& goods) {
@@ -211,8 +209,8 @@ void AdventureDialog::StartGame() {
         return;
     if (!IsPartyBuilt(game->Id))
         return DialogManager::AddTipDialog("暂未开放，敬请期待");
-    if (!GameFunction::IsUnlockAdventureGame(game->Id))
-        return DialogManager::AddTipDialog("未解锁");
+    if (const Verdict verdict = GameFunction::CanStartPartGame(game->Id); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     AdventureChoice::Current().ChooseParty(game->Id);
     mIsBusy = true;
     ApiHelper::StartPartGame(game->Id, WhileAlive([this, game](int code) {
