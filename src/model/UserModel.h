@@ -292,6 +292,8 @@ public:
     /// whose race had none by running that race to its end, unseen; one whose race was not kept by giving back its
     /// stake and its meeting.
     void CheckHorseMeetingIsEnd();
+    /// Pays a bet whose race had its winner; gives back the stake and the meeting of one that had none.
+    void PayOrGiveBackHorseMeetingBet();
 
     void InitPartData();
     void RefreshPartTask();

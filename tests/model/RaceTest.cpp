@@ -129,6 +129,32 @@ TEST_F(RaceTest, ABetPaysByItsOddsAndTheAdvert) {
     EXPECT_EQ(Player().mHorseMeetingTimes, 4) << "each bet counts its meeting";
 }
 
+// A race whose scene cannot be built gives back what was taken before it: the ladder's ticket, with no score, and the
+// bet's stake and meeting, once each.
+TEST_F(RaceTest, AMatchOrABetWhoseRaceCannotBeBuiltIsGivenBack) {
+    Player().mProps.Set(Constant::Pvp_Ticket_ID, 2);
+    const int score = Player().mPvpScore;
+    ASSERT_EQ(Ask(ApiHelper::StartMatchPvp).code, 0);
+    ASSERT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), 1);
+    EXPECT_EQ(Ask(ApiHelper::GiveBackPvp).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::GiveBackPvp).code, 10);
+    EXPECT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), 2);
+    EXPECT_FALSE(Player().mIsStartPvp);
+    EXPECT_EQ(Player().mPvpScore, score);
+
+    SetGold(50'000);
+    ApiHelper::StartHorseMeeting();
+    ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 0, 10, false).code, 0);
+    ASSERT_LT(Gold(), 50'000);
+    ASSERT_EQ(Player().mHorseMeetingTimes, 1);
+    ApiHelper::GiveBackHorseMeeting();
+    ApiHelper::GiveBackHorseMeeting();
+    EXPECT_EQ(Gold(), 50'000);
+    EXPECT_EQ(Player().mHorseMeetingTimes, 0);
+    EXPECT_FALSE(Player().mIsHorseMeetingBetOpen);
+    EXPECT_EQ(Ask(ApiHelper::EndHorseMeeting, true, false).code, 10);
+}
+
 TEST_F(RaceTest, AnAdvertEndsTheWaitForTheNextMeeting) {
     ApiHelper::StartHorseMeeting();
     ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);

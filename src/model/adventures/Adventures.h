@@ -15,7 +15,7 @@ inline constexpr int kSprintHearts = 5;
 
 namespace ApiHelper {
 
-/// The wait before the next game runs from the start of this one.
+/// The wait before the next game runs from the start of this one, which is once the game's scene is built.
 void StartPartGame(const std::string& partGameID, const CodeCallback& callback = {});
 void EndPartGame(const std::string& partID, ScoreType scoreType, const CodeCallback& callback = {});
 void SkipPartCD(const CodeCallback& callback = {});

@@ -78,6 +78,8 @@ inline Verdict Refusal(std::string tip = {}) {
     return {ResultCode::kRefused, std::move(tip)};
 }
 
+/// "金币不足" and the like; empty for a prop that no row names.
+std::string ShortageTip(const std::string& propID);
 /// False, after the shortage tip, when the player does not hold that much.
 bool Pay(const std::string& propID, std::int64_t amount);
 /// The items of three parallel ';' lists; nothing when their lengths differ.

@@ -140,6 +140,15 @@ void StartReayPvp(int palyerID, const FlagCallback& callback) {
     Succeed(callback, isAllReady);
 }
 
+void GiveBackPvp(const CodeCallback& callback) {
+    UserModel& player = Player();
+    if (!player.mIsStartPvp)
+        return Refuse(callback);
+    player.UpdateProps(Constant::Pvp_Ticket_ID, 1);
+    player.EndPvp();
+    Succeed(callback);
+}
+
 void EndPvp(int rank, int multiple, const CodeCallback& callback) {
     UserModel& player = Player();
     if (!player.mIsStartPvp)

@@ -19,6 +19,9 @@ void StartMatchPvp(const CodeCallback& callback = {});
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback = {});
 /// Answers whether everyone is now ready, at which point the opponents have their horses.
 void StartReayPvp(int palyerID, const FlagCallback& callback = {});
+/// For a match whose race could not be built: its ticket comes back, and it scores nothing. Refuses, without a tip,
+/// while no match is open.
+void GiveBackPvp(const CodeCallback& callback = {});
 /// A multiple of 0 forgives a loss. Refuses, without a tip, while no match is open.
 void EndPvp(int rank, int multiple, const CodeCallback& callback = {});
 void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const GoodsCallback& callback = {});

@@ -129,6 +129,10 @@ void UserModel::CheckHorseMeetingIsEnd() {
         if (const std::optional<std::int64_t> winner = GameHooks::Instance().RunMeetingUnseen())
             DecideHorseMeetingBet(*winner == mHorseMeetingBackedUID ? mHorseMeetingWinPurse : 0);
     }
+    PayOrGiveBackHorseMeetingBet();
+}
+
+void UserModel::PayOrGiveBackHorseMeetingBet() {
     if (!mIsHorseMeetingDecided) {
         UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingStake));
         if (mIsHorseMeetingCounted)
@@ -275,6 +279,11 @@ void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback) {
 void LeaveHorseMeeting() {
     if (MeetingRace::Current().SettleBet())
         Player().CloseHorseMeetingBet();
+}
+
+void GiveBackHorseMeeting() {
+    if (MeetingRace::Current().SettleBet())
+        Player().PayOrGiveBackHorseMeetingBet();
 }
 
 void HorseMeetingSkipDownTime(const CodeCallback& callback) {

@@ -30,6 +30,8 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
 /// For a race left before its end: the bet is lost, and pays nothing.
 void LeaveHorseMeeting();
+/// For a race whose scene could not be built: the bet never happened, and its stake and meeting come back.
+void GiveBackHorseMeeting();
 /// Counts a meeting advert and ends the wait for the next meeting.
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
 

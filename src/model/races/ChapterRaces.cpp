@@ -119,6 +119,8 @@ Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
     const auto power = GetHorseFightPower(horse, true, TagsOf(level->Field, level->TrackId));
     if (floor * ToFloat(power) < ToFloat(level->RecommendPower))
         return Refusal("赛马的跑力过低,无法参加本场比赛");
+    if (!ApiHelper::PropsIsEnough(Constant::Gold_ID, -level->EntranceGold, false))
+        return {ResultCode::kGoldShort, ShortageTip(Constant::Gold_ID)};
     return {};
 }
 
@@ -144,9 +146,9 @@ Verdict GameFunction::CanReceiveChapterBoxReward(int chapterID) {
 namespace ApiHelper {
 
 void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback) {
-    UserModel& player = Player();
     if (const Verdict verdict = GameFunction::CanStartHorseRace(levelID, myHorseUID); !verdict.IsDone())
         return RefuseBy(callback, verdict);
+    UserModel& player = Player();
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
     if (!Pay(Constant::Gold_ID, level->EntranceGold))
         return Answer(callback, ResultCode::kGoldShort);

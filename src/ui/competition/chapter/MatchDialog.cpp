@@ -220,17 +220,13 @@ void MatchDialog::RefreshHorseItem() {
 void MatchDialog::ToRace() {
     if (GetDestroy())
         return;
-    ApiHelper::StartHorseRace(mLevelID, HorseUID, [this](int code) {
-        if (code != ResultCode::kDone)
-            return;
-        ApiHelper::UpdateRaceHorseUID(HorseUID);
-        // The panel goes with its scene, so that the page is not bare while the cover closes.
-        SetDestroy(true);
-        AudioManager::StopBgMusic();
-        RaceManager& race = RaceManager::Instance();
-        race.mRaceModeType = RaceModeType::CHAPTER;
-        race.OpenRaceScene();
-    });
+    if (const Verdict verdict = GameFunction::CanStartHorseRace(mLevelID, HorseUID); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
+    ApiHelper::UpdateRaceHorseUID(HorseUID);
+    // The panel goes with its scene, so that the page is not bare while the cover closes.
+    SetDestroy(true);
+    AudioManager::StopBgMusic();
+    RaceManager::Instance().OpenChapterRace(mLevelID, HorseUID);
 }
 
 } // namespace paddock
