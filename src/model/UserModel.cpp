@@ -27,6 +27,10 @@ struct CurrentPlayer final : PlayerProgress {
     bool IsUnLockBuilding(int buildingType) const override {
         return GameFunction::IsUnLockBuilding(static_cast<BuildingType>(buildingType));
     }
+    int GetBuildingLevel(int buildingType) const override {
+        const auto building = Player().mTrainBuildInfos.Get(static_cast<BuildingType>(buildingType));
+        return building ? building->buildLevel : 0;
+    }
 
     std::shared_ptr<UserModel> model;
 };

@@ -37,6 +37,10 @@ std::string GetTimeLeftText(std::optional<std::int64_t> milliseconds) {
     return fmt::format("{}天", *milliseconds / kDay);
 }
 
+int WholePercent(float share) {
+    return RoundToInt(static_cast<double>(share) * 100);
+}
+
 Color GetColor(int index) {
     static const std::array kColors{Color::Bytes(220, 202, 153), Color::Bytes(122, 217, 175),
                                     Color::Bytes(132, 191, 205), Color::Bytes(228, 172, 231)};

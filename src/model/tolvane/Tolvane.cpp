@@ -7,6 +7,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
+#include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "services/analytics/DataAnalyticsManager.h"
@@ -105,12 +106,17 @@ void UserModel::CheckTolvaneIsEnd() {
         if (const std::optional<bool> isWon = TolvaneMatch::Current().PlayOutKept(*this))
             DecideTolvaneMatch(*isWon);
     }
+    using enum LeftOpenResult::Outcome;
     if (!mIsTolvaneDecided) {
         AddTolvaneTicket(1);
-    } else if (const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(mTolvaneSaiMaLevelID);
-               level && mIsTolvaneWon) {
-        PassLevel(*level);
-        GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Duel, GivenBack});
+    } else {
+        if (const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(mTolvaneSaiMaLevelID);
+            level && mIsTolvaneWon) {
+            PassLevel(*level);
+            GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);
+        }
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Duel, mIsTolvaneWon ? Won : Lost});
     }
     CloseTolvaneMatch();
 }

@@ -11,6 +11,7 @@
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/training/TrainingPace.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 
@@ -18,7 +19,7 @@ namespace paddock {
 class TiredTipDialog final : public BaseDialog {
     void Start() override {
         mHorse = GetParameter<MyHorsePtr>("TiredTip");
-        mLimitTxt->SetText(fmt::format("{}%", RoundToInt(100 * GameFunction::GetMostTiredLoss())));
+        mLimitTxt->SetText(fmt::format("{}%", GameFunction::WholePercent(GameFunction::GetMostTiredLoss())));
     }
 
     void LateUpdate() override {
