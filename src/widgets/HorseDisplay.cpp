@@ -10,6 +10,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
+#include "model/market/HorseGeneration.h"
 #include "widgets/Prices.h"
 
 namespace paddock {
@@ -52,7 +53,7 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
                   std::string_view gradePath) {
     const float real = GameFunction::GetHorseZiZhi(horse, stat);
     const float standard = GameFunction::GetHorseZiZhi(horse, stat, true);
-    const float best = StaticDataInterface::Configs.GetFloatDataById("RandomAttributeUpValue") * standard;
+    const float best = GameFunction::GetBestAptitudeFactor() * standard;
     const int grade = GameFunction::GetHorseAttributeQuality(standard, real);
 
     ShowGradeBadge(row.grade, grade, gradePath);

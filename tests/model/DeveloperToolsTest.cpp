@@ -2,6 +2,8 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/saving/PlayerPrefsEx.h"
+#include "framework/settings/GameSettings.h"
+#include "model/RunningManager.h"
 #include "model/developer/SaveSlots.h"
 #include "model/internal/NewHorse.h"
 #include "model/player/Tutorial.h"
@@ -55,6 +57,18 @@ TEST_F(DeveloperToolsTest, PassingALevelRefusesWithoutALevelOrAFreeHorse) {
         Player().EndRace(1, level->LevelId, 30);
     Player().mChapterID = 1;
     refuses("找不到关卡");
+}
+
+TEST_F(DeveloperToolsTest, TheNextFoalOfAKindIsForcedOnlyWhileTheToolsAreShown) {
+    const Static_Horse_t& first = Tables::Horse.GetAllHorse().front();
+    GameSettings::Instance().DEBUGGER_ENALE = false;
+    EXPECT_EQ(Ask(ApiHelper::ForceNextFoalOfKind, first.HorseType).code, ResultCode::kRefused);
+    EXPECT_EQ(RunningManager::Instance()->TakeForcedHorseID(), "");
+
+    GameSettings::Instance().DEBUGGER_ENALE = true;
+    EXPECT_EQ(Ask(ApiHelper::ForceNextFoalOfKind, first.HorseType).code, ResultCode::kDone);
+    EXPECT_EQ(RunningManager::Instance()->TakeForcedHorseID(), first.Id);
+    EXPECT_EQ(mSeen.LastTip(), "下次必定获得" + first.Name);
 }
 
 TEST_F(DeveloperToolsTest, OfferedHorsesAreNewOnesOfTheirRowWithDifferentTalents) {

@@ -89,6 +89,13 @@ TEST_F(StableTest, TheTabsSwitchTheCardAndEveryCellsFigure) {
     EXPECT_EQ(TextOf("Horse1/Power"), power);
 }
 
+TEST_F(StableTest, ATiredHorsesPowerIsTheOneItRacesWith) {
+    const auto herd = GiveHerd(2);
+    herd[1]->tiredValue = 37;
+    OpenPage();
+    EXPECT_EQ(TextOf("Horse1/Power"), GameFunction::GetScienceNumber(GameFunction::GetHorseFightPower(herd[1], false)));
+}
+
 TEST_F(StableTest, AHorseIsRenamedInChineseAndKeepsTheNameAfterARestart) {
     const std::int64_t uid = GiveHerd(2)[1]->UID;
     OpenPage();

@@ -65,6 +65,12 @@ void UserModel::ReceivePartLevelReward(const std::string& partID) {
     MarkTaken(mPartGamePassRewards, partID);
 }
 
+bool GameFunction::IsPartTaskListDone() {
+    const auto received = std::ranges::count(Player().mPartTaskInfos.Values(), TaskStatus::Received,
+                                             [](const auto& record) { return record->taskStatus; });
+    return received >= ConfigInt("PartyTaskList");
+}
+
 bool GameFunction::IsCanReceivePartReward(const std::string& partyId) {
     return !Player().mPartGamePassRewards.Get(partyId, true);
 }

@@ -156,6 +156,10 @@ float GetHorseAttribute(const HorsePtr& horse, AttributeType attributeType, bool
     return isMaxAttribute ? value : value * (1 - horse->tiredValue * ConfigFloat("TiredAttribute"));
 }
 
+float GetMostTiredLoss() {
+    return GetTiredValueLimit() * ConfigFloat("TiredAttribute");
+}
+
 std::int64_t GetHorseFightPower(const HorsePtr& horse, bool isMaxFightPower, const TrackTags& tags, bool isAttribute) {
     if (!horse)
         return 0;

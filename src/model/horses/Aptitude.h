@@ -35,6 +35,8 @@ float GetAllAttributeIntelligence(float allZiZhi);
 float GetAddPercentByBookTalent(AttributeType attribute);
 /// One of `SpeedAttribute` to `DexterousAttribute`; the maximum leaves tiredness out.
 float GetHorseAttribute(const HorsePtr& horse, AttributeType attributeType, bool isMaxAttribute = false);
+/// The share of every stat that the most tiredness takes.
+float GetMostTiredLoss();
 /// With `isAttribute` the horse's `Base` parts are taken as its race stats, as a runner's are.
 std::int64_t GetHorseFightPower(const HorsePtr& horse, bool isMaxFightPower = false, const TrackTags& tags = {},
                                 bool isAttribute = false);

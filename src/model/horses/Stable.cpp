@@ -23,6 +23,18 @@ constexpr char kUnknownTalentTip[] = "不存在的天赋";
 
 } // namespace
 
+Verdict GameFunction::CanUpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID) {
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Refusal(kUnknownHorseTip);
+    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
+    if (!talent)
+        return Refusal(kUnknownTalentTip + talentID);
+    if (!CanRise(*talent))
+        return Refusal("天赋已达最大等级");
+    return {};
+}
+
 namespace ApiHelper {
 
 void AddHorseExp(std::int64_t horseUID, float exp, const CodeCallback& callback) {
@@ -58,14 +70,9 @@ void RemoveHorseTalent(std::int64_t horseUID, const std::string& talentID, const
 void UpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback) {
     if (talentID.empty())
         return;
+    if (const Verdict verdict = GameFunction::CanUpLevelHorseTalent(horseUID, talentID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const MyHorsePtr horse = Player().FindHorse(horseUID);
-    if (!horse)
-        return Refuse(callback, kUnknownHorseTip);
-    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
-    if (!talent)
-        return Refuse(callback, kUnknownTalentTip + talentID);
-    if (!CanRise(*talent))
-        return Refuse(callback, "天赋已达最大等级");
     Player().UpLevelHorseTalent(horseUID, talentID);
     GameFunction::ExecSpeciesTaskEvent(TaskType::HasTalentLevelByHorseID, horse->ID);
     Succeed(callback);
@@ -136,7 +143,7 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
 }
 
 void AddMyHorseSlotCount(const CodeCallback& callback) {
-    if (Player().mMyHorseSlotCount >= ConfigInt("Ad_Field_Stable_Max"))
+    if (Player().mMyHorseSlotCount >= GameFunction::GetMaxHorseSlotCount())
         return RefuseThenTip(callback, "已达最大解锁上限");
     Player().AddMyHorseSlotCount(1);
     Succeed(callback);
@@ -191,6 +198,14 @@ Verdict CanSellHorse(std::int64_t horseUID) {
 
 bool HorseIsAvailable(std::int64_t horseUID) {
     return Player().FindHorse(horseUID) && !HorseIsOnShelf(horseUID) && !HorseIsBreeding(horseUID);
+}
+
+float GetTiredValueLimit() {
+    return ConfigFloat("TiredValueLimit");
+}
+
+int GetMaxHorseSlotCount() {
+    return ConfigInt("Ad_Field_Stable_Max");
 }
 
 bool IsHaveTiredValue(std::int64_t horseUID) {

@@ -212,13 +212,21 @@ void MeetingRace::NoteWinner(std::int64_t winnerUID) const {
     UserModel::SaveAtOnce();
 }
 
+int GameFunction::GetHorseMeetingsPerDay() {
+    return ConfigInt("MeetingDayTimes");
+}
+
+int GameFunction::GetHorseMeetingsLeftToday() {
+    return std::max(GetHorseMeetingsPerDay() - Player().mHorseMeetingTimes, 0);
+}
+
 Verdict GameFunction::CanStartHorseMeeting(bool isAds) {
     const UserModel& player = Player();
     if (!IsTimeTrusted())
         return Refusal(kNeedsWorldTimeTip);
     if (player.mHorseMeetingDownTime > 0)
         return Refusal("请等到赛马大会开始");
-    const bool isDayOver = player.mHorseMeetingTimes >= ConfigInt("MeetingDayTimes");
+    const bool isDayOver = GetHorseMeetingsLeftToday() <= 0;
     if (!isAds)
         return isDayOver ? Refusal("今日赛马大会已结束") : Verdict{};
     // An advert gives a meeting only once the day's are held.

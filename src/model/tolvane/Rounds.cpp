@@ -5,6 +5,7 @@
 #include "model/internal/NewHorse.h"
 #include "model/tolvane/BarRace.h"
 #include "model/tolvane/Fields.h"
+#include "model/tolvane/Tolvane.h"
 #include "model/tolvane/TolvaneMatch.h"
 
 namespace paddock {
@@ -176,7 +177,8 @@ bool TolvaneMatch::RaceOpenRound() {
     };
     const Static_TolvaneMap_t& field = Require(Tables::TolvaneMap.GetTolvaneMap(mTolvaneMySelectMapID), "Tolvane map");
     BarRace race;
-    BeginRoundRace(race, ConfigFloat("TolvanePKTime"), AptitudeOn(field, horseOf(mTolvaneMyHorses, round.myHorseUID)),
+    BeginRoundRace(race, GameFunction::GetTolvaneRoundTime(),
+                   AptitudeOn(field, horseOf(mTolvaneMyHorses, round.myHorseUID)),
                    AptitudeOn(field, horseOf(mTolvaneEnemyHorses, round.enemyHorseUID)));
     while (!race.Step(Clock::kFrameSeconds)) {
     }

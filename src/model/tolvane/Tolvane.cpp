@@ -248,6 +248,14 @@ void TolvaneMatch::LeaveTolvane() {
 
 namespace GameFunction {
 
+int GetTolvaneTicketCap() {
+    return ConfigInt("TolvaneTicketCount");
+}
+
+float GetTolvaneRoundTime() {
+    return ConfigFloat("TolvanePKTime");
+}
+
 float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize) {
     return ToFloat(level.AllFlair) / ToFloat(teamSize);
 }

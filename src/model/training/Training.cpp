@@ -36,6 +36,7 @@ void PayRun(UserModel& player, int multiple) {
 } // namespace
 
 void TrainingPace::ReadPace() {
+    mTrainMaxTimes = ConfigLong("TrainMaxCount");
     mTrainMaxEnergy = ConfigFloat("SpeedTrainMaxEnergy");
     mTrainEnergyRecovery = ConfigFloat("SpeedTrainResumeEnergy") / Clock::kFrameRate;
     mTrainEnergyConsume = ConfigFloat("SpeedTrainConsumeEnergy") / Clock::kFrameRate;
@@ -191,7 +192,7 @@ void StartSuperSpeedTrain() {
 }
 
 void AddTrainTimes(bool isAds, const CodeCallback& callback) {
-    if (Player().mTrainTimes >= ConfigLong("TrainMaxCount"))
+    if (Player().mTrainTimes >= TrainingPace::Current().mTrainMaxTimes)
         return Refuse(callback, "训练次数已满");
     if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TrainRun, isAds); !verdict.IsDone())
         return RefuseBy(callback, verdict);

@@ -31,7 +31,7 @@ std::int64_t Config(std::string_view id) {
 class HorseMeetingDialog final : public BaseDialog {
 public:
     void Init() {
-        mGuessCount = Config("MeetingDayTimes");
+        mGuessCount = GameFunction::GetHorseMeetingsPerDay();
         mAdsCount = Config("MeetingAdsCountRestore");
         UpdateTime();
         StartScheduler([this] { UpdateTime(); }, 1);
@@ -43,7 +43,8 @@ public:
     void UpdateTime() {
         const UserModel& player = UserModel::Instance();
         const bool isTimeKnown = WorldTimeManager::Instance()->IsWorldTimeSafe();
-        const bool isDayOver = player.mHorseMeetingAdsTimes >= mAdsCount && player.mHorseMeetingTimes >= mGuessCount;
+        const bool isDayOver =
+            player.mHorseMeetingAdsTimes >= mAdsCount && GameFunction::GetHorseMeetingsLeftToday() <= 0;
         const bool isWaiting = player.mHorseMeetingDownTime > 0;
         mGuessTime->SetText(Utils::GetTimeMS(player.mHorseMeetingDownTime));
         mNoTimeObj->SetActive(!isTimeKnown);
@@ -79,8 +80,7 @@ private:
     }
 
     void ShowMeetingsLeft() {
-        mGuessNumber->SetText(
-            fmt::format("{}/{}", mGuessCount - UserModel::Instance().mHorseMeetingTimes, mGuessCount));
+        mGuessNumber->SetText(fmt::format("{}/{}", GameFunction::GetHorseMeetingsLeftToday(), mGuessCount));
     }
 
     void SkipTheWait() {

@@ -123,8 +123,8 @@ private:
         SetHorseUI();
         if (!meeting.mMeetingHoseInfos.empty())
             ChooseHorse(meeting.mMeetingHoseInfos.begin()->first);
-        const std::int64_t perDay = StaticDataInterface::Configs.GetLongDataById("MeetingDayTimes");
-        mMeetingNumber->SetText(fmt::format("{}/{}", perDay - UserModel::Instance().mHorseMeetingTimes, perDay));
+        mMeetingNumber->SetText(
+            fmt::format("{}/{}", GameFunction::GetHorseMeetingsLeftToday(), GameFunction::GetHorseMeetingsPerDay()));
         ButtonClick("Mulpitly1");
     }
 

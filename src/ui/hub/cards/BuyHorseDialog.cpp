@@ -12,6 +12,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
 #include "widgets/HorseDisplay.h"
@@ -191,7 +192,7 @@ void BuyHorseDialog::ShowHoofLevel() {
 
     const auto& levels = StaticDataInterface::MaintenanceLevel;
     const bool isHighest = levels.IsMaxLevel(player.mHorseHoofLevel);
-    mLvUpObj->SetActive(isHighest || player.mHorseHoofLevel >= player.mAccountLevel);
+    mLvUpObj->SetActive(GameFunction::IsHoofLevelAtTop());
     if (isHighest) {
         mProcessImg->SetFillAmount(1);
         mProcessTxt->SetNumber(player.mHorseHoofExp);

@@ -15,7 +15,7 @@ namespace paddock {
 /// "Refresh": the action that shows it.
 class StartMatchTipDialog final : public OfferDialog {
     void Start() override {
-        const float boost = StaticDataInterface::Configs.GetFloatDataById("AdMatchPower");
+        const float boost = GameFunction::GetMoraleBoost();
         mBoostTxt->SetText(fmt::format("全属性 +{}%", GameFunction::WholePercent(boost)));
         if (const HorsePtr horse = UserModel::Instance().FindHorse(HorseUID()))
             mHorseIcon->InitHorseIcon(horse);
