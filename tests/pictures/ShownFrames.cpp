@@ -261,10 +261,10 @@ private:
 class DisplayKey {
 public:
     explicit DisplayKey(const fs::path& file) : mFile(file) {
-        std::random_device random;
+        std::random_device source;
         std::string cookie;
         for (int i = 0; i < 16; ++i)
-            cookie += static_cast<char>(random() & 0xff);
+            cookie += static_cast<char>(source() & 0xff);
         // An entry that holds for every display of any host: family, address, display number, then the key's name and
         // its data, each a length of two bytes, most significant first, and its bytes.
         std::string entry;
@@ -338,7 +338,14 @@ private:
 /// Whether a client without the display's key can open it.
 bool IsOpenWithout(const std::string& screen) {
     setenv("XAUTHORITY", "/dev/null", 1);
+    // The display's refusal is expected, and would be printed.
+    const int keptError = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    close(quiet);
     ::Display* display = XOpenDisplay(screen.c_str());
+    dup2(keptError, STDERR_FILENO);
+    close(keptError);
     if (!display)
         return false;
     XCloseDisplay(display);
