@@ -4,18 +4,34 @@
 
 #include <cstdint>
 
-namespace paddock::ApiHelper {
+namespace paddock {
+
+namespace GameFunction {
+
+/// What `StartHorseMeeting` (or, with `isAds`, `StartHorseMeetingByAds`) would answer now.
+Verdict CanStartHorseMeeting(bool isAds);
+
+} // namespace GameFunction
+
+namespace ApiHelper {
 
 /// Draws the runners into `MeetingRace::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
 void StartHorseMeeting(const CodeCallback& callback = {});
-/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, and a stake that the
-/// gold does not cover. A meeting entered by advert is not counted.
+/// The same for a watched advert, once the day's meetings are held: the advert is counted at once.
+void StartHorseMeetingByAds(const CodeCallback& callback = {});
+/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, a stake that the gold
+/// does not cover, and an `isAds` that is not how the meeting was entered. Every bet starts the wait for the next
+/// meeting; one entered by advert is not counted among the day's, as its advert was.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
 /// An advert raises a win by half, or returns a lost stake. Refuses, without a tip, while no bet is open.
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
 /// For a race left before its end: the bet is lost, and pays nothing.
 void LeaveHorseMeeting();
+/// For a race whose scene could not be built: the bet never happened, and its stake and meeting come back.
+void GiveBackHorseMeeting();
 /// Counts a meeting advert and ends the wait for the next meeting.
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
 
-} // namespace paddock::ApiHelper
+} // namespace ApiHelper
+
+} // namespace paddock
