@@ -57,7 +57,7 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
 
     ShowGradeBadge(row.grade, grade, gradePath);
     row.bar->SetFillAmount(Share(real, best));
-    row.number->SetNumber(FloorToInt(real));
+    row.number->SetNumber(GameFunction::GetHorseZiZhiFigure(horse, stat));
     if (grade >= 1 && grade <= std::ssize(gradeColors)) {
         row.bar->SetColor(gradeColors[grade - 1]);
         row.number->SetColor(gradeColors[grade - 1]);
@@ -65,7 +65,7 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
 }
 
 void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath) {
-    ShowShortNumber(number, ToInt<std::int64_t>(GameFunction::GetAllAttributeIntelligence(horse)));
+    ShowShortNumber(number, GameFunction::GetHorseAllZiZhiFigure(horse));
     ShowGradeBadge(grade, GameFunction::GetIndexHorse(horse), gradePath);
 }
 

@@ -26,6 +26,10 @@ std::string GetScienceNumber(std::int64_t number) {
     return number < kHundredMillion ? InUnits(number, kTenThousand, 'm') : InUnits(number, kHundredMillion, 'b');
 }
 
+int WholePercent(float share) {
+    return RoundToInt(static_cast<double>(share) * 100);
+}
+
 Color GetColor(int index) {
     static const std::array kColors{Color::Bytes(220, 202, 153), Color::Bytes(122, 217, 175),
                                     Color::Bytes(132, 191, 205), Color::Bytes(228, 172, 231)};

@@ -9,6 +9,8 @@ namespace paddock::GameFunction {
 
 /// A number short enough for a counter: ten thousands are marked "m" and hundred millions "b".
 std::string GetScienceNumber(std::int64_t number);
+/// A share as the whole percent that every screen showing it prints.
+int WholePercent(float share);
 /// One of the four grade colours, for an index from 0 to 3.
 Color GetColor(int index);
 

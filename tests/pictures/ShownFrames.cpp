@@ -5,6 +5,8 @@
 // first window is covered for a while and shown again. Each journey on each renderer is a test of its own, so that
 // ctest can run them side by side.
 
+#include "VirtualDisplay.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -37,6 +39,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using paddock::VirtualDisplay;
 
 struct Journey {
     const char* script;
@@ -291,50 +294,6 @@ private:
     fs::path mFile;
 };
 
-/// A display of its own, one for each play, so that neither window covers the other: SDL puts every window on the
-/// first screen of a display. It lets in only the clients that hold the key.
-class VirtualDisplay {
-public:
-    VirtualDisplay(const char* screen, const DisplayKey& key) {
-        int ends[2];
-        if (pipe(ends) != 0)
-            return;
-        mPid = fork();
-        if (mPid == 0) {
-            close(ends[0]);
-            const std::string fd = std::to_string(ends[1]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-auth",
-                   key.File().c_str(), nullptr);
-            _exit(127);
-        }
-        close(ends[1]);
-        char digit = 0;
-        std::string number;
-        while (read(ends[0], &digit, 1) == 1 && digit != '\n')
-            number += digit;
-        close(ends[0]);
-        if (!number.empty())
-            mName = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (mPid > 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    /// Empty if Xvfb could not start.
-    const std::string& Name() const { return mName; }
-
-private:
-    pid_t mPid = -1;
-    std::string mName;
-};
-
 /// Whether a client without the display's key can open it.
 bool IsOpenWithout(const std::string& screen) {
     setenv("XAUTHORITY", "/dev/null", 1);
@@ -463,8 +422,8 @@ TEST_P(ShownFrames, AreThoseDrawnWhole) {
     const fs::path folder = fs::temp_directory_path() / ("paddock-shown-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const DisplayKey key(folder / "key");
-    const VirtualDisplay keptDisplay(journey.screen, key);
-    const VirtualDisplay wholeDisplay(journey.screen, key);
+    const VirtualDisplay keptDisplay(journey.screen, key.File());
+    const VirtualDisplay wholeDisplay(journey.screen, key.File());
     ASSERT_FALSE(keptDisplay.Name().empty() || wholeDisplay.Name().empty())
         << "Xvfb could not start: ./check installs it (tools/packages.txt)";
     const std::array<std::string, 2> screens{keptDisplay.Name(), wholeDisplay.Name()};

@@ -84,7 +84,7 @@ TEST_F(StableTest, TheTabsSwitchTheCardAndEveryCellsFigure) {
     EXPECT_EQ(TextOf("Horse1/Power"), power);
 
     Drive("tap Intelligence\nexpect Aptitudes\nabsent Attributes");
-    EXPECT_EQ(TextOf("Horse1/Power"), std::to_string(FloorToInt(GameFunction::GetAllAttributeIntelligence(herd[1]))));
+    EXPECT_EQ(TextOf("Horse1/Power"), std::to_string(GameFunction::GetHorseAllZiZhiFigure(herd[1])));
     Drive("tap Attribute\nabsent Aptitudes\ntap Deftly\nuntil *过弯越快");
     EXPECT_EQ(TextOf("Horse1/Power"), power);
 }

@@ -24,6 +24,11 @@ float GetAttributeMaxValue(AttributeType aType, const AttributeMap& attributes);
 /// The standard aptitude is what the horse would have without its own gifts and gains.
 float GetHorseZiZhi(const HorsePtr& horse, AttributeType attributeType, bool isStandard = false);
 float GetHorseAllZiZhi(const HorsePtr& horse);
+/// An aptitude as every screen shows it, cut to a whole number here and nowhere else.
+int GetHorseZiZhiFigure(const HorsePtr& horse, AttributeType attributeType);
+/// The total shown beside the four figures: the race score of their sum, which is that sum while a point of aptitude
+/// above the score's base scores a point.
+std::int64_t GetHorseAllZiZhiFigure(const HorsePtr& horse);
 /// The race score.
 float GetAllAttributeIntelligence(const HorsePtr& horse);
 float GetAllAttributeIntelligence(float allZiZhi);

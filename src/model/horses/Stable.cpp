@@ -1,5 +1,6 @@
 #include "model/horses/Stable.h"
 
+#include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
@@ -17,7 +18,6 @@ using namespace rules;
 
 namespace {
 
-constexpr float kQuickSaleFactor = 1.5f;
 constexpr size_t kTeamSize = 5;
 constexpr char kUnknownTalentTip[] = "不存在的天赋";
 
@@ -129,7 +129,7 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
     if (!isQuick && sale && sale->downTime > 0)
         return Refuse(callback, "还没有卖出");
     DataAnalyticsManager::SellHorse(horse->ID, horse->level);
-    GrantGold(isQuick ? ToLong(ToFloat(horse->price) * kQuickSaleFactor) : horse->price);
+    GrantGold(GameFunction::GetSellHorsePrice(horseUID, isQuick));
     Player().SellHorse(horseUID);
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::SellOnce);

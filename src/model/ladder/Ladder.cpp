@@ -114,7 +114,15 @@ void StartMatchPvp(const CodeCallback& callback) {
         return RefuseBy(callback, verdict);
     if (!Pay(Constant::Pvp_Ticket_ID, 1))
         return Refuse(callback, "挑战票不足");
-    Player().StartMatchPvp();
+    UserModel& player = Player();
+    player.StartMatchPvp();
+    // Kept before the race, which a crash then scores as the last place. Were it raced unkept, a crash after a loss
+    // would give the ticket back.
+    if (!UserModel::SaveAtOnce()) {
+        player.EndPvp();
+        player.AddPvpTicket(1);
+        return RefuseBy(callback, kStartNotSaved);
+    }
     LadderMatch::Current().InitPvpPlayerInfo();
     Succeed(callback);
 }

@@ -109,8 +109,12 @@ Verdict TolvaneMatch::CanStartTolvaneRound(std::int64_t myHorseUID) const {
 void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID, const CodeCallback& callback) {
     if (const Verdict verdict = CanStartTolvaneRound(myHorseUID); !verdict.IsDone())
         return RefuseBy(callback, verdict);
-    Player().KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
-    UserModel::SaveAtOnce();
+    UserModel& player = Player();
+    player.KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
+    if (!UserModel::SaveAtOnce()) {
+        player.ForgetLastTolvanePick();
+        return RefuseBy(callback, {ResultCode::kNotSaved, kRoundNotSavedTip});
+    }
     MoveEnemy(myHorseUID);
     Succeed(callback);
 }

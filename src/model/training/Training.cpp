@@ -66,6 +66,9 @@ void UserModel::StartSuperSpeedTrain() {
 }
 
 void UserModel::TrainAddSpeed(float addSpeed) {
+    // The hub lets go of the button every frame that a dialog covers it.
+    if (mTrainSpeed == addSpeed)
+        return;
     mTrainSpeed = addSpeed;
     mDataIsChanged = true;
 }

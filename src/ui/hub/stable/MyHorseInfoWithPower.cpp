@@ -32,7 +32,7 @@ std::int64_t MyHorseInfoWithPower::mMatchPower() const {
 
 float MyHorseInfoWithPower::mAllAttribute() const {
     if (allAttribute <= 0)
-        allAttribute = GameFunction::GetAllAttributeIntelligence(horseInfo);
+        allAttribute = static_cast<float>(GameFunction::GetHorseAllZiZhiFigure(horseInfo));
     return allAttribute;
 }
 

@@ -138,7 +138,7 @@ private:
         ShowQualityBadge(mHorseQuality, horse->ID);
         mHorseLevel->SetText(fmt::format("Lv.{}", horse->level));
         mHorseName->SetText(name);
-        mHorseFightpower->SetNumber(GameFunction::GetHorseFightPower(horse, true));
+        ShowShortNumber(mHorseFightpower, GameFunction::GetHorseFightPower(horse, true));
         mExpSlider->SetFillAmount(ExpShare(horse->ID, horse->level, horse->curExp));
         mTip->SetText(WithHorseName(mTrainEventData->Describe, name));
         mHorseIconWidget->InitHorseIcon(horse);
