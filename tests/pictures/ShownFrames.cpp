@@ -28,8 +28,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,6 +258,59 @@ private:
     ::Window mWindow = 0;
 };
 
+/// A key that a display asks of every client, written as an authority file that the display and its clients both
+/// read. Without it any program on the machine that names the display's number, as one does that starts a display of
+/// its own on a number already taken and then opens its windows there, would put its windows over the play's.
+class DisplayKey {
+public:
+    explicit DisplayKey(const fs::path& file) : mFile(file) {
+        std::random_device source;
+        std::string cookie;
+        for (int i = 0; i < 16; ++i)
+            cookie += static_cast<char>(source() & 0xff);
+        // An entry that holds for every display of any host: family, address, display number, then the key's name and
+        // its data, each a length of two bytes, most significant first, and its bytes.
+        std::string entry;
+        const auto add = [&entry](const std::string& field) {
+            entry += static_cast<char>(field.size() >> 8);
+            entry += static_cast<char>(field.size() & 0xff);
+            entry += field;
+        };
+        constexpr unsigned char kAnyFamily[] = {0xff, 0xff};
+        entry.append(reinterpret_cast<const char*>(kAnyFamily), sizeof(kAnyFamily));
+        add("");
+        add("");
+        add("MIT-MAGIC-COOKIE-1");
+        add(cookie);
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || write(fd, entry.data(), entry.size()) != static_cast<ssize_t>(entry.size()))
+            throw std::runtime_error("cannot write " + file.string());
+        close(fd);
+    }
+
+    const fs::path& File() const { return mFile; }
+
+private:
+    fs::path mFile;
+};
+
+/// Whether a client without the display's key can open it.
+bool IsOpenWithout(const std::string& screen) {
+    setenv("XAUTHORITY", "/dev/null", 1);
+    // The display's refusal is expected, and would be printed.
+    const int keptError = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    close(quiet);
+    ::Display* display = XOpenDisplay(screen.c_str());
+    dup2(keptError, STDERR_FILENO);
+    close(keptError);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 /// Writes a picture where it can be looked at, as a PPM file.
 void Save(const Shown& shown, const fs::path& file) {
     FILE* out = std::fopen(file.c_str(), "wb");
@@ -364,13 +419,17 @@ class ShownFrames : public testing::TestWithParam<Case> {};
 TEST_P(ShownFrames, AreThoseDrawnWhole) {
     const Renderer& renderer = GetParam().renderer;
     const Journey& journey = GetParam().journey;
-    const VirtualDisplay keptDisplay(journey.screen);
-    const VirtualDisplay wholeDisplay(journey.screen);
+    const fs::path folder = fs::temp_directory_path() / ("paddock-shown-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const DisplayKey key(folder / "key");
+    const VirtualDisplay keptDisplay(journey.screen, key.File());
+    const VirtualDisplay wholeDisplay(journey.screen, key.File());
     ASSERT_FALSE(keptDisplay.Name().empty() || wholeDisplay.Name().empty())
         << "Xvfb could not start: ./check installs it (tools/packages.txt)";
     const std::array<std::string, 2> screens{keptDisplay.Name(), wholeDisplay.Name()};
-    const fs::path folder = fs::temp_directory_path() / ("paddock-shown-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    // The plays and the cover reach the displays with the key; any other program is turned away.
+    ASSERT_FALSE(IsOpenWithout(screens[0]) || IsOpenWithout(screens[1])) << "a display lets in clients without its key";
+    setenv("XAUTHORITY", key.File().c_str(), 1);
 
     std::uint64_t compared = 0;
     std::uint64_t differing = 0;

@@ -10,10 +10,10 @@
 namespace paddock {
 
 /// A display of its own, one for each play, so that neither window covers the other: SDL puts every window on the
-/// first screen of a display.
+/// first screen of a display. Given an authority file, it lets in only the clients that hold its key.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(const char* screen) {
+    explicit VirtualDisplay(const char* screen, const std::string& keyFile = {}) {
         int ends[2];
         if (pipe(ends) != 0)
             return;
@@ -23,7 +23,11 @@ public:
             const std::string fd = std::to_string(ends[1]);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+            if (keyFile.empty())
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+            else
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-auth",
+                       keyFile.c_str(), nullptr);
             _exit(127);
         }
         close(ends[1]);
