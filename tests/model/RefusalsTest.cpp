@@ -1,10 +1,14 @@
 #include "framework/saving/SerializeHelper.h"
+#include "model/adventures/Adventures.h"
 #include "model/care/HoofCare.h"
+#include "model/collections/Library.h"
+#include "model/ladder/Ladder.h"
 #include "model/market/Market.h"
 #include "model/meeting/Meeting.h"
 #include "model/player/Goods.h"
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
+#include "model/tolvane/Tolvane.h"
 #include "model/training/Training.h"
 #include "support/FarmTest.h"
 
@@ -219,6 +223,72 @@ TEST_F(RefusalsTest, AnExtraTakesATicketWhileOneIsHeldAndElseAnAdvertWithinTheDa
     }
     // The tutorial's batch is given.
     EXPECT_EQ(Ask(ApiHelper::ChangeDealHorse, 2, false).code, 0);
+}
+
+TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
+    // Every adventure task done, so that each claim has one to take.
+    for (const auto& [id, record] : Player().mPartTaskInfos)
+        record->taskStatus = TaskStatus::Completed;
+    const std::vector<std::string> tasks = Player().mPartTaskInfos.Keys();
+    ASSERT_GE(tasks.size(), 4u) << "a free claim, two for adverts and one refused";
+    const auto claim = [](const CodeCallback& answer) {
+        for (const auto& [id, record] : Player().mPartTaskInfos)
+            if (record->taskStatus == TaskStatus::Completed)
+                return ApiHelper::ReceivePartTaskReward(id, [answer](int code, const GoodsList&) { answer(code); });
+    };
+    using Command = std::function<void(const CodeCallback&)>;
+    struct Case {
+        PaidExtra extra;
+        Command command;
+        std::string limitID;
+        std::string usedUpTip;
+    };
+    const Command skipWait = [](const CodeCallback& answer) { ApiHelper::HorseMeetingSkipDownTime(answer); };
+    for (const auto& [extra, command, limitID, usedUpTip] :
+         {Case{PaidExtra::LadderTicket, [](auto answer) { ApiHelper::AddPvpTicketByAds(answer); }, "PvpTicketAdsCount",
+               "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::TolvaneTicket, [](auto answer) { ApiHelper::AddTolvaneTicketByAds(answer); },
+               "TolvaneTicketAdsCount", "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::BookCoins, [](auto answer) { ApiHelper::AddBookTalentPointByAds(answer); }, "AdBookCoinCount",
+               "奇物币不足"},
+          Case{PaidExtra::MeetingWait, skipWait, "MeetingAdsCount", "今日恢复次数已达上限"},
+          Case{PaidExtra::MeetingEntry, skipWait, "MeetingAdsCountRestore", "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::TaskClaim, claim, "PartyTaskAdGet", "今日次数已达上限"}}) {
+        SCOPED_TRACE(limitID);
+        SetConfig("PartyTaskGet", "1");
+        SetConfig("MeetingDayTimes", "5");
+        Player().mHorseMeetingTimes = extra == PaidExtra::MeetingEntry ? 5 : 0;
+        Player().mHorseMeetingDownTime = 60;
+        Player().mHorseMeetingAdsTimes = 0;
+        // A limit of 0 allows no advert at all.
+        SetConfig(limitID, "0");
+        if (extra == PaidExtra::TaskClaim) {
+            EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Free);
+            ASSERT_EQ(Ask(command).code, 0);
+        }
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::None);
+        EXPECT_EQ(Refused(usedUpTip, command), 10);
+
+        SetConfig(limitID, "2");
+        for (const int left : {2, 1}) {
+            EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(extra), left);
+            EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Advert);
+            EXPECT_TRUE(GameFunction::CanPayExtra(extra, true).IsDone());
+            ASSERT_EQ(Ask(command).code, 0);
+        }
+        EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(extra), 0);
+        EXPECT_EQ(GameFunction::CanPayExtra(extra, true).tip, usedUpTip);
+        EXPECT_EQ(Refused(usedUpTip, command), 10);
+    }
+    // The two meeting adverts are counted together: two that skip the wait leave one of three for a meeting more.
+    SetConfig("MeetingAdsCountRestore", "3");
+    Player().mHorseMeetingAdsTimes = 0;
+    for (int skip = 0; skip < 2; ++skip)
+        ASSERT_EQ(Ask(ApiHelper::HorseMeetingSkipDownTime).code, 0);
+    Player().mHorseMeetingTimes = 5;
+    EXPECT_EQ(GameFunction::GetHorseMeetingAdvert(), PaidExtra::MeetingEntry);
+    EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(PaidExtra::MeetingEntry), 1);
+    EXPECT_EQ(Refused("任务未完成：" + tasks.at(0), ApiHelper::ReceivePartTaskReward, tasks.at(0)), 10);
 }
 
 TEST_F(RefusalsTest, SkippedCareTakesATicketWhileOneIsHeld) {

@@ -2,6 +2,7 @@
 
 #include "model/internal/Commands.h"
 #include "model/internal/TaskRows.h"
+#include "model/player/PaidExtras.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -78,6 +79,8 @@ void ApiHelper::BookTalentUpLevel(int bookTalentID, const CodeCallback& callback
 }
 
 void ApiHelper::AddBookTalentPointByAds(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::BookCoins, true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     UpdateProps(Constant::BookCoin_ID, ConfigLong("AdsBookCoinNum"));
     Player().AddBookTalentPointByAds();
     Succeed(callback);

@@ -8,6 +8,7 @@ namespace ApiHelper {
 
 /// Answers `kBookCoinsShort` or `kBookGoldShort`, without a tip, when the player cannot pay.
 void BookTalentUpLevel(int bookTalentID, const CodeCallback& callback = {});
+/// Within the day's adverts (`PaidExtra::BookCoins`).
 void AddBookTalentPointByAds(const CodeCallback& callback = {});
 
 } // namespace ApiHelper

@@ -7,6 +7,7 @@
 #include "model/ladder/LadderMatch.h"
 #include "model/player/FarmClock.h"
 #include "model/player/Names.h"
+#include "model/player/PaidExtras.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -145,6 +146,8 @@ void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const Go
 }
 
 void AddPvpTicketByAds(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::LadderTicket, true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().AddPvpTicket(1);
     Player().UpdatePvpAdsReceiveTickestTimes();
     Succeed(callback);

@@ -19,6 +19,7 @@ void StartReayPvp(int palyerID, const FlagCallback& callback = {});
 /// A multiple of 0 forgives a loss. Refuses, without a tip, while no match is open.
 void EndPvp(int rank, int multiple, const CodeCallback& callback = {});
 void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const GoodsCallback& callback = {});
+/// Within the day's adverts (`PaidExtra::LadderTicket`).
 void AddPvpTicketByAds(const CodeCallback& callback = {});
 
 } // namespace ApiHelper

@@ -247,11 +247,26 @@ void LeaveHorseMeeting() {
 }
 
 void HorseMeetingSkipDownTime(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().UpdateHorseMeetingAdsTimes();
     Player().SkipHorseMeetingWait();
     Succeed(callback);
 }
 
 } // namespace ApiHelper
+
+namespace GameFunction {
+
+PaidExtra GetHorseMeetingAdvert() {
+    return Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes") ? PaidExtra::MeetingEntry
+                                                                       : PaidExtra::MeetingWait;
+}
+
+Verdict CanHorseMeetingSkipDownTime() {
+    return CanPayExtra(GetHorseMeetingAdvert(), true);
+}
+
+} // namespace GameFunction
 
 } // namespace paddock

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Command.h"
+#include "model/player/PaidExtras.h"
 
 #include <cstdint>
 
@@ -15,7 +16,17 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
 /// For a race left before its end: the bet is lost, and pays nothing.
 void LeaveHorseMeeting();
-/// Counts a meeting advert and ends the wait for the next meeting.
+/// Counts a meeting advert and ends the wait for the next meeting, within the day's adverts of that kind
+/// (`CanHorseMeetingSkipDownTime`).
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
 
 } // namespace paddock::ApiHelper
+
+namespace paddock::GameFunction {
+
+/// What a meeting advert is for now: a meeting more once the day's are run, and else the wait skipped. Both count
+/// the same adverts, each kind up to its own limit.
+PaidExtra GetHorseMeetingAdvert();
+Verdict CanHorseMeetingSkipDownTime();
+
+} // namespace paddock::GameFunction

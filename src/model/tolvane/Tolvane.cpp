@@ -6,6 +6,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
+#include "model/player/PaidExtras.h"
 #include "model/tasks/Tasks.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "services/analytics/DataAnalyticsManager.h"
@@ -255,6 +256,8 @@ void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
 }
 
 void AddTolvaneTicketByAds(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TolvaneTicket, true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().AddTolvaneTicket(1);
     Player().UpdateTolvaneAdsReceiveTickestTimes();
     Succeed(callback);

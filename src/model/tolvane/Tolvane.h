@@ -29,6 +29,7 @@ namespace paddock::ApiHelper {
 void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos);
 /// Always answers `kDone`, with goods only for a win at the current level.
 void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback = {});
+/// Within the day's adverts (`PaidExtra::TolvaneTicket`).
 void AddTolvaneTicketByAds(const CodeCallback& callback = {});
 
 } // namespace paddock::ApiHelper

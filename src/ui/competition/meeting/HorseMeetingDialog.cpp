@@ -33,7 +33,6 @@ class HorseMeetingDialog final : public BaseDialog {
 public:
     void Init() {
         mGuessCount = Config("MeetingDayTimes");
-        mAdsCount = Config("MeetingAdsCountRestore");
         UpdateTime();
         StartScheduler([this] { UpdateTime(); }, 1);
         ShowMeetingsLeft();
@@ -44,7 +43,8 @@ public:
     void UpdateTime() {
         const UserModel& player = UserModel::Instance();
         const bool isTimeKnown = WorldTimeManager::Instance()->IsWorldTimeSafe();
-        const bool isDayOver = player.mHorseMeetingAdsTimes >= mAdsCount && player.mHorseMeetingTimes >= mGuessCount;
+        const bool isDayOver = player.mHorseMeetingTimes >= mGuessCount &&
+                               GameFunction::GetExtraPayment(PaidExtra::MeetingEntry) == ExtraPayment::None;
         const bool isWaiting = player.mHorseMeetingDownTime > 0;
         mGuessTime->SetText(Utils::GetTimeMS(player.mHorseMeetingDownTime));
         mNoTimeObj->SetActive(!isTimeKnown);
@@ -85,8 +85,8 @@ private:
     }
 
     void SkipTheWait() {
-        if (UserModel::Instance().mHorseMeetingAdsTimes >= Config("MeetingAdsCount"))
-            return DialogManager::AddTipDialog("今日恢复次数已达上限");
+        if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         GameFunction::ShowRewardAd(DataConstant::AdPosition_Guessing_Skip_Wait, WhileAlive([this] {
                                        ApiHelper::HorseMeetingSkipDownTime(IfDone([this] { UpdateTime(); }));
                                    }));
@@ -96,8 +96,8 @@ private:
         const UserModel& player = UserModel::Instance();
         if (player.mHorseMeetingTimes < mGuessCount) {
             ApiHelper::StartHorseMeeting(IfDone([this] { OpenBet({}); }));
-        } else if (player.mHorseMeetingAdsTimes >= Config("MeetingAdsCountRestore")) {
-            DialogManager::AddTipDialog("已达最大广告次数,请等待时间");
+        } else if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone()) {
+            DialogManager::AddTipDialog(verdict.tip);
         } else {
             DialogManager::AddPopDialog("参与次数不足,是否观看广告获一次参与次数?",
                                         WhileAlive([this] { StartByAdvert(); }), [] {});
@@ -136,7 +136,6 @@ private:
     Ref<Group> mFadeGroup;
 
     std::int64_t mGuessCount = 0;
-    std::int64_t mAdsCount = 0;
 
     DESCRIBE(HorseMeetingDialog, BaseDialog, mMeetingStartButton, mMeetingAdsButton, mGuessTime, mWaitObj, mHintObj,
              mGuessNumber, mNumberCount, mNoTimeObj, mTipRect, mBoardRect, mFlagRect, mFadeGroup, ButtonClick)
