@@ -121,6 +121,7 @@ TEST_F(RaceTest, ABetPaysByItsOddsAndTheAdvert) {
         SetGold(stake);
         ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, true).code, 0);
         EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, true).code, 10);
+        Running().NoteWinner(isWin ? 3 : 0);
         ApiHelper::EndHorseMeeting(isWin, isAds);
         EXPECT_EQ(Gold(), stakes * stake);
     }

@@ -1,6 +1,7 @@
 #include "framework/saving/SerializeHelper.h"
 #include "model/adventures/Adventures.h"
 #include "model/care/HoofCare.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/collections/Library.h"
 #include "model/ladder/Ladder.h"
 #include "model/market/Market.h"
@@ -8,6 +9,8 @@
 #include "model/player/Goods.h"
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
+#include "model/races/ChapterRaces.h"
+#include "model/rewards/Rewards.h"
 #include "model/tolvane/Tolvane.h"
 #include "model/training/Training.h"
 #include "support/FarmTest.h"
@@ -182,6 +185,7 @@ TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
         const std::int64_t promised = Running().GetHorseMeetingResultGold(true);
         ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true).code, 0);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple));
+        Running().NoteWinner(1);
         ApiHelper::EndHorseMeeting(true, false);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple) + promised) << multiple;
     }
@@ -291,6 +295,128 @@ TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
     EXPECT_EQ(Refused("任务未完成：" + tasks.at(0), ApiHelper::ReceivePartTaskReward, tasks.at(0)), 10);
 }
 
+TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesThatTheRulesAllow) {
+    using Call = std::function<void(const CodeCallback&)>;
+    const auto codeOf = [](const CodeCallback& answer) {
+        return [answer](int code, const GoodsList&) { answer(code); };
+    };
+    const MyHorsePtr horse = GiveHorse();
+    SetGold(1'000'000);
+    SetProp(Constant::TolvaneSaiMa_Ticket_ID, 5);
+    auto& rank = Edit(&Tables::PvpRank.GetRows().front());
+    rank.BaseScore = 0;
+    rank.AdditionalScore = "20;0;0;-30";
+    Player().mPvpScore = 10;
+    Player().mPvpRankLevelRewards.Set(rank.Id, false);
+    const int tolvane = Player().mTolvaneSaiMaLevelID;
+    const int chapter = Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId;
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    const int stroke = HoofCareVisit::ActionExperience(MaintainType::Knife, 3);
+
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<Call> refused;
+        Call taken;
+        std::string tip;
+    };
+    const auto bet = [](bool isDecided) {
+        return [isDecided] {
+            ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+            ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 0, 1, true).code, 0);
+            if (isDecided)
+                Running().NoteWinner(1);
+        };
+    };
+    const auto match = [](std::optional<bool> result) {
+        return [result] {
+            ASSERT_EQ(Ask(&RunningManager::StartTolvane, &Running(), HorseUIDs{Player().mMyHorseInfos.Keys()}).code, 0);
+            if (result)
+                Player().DecideTolvaneMatch(*result);
+        };
+    };
+    const auto endMatch = [codeOf](int level, bool isWin) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndTolvaneSaiMa(level, isWin, codeOf(answer)); };
+    };
+    const auto endMeeting = [](bool isWin, bool isAds) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndHorseMeeting(isWin, isAds, answer); };
+    };
+    const auto train = [](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndTrainHorses(multiple, answer); };
+    };
+    const auto idleGold = [codeOf](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::RececiveOnHookReward(multiple, codeOf(answer)); };
+    };
+    const auto ladder = [](int place, int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndPvp(place, multiple, answer); };
+    };
+    const auto rankReward = [codeOf, id = rank.Id](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::ReceivePvpLevelReward(id, multiple, codeOf(answer)); };
+    };
+    const auto race = [chapter](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndHorseRace(chapter, 1, 30, multiple, answer); };
+    };
+    const auto hoof = [](std::int64_t exp) {
+        return [=](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(exp, answer); };
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"a meeting lost", bet(true), {endMeeting(true, false), endMeeting(true, true)}, endMeeting(false, true)},
+             {"a meeting undecided", bet(false), {endMeeting(false, false), endMeeting(true, false)}, {}},
+             {"a match lost", match(false), {endMatch(tolvane, true)}, endMatch(tolvane, false)},
+             {"a match undecided", match(std::nullopt), {endMatch(tolvane, false), endMatch(tolvane, true)}, {}},
+             {"a match on another level",
+              [] { Player().DecideTolvaneMatch(false); },
+              {endMatch(tolvane + 1, false)},
+              endMatch(tolvane, false),
+              "请先挑战之前的关卡"},
+             {"a training run",
+              [&] {
+                  ApiHelper::StartTrainHorses({horse->UID}, false);
+                  Player().mTrainDownTime = 0;
+              },
+              {train(0), train(3), train(-2)},
+              train(kAdvertReward)},
+             {"idle gold",
+              [] { Player().mOnHookCumulativeTime = 4 * 3600; },
+              {idleGold(0), idleGold(3)},
+              idleGold(kAdvertReward)},
+             {"a ladder race lost",
+              [] { Player().StartMatchPvp(); },
+              {ladder(4, kAdvertReward), ladder(4, 3)},
+              ladder(4, kForgivenLoss)},
+             {"a ladder race won",
+              [] { Player().StartMatchPvp(); },
+              {ladder(1, kForgivenLoss), ladder(1, -1)},
+              ladder(1, kAdvertReward)},
+             {"a rank's reward", [] {}, {rankReward(0), rankReward(3)}, rankReward(kAdvertReward)},
+             {"a chapter race",
+              [&] { ASSERT_EQ(Ask(ApiHelper::StartHorseRace, chapter, horse->UID).code, 0); },
+              {race(0), race(3)},
+              race(kAdvertReward)},
+             {"hoof care",
+              [&] {
+                  visit.BeginTreatment(horse->UID, 1,
+                                       {MaintainType::Knife, MaintainType::Hammer, MaintainType::Finially});
+              },
+              {hoof(stroke + 1'000'000), hoof(-stroke)},
+              hoof(stroke)},
+             {"hoof care skipped",
+              [] {},
+              {[&](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(1) + 1, answer); }},
+              [&](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(1), answer); }},
+             {"no hoof care", [&] { visit.BeginTreatment(horse->UID, 1, {}); }, {hoof(0), hoof(stroke)}, {}},
+         }) {
+        SCOPED_TRACE(each.name);
+        each.setUp();
+        for (const Call& call : each.refused)
+            EXPECT_EQ(Refused(each.tip, call), 10);
+        if (each.taken)
+            EXPECT_EQ(Ask(each.taken).code, 0);
+    }
+    // Forgiven, then doubled.
+    EXPECT_EQ(Player().mPvpScore, 10 + 2 * 20);
+}
+
 TEST_F(RefusalsTest, SkippedCareTakesATicketWhileOneIsHeld) {
     const MyHorsePtr horse = GiveHorse();
     for (const auto& [tickets, isAds, left] : {std::tuple{2, true, 1}, {0, true, 0}, {2, false, 2}}) {
@@ -321,14 +447,18 @@ TEST_F(RefusalsTest, TheMirrorTakesATicketWhileOneIsHeldButInTheTutorial) {
     }
 }
 
-TEST_F(RefusalsTest, GoldForAnAdvertStopsAtTheDaysCount) {
+TEST_F(RefusalsTest, GoldForAnAdvertIsTheOffersAndStopsAtTheDaysCount) {
     SetConfig("AdsGoldMaxCount", "2");
     SetGold(0);
-    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, 100).code, 0);
-    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, 100).code, 0);
+    const std::int64_t offer = GameFunction::GetAdsGoldReward().count;
+    ASSERT_GT(offer, 1);
+    for (const std::int64_t other : {offer + 1, offer - 1, std::int64_t{0}, -offer})
+        EXPECT_EQ(Refused("", ApiHelper::AddGoldByAds, other), 10) << other;
+    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, offer).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, offer).code, 0);
     EXPECT_EQ(GameFunction::CanAddGoldByAds().tip, "金币不足");
-    EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, 100), 10);
-    EXPECT_EQ(Gold(), 200);
+    EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, offer), 10);
+    EXPECT_EQ(Gold(), 2 * offer);
     EXPECT_EQ(Player().mPropIsNotEnoughTimes, 2);
 }
 

@@ -232,11 +232,13 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback) {
     MeetingRace& meeting = MeetingRace::Current();
-    if (!meeting.SettleBet())
+    const std::optional<bool> isWon = GameFunction::IsHorseMeetingWon();
+    if (!meeting.IsBetOpen() || !isWon || *isWon != isWin)
         return Refuse(callback);
+    const std::int64_t gold = GameFunction::GetHorseMeetingPaid(isAds);
+    meeting.SettleBet();
     Player().CloseHorseMeetingBet();
-    const std::int64_t gold = isWin || isAds ? meeting.GetHorseMeetingResultGold(isWin) : 0;
-    GrantGold(isWin && isAds ? ToLong(ToFloat(gold) * kAdvertWinFactor) : gold);
+    GrantGold(gold);
     DataAnalyticsManager::SaiMaDaHui(isWin, ToFloat(meeting.BackedOdds()), ToFloat(meeting.HorseMeetingMulpitly));
     Succeed(callback);
 }
@@ -261,6 +263,22 @@ namespace GameFunction {
 PaidExtra GetHorseMeetingAdvert() {
     return Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes") ? PaidExtra::MeetingEntry
                                                                        : PaidExtra::MeetingWait;
+}
+
+std::optional<bool> IsHorseMeetingWon() {
+    const UserModel& player = Player();
+    if (!player.mIsHorseMeetingBetOpen || !player.mIsHorseMeetingDecided)
+        return std::nullopt;
+    return player.mHorseMeetingPurse > 0;
+}
+
+std::int64_t GetHorseMeetingPaid(bool isAds) {
+    const UserModel& player = Player();
+    if (!IsHorseMeetingWon())
+        return 0;
+    if (*IsHorseMeetingWon())
+        return isAds ? ToLong(ToFloat(player.mHorseMeetingPurse) * kAdvertWinFactor) : player.mHorseMeetingPurse;
+    return isAds ? std::max<std::int64_t>(0, player.mHorseMeetingStake) : 0;
 }
 
 Verdict CanHorseMeetingSkipDownTime() {

@@ -4,6 +4,7 @@
 #include "model/player/PaidExtras.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace paddock::ApiHelper {
 
@@ -12,7 +13,9 @@ void StartHorseMeeting(const CodeCallback& callback = {});
 /// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, and a stake that the
 /// gold does not cover. A meeting entered by advert is not counted.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
-/// An advert raises a win by half, or returns a lost stake. Refuses, without a tip, while no bet is open.
+/// Pays the result that the race decided (`IsHorseMeetingWon`), which `isWin` must repeat: an advert raises a win by
+/// half, or returns a lost stake. Refuses, without a tip, while no bet is open or undecided, and a call that names the
+/// other result.
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
 /// For a race left before its end: the bet is lost, and pays nothing.
 void LeaveHorseMeeting();
@@ -27,6 +30,10 @@ namespace paddock::GameFunction {
 /// What a meeting advert is for now: a meeting more once the day's are run, and else the wait skipped. Both count
 /// the same adverts, each kind up to its own limit.
 PaidExtra GetHorseMeetingAdvert();
+/// Whether the open bet's race was won, once its first runner is home.
+std::optional<bool> IsHorseMeetingWon();
+/// What settling the decided bet pays, with the advert or without.
+std::int64_t GetHorseMeetingPaid(bool isAds);
 Verdict CanHorseMeetingSkipDownTime();
 
 } // namespace paddock::GameFunction

@@ -125,6 +125,14 @@ Verdict CanPayExtra(PaidExtra extra, bool isAds) {
     return Refusal(RuleOf(extra).usedUpTip);
 }
 
+bool IsRewardMultiple(int multiple) {
+    return multiple == kPlainReward || multiple == kAdvertReward;
+}
+
+std::int64_t GetRewardAt(std::int64_t reward, int multiple) {
+    return Times(reward, multiple);
+}
+
 } // namespace GameFunction
 
 } // namespace paddock

@@ -2,6 +2,7 @@
 
 #include "model/Command.h"
 
+#include <cstdint>
 #include <string>
 
 namespace paddock {
@@ -25,6 +26,10 @@ enum class PaidExtra {
     TaskClaim,
 };
 
+/// A reward collected as it is, and doubled for a watched advert: the only multiples that a command paying one takes.
+inline constexpr int kPlainReward = 1;
+inline constexpr int kAdvertReward = 2;
+
 /// How an extra is paid for now: `Free` while the day's free uses last, `None` once the adverts are used up too.
 enum class ExtraPayment { Free, Ticket, Advert, None };
 
@@ -43,6 +48,11 @@ int GetExtraAdvertsLeft(PaidExtra extra);
 /// What a command that grants the extra answers to its payment: a ticket only while one is held, an advert only while
 /// `GetExtraPayment` asks for one. A free use takes either.
 Verdict CanPayExtra(PaidExtra extra, bool isAds);
+
+/// Whether a command that pays a reward takes the multiple: `kPlainReward` or `kAdvertReward`.
+bool IsRewardMultiple(int multiple);
+/// A reward at that multiple, as its command pays it and its screen shows it.
+std::int64_t GetRewardAt(std::int64_t reward, int multiple);
 
 } // namespace GameFunction
 

@@ -220,6 +220,13 @@ void TolvaneMatch::LeaveTolvane() {
 
 namespace GameFunction {
 
+std::optional<bool> IsTolvaneMatchWon() {
+    const UserModel& player = Player();
+    if (!player.mIsStartTolvane || !player.mIsTolvaneDecided)
+        return std::nullopt;
+    return player.mIsTolvaneWon;
+}
+
 float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize) {
     return ToFloat(level.AllFlair) / ToFloat(teamSize);
 }
@@ -238,12 +245,16 @@ void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos) {
 }
 
 void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
+    const std::optional<bool> isWon = GameFunction::IsTolvaneMatchWon();
+    if (!isWon || *isWon != isWin)
+        return Refuse(callback);
+    if (levelID != Player().mTolvaneSaiMaLevelID)
+        return Refuse(callback, "请先挑战之前的关卡");
     Player().CloseTolvaneMatch();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(levelID);
-    const bool isCurrent = levelID == Player().mTolvaneSaiMaLevelID;
-    if (!isWin || !isCurrent || !level) {
+    if (!isWin || !level) {
         if (isWin)
-            Tip(isCurrent ? fmt::format("不存在的关卡id{}", levelID) : "请先挑战之前的关卡");
+            Tip(fmt::format("不存在的关卡id{}", levelID));
         return Succeed(callback, GoodsList{});
     }
     Succeed(callback, PassLevel(*level));

@@ -48,6 +48,10 @@ float GetTrainHorseExp(const TrainHorseInfo& trainHorse) {
     return exp + ConfigFloat("TrainExpCoefficient") * (exp * ToFloat(trainHorse.interactiveTimes));
 }
 
+float GetTrainHorseExp(const TrainHorseInfo& trainHorse, int multiple) {
+    return GetTrainHorseExp(trainHorse) * ToFloat(multiple);
+}
+
 std::int64_t GetTrainGoldReward(const HorseUIDs& uids) {
     return ToLong((1 + GetTrainHorseGoldPercent(uids)) * ToFloat(GetBuildingGoldReward(uids)));
 }

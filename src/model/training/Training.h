@@ -44,6 +44,8 @@ std::int64_t GetBuildGold();
 std::int64_t GetBuildingGoldReward(const HorseUIDs& myHorseUIDs = {});
 float GetTrainExpReward();
 float GetTrainHorseExp(const TrainHorseInfo& trainHorse);
+/// What collecting the run at that multiple gives the horse.
+float GetTrainHorseExp(const TrainHorseInfo& trainHorse, int multiple);
 std::int64_t GetTrainGoldReward(const HorseUIDs& uids);
 float GetTrainHorseGoldPercent(const HorseUIDs& uids);
 float GetTrainOneHorseGoldPercent(std::int64_t uid);
