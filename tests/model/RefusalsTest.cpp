@@ -1,5 +1,6 @@
 #include "framework/saving/SerializeHelper.h"
 #include "model/adventures/Adventures.h"
+#include "model/breeding/Breeding.h"
 #include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/collections/Library.h"
@@ -404,6 +405,15 @@ TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesTha
               [] {},
               {[&](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(1) + 1, answer); }},
               [&](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(1), answer); }},
+             {"a mate for a horse not owned",
+              [] {},
+              {[&](const CodeCallback& answer) {
+                  ApiHelper::AddHorseByBreed(std::make_shared<MyHorseInfo>(*horse),
+                                             [answer](int code, std::int64_t) { answer(code); });
+              }},
+              [&](const CodeCallback& answer) {
+                  ApiHelper::AddHorseByBreed(horse, [answer](int code, std::int64_t) { answer(code); });
+              }},
              {"no hoof care", [&] { visit.BeginTreatment(horse->UID, 1, {}); }, {hoof(0), hoof(stroke)}, {}},
          }) {
         SCOPED_TRACE(each.name);
@@ -413,6 +423,10 @@ TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesTha
         if (each.taken)
             EXPECT_EQ(Ask(each.taken).code, 0);
     }
+    // The run's clock goes at the held speed or at 1, and at no other that a caller names.
+    ApiHelper::TrainAddSpeed(ApiHelper::kTrainHeldSpeed);
+    ApiHelper::TrainAddSpeed(100);
+    EXPECT_EQ(Player().mTrainSpeed, ApiHelper::kTrainHeldSpeed);
     // Forgiven, then doubled.
     EXPECT_EQ(Player().mPvpScore, 10 + 2 * 20);
 }

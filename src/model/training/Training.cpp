@@ -158,6 +158,8 @@ void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCal
 }
 
 void TrainAddSpeed(float addSpeed) {
+    if (addSpeed != 1 && addSpeed != kTrainHeldSpeed)
+        return;
     Player().TrainAddSpeed(addSpeed);
     GameHooks::Instance().SetTrainAccelerated(addSpeed > 1);
 }

@@ -11,7 +11,10 @@ namespace ApiHelper {
 
 /// The screens start a run only while none exists. The tutorial's run has its own length and no events.
 void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCallback& callback = {});
-/// Sets the speed of the training clock; above 1 the ground runs fast too.
+/// The speed of the run while its button is held; at any other time the run goes at 1.
+inline constexpr float kTrainHeldSpeed = 3;
+/// Sets the speed of the training clock, 1 or `kTrainHeldSpeed`, and ignores any other; above 1 the ground runs fast
+/// too.
 void TrainAddSpeed(float addSpeed);
 void StartSuperSpeedTrain();
 /// One more run, for a training ticket or, without one, for an advert (`PaidExtra::TrainRun`).
