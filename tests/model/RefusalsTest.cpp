@@ -176,6 +176,10 @@ TEST_F(RefusalsTest, ThePriceCurveIsThePricePaidAndStopsAtNothing) {
 
 TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
     ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+    // A stake that the gold does not cover has its own answer, for which the screen offers gold.
+    SetGold(Running().GetHorseMeetingStake(MeetingRace::kStakes.back()) - 1);
+    EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, MeetingRace::kStakes.back(), true),
+              ResultCode::kGoldShort);
     SetGold(1'000'000'000);
     for (const int multiple : {0, -1, 2, 4, 9, 11, 100})
         EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true), 10) << multiple;

@@ -218,7 +218,7 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
         return Refuse(callback);
     const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
-        return Refuse(callback);
+        return Answer(callback, ResultCode::kGoldShort);
     meeting.PlaceBet(horseUID, mulpitly);
     Pay(Constant::Gold_ID, stake);
     if (!isAds)

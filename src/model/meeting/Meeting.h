@@ -10,8 +10,8 @@ namespace paddock::ApiHelper {
 
 /// Draws the runners into `MeetingRace::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
 void StartHorseMeeting(const CodeCallback& callback = {});
-/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, and a stake that the
-/// gold does not cover. A meeting entered by advert is not counted.
+/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, and answers
+/// `kGoldShort` for a stake that the gold does not cover. A meeting entered by advert is not counted.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
 /// Pays the result that the race decided (`IsHorseMeetingWon`), which `isWin` must repeat: an advert raises a win by
 /// half, or returns a lost stake. Refuses, without a tip, while no bet is open or undecided, and a call that names the

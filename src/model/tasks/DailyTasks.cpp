@@ -68,7 +68,7 @@ void ApiHelper::ReceiveDailyTaskReward(const GoodsCallback& callback) {
     if (GameFunction::CountClaimedDailyTasks() < needed)
         return RefuseThenTip(callback, fmt::format("需完成{}个任务后领取", needed));
     if (GameFunction::IsDailyChestOpened())
-        return RefuseThenTip(callback, kRewardTakenTip);
+        return Refuse(callback, fmt::format("明日投入{}枚马钱,即可再次领取", needed));
     Player().ReceiveDialyTaskReward(kDailyChest);
     Succeed(callback, GrantGold(ConfigLong("DailyTaskTargetReward")));
 }
