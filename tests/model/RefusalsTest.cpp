@@ -4,6 +4,7 @@
 #include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/collections/Library.h"
+#include "model/horses/Stable.h"
 #include "model/ladder/Ladder.h"
 #include "model/market/Market.h"
 #include "model/meeting/Meeting.h"
@@ -298,6 +299,13 @@ TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
     EXPECT_EQ(GameFunction::GetHorseMeetingAdvert(), PaidExtra::MeetingEntry);
     EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(PaidExtra::MeetingEntry), 1);
     EXPECT_EQ(Refused("任务未完成：" + tasks.at(0), ApiHelper::ReceivePartTaskReward, tasks.at(0)), 10);
+
+    // The stalls that adverts add stop at their lifetime's count, which the stable's advert stall asks too.
+    SetConfig("Ad_Field_Stable_Max", std::to_string(Player().mMyHorseSlotCount + 1));
+    EXPECT_TRUE(GameFunction::CanAddMyHorseSlotCount().IsDone());
+    EXPECT_EQ(Ask(ApiHelper::AddMyHorseSlotCount).code, 0);
+    EXPECT_EQ(GameFunction::CanAddMyHorseSlotCount().tip, "已达最大解锁上限");
+    EXPECT_EQ(Refused("已达最大解锁上限", ApiHelper::AddMyHorseSlotCount), 10);
 }
 
 TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesThatTheRulesAllow) {

@@ -9,6 +9,7 @@
 #include "framework/Constant.h"
 #include "framework/resources/ObjectPoolManager.h"
 #include "model/UserModel.h"
+#include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
 #include "ui/hub/stable/StableDialog.h"
 #include "ui/hub/stable/StableHorseCard.h"
@@ -70,8 +71,7 @@ void StableDialog::InitStable() {
     const int horses = static_cast<int>(mAllDatas.size());
     mMaxSlotCount = GameFunction::GetStableSlotCount(StaticDataInterface::MainLevel.GetMaxLevel());
     mFreeSlotCount = std::max(GameFunction::GetStableSlotCount(player.mAccountLevel) - horses, 0);
-    mMaxAdsSlotCount = StaticDataInterface::Configs.GetIntDataById("Ad_Field_Stable_Max");
-    mAdsSlotCount = player.mMyHorseSlotCount < mMaxAdsSlotCount ? 1 : 0;
+    mAdsSlotCount = GameFunction::CanAddMyHorseSlotCount().IsDone() ? 1 : 0;
 }
 
 void StableDialog::OnSlotChosen(const StableHorseSlotInfo& slot) {
