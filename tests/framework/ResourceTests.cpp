@@ -5,6 +5,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/platform/ScreenSetup.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/helpers/EngineHelper.h"
@@ -141,6 +142,16 @@ TEST_F(Settings, ABrokenOneNamesItsFileAndLine) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("Broken.xml:2:")))
             << fault;
     }
+}
+
+TEST_F(Settings, AMissingOneIsNamedWithThePathItBelongsAt) {
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "labels.xml", "<labels/>");
+    const Assets assets({folder.Path()});
+    Single<std::shared_ptr<GameSettings>>().reset();
+    EXPECT_THAT([] { GameSettings::Instance(); }, testing::ThrowsMessage<ContentError>(testing::EndsWith(
+                                                      (folder.Path() / "GameSetingsObjectAndroid.xml").string())));
+    ExpectErrors({"游戏设置文件不存在"});
 }
 
 TEST_F(Settings, InitChoosesTheTablesAndShowsTheFrameRate) {

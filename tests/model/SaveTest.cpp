@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
 
 namespace paddock {
 namespace {
@@ -264,6 +265,11 @@ TEST_F(HandEditTest, NoHorseEditedByHandLeadsTheRulesAstray) {
     }
     FinishFirstTutorial();
     const std::string sound = SerializeHelper::BinarySerilizeToString(Player());
+    // Its looks as the unedited save comes back from a restart.
+    Restart();
+    std::map<std::int64_t, std::pair<int, int>> looks;
+    for (const auto& [uid, horse] : Player().mMyHorseInfos)
+        looks.emplace(uid, std::pair(horse->hairIndex, horse->tailIndex));
 
     using Edit = std::function<void(MyHorseInfo&)>;
     const auto talentsAt = [](int level) {
@@ -280,6 +286,9 @@ TEST_F(HandEditTest, NoHorseEditedByHandLeadsTheRulesAstray) {
         };
     };
     const auto qualityAt = [](int quality) { return [quality](MyHorseInfo& horse) { horse.quality = quality; }; };
+    const auto looksAt = [](int style) {
+        return [style](MyHorseInfo& horse) { horse.hairIndex = horse.tailIndex = style; };
+    };
     const std::pair<std::string, Edit> edits[] = {
         {"talents at 400000000", talentsAt(400'000'000)},
         {"talents at 1073741823", talentsAt(1'073'741'823)},
@@ -289,6 +298,9 @@ TEST_F(HandEditTest, NoHorseEditedByHandLeadsTheRulesAstray) {
         {"attributes at -1e12", attributesAt(-1e12f)},
         {"quality at 2147483647", qualityAt(std::numeric_limits<int>::max())},
         {"quality at -1", qualityAt(-1)},
+        {"mane and tail at 9999", looksAt(9999)},
+        {"mane and tail at 0", looksAt(0)},
+        {"mane and tail at 1073741823", looksAt(1'073'741'823)},
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
@@ -309,6 +321,8 @@ TEST_F(HandEditTest, NoHorseEditedByHandLeadsTheRulesAstray) {
                 EXPECT_LE(talent->talentLevel, std::ranges::max(levels));
             }
             EXPECT_TRUE(std::ranges::count(Tables::HorseQuery.GetRows(), horse->quality, &Static_HorseQuery_t::Query));
+            // Drawn in the style that it was born with.
+            EXPECT_EQ(std::pair(horse->hairIndex, horse->tailIndex), looks.at(uid));
             // Each aptitude is shown as a whole number, and the line-up's score adds five of them up.
             for (const AttributeType stat : kHorseStats)
                 EXPECT_LT(std::abs(GameFunction::GetHorseZiZhi(horse, stat)), std::numeric_limits<int>::max());

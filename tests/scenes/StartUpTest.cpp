@@ -6,9 +6,14 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/Constant.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/overlays/TransitionScene.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
+#include "services/server/NetAPI.h"
 #include "support/EngineTest.h"
 
 namespace paddock {
@@ -85,6 +90,9 @@ TEST(StartUpWithBrokenContent, SaysWhatAndWhereAndLeaves) {
         {"settings", "GameSetingsObjectAndroid.xml",
          [](std::string text) { return text.replace(text.find("<GameSettings") + 13, 0, " NOPE=\"1\""); },
          "GameSetingsObjectAndroid.xml:"},
+        {"settings", "GameSetingsObjectAndroid.xml",
+         [](std::string text) { return text.replace(text.find("embedded://server/"), 18, "ftp://horses.example/"); },
+         "GameSetingsObjectAndroid.xml: HttpUrl \"ftp://horses.example/\""},
     };
     for (const BrokenFile& file : kFiles) {
         const TemporaryFolder folder;
@@ -99,6 +107,47 @@ TEST(StartUpWithBrokenContent, SaysWhatAndWhereAndLeaves) {
         EXPECT_EQ(game.GetEngine().ExitStatus(), EXIT_FAILURE);
         EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(file.where)));
     }
+}
+
+// A value of a type that the game cannot use under every key of the store that it reads, the farm's own aside: each
+// is named in one box, handled so that nothing is claimed twice, and named no more once it has been handled.
+TEST(StartUpWithDamagedKeys, NamesEachOnceAndGoesOn) {
+    const std::string slot = std::string(Constant::KEY_USER_SAVE_DATA) + "Key_1";
+    const std::pair<std::string, PreferenceStore::Value> damaged[] = {
+        {ReflashDataManager::REFLASH_DATA_KEY, 1},   {Constant::KEY_USED_GIFT_CODE_LIST, "AAEAAAD/"},
+        {Constant::KEY_USED_GIFT_BATCH_LIST, 7},     {AudioManager::SAVE_KEY_GAME_BGM, 0},
+        {AudioManager::SAVE_KEY_GAME_SOUND, "loud"}, {Constant::KEY_FAKE_DEVICE_ID, 4.5f},
+        {Constant::KEY_GM_OFFLINE_TIME, "junk"},     {slot, 3},
+    };
+    const TemporaryFolder data;
+    {
+        PreferenceStore store(data.Path());
+        for (const auto& [key, value] : damaged)
+            store.Set(key, value);
+        ASSERT_TRUE(store.Flush());
+    }
+    const auto start = [&](const std::vector<std::string>& told, const std::vector<std::string>& notTold) {
+        LogWatch log;
+        Game game({.dataFolder = data.Path(), .virtualNowMs = kTestNowMs});
+        Driver driver(game.GetEngine());
+        driver.Run("until \"存档中有记录无法读取*\" 30");
+        for (const std::string& line : told)
+            driver.Run(fmt::format("expect \"*{}*\"", line));
+        for (const std::string& line : notTold)
+            driver.Run(fmt::format("absent \"*{}*\"", line));
+        driver.Run("tap MessageBox/ok\nuntil enterGame 30");
+        EXPECT_TRUE(ReflashDataManager::Instance()->GetBool(Constant::KEY_SIGN_IN));
+        EXPECT_FALSE(NetAPI::CheckGiftCode("OATS-9", "")) << "a used code must never count as unused";
+        EXPECT_FALSE(AudioManager::Instance()->GetBgmEnable() || AudioManager::Instance()->mSoundEnable);
+        const PreferenceStore::Value* deviceId = PreferenceStore::Get().Find(Constant::KEY_FAKE_DEVICE_ID);
+        EXPECT_TRUE(!deviceId || std::holds_alternative<std::string>(*deviceId));
+        log.TakeErrors();
+        game.GetEngine().Quit();
+    };
+    start(
+        {"今天的每日记录", "已兑换礼包码的记录", "音乐开关", "音效开关", "设备标识", "开发者的离线时间", "副本 Key_1"},
+        {});
+    start({"副本 Key_1"}, {"今天的每日记录", "已兑换礼包码的记录", "音乐开关", "设备标识", "开发者的离线时间"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "StaticData/HairStyles.h"
 #include "StaticData/StaticDataInterface.h"
 #include "StaticData/check/TableCheck.h"
 
@@ -18,7 +19,7 @@ void CheckSpecies(const Workbook& book) {
         for (const char* stat : {"AttributeSpeed", "AttributeAccelerate", "AttributeEndurance", "AttributeDexterous"})
             species[stat].Require(species[stat].Int() > 0, "must be above 0");
         RequireOneOf(species["Heterogeneous"], "0 1 2");
-        RequireBetween(species["Horsehair"], 1, 9);
+        RequireBetween(species["Horsehair"], 1, kHairStyles);
         species["Tag"].RequireSize(3);
         species["Id"].Require(Tables::Horse.GetRandomHorseIDByHorseType(species.Key()), "has no horse");
         if (const Line* talent = book["Talent"].Find(species["UniqueTalent"].text))

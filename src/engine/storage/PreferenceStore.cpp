@@ -102,6 +102,16 @@ std::string IntegrityReport(Database& database) {
     return report;
 }
 
+/// Null deletes the key.
+void WriteValue(Database& database, const std::string& key, const PreferenceStore::Value* value) {
+    const Statement change =
+        database.Prepare(value ? "REPLACE INTO preferences VALUES (?1, ?2)" : "DELETE FROM preferences WHERE key = ?1");
+    database.Bind(change, 1, key);
+    if (value)
+        std::visit([&](const auto& held) { database.Bind(change, 2, held); }, *value);
+    database.Step(change);
+}
+
 fs::path JournalOf(fs::path file) {
     return file += "-journal";
 }
@@ -213,15 +223,8 @@ void PreferenceStore::WritePending(Keys& keys) {
             keys.insert(entry.first);
         keys.insert(mPendingKeys.begin(), mPendingKeys.end());
     }
-    for (const std::string& key : keys) {
-        const Value* value = Find(key);
-        const Statement change = database.Prepare(value ? "REPLACE INTO preferences VALUES (?1, ?2)"
-                                                        : "DELETE FROM preferences WHERE key = ?1");
-        database.Bind(change, 1, key);
-        if (value)
-            std::visit([&](const auto& held) { database.Bind(change, 2, held); }, *value);
-        database.Step(change);
-    }
+    for (const std::string& key : keys)
+        WriteValue(database, key, Find(key));
     database.Run("COMMIT");
 }
 
@@ -232,23 +235,48 @@ void PreferenceStore::MarkDamaged(std::string reason) {
 
 bool PreferenceStore::SetAside() {
     try {
-        if (!mFile.empty() && fs::exists(mFile)) {
-            fs::path kept;
-            for (int number = 1; kept.empty() || fs::exists(kept); ++number)
-                kept = fs::path(mFile).replace_extension(fmt::format("damaged-{}.db", number));
-            fs::rename(mFile, kept);
-            if (fs::exists(JournalOf(mFile)))
-                fs::rename(JournalOf(mFile), JournalOf(kept));
-        }
+        if (!mFile.empty() && fs::exists(mFile))
+            ReplaceFile();
+        else
+            for (const auto& entry : mValues)
+                mPendingKeys.insert(entry.first);
     } catch (const std::exception& error) {
-        mFailure = error.what();
+        mFailure = fmt::format("{}: {}", mFile.string(), error.what());
         return false;
     }
-    for (const auto& entry : mValues)
-        mPendingKeys.insert(entry.first);
     mDamaged = false;
     mUnwritable = false;
     return true;
+}
+
+void PreferenceStore::ReplaceFile() {
+    // A new file with every value stands whole before the old one moves, so that a kill or a full disk at any write
+    // leaves one or the other in place, never neither.
+    const fs::path replacement = fs::path(mFile).replace_extension("replacing.db");
+    fs::remove(JournalOf(replacement));
+    fs::remove(replacement);
+    {
+        Database database(replacement, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.Run("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
+        database.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        for (const auto& [key, value] : mValues)
+            WriteValue(database, key, &value);
+        database.Run("COMMIT");
+    }
+    fs::path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept); ++number)
+        kept = fs::path(mFile).replace_extension(fmt::format("damaged-{}.db", number));
+    // A second name keeps the old file where it is until the new one takes its place.
+    std::error_code notLinked;
+    fs::create_hard_link(mFile, kept, notLinked);
+    if (notLinked)
+        fs::copy_file(mFile, kept);
+    // A journal left beside the new file would be played back into it.
+    if (fs::exists(JournalOf(mFile)))
+        fs::rename(JournalOf(mFile), JournalOf(kept));
+    fs::rename(replacement, mFile);
+    mPendingKeys.clear();
+    mKeptAs = kept;
 }
 
 } // namespace paddock

@@ -62,9 +62,12 @@ public:
     bool IsUnwritable() const { return mUnwritable; }
     /// For an owner that finds its own value undecodable.
     void MarkDamaged(std::string reason);
-    /// Moves the file to a name of its own beside it, "preferences.damaged-N.db". The values in memory stay, and
-    /// the next flush writes them to a new file.
+    /// Puts a new file holding every value in memory in the old one's place, and keeps the old one beside it under a
+    /// name of its own, "preferences.damaged-N.db". The old file moves only once the new one is whole: on failure
+    /// it stays where it was, as it was.
     [[nodiscard]] bool SetAside();
+    /// Where the last SetAside kept the old file; empty if it had none to keep.
+    const std::filesystem::path& KeptAs() const { return mKeptAs; }
 
     /// What last went wrong.
     const std::string& Failure() const { return mFailure; }
@@ -76,6 +79,7 @@ private:
     bool FlushKeys(Keys keys);
     /// Writes the keys' values, or every value to a file that has none yet, adding those to the keys.
     void WritePending(Keys& keys);
+    void ReplaceFile();
 
     std::filesystem::path mFile;
     std::unique_ptr<FolderLock> mLock;
@@ -84,6 +88,7 @@ private:
     bool mDamaged = false;
     bool mUnwritable = false;
     std::string mFailure;
+    std::filesystem::path mKeptAs;
 };
 
 } // namespace paddock

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/PlayerPrefsEx.h"
 
 namespace paddock {
@@ -15,9 +17,19 @@ namespace {
 
 constexpr std::string_view kClickSound = "Sound/defaultButton.mp3";
 
-/// Anything but "False" leaves a switch on.
-bool ReadSwitch(std::string_view key) {
-    return ToLower(Trim(PlayerPrefsEx::GetString(key, "True"))) != "false";
+/// On unless stored as "False". A value that is neither "True" nor "False", whatever its case and blanks, turns the
+/// switch off rather than surprise the player with sound, and is reported and written over.
+bool ReadSwitch(std::string_view key, std::string_view name) {
+    const PreferenceStore::Value* stored = PreferenceStore::Get().Find(key);
+    if (!stored)
+        return true;
+    const std::string* text = std::get_if<std::string>(stored);
+    const std::string setting = text ? ToLower(Trim(*text)) : std::string();
+    if (setting == "true" || setting == "false")
+        return setting == "true";
+    DamagedKeys::Report(key, fmt::format("{}开关：先关上，可在设置中重新打开。", name));
+    PlayerPrefsEx::SetString(key, "False");
+    return false;
 }
 
 void WriteSwitch(std::string_view key, bool on) {
@@ -34,8 +46,8 @@ void AudioManager::Wake() {
 }
 
 bool AudioManager::Init() {
-    SetBgmEnable(ReadSwitch(SAVE_KEY_GAME_BGM));
-    mSoundEnable = ReadSwitch(SAVE_KEY_GAME_SOUND);
+    SetBgmEnable(ReadSwitch(SAVE_KEY_GAME_BGM, "音乐"));
+    mSoundEnable = ReadSwitch(SAVE_KEY_GAME_SOUND, "音效");
     return true;
 }
 

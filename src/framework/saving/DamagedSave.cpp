@@ -27,12 +27,11 @@ Task<> AskToReplaceDamagedSave(std::string key) {
 
     std::string question = "存档无法读取，要建立新的马场吗？\n原存档会另行保留。取消则退出游戏。";
     while (co_await AskPlayer(question, BoxButtons::OkAndCancel)) {
-        if (store.SetAside()) {
-            store.Delete(key);
-            store.Delete(ReflashDataManager::REFLASH_DATA_KEY);
-            PlayerPrefsEx::Save();
+        // Gone before the new file is written, so that it never holds them.
+        store.Delete(key);
+        store.Delete(ReflashDataManager::REFLASH_DATA_KEY);
+        if (store.SetAside())
             co_return;
-        }
         Log::Error("原存档无法保留：{}", store.Failure());
         question = "原存档无法保留，请检查磁盘和权限。\n要重试吗？取消则退出游戏。";
     }

@@ -6,6 +6,7 @@
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/helpers/Utils.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "framework/saving/SerializableDictionary.h"
 #include "framework/saving/TrustedTime.h"
@@ -49,10 +50,16 @@ void ReflashDataManager::Init() {
 
 void ReflashDataManager::TakeDamagedFlagsAsUsed() {
     // Fresh flags would let the day's sign-in and rewards be claimed again, so the day counts as spent instead.
-    Log::Error("每日记录无法读取，今天的次数按已用计");
-    if (PreferenceStore& store = PreferenceStore::Get(); !store.SetAside())
-        Log::Error("原每日记录无法保留：{}", store.Failure());
     SetBool(DAY_TAKEN_AS_USED_KEY, true);
+    // The file is whole but for the flags: it is kept as it was, and the farm goes on in one that holds the new flags.
+    PreferenceStore& store = PreferenceStore::Get();
+    const bool isKept = store.SetAside();
+    DamagedKeys::Report(
+        REFLASH_DATA_KEY,
+        fmt::format("今天的每日记录：今天的签到、奖励和次数都按已用计，明天恢复。{}",
+                    isKept ? fmt::format("原记录另存为 {}。", store.KeptAs().filename().string()) : std::string()));
+    if (!isKept)
+        Log::Error("原每日记录无法保留：{}", store.Failure());
 }
 
 void ReflashDataManager::CkeckReflash() {

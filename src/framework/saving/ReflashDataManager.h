@@ -27,8 +27,9 @@ public:
     /// How far behind the latest check a clock must be to be taken as set right, in milliseconds.
     static constexpr int64_t kClockSetRightWhenBehindMs = 86'400'000;
 
-    /// Loads the flags, and checks for a new day now and once a minute. Flags that cannot be read are set aside with
-    /// the store's file, and the rest of the day is taken as used, so that nothing can be claimed twice.
+    /// Loads the flags, and checks for a new day now and once a minute. Flags that cannot be read are kept in a copy
+    /// of the store's file, the rest of the day is taken as used, so that nothing can be claimed twice, and the damage
+    /// is reported to DamagedKeys.
     void Init();
     /// Does nothing while the time is not trusted, or while the clock is behind the latest check by a day or less.
     void CkeckReflash();

@@ -15,14 +15,26 @@ REGISTER_CLASS(GameSettings)
 
 namespace {
 
+struct SettingsFile {
+    std::filesystem::path path;
+};
+
 std::shared_ptr<GameSettings> LoadSettings() {
-    if (Assets::Get().Find(GameSettings::GameSetingsObjectNameAndroid, ".xml"))
-        return LoadData<GameSettings>(GameSettings::GameSetingsObjectNameAndroid);
-    Log::Warning("使用默认配置文件");
-    if (Assets::Get().Find(GameSettings::GameSetingsObjectName, ".xml"))
-        return LoadData<GameSettings>(GameSettings::GameSetingsObjectName);
-    Log::Error("游戏设置文件不存在");
-    throw ContentError("游戏设置文件不存在");
+    for (const char* name : {GameSettings::GameSetingsObjectNameAndroid, GameSettings::GameSetingsObjectName}) {
+        if (const auto path = Assets::Get().Find(name, ".xml")) {
+            Single<SettingsFile>().path = *path;
+            return LoadData<GameSettings>(name);
+        }
+        if (name == GameSettings::GameSetingsObjectNameAndroid)
+            Log::Warning("使用默认配置文件");
+    }
+    // Named where it belongs, beside the other settings, so that whoever reads the message knows what to put back.
+    const auto labels = Assets::Get().Find("labels", ".xml");
+    const std::filesystem::path folder = labels ? labels->parent_path() : std::filesystem::path("content/settings");
+    const std::string message =
+        fmt::format("游戏设置文件不存在：{}", (folder / GameSettings::GameSetingsObjectNameAndroid).string() + ".xml");
+    Log::Error("{}", message);
+    throw ContentError(message);
 }
 
 Log::Level LeastLevel(LogFilter filter) {
@@ -32,6 +44,11 @@ Log::Level LeastLevel(LogFilter filter) {
 }
 
 } // namespace
+
+const std::filesystem::path& GameSettings::File() {
+    Instance();
+    return Single<SettingsFile>().path;
+}
 
 GameSettings& GameSettings::Instance() {
     auto& settings = Single<std::shared_ptr<GameSettings>>();

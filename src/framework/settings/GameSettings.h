@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
 
     /// Throws when there is no settings file, or it is broken; the next call tries again.
     static GameSettings& Instance();
+    /// Where the settings were read from.
+    static const std::filesystem::path& File();
 
     /// Applies the settings. It is the first step of starting up.
     void Init() const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Constant.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "framework/settings/SettingsTypes.h"
 #include "model/UserModel.h"
@@ -69,6 +70,16 @@ std::shared_ptr<UserModel> Read(std::string_view key) {
     if (!farm && PlayerPrefsEx::HasKey(key))
         Log::Error("存档{}无法读取", key);
     return farm;
+}
+
+void ReportDamaged() {
+    std::vector<std::string> names = SlotNames();
+    names.emplace_back("Replaced");
+    for (const std::string& name : names) {
+        if (const std::string key = SlotKey(name);
+            PlayerPrefsEx::HasKey(key) && !PlayerPrefsEx::GetObject<UserModel>(key, nullptr))
+            DamagedKeys::Report(key, fmt::format("开发者的存档副本 {}：原样保留，可以覆盖或清除。", name));
+    }
 }
 
 bool Store(std::string_view key, const std::string& description) {

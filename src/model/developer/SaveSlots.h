@@ -23,6 +23,8 @@ std::string ReplacedFarmKey();
 
 /// The farm kept under the key; null when there is none or it cannot be read.
 std::shared_ptr<UserModel> Read(std::string_view key);
+/// Tells DamagedKeys of every copy, and of the replaced farm, that cannot be read. They are left as they are.
+void ReportDamaged();
 /// Gives the live farm the description and keeps a copy of it under the key. False when it could not be made
 /// durable: the key then keeps what it had.
 bool Store(std::string_view key, const std::string& description);

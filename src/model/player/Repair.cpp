@@ -1,3 +1,4 @@
+#include "StaticData/HairStyles.h"
 #include "engine/core/Log.h"
 #include "model/UserModel.h"
 #include "model/internal/Commands.h"
@@ -78,17 +79,33 @@ bool IsShare(AttributeType code) {
            (part == AttributePart::Pct || part == AttributePart::FinalPct);
 }
 
-/// A quality that names a row, a talent's level that its row has, and attributes within what the rules can sum.
+bool IsHairStyle(int style) {
+    return style >= 1 && style <= kHairStyles;
+}
+
+/// The mane and tail that the horse's species is born with, else the first style.
+int BornHairStyle(const Static_Horse_t* row) {
+    const Static_HorseType_t* species = row ? Tables::HorseType.GetHorseData(row->HorseType) : nullptr;
+    return species && IsHairStyle(species->Horsehair) ? species->Horsehair : 1;
+}
+
+/// A quality that names a row, a talent's level that its row has, a mane and a tail that are drawn, and attributes
+/// within what the rules can sum.
 void BoundHorse(HorseBaseInfo& horse) {
     const auto isQuality = [](int quality) {
         return std::ranges::count(Tables::HorseQuery.GetRows(), quality, &Static_HorseQuery_t::Query) > 0;
     };
-    if (!isQuality(horse.quality)) {
-        // The horse's own row knows its quality; the tables may have dropped it, and then it is an unknown horse's.
-        const auto& horses = Tables::Horse.GetAllHorse();
-        const auto row = std::ranges::find(horses, horse.ID, &Static_Horse_t::Id);
-        Bound(horse.quality, row != horses.end() && isQuality(row->Quality) ? row->Quality : kLowestQuality, "quality");
-    }
+    // The horse's own row knows its quality and looks; the tables may have dropped it, and then it is an unknown
+    // horse's.
+    const auto& horses = Tables::Horse.GetAllHorse();
+    const auto found = std::ranges::find(horses, horse.ID, &Static_Horse_t::Id);
+    const Static_Horse_t* row = found != horses.end() ? &*found : nullptr;
+    if (!isQuality(horse.quality))
+        Bound(horse.quality, row && isQuality(row->Quality) ? row->Quality : kLowestQuality, "quality");
+    if (!IsHairStyle(horse.hairIndex))
+        Bound(horse.hairIndex, BornHairStyle(row), "hairIndex");
+    if (!IsHairStyle(horse.tailIndex))
+        Bound(horse.tailIndex, BornHairStyle(row), "tailIndex");
     for (const TalentPtr& talent : horse.talentInfos) {
         const Static_Talent_t* row = talent ? Tables::Talent.GetTalent(talent->talentID) : nullptr;
         const auto levels = row ? Utils::ParseList<int>(row->ContainLevel) : std::vector<int>{};

@@ -13,15 +13,20 @@
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/LoadingComponent.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/DamagedSave.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/developer/SaveSlots.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "services/device/PlatformHelper.h"
+#include "services/sdk/SDKInterface.h"
 #include "services/sdk/SDKManager.h"
+#include "services/server/NetAPI.h"
 #include "services/server/NetConfigManager.h"
+#include "services/time/WorldTimeManager.h"
 #include <fmt/ranges.h>
 
 namespace paddock {
@@ -143,6 +148,13 @@ Task<> StartScene::PreloadRes() {
 Task<> StartScene::LoadPlayer() {
     co_await EnsureSaveIsReadable<UserModel>(Constant::KEY_USER_SAVE_DATA);
     ReflashDataManager::Instance()->Init();
+    // The sound switches were read as the game opened; the rest of the store's keys are looked at here.
+    NetAPI::ReportDamagedGiftLists();
+    ReportDamagedDeviceId();
+    WorldTimeManager::ReportDamagedGMOffLineTime();
+    SaveSlots::ReportDamaged();
+    if (const std::vector<std::string> told = DamagedKeys::Take(); !told.empty())
+        co_await AskPlayer(DamagedKeys::Notice(told), BoxButtons::Ok);
     RunningManager::Instance()->InitStaticData();
     UserModel::Instance().Init();
     RunningManager::Instance()->Init();

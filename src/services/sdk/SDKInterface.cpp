@@ -1,8 +1,10 @@
 #include "services/sdk/SDKInterface.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/Constant.h"
 #include "framework/helpers/Utils.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "services/Notify.h"
 
@@ -35,6 +37,14 @@ void SDKInterface::OnGameLevelFinished(const std::string& levelId, int score) {
 
 void SDKInterface::OnGameLevelFail(const std::string& levelId, int score) {
     Log::Info("GameEvent: OnGameLevelFail={},{}", levelId, score);
+}
+
+void ReportDamagedDeviceId() {
+    const PreferenceStore::Value* stored = PreferenceStore::Get().Find(Constant::KEY_FAKE_DEVICE_ID);
+    if (!stored || std::holds_alternative<std::string>(*stored))
+        return;
+    DamagedKeys::Report(Constant::KEY_FAKE_DEVICE_ID, "设备标识：已换用新的标识。");
+    PlayerPrefsEx::DeleteKey(Constant::KEY_FAKE_DEVICE_ID);
 }
 
 std::string SDKInterface::GetDeviceId() {

@@ -36,6 +36,9 @@ public:
     virtual void Update() {}
 };
 
+/// Tells DamagedKeys of a device id stored as anything but text, and forgets it, so that `GetDeviceId` makes a new one.
+void ReportDamagedDeviceId();
+
 /// The adapter for a platform without a publisher: each feature logs that it is not supported.
 class SDKInterfaceDefault final : public SDKInterface {
 public:

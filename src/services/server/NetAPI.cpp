@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/Constant.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "framework/settings/GameSettings.h"
 #include "services/Notify.h"
@@ -55,25 +56,37 @@ void Send(const char* path, const Json& body, NetManager::Success accepted, cons
         });
 }
 
-/// A list that cannot be read counts as empty.
-TextList StoredList(const char* key) {
+/// A list that holds this, which no code can be, holds every code: it stands for one that could not be read, since a
+/// used code must never count as unused.
+constexpr char kEveryText[] = "*";
+
+/// None when what is stored cannot be read.
+std::optional<TextList> StoredList(const char* key) {
+    if (!PlayerPrefsEx::HasKey(key))
+        return TextList();
     const auto list = PlayerPrefsEx::GetObject<TextList>(key, nullptr);
-    return list ? *list : TextList();
+    return list ? std::optional(*list) : std::nullopt;
 }
 
+/// A list that cannot be read holds every text, and is never written over.
 bool IsListed(const char* key, const std::string& text) {
-    return std::ranges::count(StoredList(key), text) > 0;
+    const std::optional<TextList> list = StoredList(key);
+    if (!list)
+        Log::Error("{} 无法读取，礼包码一律按已兑换计", key);
+    return !list || std::ranges::count(*list, text) > 0 || std::ranges::count(*list, kEveryText) > 0;
 }
 
 /// False when the text was there already.
 bool AddToList(const char* key, const std::string& text) {
-    if (IsListed(key, text))
+    std::optional<TextList> list = StoredList(key);
+    if (!list || IsListed(key, text))
         return false;
-    TextList list = StoredList(key);
-    list.push_back(text);
-    PlayerPrefsEx::SetObject(key, list);
+    list->push_back(text);
+    PlayerPrefsEx::SetObject(key, *list);
     return true;
 }
+
+constexpr const char* kUsedGiftLists[] = {Constant::KEY_USED_GIFT_CODE_LIST, Constant::KEY_USED_GIFT_BATCH_LIST};
 
 } // namespace
 
@@ -150,6 +163,15 @@ bool CheckGiftCode(const std::string& giftCode, const std::string& batchId) {
     }
     return giftCode.size() >= kShortestGiftCode && giftCode.size() <= kLongestGiftCode &&
            std::ranges::all_of(giftCode, [](unsigned char letter) { return std::isalnum(letter) || letter == '-'; });
+}
+
+void ReportDamagedGiftLists() {
+    for (const char* key : kUsedGiftLists) {
+        if (!StoredList(key)) {
+            DamagedKeys::Report(key, "已兑换礼包码的记录：为免重复兑换，本机不再接受礼包码。");
+            PlayerPrefsEx::SetObject(key, TextList{kEveryText});
+        }
+    }
 }
 
 void AddUsedGiftCode(const std::string& giftCode, const std::string& batchId) {

@@ -36,8 +36,12 @@ void RequestGiftCode(const std::string& giftCode,
                      std::function<void(const std::string& propType, const std::string& propParameter)> success,
                      Callback failure = {});
 
-/// True for 4 to 32 letters, digits and hyphens, when neither the code nor its batch has been redeemed here.
+/// True for 4 to 32 letters, digits and hyphens, when neither the code nor its batch has been redeemed here. While a
+/// list of those redeemed cannot be read, every code counts as redeemed.
 bool CheckGiftCode(const std::string& giftCode, const std::string& batchId);
 void AddUsedGiftCode(const std::string& giftCode, const std::string& batchId);
+/// Tells DamagedKeys of a list of redeemed codes or batches that cannot be read, and puts in its place one that holds
+/// every code, so that the player is told once.
+void ReportDamagedGiftLists();
 
 } // namespace paddock::NetAPI

@@ -1,9 +1,12 @@
 #include "services/server/NetConfigManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "framework/helpers/Utils.h"
 #include "framework/settings/GameSettings.h"
 #include "services/server/NetAPI.h"
+#include "services/server/StandInServer.h"
 #include "services/time/WorldTimeManager.h"
 
 #include <nlohmann/json.hpp>
@@ -29,8 +32,16 @@ std::optional<DateTime> ReadDate(const std::string& text) {
 REGISTER_CLASS(NetConfigManager)
 
 void NetConfigManager::Init() {
-    if (GameSettings::Instance().NetEnable)
-        Run(LoadNetConfig());
+    const GameSettings& settings = GameSettings::Instance();
+    if (!settings.NetEnable)
+        return;
+    // The network speaks HTTP alone, and an address that it would refuse on every call is the settings' fault.
+    const std::string& address = settings.HttpUrl;
+    const std::string scheme = ToLower(address.substr(0, address.find(':') + 1));
+    if (!address.empty() && scheme != "http:" && scheme != "https:" && !address.starts_with(StandInServer::kAddress))
+        throw ContentError(fmt::format("{}: HttpUrl \"{}\": 服务器地址须以 http:// 或 https:// 开头",
+                                       GameSettings::File().string(), address));
+    Run(LoadNetConfig());
 }
 
 Task<> NetConfigManager::LoadNetConfig() {

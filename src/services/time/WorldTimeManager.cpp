@@ -6,6 +6,7 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/AwaitedAnswer.h"
 #include "framework/helpers/Utils.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "framework/settings/GameSettings.h"
 #include "services/Notify.h"
@@ -132,6 +133,14 @@ Task<> WorldTimeManager::UpdateWorldTime() {
 void WorldTimeManager::AddGMOffLineTime(int seconds) {
     _addGMOffLineTime += seconds;
     PlayerPrefsEx::SetObject(Constant::KEY_GM_OFFLINE_TIME, _addGMOffLineTime);
+}
+
+void WorldTimeManager::ReportDamagedGMOffLineTime() {
+    if (!PlayerPrefsEx::HasKey(Constant::KEY_GM_OFFLINE_TIME) ||
+        PlayerPrefsEx::GetObject<int>(Constant::KEY_GM_OFFLINE_TIME, nullptr))
+        return;
+    DamagedKeys::Report(Constant::KEY_GM_OFFLINE_TIME, "开发者的离线时间：已清零，游戏不受影响。");
+    PlayerPrefsEx::DeleteKey(Constant::KEY_GM_OFFLINE_TIME);
 }
 
 void WorldTimeManager::MessageCallbackHandler(std::string_view route, const Value&) {

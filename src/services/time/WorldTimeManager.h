@@ -33,6 +33,8 @@ public:
 
     /// The developer panel's counter, in seconds. No rule reads it.
     void AddGMOffLineTime(int seconds);
+    /// Tells DamagedKeys of a stored counter that cannot be read, and forgets it.
+    static void ReportDamagedGMOffLineTime();
     int GetGMOffLineTime() const { return _addGMOffLineTime; }
 
     void MessageCallbackHandler(std::string_view route, const Value& msg) override;

@@ -3,6 +3,7 @@
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/DamagedSave.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "support/SampleFarm.h"
@@ -13,7 +14,12 @@
 #include "engine/storage/Base64.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <limits>
 #include <map>
 
@@ -193,6 +199,9 @@ TEST_F(SavingTest, DamagedFlagsAreSetAsideAndTheDayIsTakenAsUsed) {
         Relaunch(kTestNowMs + std::int64_t{day} * 24 * kHourMs);
         StartGame(1);
         EXPECT_EQ(mLog.TakeErrors().size(), std::holds_alternative<int32_t>(flags) ? 1u : 2u);
+        EXPECT_THAT(DamagedKeys::Take(),
+                    ElementsAre(AllOf(StartsWith("今天的每日记录"),
+                                      testing::HasSubstr(fmt::format("preferences.damaged-{}.db", day + 1)))));
         EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN));
         Flags().SetBool("refused", false);
         EXPECT_FALSE(Flags().GetBool("refused"));
@@ -207,6 +216,92 @@ TEST_F(SavingTest, DamagedFlagsAreSetAsideAndTheDayIsTakenAsUsed) {
         StartGame(1);
         EXPECT_FALSE(Flags().GetBool(Constant::KEY_SIGN_IN));
         ++day;
+    }
+}
+
+/// Makes every write of the store from the chosen one on fail, as on a full disk, or end the game, as a kill does.
+class CutWrites {
+public:
+    CutWrites(int from, bool isKill) {
+        mFrom = from;
+        mIsKill = isKill;
+        mSeen = 0;
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+    }
+    ~CutWrites() {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "pwrite64", nullptr);
+    }
+    CutWrites(const CutWrites&) = delete;
+    CutWrites& operator=(const CutWrites&) = delete;
+
+    /// True while no write has been cut.
+    static bool AllWent() { return mSeen < mFrom; }
+
+private:
+    static ssize_t Write(int file, const void* bytes, size_t size, off_t at) {
+        if (++mSeen >= mFrom) {
+            if (mIsKill)
+                raise(SIGKILL);
+            errno = ENOSPC;
+            return -1;
+        }
+        return pwrite(file, bytes, size, at);
+    }
+
+    static inline int mFrom = 0;
+    static inline bool mIsKill = false;
+    static inline int mSeen = 0;
+};
+
+TEST_F(SavingTest, AStartCutShortWhereTheFlagsAreDamagedKeepsTheFarm) {
+    const auto start = [this] {
+        World::Get().CreateNode("CommonEvent").Add<CommonEvent>();
+        StartServices();
+        Flags().Init();
+    };
+    const auto damageTheFlags = [] {
+        PreferenceStore::Get().Set(ReflashDataManager::REFLASH_DATA_KEY, 1);
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+    };
+    PlayerPrefsEx::SetString(kFarmKey, "kept");
+    damageTheFlags();
+    for (const bool isKill : {false, true}) {
+        int cut = 1;
+        for (bool allWent = false; !allWent; ++cut) {
+            SCOPED_TRACE(fmt::format("{} at write {}", isKill ? "killed" : "a full disk", cut));
+            Relaunch();
+            if (isKill) {
+                const pid_t game = fork();
+                ASSERT_GE(game, 0);
+                if (game == 0) {
+                    const CutWrites cutShort(cut, true);
+                    start();
+                    std::ignore = PlayerPrefsEx::Save();
+                    _exit(EXIT_SUCCESS);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(game, &status, 0), game);
+                allWent = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+                ASSERT_TRUE(allWent || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+            } else {
+                const CutWrites cutShort(cut, false);
+                start();
+                std::ignore = PlayerPrefsEx::Save();
+                allWent = CutWrites::AllWent();
+            }
+
+            Relaunch();
+            start();
+            EXPECT_EQ(PlayerPrefsEx::GetString(kFarmKey), "kept");
+            EXPECT_TRUE(Flags().GetBool(Constant::KEY_SIGN_IN));
+            mLog.TakeErrors();
+            DamagedKeys::Take();
+            damageTheFlags();
+        }
+        RecordProperty(isKill ? "writesKilled" : "writesFailed", cut - 2);
+        EXPECT_GT(cut, 3) << "the start wrote next to nothing";
     }
 }
 
