@@ -444,6 +444,12 @@ TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesTha
 }
 
 TEST_F(RefusalsTest, SkippedCareTakesATicketWhileOneIsHeld) {
+    // Without a ticket, the extras that count no adverts always take one.
+    for (const PaidExtra extra : {PaidExtra::CareSkip, PaidExtra::Assessment, PaidExtra::Mirror}) {
+        SetProp(GameFunction::GetExtraTicket(extra), 0);
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Advert);
+        EXPECT_TRUE(GameFunction::CanPayExtra(extra, true).IsDone());
+    }
     const MyHorsePtr horse = GiveHorse();
     for (const auto& [tickets, isAds, left] : {std::tuple{2, true, 1}, {0, true, 0}, {2, false, 2}}) {
         SetProp(Constant::Ticket_Baoyang, tickets);

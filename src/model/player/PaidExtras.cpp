@@ -107,7 +107,7 @@ ExtraPayment GetExtraPayment(PaidExtra extra) {
         return ExtraPayment::Free;
     if (rule.ticketID && Player().GetPropCount(rule.ticketID) > 0)
         return ExtraPayment::Ticket;
-    const bool isUnlimited = rule.isUnlimitedBelowOne && GetExtraAdvertLimit(extra) < 1;
+    const bool isUnlimited = !rule.advertLimitID || (rule.isUnlimitedBelowOne && GetExtraAdvertLimit(extra) < 1);
     return isUnlimited || GetExtraAdvertsLeft(extra) > 0 ? ExtraPayment::Advert : ExtraPayment::None;
 }
 
