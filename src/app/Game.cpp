@@ -4,12 +4,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/SurvivingRoot.h"
+#include "framework/resources/BakedCheck.h"
 #include "scenes/start/StartScene.h"
 #include "ui/hub/guide/GuideManager.h"
 
 namespace paddock {
 
 Game::Game(EngineOptions options, const std::string& launchScene) : mEngine(std::move(options)) {
+    // Before anything is drawn from them, so that a damaged atlas leaves the start-up box its words.
+    CheckInstalledBakedFiles();
     CreateSurvivingRoot();
     Node& guideLayer = *Instantiate("Guide/GuideLayer");
     World::Get().KeepAcrossScenes(guideLayer);

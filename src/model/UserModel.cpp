@@ -9,6 +9,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/FarmClock.h"
 #include "model/player/Unlocks.h"
 
 namespace paddock {
@@ -74,6 +75,7 @@ void UserModel::Init() {
     }
     UpdateGuide(0, 0);
     CheckSafeData();
+    FarmClock::RecoverDamagedDayTimes();
     CheckPvpIsEnd();
     CheckHorseMeetingIsEnd();
     CheckTolvaneIsEnd();

@@ -278,7 +278,8 @@ public:
     /// it out unseen from how it was kept, and one that was not kept by giving its ticket back.
     void CheckTolvaneIsEnd();
 
-    void StartHorseMeeting();
+    /// Starts the wait for the next meeting, and counts the meeting unless an advert did.
+    void StartHorseMeeting(bool isAdvertEntry = false);
     void UpdateHorseMeetingAdsTimes();
     void SkipHorseMeetingWait();
     /// A bet has taken its stake, and perhaps one of the day's meetings; it keeps the race it is on, and stays open
@@ -291,6 +292,8 @@ public:
     /// whose race had none by running that race to its end, unseen; one whose race was not kept by giving back its
     /// stake and its meeting.
     void CheckHorseMeetingIsEnd();
+    /// Pays a bet whose race had its winner; gives back the stake and the meeting of one that had none.
+    void PayOrGiveBackHorseMeetingBet();
 
     void InitPartData();
     void RefreshPartTask();

@@ -13,7 +13,7 @@
 namespace paddock::career {
 namespace {
 
-constexpr int kHouse = 1;
+constexpr int kHouse = 0;
 /// The places of a run that go to horses not kept for their levels.
 constexpr int kGuestPlaces = 2;
 

@@ -15,7 +15,7 @@ enum Lesson { kFirstHorse = 1, kFirstRace, kFirstLevel, kFirstRun, kFirstUpgrade
 constexpr char kFirstCourse[] = "1";
 constexpr char kSecondCourse[] = "2";
 constexpr std::int64_t kFirstSlot = 1;
-constexpr int kFirstHouse = 1;
+constexpr int kFirstHouse = 0;
 
 int ReadingTime(Lesson lesson) {
     return takes::kTutorialStep *
@@ -66,7 +66,7 @@ void Farmer::BuySecondHorse() {
     ApiHelper::ChangeDealHorse(rules::kSecondGuide, false);
     const DealHorsePtr horse = StartDeal(kSecondCourse, kFirstSlot);
     // The tutorial's mirror shows every mark at once, for nothing.
-    ApiHelper::LookAllDealHorse(kSecondCourse, horse->UID, rules::kSecondGuide, Must("the mirror"));
+    ApiHelper::LookAllDealHorse(kSecondCourse, horse->UID, rules::kSecondGuide, false, Must("the mirror"));
     for (size_t mark = 0; mark < horse->scarInfos.size(); ++mark)
         Spend(takes::kTap);
     CloseDeal(horse, rules::kSecondGuide);

@@ -8,7 +8,7 @@
 #include "StaticData/check/TableCheck.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Node.h"
-#include "framework/dialogs/ScreenCheck.h"
+#include "framework/resources/TemplateCheck.h"
 #include "support/EngineTest.h"
 #include "support/ReplacedAsset.h"
 
@@ -138,7 +138,7 @@ TEST_F(TemplateTest, EveryTemplateSceneAndDataAssetBuilds) {
 
 // The screens are read as the game starts, so that a broken one stops it rather than a dialog that never opens.
 TEST_F(TemplateTest, EveryScreenIsReadAsTheGameStarts) {
-    EXPECT_THAT(CheckScreenTemplates(), testing::IsEmpty());
+    EXPECT_THAT(CheckTemplates(), testing::IsEmpty());
 
     constexpr std::string_view kScreen = "Dialog/Stable/RenameDialog";
     const std::string shipped = Assets::Get().Read(kScreen, ".xml");
@@ -149,7 +149,21 @@ TEST_F(TemplateTest, EveryScreenIsReadAsTheGameStarts) {
     };
     for (const auto& [text, finding] : damages) {
         const ReplacedAsset damaged(kScreen, text);
-        EXPECT_THAT(CheckScreenTemplates(), testing::ElementsAre(testing::HasSubstr(finding))) << text.size();
+        EXPECT_THAT(CheckTemplates(), testing::ElementsAre(testing::HasSubstr(finding))) << text.size();
+    }
+}
+
+// What a race, a small game or the farm builds is read as the game starts too, the baked tracks and horses among it, so
+// that no fee is taken for a scene that cannot be built.
+TEST_F(TemplateTest, EveryTemplateThatAModeLoadsIsReadAsTheGameStarts) {
+    for (const std::string_view address :
+         {"Scene/RaceScene/Prefab/Parts/Gate", "RaceScreen", "SmallGameScreen", "Scene/SmallGame/Hud",
+          "Scene/Runner/Hud", "Scene/Runner/Coin", "Scene/RaceScene/Hud/Results",
+          "Scene/RaceScene/Prefab/Race/long_left", "Common/Prefab/TrainUnit/banma", "Farm/Ground", "Kit/Panel"}) {
+        const std::string shipped = Assets::Get().Read(address, ".xml");
+        const ReplacedAsset damaged(address, shipped.substr(0, shipped.size() / 2));
+        EXPECT_THAT(CheckTemplates(), testing::Contains(testing::HasSubstr(fmt::format("{}.xml:", address))))
+            << address;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/horses/Aptitude.h"
 #include "model/internal/NewHorse.h"
+#include "model/player/Unlocks.h"
 #include "support/FarmTest.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,9 @@ class BreedingTest : public FarmTest {
 protected:
     BreedingTest() {
         SetGold(1'000'000'000);
+        // The first level with a breeding house open.
+        while (GameFunction::GetBreedSlotCount(Player().mAccountLevel) < 1)
+            ++Player().mAccountLevel;
         for (const Static_HorseBreed_t& generation : Tables::HorseBreed.GetRows())
             Edit(&generation).EvolutionaryFormProbability = Edit(&generation).InstabilityBreedProbability = -1;
     }
@@ -24,9 +28,9 @@ protected:
     }
 
     static MyHorsePtr Breed(const MyHorsePtr& main, const MyHorsePtr& deputy) {
-        EXPECT_EQ(Ask(ApiHelper::StartBreed, 1, main->UID, deputy->UID, false, false).code, 0);
-        ApiHelper::QuicklyBreed(1);
-        return Player().FindHorse(Ask(ApiHelper::EndBreed, 1).number);
+        EXPECT_EQ(Ask(ApiHelper::StartBreed, 0, main->UID, deputy->UID, false, false).code, 0);
+        ApiHelper::QuicklyBreed(0);
+        return Player().FindHorse(Ask(ApiHelper::EndBreed, 0).number);
     }
 
     MyHorsePtr mMain = GiveHorse();
@@ -35,17 +39,17 @@ protected:
 TEST_F(BreedingTest, TheFoalReplacesItsParentsAfterTheWaitAndGainsItsGenerationsStep) {
     const MyHorsePtr deputy = Twin(mMain);
     const std::int64_t gold = Gold();
-    ASSERT_EQ(Ask(ApiHelper::StartBreed, 1, mMain->UID, deputy->UID, false, false).code, 0);
+    ASSERT_EQ(Ask(ApiHelper::StartBreed, 0, mMain->UID, deputy->UID, false, false).code, 0);
     EXPECT_EQ(Gold(), gold - GameFunction::GetBreedCost(mMain));
-    EXPECT_EQ(Ask(ApiHelper::EndBreed, 1).code, 10);
+    EXPECT_EQ(Ask(ApiHelper::EndBreed, 0).code, 10);
 
     const Static_HorseBreed_t& generation = rules::GenerationOf(mMain);
     Away(generation.MatingTime);
-    const MyHorsePtr foal = Player().FindHorse(Ask(ApiHelper::EndBreed, 1).number);
+    const MyHorsePtr foal = Player().FindHorse(Ask(ApiHelper::EndBreed, 0).number);
     EXPECT_THAT(Player().mMyHorseInfos.Values(), testing::ElementsAre(foal));
     EXPECT_EQ(foal->ID, mMain->ID);
     EXPECT_NEAR(GetHorseAllZiZhi(foal) - GetHorseAllZiZhi(mMain), generation.PromoteQualifications, 0.01);
-    EXPECT_EQ(Ask(ApiHelper::EndBreed, 1).code, 10);
+    EXPECT_EQ(Ask(ApiHelper::EndBreed, 0).code, 10);
 }
 
 TEST_F(BreedingTest, AStrongerDeputyPassesOnAShareOfItsLeadAndSetsThePrice) {
@@ -79,9 +83,9 @@ TEST_F(BreedingTest, UnlikeParentsMayMutateUnlessATicketIsSpent) {
     EXPECT_EQ(Tables::Horse.GetSingleDataByID(mutant->ID)->ReleaseMode, 3);
 
     SetProp(Constant::Ticket_Wenyu, 1);
-    ApiHelper::StartBreed(1, mMain->UID, GiveHorse(otherKind)->UID, true, false);
-    ApiHelper::QuicklyBreed(1);
-    EXPECT_EQ(Player().FindHorse(Ask(ApiHelper::EndBreed, 1).number)->ID, mMain->ID);
+    ApiHelper::StartBreed(0, mMain->UID, GiveHorse(otherKind)->UID, true, false);
+    ApiHelper::QuicklyBreed(0);
+    EXPECT_EQ(Player().FindHorse(Ask(ApiHelper::EndBreed, 0).number)->ID, mMain->ID);
     EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Wenyu), 0);
 }
 
@@ -123,7 +127,7 @@ TEST_F(BreedingTest, TheTutorialsMateIsABareCopyOfTheOtherSex) {
 
 TEST_F(BreedingTest, AnUnfitPairIsToldWhy) {
     const auto objection = [&](std::int64_t main, std::int64_t deputy) {
-        EXPECT_EQ(Ask(ApiHelper::StartBreed, 1, main, deputy, false, false).code, 10);
+        EXPECT_EQ(Ask(ApiHelper::StartBreed, 0, main, deputy, false, false).code, 10);
         return mSeen.LastTip();
     };
     const auto changedBy = [&](float aptitude) {

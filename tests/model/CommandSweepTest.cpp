@@ -82,10 +82,10 @@ protected:
             COMMAND(EntryDealHouse, mCourse, 0),
             COMMAND(ChangeDealHorse, 0, Toss()),
             COMMAND(AssessmentHorse, mCourse, Between(0, 3)),
-            COMMAND(AssessmentHorseAll, mCourse, Between(0, 3)),
+            COMMAND(AssessmentHorseAll, mCourse, Between(0, 3), Toss()),
             COMMAND(StartDealHorse, mCourse, Between(1, 3)),
             COMMAND(CheckDealHorse, mCourse, Between(1, 3), mDice.Pick(Tables::HorseScar.GetRows()).Mod, false),
-            COMMAND(LookAllDealHorse, mCourse, Between(1, 3), 0),
+            COMMAND(LookAllDealHorse, mCourse, Between(1, 3), 0, Toss()),
             {"EndDealHorse", [&] { return Buy(); }},
             COMMAND(AddHorseByBreed, player.FindHorse(AnyHorse())),
             COMMAND(StartBreed, Between(1, 2), AnyHorse(), AnyHorse(), Between(0, 3) == 0, false),
@@ -158,6 +158,9 @@ protected:
         player.mActiveOnLineTime += 600;
         GameFunction::ExecTaskEvent(TaskType::AdsOnce);
         player.UpdateProps(Constant::ChallengeTaskRewardPoint, 10);
+        // Now and then a draw wins a prize that is posted.
+        if (Between(0, 9) == 0)
+            player.mLotteryRewardTypes.push_back(1);
         player.UpdateAccountTaskInfos(mDice.Pick(Tables::MainLevel.GetAccountTaskIDs(player.mAccountLevel)), 1e9,
                                       false);
     }

@@ -171,9 +171,9 @@ TEST_F(HorseTest, OnlyAnIdleHorseGoesOnTheShelf) {
 
     EXPECT_EQ(refusal(5), "不存在的马");
     EXPECT_EQ(refusal(idle->UID), "已经上架了");
-    EXPECT_EQ(refusal(mUID), "不能上架正在繁育的赛马");
-    EXPECT_EQ(refusal(mate->UID), "不能上架正在繁育的赛马");
-    EXPECT_EQ(refusal(trainee->UID), "不能上架正在训练的赛马");
+    EXPECT_EQ(refusal(mUID), "该马正在培育");
+    EXPECT_EQ(refusal(mate->UID), "该马正在培育");
+    EXPECT_EQ(refusal(trainee->UID), "该马正在训练");
     EXPECT_EQ(Player().mOnShelfHorseInfos.size(), 1);
     EXPECT_TRUE(HorseIsOnShelf(idle->UID));
 }
@@ -192,6 +192,7 @@ TEST_F(HorseTest, CareTurnsInjuriesIntoValueThatNeverOverflows) {
     mHorse->level = 5;
     for (int care = 0; care < 40; ++care)
         ApiHelper::MaintainHorse(mUID, true);
+    GiveHorse(); // so that it is not the last one in the stable
     ApiHelper::PutOnShelf(mUID);
     ApiHelper::SellHorse(mUID, true);
     EXPECT_EQ(Gold(), std::numeric_limits<std::int64_t>::max());

@@ -66,6 +66,7 @@ TEST_F(PaidOnceTest, TheAdvertBoxEvenWhenItRanOutDuringTheAdvert) {
 
 TEST_F(PaidOnceTest, AShelvedHorseAndItsPlainPriceOnlyOnceABuyerCame) {
     const MyHorsePtr waiting = GiveHorse(), bought = GiveHorse();
+    GiveHorse(); // the one the stable keeps
     ApiHelper::PutOnShelf(waiting->UID);
     ApiHelper::PutOnShelf(bought->UID);
     Player().mOnShelfHorseInfos.At(bought->UID)->downTime = 0;
@@ -77,6 +78,7 @@ TEST_F(PaidOnceTest, AShelvedHorseAndItsPlainPriceOnlyOnceABuyerCame) {
 }
 
 TEST_F(PaidOnceTest, ALadderResult) {
+    GiveHorse();
     ApiHelper::StartMatchPvp();
     ExpectOnlyOnce(ApiHelper::EndPvp, 1, 1);
 }
@@ -84,11 +86,12 @@ TEST_F(PaidOnceTest, ALadderResult) {
 TEST_F(PaidOnceTest, ABetAndOnlyOnTheRunnersItWasPlacedOn) {
     SetGold(1'000'000);
     ApiHelper::StartHorseMeeting();
-    ApiHelper::SelentHorseMeetingMulpitly(0, 1, true);
+    ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);
     Running().NoteWinner(0);
     ExpectOnlyOnce(ApiHelper::EndHorseMeeting, true, false);
 
-    ApiHelper::SelentHorseMeetingMulpitly(0, 1, true);
+    ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);
+    Player().mHorseMeetingDownTime = 0;
     ApiHelper::StartHorseMeeting();
     ExpectRefused(ResultCode::kRefused, ApiHelper::EndHorseMeeting, true, false);
 }

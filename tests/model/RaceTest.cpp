@@ -54,6 +54,8 @@ TEST_F(RaceTest, OnlyTheRunningChapterRaceCanBeEnded) {
 
 TEST_F(RaceTest, MoraleLastsOneRaceAndAStrongHorseIsHeldToTheCap) {
     SetConfig("AdMatchPower", "0.5");
+    // The level is far above the horse, which the race's floor would keep out.
+    SetConfig("FightPowerThreshold", "1000000");
     const auto powerAtStart = [&] {
         ApiHelper::StartHorseRace(mLevel.LevelId, mUID);
         return GetHorseFightPowerByAttribute(Running().mRacePlayers.at(0), rules::TagsOf(mLevel.Field, mLevel.TrackId));
@@ -119,13 +121,39 @@ TEST_F(RaceTest, ABetPaysByItsOddsAndTheAdvert) {
     for (const auto& [isWin, isAds, stakes] :
          {std::tuple{true, false, 4}, {true, true, 6}, {false, true, 1}, {false, false, 0}}) {
         SetGold(stake);
-        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, true).code, 0);
-        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, true).code, ResultCode::kGoldShort);
+        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, 0);
+        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, ResultCode::kGoldShort);
         Running().NoteWinner(isWin ? 3 : 0);
         ApiHelper::EndHorseMeeting(isWin, isAds);
         EXPECT_EQ(Gold(), stakes * stake);
     }
+    EXPECT_EQ(Player().mHorseMeetingTimes, 4) << "each bet counts its meeting";
+}
+
+// A race whose scene cannot be built gives back what was taken before it: the ladder's ticket, with no score, and the
+// bet's stake and meeting, once each.
+TEST_F(RaceTest, AMatchOrABetWhoseRaceCannotBeBuiltIsGivenBack) {
+    Player().mProps.Set(Constant::Pvp_Ticket_ID, 2);
+    const int score = Player().mPvpScore;
+    ASSERT_EQ(Ask(ApiHelper::StartMatchPvp).code, 0);
+    ASSERT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), 1);
+    EXPECT_EQ(Ask(ApiHelper::GiveBackPvp).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::GiveBackPvp).code, 10);
+    EXPECT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), 2);
+    EXPECT_FALSE(Player().mIsStartPvp);
+    EXPECT_EQ(Player().mPvpScore, score);
+
+    SetGold(50'000);
+    ApiHelper::StartHorseMeeting();
+    ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 0, 10, false).code, 0);
+    ASSERT_LT(Gold(), 50'000);
+    ASSERT_EQ(Player().mHorseMeetingTimes, 1);
+    ApiHelper::GiveBackHorseMeeting();
+    ApiHelper::GiveBackHorseMeeting();
+    EXPECT_EQ(Gold(), 50'000);
     EXPECT_EQ(Player().mHorseMeetingTimes, 0);
+    EXPECT_FALSE(Player().mIsHorseMeetingBetOpen);
+    EXPECT_EQ(Ask(ApiHelper::EndHorseMeeting, true, false).code, 10);
 }
 
 TEST_F(RaceTest, AnAdvertEndsTheWaitForTheNextMeeting) {

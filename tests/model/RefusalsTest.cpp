@@ -12,6 +12,7 @@
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/races/ChapterRaces.h"
+#include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
 #include "model/tolvane/Tolvane.h"
 #include "model/training/Training.h"
@@ -71,6 +72,24 @@ protected:
         return Ask(ApiHelper::CheckDealHorse, mCourse, horse->UID, Tables::HorseScar.GetDataByID(scar->scarID)->Mod,
                    false)
             .code;
+    }
+
+    /// A rule that a screen used to keep: what is set up for it, the tip its command refuses with, and the call.
+    struct ScreenRule {
+        const char* rule;
+        std::function<void()> arrange;
+        std::string tip;
+        std::function<void(const CodeCallback&)> call;
+    };
+    static constexpr auto nothing = [] {};
+
+    /// Each command, called in turn on the farm that the rules before it left, is refused.
+    void ExpectEachRefused(const std::vector<ScreenRule>& rules) {
+        for (const ScreenRule& each : rules) {
+            SCOPED_TRACE(each.rule);
+            each.arrange();
+            EXPECT_EQ(Refused(each.tip, each.call), 10);
+        }
     }
 
     std::string mCourse = Tables::RaceCourse.GetRows().front().ID;
@@ -154,7 +173,7 @@ TEST_F(RefusalsTest, TheMirrorFindsAllButWhatRaisesThePriceEndsTheQuestionsAndLe
     SetGold(1'000'000);
     const DealHorsePtr horse = Judged({});
     horse->scarInfos.Values().back()->scarType = ScarType::UpPrice;
-    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID, 0).code, 0);
+    ASSERT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, horse->UID, 0, true).code, 0);
     EXPECT_EQ(horse->checkTimes, std::ssize(horse->scarInfos) - 1);
     EXPECT_EQ(horse->scarInfos.Values().back()->clickIndex, 0);
     EXPECT_EQ(GameFunction::GetDealQuestionsDue(mCourse, *horse), 0);
@@ -179,17 +198,17 @@ TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
     ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
     // A stake that the gold does not cover has its own answer, for which the screen offers gold.
     SetGold(Running().GetHorseMeetingStake(MeetingRace::kStakes.back()) - 1);
-    EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, MeetingRace::kStakes.back(), true),
+    EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, MeetingRace::kStakes.back(), false),
               ResultCode::kGoldShort);
     SetGold(1'000'000'000);
     for (const int multiple : {0, -1, 2, 4, 9, 11, 100})
-        EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true), 10) << multiple;
+        EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, false), 10) << multiple;
     for (const int multiple : MeetingRace::kStakes) {
         const std::int64_t gold = Gold();
         Running().PickRunner(1);
         Running().PickStake(multiple);
         const std::int64_t promised = Running().GetHorseMeetingResultGold(true);
-        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, true).code, 0);
+        ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, false).code, 0);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple));
         Running().NoteWinner(1);
         ApiHelper::EndHorseMeeting(true, false);
@@ -262,13 +281,14 @@ TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
           Case{PaidExtra::BookCoins, [](auto answer) { ApiHelper::AddBookTalentPointByAds(answer); }, "AdBookCoinCount",
                "奇物币不足"},
           Case{PaidExtra::MeetingWait, skipWait, "MeetingAdsCount", "今日恢复次数已达上限"},
-          Case{PaidExtra::MeetingEntry, skipWait, "MeetingAdsCountRestore", "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::MeetingEntry, [](auto answer) { ApiHelper::StartHorseMeetingByAds(answer); },
+               "MeetingAdsCountRestore", "已达最大广告次数,请等待时间"},
           Case{PaidExtra::TaskClaim, claim, "PartyTaskAdGet", "今日次数已达上限"}}) {
         SCOPED_TRACE(limitID);
         SetConfig("PartyTaskGet", "1");
         SetConfig("MeetingDayTimes", "5");
         Player().mHorseMeetingTimes = extra == PaidExtra::MeetingEntry ? 5 : 0;
-        Player().mHorseMeetingDownTime = 60;
+        Player().mHorseMeetingDownTime = extra == PaidExtra::MeetingEntry ? 0 : 60;
         Player().mHorseMeetingAdsTimes = 0;
         // A limit of 0 allows no advert at all.
         SetConfig(limitID, "0");
@@ -296,7 +316,6 @@ TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
     for (int skip = 0; skip < 2; ++skip)
         ASSERT_EQ(Ask(ApiHelper::HorseMeetingSkipDownTime).code, 0);
     Player().mHorseMeetingTimes = 5;
-    EXPECT_EQ(GameFunction::GetHorseMeetingAdvert(), PaidExtra::MeetingEntry);
     EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(PaidExtra::MeetingEntry), 1);
     EXPECT_EQ(Refused("任务未完成：" + tasks.at(0), ApiHelper::ReceivePartTaskReward, tasks.at(0)), 10);
 
@@ -335,8 +354,9 @@ TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesTha
     };
     const auto bet = [](bool isDecided) {
         return [isDecided] {
+            Player().mHorseMeetingDownTime = 0;
             ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
-            ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 0, 1, true).code, 0);
+            ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 0, 1, false).code, 0);
             if (isDecided)
                 Running().NoteWinner(1);
         };
@@ -463,18 +483,20 @@ TEST_F(RefusalsTest, AnAssessmentPastTheFreeOnesTakesATicketWhileOneIsHeldAndAKn
     const auto room = Player().mDealRoomInfos.At(mCourse);
     room->allAssementIndex = 1;
     SetProp(Constant::Ticket_Pinggu, 1);
-    for (const auto& [uid, left] : {std::pair{1, 1}, {2, 0}, {3, 0}}) {
-        EXPECT_EQ(Ask(ApiHelper::AssessmentHorseAll, mCourse, uid).code, 0);
+    for (const auto& [uid, isAds, left] : {std::tuple{1, false, 1}, {2, false, 0}, {3, true, 0}}) {
+        if (uid == 2)
+            EXPECT_EQ(Refused("", ApiHelper::AssessmentHorseAll, mCourse, uid, true), 10) << "a ticket is held";
+        EXPECT_EQ(Ask(ApiHelper::AssessmentHorseAll, mCourse, uid, isAds).code, 0);
         EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Pinggu), left) << uid;
     }
-    EXPECT_EQ(Refused("当前马匹已经评估完成", ApiHelper::AssessmentHorseAll, mCourse, 1), 10);
+    EXPECT_EQ(Refused("当前马匹已经评估完成", ApiHelper::AssessmentHorseAll, mCourse, 1, true), 10);
 }
 
 TEST_F(RefusalsTest, TheMirrorTakesATicketWhileOneIsHeldButInTheTutorial) {
     ApiHelper::EntryDealHouse(mCourse, 0);
     SetProp(Constant::Ticket_Mirrun, 1);
-    for (const auto& [uid, guide, left] : {std::tuple{1, 2, 1}, {2, 0, 0}, {3, 0, 0}}) {
-        EXPECT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, uid, guide).code, 0);
+    for (const auto& [uid, guide, isAds, left] : {std::tuple{1, 2, false, 1}, {2, 0, false, 0}, {3, 0, true, 0}}) {
+        EXPECT_EQ(Ask(ApiHelper::LookAllDealHorse, mCourse, uid, guide, isAds).code, 0);
         EXPECT_EQ(Player().GetPropCount(Constant::Ticket_Mirrun), left) << uid;
     }
 }
@@ -492,6 +514,189 @@ TEST_F(RefusalsTest, GoldForAnAdvertIsTheOffersAndStopsAtTheDaysCount) {
     EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, offer), 10);
     EXPECT_EQ(Gold(), 2 * offer);
     EXPECT_EQ(Player().mPropIsNotEnoughTimes, 2);
+}
+
+/// What only a screen used to keep: each command refuses it itself, with its tip, and changes nothing.
+TEST_F(RefusalsTest, EachCommandRefusesWhatItsScreenWouldRefuse) {
+    SetGold(1'000'000'000);
+    const MyHorsePtr horse = GiveHorse();
+    const int levelID = Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId;
+
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    const auto room = Player().mDealRoomInfos.At(mCourse);
+    room->allAssementIndex = 0;
+    room->FindHorse(1)->isLookAll = true;
+
+    RunningManager& match = Running();
+    match.mTolvaneMyHorses = {std::make_shared<HorseBaseInfo>(), std::make_shared<HorseBaseInfo>()};
+    match.mTolvaneMyHorses[1]->UID = 1;
+    match.mTolvaneRoundResults = {{1, 0, 0, 1}};
+
+    const std::vector<ScreenRule> cases{
+        {"a chapter race needs a horse", nothing, "请选择马匹",
+         [&](auto& answer) { ApiHelper::StartHorseRace(levelID, 0, answer); }},
+        {"a chapter race wants power", [] { SetConfig("FightPowerThreshold", "0"); }, "赛马的跑力过低,无法参加本场比赛",
+         [&](auto& answer) { ApiHelper::StartHorseRace(levelID, horse->UID, answer); }},
+        {"a Tolvane horse races once", nothing, "该马已经上阵过",
+         [&](auto& answer) { match.StartTolvaneRound(0, answer); }},
+        {"a Tolvane horse is one of the team", nothing, "请选择马匹",
+         [&](auto& answer) { match.StartTolvaneRound(7, answer); }},
+        {"a nickname is chosen once", [] { Player().mChangeNickNameTimes = 2; }, "昵称仅限修改一次",
+         [](auto& answer) { ApiHelper::SetNickName("追风", answer); }},
+        {"an assessment is paid for", [] { SetProp(Constant::Ticket_Pinggu, 0); }, "评估券不足",
+         [&](auto& answer) { ApiHelper::AssessmentHorseAll(mCourse, 2, false, answer); }},
+        {"a horse is mirrored once", [] { SetProp(Constant::Ticket_Mirrun, 1); }, "已经照过照马镜",
+         [&](auto& answer) { ApiHelper::LookAllDealHorse(mCourse, 1, 0, false, answer); }},
+        {"the mirror is paid for", [] { SetProp(Constant::Ticket_Mirrun, 0); }, "照马镜不足",
+         [&](auto& answer) { ApiHelper::LookAllDealHorse(mCourse, 2, 0, false, answer); }},
+        {"no advert's meeting while the day's are left", nothing, "",
+         [](auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); }},
+        {"the advert's meetings of a day",
+         [] {
+             Player().mHorseMeetingTimes = Tables::Configs.GetIntDataById("MeetingDayTimes");
+             Player().mHorseMeetingAdsTimes = Tables::Configs.GetIntDataById("MeetingAdsCountRestore");
+         },
+         "已达最大广告次数,请等待时间", [](auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); }},
+        {"an advert's meeting waits as any other",
+         [] {
+             Player().mHorseMeetingAdsTimes = 0;
+             Player().mHorseMeetingDownTime = 60;
+         },
+         "请等到赛马大会开始", [](auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); }},
+        {"idle gold's shortest wait", [] { Player().mOnHookCumulativeTime = 59; },
+         fmt::format("至少{}分钟后可领取",
+                     static_cast<int>(Tables::Configs.GetFloatDataById("TimeGoldReceiveMinTime") * 60)),
+         [](auto& answer) {
+             ApiHelper::RececiveOnHookReward(1, [answer](int code, const GoodsList&) { answer(code); });
+         }},
+    };
+    ExpectEachRefused(cases);
+    EXPECT_EQ(match.mTolvaneRoundResults.size(), 1u);
+}
+
+TEST_F(RefusalsTest, AHorseOffTheShelfNeedsAFreeStall) {
+    const MyHorsePtr shelved = GiveHorse();
+    EXPECT_EQ(Refused("最少保留一匹马", ApiHelper::PutOnShelf, shelved->UID), 10);
+    GiveHorse();
+    ASSERT_EQ(Ask(ApiHelper::PutOnShelf, shelved->UID).code, 0);
+    while (GameFunction::StableSlotIsEnough())
+        GiveHorse();
+    EXPECT_EQ(Refused("马厩已满", ApiHelper::PutOffShelf, shelved->UID), 10);
+    Player().mMyHorseSlotCount += 1;
+    EXPECT_EQ(Ask(ApiHelper::PutOffShelf, shelved->UID).code, 0);
+}
+
+TEST_F(RefusalsTest, AMeetingForAnAdvertIsBetOnAsOneAndStartsTheWait) {
+    Player().mHorseMeetingTimes = Tables::Configs.GetIntDataById("MeetingDayTimes");
+    const int adverts = Player().mHorseMeetingAdsTimes;
+    SetGold(1'000'000'000);
+    EXPECT_EQ(Refused("今日赛马大会已结束", ApiHelper::StartHorseMeeting), 10);
+    ASSERT_TRUE(GameFunction::CanStartHorseMeeting(true).IsDone());
+    ASSERT_EQ(Ask(ApiHelper::StartHorseMeetingByAds).code, 0);
+    EXPECT_EQ(Player().mHorseMeetingAdsTimes, adverts + 1);
+    EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, 1, false), 10) << "it was entered by an advert";
+    ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, 1, true).code, 0);
+    EXPECT_EQ(Player().mHorseMeetingTimes, Tables::Configs.GetIntDataById("MeetingDayTimes"));
+    EXPECT_GT(Player().mHorseMeetingDownTime, 0);
+    EXPECT_EQ(GameFunction::CanStartHorseMeeting(true).tip, "请等到赛马大会开始");
+}
+
+/// The rules that the stable, the ladder, the adventures, the market and the chapters' boxes used to keep on screen.
+TEST_F(RefusalsTest, TheStableAndTheModesRefuseWhatTheirScreensWouldRefuse) {
+    SetGold(1'000'000'000);
+    const MyHorsePtr first = GiveHorse();
+    const MyHorsePtr second = GiveHorse();
+    const auto lockedCourse = std::ranges::find_if(Tables::RaceCourse.GetRows(), [](const auto& course) {
+        return !GameFunction::IsUnLockRacetrackFunction(course.ID);
+    });
+    ASSERT_NE(lockedCourse, Tables::RaceCourse.GetRows().end());
+    const auto lockedGame = std::ranges::find_if(
+        Tables::PartyData.GetRows(), [](const auto& game) { return !GameFunction::IsUnlockAdventureGame(game.Id); });
+    ASSERT_NE(lockedGame, Tables::PartyData.GetRows().end());
+    const std::string game = Tables::PartyData.GetRows().front().Id;
+    ApiHelper::EntryDealHouse(mCourse, 0);
+    HorseUIDs herd;
+
+    const std::vector<ScreenRule> cases{
+        {"a breeding horse is not sold", [&] { Player().StartBreed(0, first->UID, first->UID, false); }, "该马正在培育",
+         [&](auto& answer) { ApiHelper::SellHorse(first->UID, false, answer); }},
+        {"a training horse is not shelved",
+         [&] {
+             Player().mBreedInfos.clear();
+             Player().StartTrainHorse({first->UID}, true);
+         },
+         "该马正在训练", [&](auto& answer) { ApiHelper::PutOnShelf(first->UID, answer); }},
+        {"the last horse stays",
+         [&] {
+             Player().mTrainHorseInfos.clear();
+             ApiHelper::PutOnShelf(second->UID);
+         },
+         "最少保留一匹马", [&](auto& answer) { ApiHelper::SellHorse(first->UID, false, answer); }},
+        {"a locked house breeds nothing", [&] { ApiHelper::PutOffShelf(second->UID); },
+         fmt::format("马场{}级解锁",
+                     GameFunction::GetUnLockFunctionLevel(Constant::Key_Breed_Slot_Count,
+                                                          GameFunction::GetBreedSlotCount(Player().mAccountLevel) + 1)),
+         [&](auto& answer) {
+             ApiHelper::StartBreed(GameFunction::GetBreedSlotCount(Player().mAccountLevel), first->UID, second->UID,
+                                   false, false, answer);
+         }},
+        {"a locked stall trains nothing",
+         [&] {
+             while (std::ssize(herd) <= GameFunction::GetTrainSlotCount(Player().mAccountLevel))
+                 herd.push_back(GiveHorse()->UID);
+         },
+         GameFunction::CanUseTrainSlot(GameFunction::GetTrainSlotCount(Player().mAccountLevel) + 1).tip,
+         [&](auto& answer) { ApiHelper::StartTrainHorses(herd, false, answer); }},
+        {"a horse is trained once", nothing, "该马已经被选择",
+         [&](auto& answer) { ApiHelper::StartTrainHorses({first->UID, first->UID}, false, answer); }},
+        {"a ladder match wants a fit horse",
+         [&] {
+             for (const auto& [uid, horse] : Player().mMyHorseInfos)
+                 horse->maintainValue = 1;
+         },
+         "所有马匹受伤状态中,不能进行比赛", [](auto& answer) { ApiHelper::StartMatchPvp(answer); }},
+        {"a readied horse stays",
+         [&] {
+             first->maintainValue = 0;
+             ApiHelper::StartMatchPvp();
+             ApiHelper::PvpOnWarMyHorse(first->UID);
+             ApiHelper::StartReayPvp(Constant::Pvp_Match_MySelf_ID);
+         },
+         "准备完成不允许切换马匹", [&](auto& answer) { ApiHelper::PvpOnWarMyHorse(second->UID, answer); }},
+        {"a locked course is not entered", nothing, GameFunction::GetRacetrackUnlockTip(lockedCourse->ID),
+         [&](auto& answer) { ApiHelper::EntryDealHouse(lockedCourse->ID, 0, answer); }},
+        {"a deal wants a horse", nothing, "请选择看中的马",
+         [&](auto& answer) { ApiHelper::StartDealHorse(mCourse, 0, answer); }},
+        {"a locked adventure is not played", nothing, "未解锁",
+         [&](auto& answer) { ApiHelper::StartPartGame(lockedGame->Id, answer); }},
+        {"a first S pays once", [&] { Player().mPartGamePassRewards.Set(game, true); }, "已经领取过首通奖励",
+         [&](auto& answer) {
+             ApiHelper::ReceivePartLevelReward(game, [answer](int code, const GoodsList&) { answer(code); });
+         }},
+        {"a chapter's box waits for its races", nothing,
+         fmt::format("完成{}所有比赛才可打开",
+                     Tables::ChapterReward.GetDataByChapterID(Player().mChapterID)->ChapterName),
+         [](auto& answer) {
+             ApiHelper::ReceiveChapterBoxReward(Player().mChapterID,
+                                                [answer](int code, const GoodsList&) { answer(code); });
+         }},
+        {"a horse for sale does not race", [&] { ApiHelper::PutOnShelf(second->UID); }, "该马正在出售",
+         [&](auto& answer) {
+             ApiHelper::StartHorseRace(Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId, second->UID,
+                                       answer);
+         }},
+        {"nor joins a Tolvane team", nothing, "该马正在出售",
+         [&](auto& answer) { Running().StartTolvane({first->UID, second->UID}, answer); }},
+        {"a prize's address is sent once",
+         [] {
+             Player().mLotteryRewardTypes = {1};
+             Player().mIsCommitAddress = true;
+         },
+         "", [](auto& answer) { ApiHelper::CommitLotteryRewardAddress(answer); }},
+        {"a finished Tolvane has no match", [] { Player().mTolvaneSaiMaLevelID = -1; }, "已经通关",
+         [&](auto& answer) { Running().StartTolvane({first->UID}, answer); }},
+    };
+    ExpectEachRefused(cases);
 }
 
 } // namespace

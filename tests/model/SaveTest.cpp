@@ -82,7 +82,7 @@ TEST_F(SaveTest, AFailedEncodingKeepsTheOldSaveAndTriesAgain) {
 TEST_F(SaveTest, ALateGameFarmComesBackEqualAndInOrder) {
     MakeLateGame();
     const std::string before = SerializeHelper::SerializeToXmlString(Player());
-    ASSERT_EQ(DataModel::StaticClass().fields.size(), 121u);
+    ASSERT_EQ(DataModel::StaticClass().fields.size(), 122u);
     DataModel::StaticClass().ForEachField(static_cast<DataModel*>(&Player()), [](const Field& field, void* address) {
         const Type& type = field.type();
         if (type.Kind() == TypeKind::List)
@@ -146,6 +146,7 @@ TEST_F(SaveTest, StartUpDropsWhatTheTablesNoLongerKnow) {
 TEST_F(SaveTest, StartUpSkipsADiscardedTaskAndScoresAnAbandonedLadderRace) {
     Edit(Tables::Task.GetMainGuideTask(1)).IsDiscard = 1;
     const int score = Player().mPvpScore;
+    GiveHorse();
     ASSERT_EQ(Ask(ApiHelper::StartMatchPvp).code, 0);
 
     Restart();
@@ -312,7 +313,10 @@ TEST_F(HandEditTest, NoHorseEditedByHandLeadsTheRulesAstray) {
 
         const HorseUIDs lineUp = GameFunction::GetHightQualityHorses();
         ASSERT_EQ(lineUp.size(), 5u);
-        EXPECT_EQ(Ask(ApiHelper::StartHorseRace, Tables::Chapter.GetChapter(3).at(0)->LevelId, lineUp[0]).code, 0);
+        // Attributes held to their least leave a horse no power to meet the race's floor.
+        const int raceAnswer = name == "attributes at -1e12" ? ResultCode::kRefused : ResultCode::kDone;
+        EXPECT_EQ(Ask(ApiHelper::StartHorseRace, Tables::Chapter.GetChapter(3).at(0)->LevelId, lineUp[0]).code,
+                  raceAnswer);
         for (const std::int64_t uid : lineUp) {
             const MyHorsePtr horse = Player().FindHorse(uid);
             for (const TalentPtr& talent : horse->talentInfos) {

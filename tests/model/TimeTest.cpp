@@ -1,7 +1,9 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/helpers/Utils.h"
+#include "framework/saving/DamagedKeys.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "framework/settings/GameSettings.h"
 #include "model/GameHooks.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
 constexpr std::int64_t kHourMs = 3'600'000;
+constexpr std::int64_t k2099Jan1 = 4070923200000;
 
 using TimeTest = FarmTest;
 
@@ -215,7 +218,6 @@ TEST_F(TimeTest, AClockMoreThanADayBehindTheFarmIsTakenAsSetRight) {
         Restart();
         Play(3);
     };
-    constexpr std::int64_t k2099Jan1 = 4070923200000;
     constexpr std::int64_t k2026Jan15 = kFarmStartMs + 10 * kDay * 1000;
     const auto stock = Tables::Configs.GetIntDataById("PvpTicketCount");
 
@@ -293,8 +295,33 @@ const ClockSteps kClockSteps[] = {
     // The day begun ahead goes on at the right date, and the next date begins one; the time lived ahead is forgotten.
     // The farm does not wait for 2099.
     {"once in 2099 by mistake",
-     4070923200000,
+     k2099Jan1,
      {{kJan15At0800, false, 0}, {kJan15At0800 + kHourMs, false, 60}, {kJan15At0800 + kDayMs, true, 23 * 60}}},
+    // A month ahead and back again is forgiven each time, but pays only the hour that has passed since the last time
+    // there, and begins no day there again. The right date then goes on as if the month had never been.
+    {"a month ahead and back three times",
+     kJan15At0800,
+     {{kJan15At0800 + 31 * kDayMs, true, 48 * 60},
+      {kJan15At0800 + kHourMs, false, 0},
+      {kJan15At0800 + 31 * kDayMs + kHourMs, false, 60},
+      {kJan15At0800 + 2 * kHourMs, false, 0},
+      {kJan15At0800 + 31 * kDayMs + 2 * kHourMs, false, 60},
+      {kJan15At0800 + 3 * kHourMs, false, 0},
+      {kJan15At0800 + kDayMs, true, 21 * 60}}},
+    {"2099 and back twice",
+     kJan15At0800,
+     {{k2099Jan1, true, 48 * 60},
+      {kJan15At0800 + kHourMs, false, 0},
+      {k2099Jan1 + kHourMs, false, 60},
+      {kJan15At0800 + 2 * kHourMs, false, 0},
+      {kJan15At0800 + kDayMs, true, 22 * 60}}},
+    // A day that a forgiven step began is not begun again by the shorter steps that reach it afterwards either.
+    {"a month ahead, back, and there again in two steps",
+     kJan15At0800,
+     {{kJan15At0800 + 31 * kDayMs, true, 48 * 60},
+      {kJan15At0800 + kHourMs, false, 0},
+      {kJan15At0800 + 30 * kDayMs + kHourMs, true, 48 * 60},
+      {kJan15At0800 + 31 * kDayMs + kHourMs, false, 24 * 60}}},
     // Time lived past the date that a long step reached is kept as any other.
     {"forty days away, then a day later back and forward again",
      kJan15At0800 + 40 * kDayMs,
@@ -303,7 +330,8 @@ const ClockSteps kClockSteps[] = {
       {kJan15At0800 + 41 * kDayMs + 30 * kMinuteMs, false, 30}}},
 };
 
-class ClockStepsTest : public FarmTest, public testing::WithParamInterface<ClockSteps> {
+template <class Param>
+class ClockStepsTestBase : public FarmTest, public testing::WithParamInterface<Param> {
 protected:
     /// As the game starts: the day's check first.
     void StartAt(std::int64_t nowMs) {
@@ -313,6 +341,8 @@ protected:
         Play(3);
     }
 };
+
+using ClockStepsTest = ClockStepsTestBase<ClockSteps>;
 
 TEST_P(ClockStepsTest, BeginADayOnlyOnADatePastTheLatestBegunAndPayOnlyTimePastTheLatestLived) {
     SetConfig("TimeGoldMaxTime", "48");
@@ -344,6 +374,49 @@ INSTANTIATE_TEST_SUITE_P(Clocks, ClockStepsTest, testing::ValuesIn(kClockSteps),
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+/// A time of the daily flags that cannot be read, as a store edited by hand or damaged leaves it.
+struct DamagedDayTime {
+    const char* key;
+    PreferenceStore::Value value;
+
+    friend void PrintTo(const DamagedDayTime& damage, std::ostream* out) { *out << damage.key; }
+};
+
+const DamagedDayTime kDamagedDayTimes[] = {
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, 1},
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, 1.5f},
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, std::numeric_limits<float>::quiet_NaN()}, // which SQLite keeps as NULL
+    {ReflashDataManager::LATEST_DAY_BEGUN_KEY, "yesterday"},
+    {ReflashDataManager::LASH_LOGIN_TIME_KYE, 7},
+    {ReflashDataManager::DAY_BEGUN_FAR_AHEAD_KEY, 1},
+    {ReflashDataManager::DAY_BEGUN_AHEAD_FORGOTTEN_KEY, 2.5f},
+};
+
+using DamagedDayTimeTest = ClockStepsTestBase<DamagedDayTime>;
+
+// The day is signed in; at the next start the store is damaged and the clock two days behind; then the clock comes
+// forward a day at a time.
+TEST_P(DamagedDayTimeTest, IsNamedAndNeverLetsAClockSetBackBeginADayAgain) {
+    ASSERT_EQ(Ask(ApiHelper::SignIn).code, 0);
+    const int signIns = Player().mSignInDayIndex;
+    PreferenceStore::Get().Set(GetParam().key, GetParam().value);
+    ReflashDataManager::Instance()->Init();
+    EXPECT_THAT(DamagedKeys::Take(), testing::ElementsAre(testing::HasSubstr(GetParam().key)));
+    EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+    StartAt(kFarmStartMs - 2 * kDayMs);
+
+    for (const std::int64_t atMs : {kFarmStartMs - kDayMs, kFarmStartMs + kHourMs})
+        StartAt(atMs);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 10) << "the day signed in is not begun again";
+    EXPECT_EQ(Player().mSignInDayIndex, signIns);
+    StartAt(kFarmStartMs + kDayMs);
+    EXPECT_EQ(Ask(ApiHelper::SignIn).code, 0) << "the next day begins as ever";
+    EXPECT_TRUE(DamagedKeys::Take().empty()) << "the damage is told once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, DamagedDayTimeTest, testing::ValuesIn(kDamagedDayTimes),
+                         [](const auto& test) { return fmt::format("{}{}", test.param.key, test.index); });
 
 /// A hub that shows the training page, and notes what the rules ask of it.
 struct Hub final : GameHooks, Guide {

@@ -65,6 +65,8 @@ TEST_F(TrainingTest, ARunIsCollectedOnceWhenItsTimeIsUp) {
 TEST_F(TrainingTest, AQuickFinishPaysTheBubblesLeftForEachHorseAndNeverCharges) {
     SetConfig("TrainEventBubbleTimes", "2");
     Edit(Tables::TrainBubble.GetTrainBubble(1)).GoldRewardCoefficient = 100;
+    while (!GameFunction::CanUseTrainSlot(3).IsDone())
+        ++Player().mAccountLevel;
     ApiHelper::StartTrainHorses({mUID, GiveHorse()->UID, GiveHorse()->UID}, false);
     SetGold(0);
     Player().mTrainDownTime = 30;

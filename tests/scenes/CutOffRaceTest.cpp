@@ -146,7 +146,7 @@ protected:
     /// bet keeps its race whole from its own write on.
     void BetAndRace(const MeetingCase& bet) {
         if (bet.isAds)
-            MeetingRace::Current().StartHorseMeeting();
+            ASSERT_EQ(Ask(ApiHelper::StartHorseMeetingByAds).code, 0);
         else
             ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
         Fix(bet.isWin);
@@ -187,13 +187,13 @@ TEST_P(MeetingCutOffTest, ABetCutOffAnywhereInItsRaceIsPaidAsItsRaceEnds) {
     const std::string underWay = mSnapshots.at(1).save;
     ExpectEveryCrashSettled(before, after);
     StartFrom(underWay);
-    EXPECT_EQ(Player().mHorseMeetingDownTime, bet.isAds ? 0 : Tables::Configs.GetLongDataById("MeetingCD"));
+    EXPECT_EQ(Player().mHorseMeetingDownTime, Tables::Configs.GetLongDataById("MeetingCD"));
 
     // Where the race cannot be run again, the bet never happened: its stake and meeting come back, not its wait.
     GameHooks::Install(nullptr);
     StartFrom(underWay);
     EXPECT_EQ(Held(), before);
-    EXPECT_EQ(Player().mHorseMeetingDownTime, bet.isAds ? 0 : Tables::Configs.GetLongDataById("MeetingCD"));
+    EXPECT_EQ(Player().mHorseMeetingDownTime, Tables::Configs.GetLongDataById("MeetingCD"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MeetingCutOffTest,

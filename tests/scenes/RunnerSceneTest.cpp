@@ -318,6 +318,23 @@ TEST_F(RunnerSceneTest, TheHintOfALostHeartWaitsUnderTheQuitQuestion) {
     Drive("wait 1\nabsent Hurt");
 }
 
+// Escape just after a hit: the run stands under the quit question, and the camera that trails it stands too, where
+// catching up with the horse that stopped would close it in. After 否 both go on.
+TEST_F(RunnerSceneTest, TheCameraWaitsUnderTheQuitQuestion) {
+    Start();
+    Drive("wait 1");
+    Scene().AddHp(-1);
+    Drive("wait 0.1\nkey escape\nuntil 是否退出游戏？");
+    const Vec3 camera = Scene().mCamTransform->Position();
+    const float distance = Scene().MovedDistance();
+    Drive("wait 2");
+    EXPECT_EQ(Scene().MovedDistance(), distance);
+    EXPECT_EQ(Scene().mCamTransform->Position(), camera);
+    Drive("tap MessageBox/cancel\nwait 1");
+    EXPECT_GT(Scene().MovedDistance(), distance);
+    EXPECT_GT(Scene().mCamTransform->Position().z, camera.z);
+}
+
 TEST(RunnerSceneOpeningTest, TheSceneUncoversItselfWhenTheAdventureScreenLeavesTheMaskUp) {
     PlayedGame game;
     game.Enter();

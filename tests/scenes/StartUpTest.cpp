@@ -109,6 +109,37 @@ TEST(StartUpWithBrokenContent, SaysWhatAndWhereAndLeaves) {
     }
 }
 
+// A baked file damaged where the game reads it is named in the same box, and a broken atlas leaves the box its words.
+TEST(StartUpWithBrokenContent, NamesADamagedBakedFileInTheBox) {
+    struct Damage {
+        std::string cut;
+        /// Read with it, from the same folder, and left whole.
+        std::string beside;
+        std::string where;
+    };
+    const Damage kDamages[] = {
+        {"atlases/common.kit.atlas", "", "common.kit.atlas:"},
+        {"atlases/common.battle.0.png", "atlases/common.battle.atlas", "common.battle.0.png: is cut short"},
+        {"sounds/win.ogg", "", "win.ogg: is cut short"},
+    };
+    const std::filesystem::path baked = Assets::InstalledRoots().back();
+    for (const Damage& damage : kDamages) {
+        const TemporaryFolder folder;
+        std::filesystem::create_directories((folder.Path() / damage.cut).parent_path());
+        const std::string shipped = ReadFile(baked / damage.cut);
+        WriteFile(folder.Path() / damage.cut, shipped.substr(0, shipped.size() / 2));
+        if (!damage.beside.empty())
+            std::filesystem::copy_file(baked / damage.beside, folder.Path() / damage.beside);
+        LogWatch log;
+        Game game({.extraContent = {folder.Path()}, .virtualNowMs = kTestNowMs});
+        Driver driver(game.GetEngine());
+        driver.Run(fmt::format("until \"*{}*\" 20\nabsent enterGame\ntap MessageBox/ok\nwait 0.1", damage.where));
+        EXPECT_TRUE(game.GetEngine().IsQuitRequested()) << damage.cut;
+        EXPECT_EQ(game.GetEngine().ExitStatus(), EXIT_FAILURE);
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(damage.where)));
+    }
+}
+
 // A value of a type that the game cannot use under every key of the store that it reads, the farm's own aside: each
 // is named in one box, handled so that nothing is claimed twice, and named no more once it has been handled.
 TEST(StartUpWithDamagedKeys, NamesEachOnceAndGoesOn) {

@@ -1,4 +1,5 @@
 #include "ChapterFixture.h"
+#include "engine/core/Clock.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
 #include "widgets/RedDotRules.h"
@@ -20,6 +21,20 @@ TEST_F(HubHomeTest, TheTaskEntryLooksLockedUntilItOpens) {
     TestFarm::SetChapter(2);
     Emit(Constant::MSG_MOTIFY_REFRESH_UNLOCK);
     Drive("wait 0.5\nabsent Task/TaskLock\nexpect Task/任务");
+}
+
+TEST_F(HubHomeTest, AClockSetRightFromDaysAheadSaysUntilWhenTheDaysRewardsWait) {
+    constexpr std::int64_t kDayMs = 86'400'000;
+    Enter();
+    Drive("absent DayWait/*刷新*");
+    // The farm's day began on 5 January at noon; the clock was three days ahead, and is set right.
+    Clock::Get().Skip(-3 * kDayMs);
+    Drive("wait 1.5\nexpect DayWait/每日奖励要等到1月6日才刷新");
+    Clock::Get().Skip(2 * kDayMs + 11 * 3'600'000);
+    Drive("wait 1.5\nexpect DayWait/每日奖励要等到1月6日才刷新");
+    // From the date of the latest day begun on, the next day comes at midnight as ever.
+    Clock::Get().Skip(3'600'000);
+    Drive("wait 1.5\nabsent DayWait/*刷新*");
 }
 
 TEST_F(HubHomeTest, TheTopBarFollowsGoldBookCoinsAndTheLevel) {

@@ -88,7 +88,7 @@ TEST_F(MeetingTest, TheResultPaysOnceWhicheverButtonsArrive) {
     EXPECT_EQ(TestFarm::Gold(), kPurse - stake + paid);
 }
 
-TEST_F(MeetingTest, AnAdvertEndsTheWaitAndOnceTheDayIsSpentGivesAMeetingThatIsNotCounted) {
+TEST_F(MeetingTest, AnAdvertEndsTheWaitAndOnceTheDayIsSpentGivesAMeetingThatIsNotCountedButWaits) {
     Player().mHorseMeetingDownTime = 500;
     OpenFromTheRacetrack();
     Drive("expect Wait\ntap AdsStart\nwait 1\nexpect Start\nabsent Wait");
@@ -99,7 +99,7 @@ TEST_F(MeetingTest, AnAdvertEndsTheWaitAndOnceTheDayIsSpentGivesAMeetingThatIsNo
     Drive("tap Start\nuntil MessageBox\ntap MessageBox/ok\nuntil StartGame\ntap Horse1\ntap StartGame\nuntil Lane0 20");
     EXPECT_EQ(Player().mHorseMeetingTimes, Config("MeetingDayTimes"));
     EXPECT_EQ(Player().mHorseMeetingAdsTimes, 2);
-    EXPECT_EQ(Player().mHorseMeetingDownTime, 0);
+    EXPECT_EQ(Player().mHorseMeetingDownTime, Config("MeetingCD"));
 
     Drive("tap Pause\ntap MessageBox/ok\nuntil HorseMeetingDialog 20\nwait 2");
     EXPECT_FALSE(Player().mIsHorseMeetingBetOpen) << "a race left is not given back at the next start";

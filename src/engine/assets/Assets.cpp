@@ -60,8 +60,13 @@ std::string Assets::Read(std::string_view address, std::string_view extension) c
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
+    return ListIn(mRoots, folder, extension);
+}
+
+std::vector<std::string> Assets::ListIn(const std::vector<fs::path>& roots, std::string_view folder,
+                                        std::string_view extension) {
     std::set<std::string> addresses;
-    for (const fs::path& root : mRoots) {
+    for (const fs::path& root : roots) {
         std::error_code absent;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, absent)) {
             if (entry.path().extension() == extension)

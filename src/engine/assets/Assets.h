@@ -33,6 +33,9 @@ public:
 
     static std::string_view WithoutExtension(std::string_view address);
 
+    /// Earlier ones first.
+    const std::vector<std::filesystem::path>& Roots() const { return mRoots; }
+
     std::optional<std::filesystem::path> Find(std::string_view address, std::string_view extension) const;
 
     /// Both throw `ContentError` if there is no such file.
@@ -41,6 +44,9 @@ public:
 
     /// The addresses of all such files at any depth below a folder ("" for everywhere), sorted, without extensions.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+    /// The same for the given roots alone.
+    static std::vector<std::string> ListIn(const std::vector<std::filesystem::path>& roots, std::string_view folder,
+                                           std::string_view extension);
 
     /// The addresses that content/settings/labels.xml lists under a label.
     std::vector<std::string> Labelled(std::string_view label);

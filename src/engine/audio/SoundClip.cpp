@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 
 namespace paddock {
@@ -11,6 +13,10 @@ constexpr std::string_view kPageMark{"OggS\0", 5};
 constexpr std::string_view kHeaderMark = "\1vorbis";
 constexpr size_t kSamplesSoFarOffset = 6;
 constexpr size_t kRateOffset = 12;
+constexpr size_t kFlagsOffset = 5;
+constexpr size_t kSegmentCountOffset = 26;
+constexpr size_t kPageHeader = 27;
+constexpr unsigned char kLastPageFlag = 4;
 
 std::uint32_t ReadNumber(std::string_view bytes, size_t offset) {
     std::uint32_t number = 0;
@@ -31,14 +37,42 @@ float Duration(std::string_view bytes) {
 
 } // namespace
 
+std::string SoundClip::ProblemOf(std::string_view bytes) {
+    if (bytes.empty())
+        return "is empty";
+    // Each page says how long it is; the last one is marked so, and the stream ends with it.
+    size_t page = 0;
+    unsigned char flags = 0;
+    while (page < bytes.size()) {
+        if (bytes.substr(page, kPageMark.size()) != kPageMark || bytes.size() < page + kPageHeader)
+            return fmt::format("holds no sound page at byte {}", page);
+        flags = static_cast<unsigned char>(bytes[page + kFlagsOffset]);
+        const auto segments = static_cast<unsigned char>(bytes[page + kSegmentCountOffset]);
+        size_t end = page + kPageHeader + segments;
+        if (end > bytes.size())
+            return "is cut short";
+        for (size_t i = 0; i < segments; ++i)
+            end += static_cast<unsigned char>(bytes[page + kPageHeader + i]);
+        if (end > bytes.size())
+            return "is cut short";
+        page = end;
+    }
+    if ((flags & kLastPageFlag) == 0)
+        return "is cut short";
+    if (Duration(bytes) <= 0)
+        return "is not a sound";
+    return {};
+}
+
 std::shared_ptr<SoundClip> SoundClip::Load(std::string_view address) {
     auto clip = std::make_shared<SoundClip>();
     clip->name = std::filesystem::path(address).stem().string();
     const std::string baked = "sounds/" + clip->name;
     clip->file = Assets::Get().Locate(baked, ".ogg");
-    clip->seconds = Duration(Assets::Get().Read(baked, ".ogg"));
-    if (clip->seconds <= 0)
-        throw ContentError(clip->file.string() + " is not a sound");
+    const std::string bytes = Assets::Get().Read(baked, ".ogg");
+    if (const std::string problem = ProblemOf(bytes); !problem.empty())
+        throw ContentError(fmt::format("{}: {}", clip->file.string(), problem));
+    clip->seconds = Duration(bytes);
     return clip;
 }
 

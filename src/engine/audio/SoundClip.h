@@ -12,6 +12,9 @@ namespace paddock {
 struct SoundClip {
     /// Throws `ContentError` for a sound that is missing or broken.
     static std::shared_ptr<SoundClip> Load(std::string_view address);
+    /// What is wrong with a baked file's bytes, or nothing if they are a whole Ogg Vorbis stream: one that is cut
+    /// short, or has lost its first pages, is none.
+    static std::string ProblemOf(std::string_view bytes);
 
     std::string name; ///< "win"
     std::filesystem::path file;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Facility.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngRows.h"
 #include "engine/render/Texture.h"
@@ -143,13 +145,33 @@ struct Entry {
     std::vector<float> numbers;
 };
 
-std::shared_ptr<const Texture> ReadPage(const Entry& entry, const std::filesystem::path& folder) {
+Atlas::Page ReadPage(const Entry& entry, const std::filesystem::path& folder) {
     const int width = ToInt(entry.numbers[0]);
     const int height = ToInt(entry.numbers[1]);
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestPage)
         throw std::invalid_argument("no page can be that size");
-    return std::make_shared<AtlasPage>(folder / entry.name, width, height);
+    return {folder / entry.name, width, height};
 }
+
+/// White throughout, so that a stand-in is drawn in its image's colour and a panel still lies under its words.
+class PlainPage final : public Texture {
+public:
+    PlainPage() : Texture(1, 1 + kWhiteRows) {}
+
+    bool IsDrawnReduced() const override { return false; }
+
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        auto pixels = std::make_shared<Bitmap>(Width(), Height());
+        for (int y = 0; y < Height(); ++y)
+            std::fill_n(pixels->Row(y), Width(), kWhitePixel);
+        return pixels;
+    }
+};
+
+struct DamagedAtlases {
+    std::set<std::string, std::less<>> addresses;
+    std::shared_ptr<const Texture> plain = std::make_shared<PlainPage>();
+};
 
 Sprite::Cut ReadCut(const Entry& entry, const Texture& page) {
     const std::vector<float>& numbers = entry.numbers;
@@ -167,8 +189,10 @@ Sprite::Cut ReadCut(const Entry& entry, const Texture& page) {
 
 std::shared_ptr<Atlas> Atlas::Load(std::string_view address) {
     const std::string withExtension = std::string(address).append(kExtension);
-    const std::filesystem::path file = Assets::Get().Locate(withExtension, kExtension);
-    const std::string text = Assets::Get().Read(withExtension, kExtension);
+    return Read(Assets::Get().Locate(withExtension, kExtension), Assets::Get().Read(withExtension, kExtension));
+}
+
+std::shared_ptr<Atlas> Atlas::Read(const std::filesystem::path& file, std::string_view text) {
     std::string folders = file.stem().string();
     std::ranges::replace(folders, '.', '/');
 
@@ -182,7 +206,8 @@ std::shared_ptr<Atlas> Atlas::Load(std::string_view address) {
             continue;
         try {
             if (words[0] == "page") {
-                page = ReadPage(Entry(words, kPageNumbers), file.parent_path());
+                const Page& read = atlas->mPages.emplace_back(ReadPage(Entry(words, kPageNumbers), file.parent_path()));
+                page = std::make_shared<AtlasPage>(read.file, read.width, read.height);
             } else if (words[0] == "sprite" && page) {
                 const Entry entry(words, kSpriteNumbers);
                 atlas->mSprites[entry.name] =
@@ -195,6 +220,19 @@ std::shared_ptr<Atlas> Atlas::Load(std::string_view address) {
         }
     }
     return atlas;
+}
+
+void Atlas::MarkDamaged(std::string_view address) {
+    Single<DamagedAtlases>().addresses.emplace(Assets::WithoutExtension(address));
+}
+
+bool Atlas::IsDamaged(std::string_view address) {
+    return Single<DamagedAtlases>().addresses.contains(Assets::WithoutExtension(address));
+}
+
+SpritePtr Atlas::StandIn(std::string address) {
+    return std::make_shared<Sprite>(std::move(address), Single<DamagedAtlases>().plain,
+                                    Sprite::Cut{.pixels = {{0, 0}, {1, 1}}, .size = {1, 1}});
 }
 
 SpritePtr Atlas::Find(const StringMap<SpritePtr>& sprites, std::span<const std::string_view> path) {

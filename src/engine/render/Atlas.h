@@ -17,6 +17,23 @@ public:
 
     /// Throws `ContentError`, naming the line, if the file is broken.
     static std::shared_ptr<Atlas> Load(std::string_view address);
+    /// The same for a file anywhere, with its pages beside it.
+    static std::shared_ptr<Atlas> Read(const std::filesystem::path& file, std::string_view text);
+
+    /// Notes an atlas (`atlases/NAME.atlas`, with its extension, as a name holds dots) that is missing or broken. Each
+    /// of its sprites is then a plain stand-in of one unit, drawn in its image's colour, so that the box which says
+    /// what is wrong can still be built and read; the start-up check stops the game before anything else is built.
+    static void MarkDamaged(std::string_view address);
+    static bool IsDamaged(std::string_view address);
+    static SpritePtr StandIn(std::string address);
+
+    /// The files of its pages, in order, with the sizes that it gives them.
+    struct Page {
+        std::filesystem::path file;
+        int width;
+        int height;
+    };
+    const std::vector<Page>& Pages() const { return mPages; }
 
     /// The sprite at the end of a path of two names or more: the one filed under its last folder, or else the one of
     /// that stem. Null if there is neither.
@@ -25,6 +42,7 @@ public:
 
 private:
     StringMap<SpritePtr> mSprites;
+    std::vector<Page> mPages;
 };
 
 } // namespace paddock

@@ -33,6 +33,8 @@ SpritePtr Sprite::Find(std::string_view address) {
     const std::string name = path.size() > 2 ? fmt::format("{}.{}", path[0], path[1]) : std::string(path[0]);
     // With its extension, or the name's own dot would be taken for one.
     const std::string atlas = fmt::format("atlases/{}{}", ToLower(name), Atlas::kExtension);
+    if (Atlas::IsDamaged(atlas))
+        return Atlas::StandIn(std::string(Assets::WithoutExtension(address)));
     Assets& assets = Assets::Get();
     if (!assets.IsLoaded<Atlas>(atlas) && !assets.Find(atlas, Atlas::kExtension))
         return nullptr;

@@ -26,8 +26,12 @@ std::optional<int64_t> StoredTime(std::string_view key) {
     return time >= 0 && time <= kLatestTimestamp ? time : std::nullopt;
 }
 
+bool IsDamagedTime(std::string_view key) {
+    return PlayerPrefsEx::HasKey(key) && !StoredTime(key);
+}
+
 /// A store written before the latest day begun was kept has the latest check instead, which began it or came later.
-std::optional<int64_t> LatestDayBegun(std::optional<int64_t> lastCheck) {
+std::optional<int64_t> LatestDayBegunOrCheck(std::optional<int64_t> lastCheck) {
     const auto begun = StoredTime(ReflashDataManager::LATEST_DAY_BEGUN_KEY);
     return begun ? begun : lastCheck;
 }
@@ -39,6 +43,7 @@ REGISTER_CLASS(ReflashDataManager)
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kSecondsBetweenChecks);
     datas = StoredFlags();
+    FindDamagedTimes();
     if (PlayerPrefsEx::HasKey(REFLASH_DATA_KEY)) {
         if (const auto stored = PlayerPrefsEx::GetObject<StoredFlags>(REFLASH_DATA_KEY, nullptr))
             datas = *stored;
@@ -62,23 +67,68 @@ void ReflashDataManager::TakeDamagedFlagsAsUsed() {
         Log::Error("原每日记录无法保留：{}", store.Failure());
 }
 
+void ReflashDataManager::FindDamagedTimes() {
+    const auto report = [](const char* key, std::string_view told) {
+        DamagedKeys::Report(key, fmt::format("每日记录里的时间（{}）：{}", key, told));
+    };
+    if (IsDamagedTime(LASH_LOGIN_TIME_KYE))
+        report(LASH_LOGIN_TIME_KYE, "下次检查时重新记下。");
+    // Neither the latest check nor the clock stands in for the latest day begun: both move back with a clock set back.
+    mIsLatestDayBegunLost = IsDamagedTime(LATEST_DAY_BEGUN_KEY);
+    if (mIsLatestDayBegunLost)
+        report(LATEST_DAY_BEGUN_KEY, "按马场过到的日子记下，这一天不会再开始一次。");
+    mIsForgottenDayLost = IsDamagedTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+    if (mIsForgottenDayLost)
+        report(DAY_BEGUN_AHEAD_FORGOTTEN_KEY, "按马场记下的时间重新记下。");
+    if (PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY) && PlayerPrefsEx::GetString(DAY_BEGUN_FAR_AHEAD_KEY) != "1") {
+        // Taken as absent: a day begun that is kept can be waited for, one forgotten may be begun again.
+        report(DAY_BEGUN_FAR_AHEAD_KEY, "按没有记过计，已经开始的一天照旧算数。");
+        PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
+    }
+}
+
+void ReflashDataManager::RecoverDamagedTimes(int64_t farmLatest, int64_t forgivenAhead) {
+    if (!mIsLatestDayBegunLost && !mIsForgottenDayLost)
+        return;
+    if (mIsLatestDayBegunLost)
+        PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY,
+                                 std::to_string(std::clamp<int64_t>(farmLatest, 0, kLatestTimestamp)));
+    if (mIsForgottenDayLost) {
+        if (forgivenAhead > 0 && forgivenAhead <= kLatestTimestamp)
+            PlayerPrefsEx::SetString(DAY_BEGUN_AHEAD_FORGOTTEN_KEY, std::to_string(forgivenAhead));
+        else
+            PlayerPrefsEx::DeleteKey(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+    }
+    mIsLatestDayBegunLost = mIsForgottenDayLost = false;
+    CkeckReflash();
+}
+
 void ReflashDataManager::CkeckReflash() {
     const TrustedTime& time = TrustedTime::Instance();
-    if (!time.IsWorldTimeSafe())
+    if (!time.IsWorldTimeSafe() || mIsLatestDayBegunLost)
         return;
     const int64_t now = time.TimestampNow();
     const auto last = StoredTime(LASH_LOGIN_TIME_KYE);
     if (last && now < *last && *last - now <= kClockSetRightWhenBehindMs)
         return;
-    const auto begun = LatestDayBegun(last);
+    const auto begun = LatestDayBegunOrCheck(last);
     const int64_t days = begun ? Utils::GetLocalDaysInterval(now, *begun) : 0;
     if (!begun || (days < 0 && PlayerPrefsEx::HasKey(DAY_BEGUN_FAR_AHEAD_KEY))) {
         // The clock's date is taken as begun: a first check, or one that forgets a day begun far ahead. Today's flags
         // stay as they are.
+        if (begun && days < 0) {
+            const auto forgotten = StoredTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+            PlayerPrefsEx::SetString(DAY_BEGUN_AHEAD_FORGOTTEN_KEY,
+                                     std::to_string(std::max(*begun, forgotten.value_or(0))));
+        }
         PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY, std::to_string(now));
         PlayerPrefsEx::DeleteKey(DAY_BEGUN_FAR_AHEAD_KEY);
     } else if (days >= 1) {
-        ResetData();
+        // A date that a forgotten day had reached was begun already: today's flags stand for it.
+        const auto forgotten = StoredTime(DAY_BEGUN_AHEAD_FORGOTTEN_KEY);
+        const int64_t toForgotten = forgotten ? Utils::GetLocalDaysInterval(now, *forgotten) : 1;
+        if (toForgotten > 0 || (toForgotten < 0 && days <= kDaysAheadTakenAsAMistake))
+            ResetData();
         PlayerPrefsEx::SetString(LATEST_DAY_BEGUN_KEY, std::to_string(now));
         if (days > kDaysAheadTakenAsAMistake)
             PlayerPrefsEx::SetString(DAY_BEGUN_FAR_AHEAD_KEY, "1");
@@ -93,6 +143,10 @@ void ReflashDataManager::ResetData() {
     PlayerPrefsEx::DeleteKey(REFLASH_DATA_KEY);
     MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_REFLASH_DATA);
     Log::Info("清除昨日数据");
+}
+
+std::optional<int64_t> ReflashDataManager::LatestDayBegun() const {
+    return mIsLatestDayBegunLost ? std::nullopt : StoredTime(LATEST_DAY_BEGUN_KEY);
 }
 
 void ReflashDataManager::SaveData() const {

@@ -3,6 +3,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
 #include "model/player/PaidExtras.h"
+#include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -80,6 +81,14 @@ bool GameFunction::IsCanReceivePartReward(const std::string& partyId) {
     return !Player().mPartGamePassRewards.Get(partyId, true);
 }
 
+Verdict GameFunction::CanStartPartGame(const std::string& partGameID) {
+    if (!IsUnlockAdventureGame(partGameID))
+        return Refusal("未解锁");
+    if (Player().mPartGameCD >= 1)
+        return Refusal(kStillWaitingTip);
+    return {};
+}
+
 int GameFunction::PartyHearts(const std::string& partyId) {
     if (partyId == kRunnerId)
         return kSprintHearts;
@@ -90,8 +99,8 @@ int GameFunction::PartyHearts(const std::string& partyId) {
 namespace ApiHelper {
 
 void StartPartGame(const std::string& partGameID, const CodeCallback& callback) {
-    if (Player().mPartGameCD >= 1)
-        return Refuse(callback, kStillWaitingTip);
+    if (const Verdict verdict = GameFunction::CanStartPartGame(partGameID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().StartPartGame();
     DataAnalyticsManager::SmallGame(partGameID, 0, kStepBegin);
     Succeed(callback);
@@ -127,7 +136,7 @@ void ReceivePartLevelReward(const std::string& partID, const GoodsCallback& call
     if (!Player().mPartGamePassRewards.Contains(partID))
         return Refuse(callback, "首次达到S评分即可领取");
     if (!GameFunction::IsCanReceivePartReward(partID))
-        return Refuse(callback, "奖励已经领取过了");
+        return Refuse(callback, "已经领取过首通奖励");
     const Static_PartyData_t* game = Tables::PartyData.GetPartyDateByID(partID);
     if (!game)
         return Refuse(callback, "不存在的下游戏id：" + partID);

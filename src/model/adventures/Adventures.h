@@ -15,7 +15,7 @@ inline constexpr int kSprintHearts = 5;
 
 namespace ApiHelper {
 
-/// The wait before the next game runs from the start of this one.
+/// The wait before the next game runs from the start of this one, which is once the game's scene is built.
 void StartPartGame(const std::string& partGameID, const CodeCallback& callback = {});
 void EndPartGame(const std::string& partID, ScoreType scoreType, const CodeCallback& callback = {});
 void SkipPartCD(const CodeCallback& callback = {});
@@ -32,6 +32,8 @@ void ReceivePartLevelReward(const std::string& partID, const GoodsCallback& call
 namespace GameFunction {
 
 bool IsCanReceivePartReward(const std::string& partyId);
+/// What `StartPartGame` would answer now: the game unlocked and the wait over.
+Verdict CanStartPartGame(const std::string& partGameID);
 Verdict CanReceivePartTaskReward(const std::string& taskID);
 /// The hearts that a game starts with on this farm.
 int PartyHearts(const std::string& partyId);

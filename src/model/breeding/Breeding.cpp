@@ -6,6 +6,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -85,6 +86,8 @@ void StartBreed(int breedHouseID, std::int64_t horseUID1, std::int64_t horseUID2
     using namespace GameFunction;
     if (Player().mBreedInfos.Contains(breedHouseID))
         return RefuseThenTip(callback, "已经在培育了");
+    if (const Verdict verdict = CanUseBreedHouse(breedHouseID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const MyHorsePtr main = Player().FindHorse(horseUID1);
     const MyHorsePtr deputy = Player().FindHorse(horseUID2);
     if (const char* objection = ObjectionTo(main, deputy))
@@ -106,7 +109,7 @@ void EndBreed(int houseID, const NumberCallback& callback) {
     if (!breeding)
         return RefuseThenTip(callback, kEmptyHouseTip);
     if (breeding->downTime >= 1)
-        return Refuse(callback, kStillWaitingTip);
+        return Refuse(callback, "培育时间未结束");
     const MyHorsePtr main = Player().FindHorse(breeding->horseUID1);
     const MyHorsePtr deputy = Player().FindHorse(breeding->horseUID2);
     const HorseRows mainRows(main ? main->ID : std::string());
@@ -153,6 +156,14 @@ void AddHorseByBreed(const MyHorsePtr& myHorseInfo, const NumberCallback& callba
 } // namespace ApiHelper
 
 namespace GameFunction {
+
+Verdict CanUseBreedHouse(int houseID) {
+    const UserModel& player = Player();
+    // A pair in a house that has since been locked can still be reached, or the two would be lost.
+    if (houseID < GetBreedSlotCount(player.mAccountLevel) || player.mBreedInfos.Contains(houseID))
+        return {};
+    return Refusal(fmt::format("马场{}级解锁", GetUnLockFunctionLevel(Constant::Key_Breed_Slot_Count, houseID + 1)));
+}
 
 std::int64_t GetBreedCost(const HorsePtr& horse) {
     const Static_HorseBreed_t& generation = GenerationOf(horse);

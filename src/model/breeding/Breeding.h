@@ -24,6 +24,8 @@ void AddHorseByBreed(const MyHorsePtr& myHorseInfo, const NumberCallback& callba
 
 namespace GameFunction {
 
+/// Whether the house, counted from 0, is open to the player: unlocked, or holding a pair.
+Verdict CanUseBreedHouse(int houseID);
 std::int64_t GetBreedCost(const HorsePtr& horse);
 /// What the foal gains over its main parent, under the four `Base` codes.
 AttributeMap GetBreedHorseZiZhiResult(const HorsePtr& horseInfo1, const HorsePtr& horseInfo2, bool isStabilize);

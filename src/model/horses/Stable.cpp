@@ -6,6 +6,7 @@
 #include "model/internal/Numbers.h"
 #include "model/internal/Ranking.h"
 #include "model/player/Names.h"
+#include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 #include "services/sdk/SDKManager.h"
@@ -93,14 +94,8 @@ void SetHorseName(std::int64_t horseUID, const std::string& name, const CodeCall
 }
 
 void PutOnShelf(std::int64_t horseUID, const CodeCallback& callback) {
-    if (!Player().FindHorse(horseUID))
-        return Refuse(callback, kUnknownHorseTip);
-    if (GameFunction::HorseIsOnShelf(horseUID))
-        return Refuse(callback, "已经上架了");
-    if (GameFunction::HorseIsBreeding(horseUID))
-        return Refuse(callback, "不能上架正在繁育的赛马");
-    if (GameFunction::HorseIsTraining(horseUID))
-        return Refuse(callback, "不能上架正在训练的赛马");
+    if (const Verdict verdict = GameFunction::CanPutOnShelf(horseUID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().PutOnShelf(horseUID);
     Succeed(callback);
 }
@@ -113,6 +108,9 @@ void PutOffShelf(std::int64_t horseUID, const CodeCallback& callback) {
         return Refuse(callback, "没有上架");
     if (sale->downTime <= 0)
         return Refuse(callback, "赛马已被买走");
+    // A shelved horse keeps no stall, so it comes back only into a free one.
+    if (!GameFunction::StableSlotIsEnough())
+        return Refuse(callback, "马厩已满");
     Player().PutOffShelf(horseUID);
     Succeed(callback);
 }
@@ -126,6 +124,8 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
     const auto sale = Player().mOnShelfHorseInfos.Get(horseUID);
     if (isQuick && !sale)
         return Refuse(callback, "没有上架");
+    if (const Verdict verdict = GameFunction::CanSellHorse(horseUID); !sale && !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     if (!isQuick && sale && sale->downTime > 0)
         return Refuse(callback, "还没有卖出");
     DataAnalyticsManager::SellHorse(horse->ID, horse->level);
@@ -161,6 +161,36 @@ bool HorseIsOnShelf(std::int64_t horseUID) {
 bool HorseIsBreeding(std::int64_t horseUID) {
     return std::ranges::any_of(Player().mBreedInfos,
                                [&](const auto& house) { return house.second->HasParent(horseUID); });
+}
+
+namespace {
+
+/// Why a horse in the stable cannot leave it; empty when it can.
+std::string WhyItStays(std::int64_t horseUID) {
+    const UserModel& player = Player();
+    if (!player.FindHorse(horseUID))
+        return kUnknownHorseTip;
+    if (HorseIsBreeding(horseUID))
+        return "该马正在培育";
+    if (HorseIsTraining(horseUID))
+        return "该马正在训练";
+    if (std::ssize(player.mMyHorseInfos) - std::ssize(player.mOnShelfHorseInfos) <= 1)
+        return "最少保留一匹马";
+    return {};
+}
+
+} // namespace
+
+Verdict CanPutOnShelf(std::int64_t horseUID) {
+    if (HorseIsOnShelf(horseUID))
+        return Refusal("已经上架了");
+    const std::string why = WhyItStays(horseUID);
+    return why.empty() ? Verdict{} : Refusal(why);
+}
+
+Verdict CanSellHorse(std::int64_t horseUID) {
+    const std::string why = WhyItStays(horseUID);
+    return why.empty() ? Verdict{} : Refusal(why);
 }
 
 bool HorseIsAvailable(std::int64_t horseUID) {

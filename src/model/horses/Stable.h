@@ -46,6 +46,10 @@ bool HorseIsOnShelf(std::int64_t horseUID);
 bool HorseIsBreeding(std::int64_t horseUID);
 /// Owned, and neither for sale nor breeding.
 bool HorseIsAvailable(std::int64_t horseUID);
+/// Whether the horse may go on the shelf, or be sold from the stable: neither breeding nor training, and not the last
+/// horse in the stable.
+Verdict CanPutOnShelf(std::int64_t horseUID);
+Verdict CanSellHorse(std::int64_t horseUID);
 bool IsHaveTiredValue(std::int64_t horseUID);
 int GetHorseMaxLevel(int accountLevel);
 bool HorseIsMaxLevel(int level);

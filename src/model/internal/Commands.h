@@ -14,6 +14,8 @@ namespace paddock::rules {
 
 inline constexpr char kUnknownHorseTip[] = "不存在的马";
 inline constexpr char kUnknownRacerTip[] = "不存在的赛马";
+/// For a horse's UID below 1: the player has picked none yet.
+inline constexpr char kNoHorseChosenTip[] = "请选择马匹";
 inline constexpr char kRewardTakenTip[] = "奖励已领取";
 inline constexpr char kTaskOpenTip[] = "任务未完成";
 inline constexpr char kTasksOpenTip[] = "请先完成所有任务";
@@ -76,6 +78,8 @@ inline Verdict Refusal(std::string tip = {}) {
     return {ResultCode::kRefused, std::move(tip)};
 }
 
+/// "金币不足" and the like; empty for a prop that no row names.
+std::string ShortageTip(const std::string& propID);
 /// False, after the shortage tip, when the player does not hold that much.
 bool Pay(const std::string& propID, std::int64_t amount);
 /// The items of three parallel ';' lists; nothing when their lengths differ.

@@ -79,9 +79,29 @@ void UserModel::ReceivePvpLevelReward(const std::string& rankID) {
     MarkTaken(mPvpRankLevelRewards, rankID);
 }
 
+Verdict GameFunction::CanStartMatchPvp() {
+    if (!Player().FindHorse(GetMaxFightPowerHorseByMood()))
+        return Refusal("所有马匹受伤状态中,不能进行比赛");
+    return {};
+}
+
+Verdict GameFunction::CanPvpOnWarMyHorse(std::int64_t horseUID) {
+    if (MySeat() && MySeat()->isReady)
+        return Refusal("准备完成不允许切换马匹");
+    if (!Player().FindHorse(horseUID))
+        return Refusal(horseUID < 1 ? kNoHorseChosenTip : kUnknownRacerTip);
+    return {};
+}
+
+Verdict GameFunction::CanSetNickName() {
+    return Player().mChangeNickNameTimes <= 1 ? Verdict{} : Refusal("昵称仅限修改一次");
+}
+
 namespace ApiHelper {
 
 void SetNickName(const std::string& nickName, const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanSetNickName(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     // A nickname changes once, so one that cannot be shown could never be mended.
     const Names::Verdict verdict = Names::Check(nickName, Names::kNickNameLength);
     if (!verdict.IsAccepted())
@@ -91,6 +111,8 @@ void SetNickName(const std::string& nickName, const CodeCallback& callback) {
 }
 
 void StartMatchPvp(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanStartMatchPvp(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     if (!Pay(Constant::Pvp_Ticket_ID, 1))
         return Refuse(callback, "挑战票不足");
     Player().StartMatchPvp();
@@ -99,8 +121,8 @@ void StartMatchPvp(const CodeCallback& callback) {
 }
 
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback) {
-    if (!Player().FindHorse(horseUID))
-        return Refuse(callback, kUnknownRacerTip);
+    if (const Verdict verdict = GameFunction::CanPvpOnWarMyHorse(horseUID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     LadderMatch::Current().PvpOnWarMyHorse(horseUID);
     Succeed(callback);
 }
@@ -110,7 +132,7 @@ void StartReayPvp(int palyerID, const FlagCallback& callback) {
         if (!MySeat())
             return Refuse(callback, "pvp 没有自己的信息");
         if (!MySeat()->horseInfo)
-            return Refuse(callback, "请选择比赛的赛马");
+            return Refuse(callback, kNoHorseChosenTip);
     }
     LadderMatch& match = LadderMatch::Current();
     match.StartReayPvp(palyerID);
@@ -118,6 +140,15 @@ void StartReayPvp(int palyerID, const FlagCallback& callback) {
     if (isAllReady)
         match.AddPvpOtherPlayerHorse(Tables::PvpRank.GetPvpRankLevelID(Player().mPvpScore));
     Succeed(callback, isAllReady);
+}
+
+void GiveBackPvp(const CodeCallback& callback) {
+    UserModel& player = Player();
+    if (!player.mIsStartPvp)
+        return Refuse(callback);
+    player.UpdateProps(Constant::Pvp_Ticket_ID, 1);
+    player.EndPvp();
+    Succeed(callback);
 }
 
 void EndPvp(int rank, int multiple, const CodeCallback& callback) {

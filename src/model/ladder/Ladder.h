@@ -13,12 +13,16 @@ inline constexpr int kForgivenLoss = 0;
 
 namespace ApiHelper {
 
+/// The first name, given on the first visit, counts as a setting: a player may choose their own once after it.
 void SetNickName(const std::string& nickName, const CodeCallback& callback = {});
 /// Spends a ticket and seats the five players in `LadderMatch::mPvpPlayerInfos`.
 void StartMatchPvp(const CodeCallback& callback = {});
 void PvpOnWarMyHorse(std::int64_t horseUID, const CodeCallback& callback = {});
 /// Answers whether everyone is now ready, at which point the opponents have their horses.
 void StartReayPvp(int palyerID, const FlagCallback& callback = {});
+/// For a match whose race could not be built: its ticket comes back, and it scores nothing. Refuses, without a tip,
+/// while no match is open.
+void GiveBackPvp(const CodeCallback& callback = {});
 /// Refuses, without a tip, while no match is open and a multiple that the place does not allow
 /// (`IsPvpResultMultiple`).
 void EndPvp(int rank, int multiple, const CodeCallback& callback = {});
@@ -31,6 +35,12 @@ void AddPvpTicketByAds(const CodeCallback& callback = {});
 
 namespace GameFunction {
 
+/// What `StartMatchPvp` answers before its ticket: a horse fit to race.
+Verdict CanStartMatchPvp();
+/// Whether `PvpOnWarMyHorse` would seat that horse: not once the player is ready.
+Verdict CanPvpOnWarMyHorse(std::int64_t horseUID);
+/// Whether `SetNickName` would take a name now, whatever the name.
+Verdict CanSetNickName();
 /// The change of score that a place earns at this score.
 int GetPvpRaceResultScore(int score, int rank);
 /// The place's change of score is taken as it is, doubled for an advert when it gains, or forgiven for one when it

@@ -25,6 +25,17 @@ namespace {
 constexpr int kHorsesPerRoom = 3;
 constexpr char kUnknownRoomTip[] = "不存在的交易屋";
 
+DealHorsePtr FindInRoom(const std::string& houseID, std::int64_t dealHorseUID) {
+    const auto room = Player().mDealRoomInfos.Get(houseID);
+    return room ? room->FindHorse(dealHorseUID) : nullptr;
+}
+
+/// Whether the room still has one of its free assessments.
+bool IsFreeAssessment(const std::string& houseID) {
+    const auto room = Player().mDealRoomInfos.Get(houseID);
+    return room && room->allAssementIndex >= 1;
+}
+
 void ResumeDeal(const DealRoomInfo& room) {
     const DealHorsePtr horse = room.FindHorse(room.isDealingHorseUID);
     if (!horse)
@@ -51,10 +62,12 @@ bool MarketVisit::CheckIsDealingHorse() {
 namespace ApiHelper {
 
 void EntryDealHouse(const std::string& racecourseID, int guideIndx, const CodeCallback& callback) {
-    if (!GameFunction::StableSlotIsEnough(true))
-        return Refuse(callback);
     if (!Tables::RaceCourse.GetSingleDataByID(racecourseID))
         return RefuseThenTip(callback, "不存在的马场" + racecourseID);
+    if (!GameFunction::IsUnLockRacetrackFunction(racecourseID))
+        return Refuse(callback, GameFunction::GetRacetrackUnlockTip(racecourseID));
+    if (!GameFunction::StableSlotIsEnough(true))
+        return Refuse(callback);
     MarketVisit::Current().DealHouseID = racecourseID;
     if (!Player().mDealRoomInfos.Contains(racecourseID))
         Player().InitDealHorses(racecourseID, kHorsesPerRoom, guideIndx, false);
@@ -80,14 +93,11 @@ void AssessmentHorse(const std::string& houseID, std::int64_t dealHorseUID, cons
     Succeed(callback);
 }
 
-void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback) {
-    const auto room = Player().mDealRoomInfos.Get(houseID);
-    const DealHorsePtr horse = room ? room->FindHorse(dealHorseUID) : nullptr;
-    if (horse && std::ranges::all_of(horse->attributeStatus.Values(), std::identity{}))
-        return Refuse(callback, "当前马匹已经评估完成");
-    // Past the room's free ones, an assessment takes a ticket while one is held, and else the advert paid for it.
-    if (horse && room->allAssementIndex < 1 &&
-        GameFunction::GetExtraPayment(PaidExtra::Assessment) == ExtraPayment::Ticket)
+void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, bool isAds,
+                        const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanAssessDealHorse(houseID, dealHorseUID, isAds); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    if (!IsFreeAssessment(houseID) && !isAds)
         Pay(GameFunction::GetExtraTicket(PaidExtra::Assessment), 1);
     Player().AssessmentHorseAll(houseID, dealHorseUID);
     Succeed(callback);
@@ -98,9 +108,11 @@ void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const Code
     if (!room)
         return Refuse(callback, kUnknownRoomTip);
     const DealHorsePtr horse = room->FindHorse(horseUID);
-    if (horse && !PropsIsEnough(Constant::Gold_ID, -horse->initPrice))
+    if (!horse)
+        return Refuse(callback, horseUID == 0 ? "请选择看中的马" : kUnknownHorseTip);
+    if (!PropsIsEnough(Constant::Gold_ID, -horse->initPrice))
         return Answer(callback, ResultCode::kGoldShort);
-    DataAnalyticsManager::StartXiangMa(roomID, horse ? horse->ID : std::string());
+    DataAnalyticsManager::StartXiangMa(roomID, horse->ID);
     Player().StartDealHorse(roomID, horseUID);
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::XiangMaOnce);
@@ -122,9 +134,12 @@ void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const
     Succeed(callback, Player().CheckDealHorse(houseID, dealHorseUID, markMod));
 }
 
-void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex,
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex, bool isAds,
                       const CodeCallback& callback) {
-    if (guideIndex != kSecondGuide && GameFunction::GetExtraPayment(PaidExtra::Mirror) == ExtraPayment::Ticket)
+    if (const Verdict verdict = GameFunction::CanLookAllDealHorse(houseID, dealHorseUID, guideIndex, isAds);
+        !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    if (guideIndex != kSecondGuide && !isAds)
         Pay(GameFunction::GetExtraTicket(PaidExtra::Mirror), 1);
     Player().LookAllDealHorse(houseID, dealHorseUID);
     Succeed(callback);
@@ -163,6 +178,24 @@ void AddDealGoldByAds(const DealHorsePtr& horseInfo) {
 } // namespace ApiHelper
 
 namespace GameFunction {
+
+Verdict CanAssessDealHorse(const std::string& houseID, std::int64_t dealHorseUID, bool isAds) {
+    const DealHorsePtr horse = FindInRoom(houseID, dealHorseUID);
+    if (!horse)
+        return Refusal(kUnknownHorseTip);
+    if (std::ranges::all_of(horse->attributeStatus.Values(), std::identity{}))
+        return Refusal("当前马匹已经评估完成");
+    return IsFreeAssessment(houseID) ? Verdict{} : CanPayExtra(PaidExtra::Assessment, isAds);
+}
+
+Verdict CanLookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex, bool isAds) {
+    const DealHorsePtr horse = FindInRoom(houseID, dealHorseUID);
+    if (!horse)
+        return Refusal(kUnknownHorseTip);
+    if (horse->isLookAll)
+        return Refusal("已经照过照马镜");
+    return guideIndex == kSecondGuide ? Verdict{} : CanPayExtra(PaidExtra::Mirror, isAds);
+}
 
 ScarPtr GetDealHorseAttributeByMode(const std::string& markName, const DealHorsePtr& dealHorseInfo) {
     const Static_HorseScar_t* mark = Tables::HorseScar.GetDataByMod(markName);

@@ -19,17 +19,18 @@ void ChangeDealHorse(int guidex, bool isAds, const CodeCallback& callback = {});
 /// Reveals one hidden part of the horse's aptitudes.
 void AssessmentHorse(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback = {});
 /// Reveals all of the horse's aptitudes, for one of the room's free assessments or, once they are used, for a ticket
-/// while one is held and else an advert (`PaidExtra::Assessment`). Refuses a horse already known.
-void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, const CodeCallback& callback = {});
+/// while one is held and else a watched advert (`PaidExtra::Assessment`). Refuses a horse already known.
+void AssessmentHorseAll(const std::string& houseID, std::int64_t dealHorseUID, bool isAds = false,
+                        const CodeCallback& callback = {});
 void StartDealHorse(const std::string& roomID, std::int64_t horseUID, const CodeCallback& callback = {});
 /// Asks about a mark not found yet, which moves the price; answers whether it hides a talent. Refuses once the
 /// account level's questions are asked, and after the mirror (`CanCheckDealHorse`).
 void CheckDealHorse(const std::string& houseID, std::int64_t dealHorseUID, const std::string& markMod,
                     bool isFixTalent = false, const FlagCallback& callback = {});
 /// Holds the mirror up to the horse: every mark not found yet but those that raise the price is found, in the order
-/// of its marks, and the questions end. It takes a mirror ticket while one is held, and else the advert paid for it
-/// (`PaidExtra::Mirror`); in the tutorial's second batch it is given.
-void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex = 0,
+/// of its marks, and the questions end. It takes a mirror ticket while one is held, and else a watched advert
+/// (`PaidExtra::Mirror`); in the tutorial's second batch it is given. A horse is mirrored once.
+void LookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex = 0, bool isAds = false,
                       const CodeCallback& callback = {});
 /// Buys a horse of the room last entered and answers its UID in the stable. Refuses until the course's fewest
 /// questions are asked, unless the mirror was used, and answers `kGoldShort` for gold short of the price.
@@ -65,6 +66,9 @@ int GetDealQuestionsLeft(const DealHorseInfo& horse);
 int GetDealQuestionsDue(const std::string& courseID, const DealHorseInfo& horse);
 /// What a question about the horse would be answered now, whatever the mark.
 Verdict CanCheckDealHorse(const DealHorseInfo& horse);
+/// What `AssessmentHorseAll` and `LookAllDealHorse` answer to being paid for so, `isAds` for a watched advert.
+Verdict CanAssessDealHorse(const std::string& houseID, std::int64_t dealHorseUID, bool isAds);
+Verdict CanLookAllDealHorse(const std::string& houseID, std::int64_t dealHorseUID, int guideIndex, bool isAds);
 /// What `EndDealHorse` would answer now for a horse of the room last entered.
 Verdict CanEndDealHorse(const DealHorsePtr& horseInfo);
 

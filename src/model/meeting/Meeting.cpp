@@ -62,8 +62,10 @@ MeetingHorsePtr DrawRunner(std::int64_t uid, int odds, int meetingPower) {
 
 } // namespace
 
-void UserModel::StartHorseMeeting() {
-    ++mHorseMeetingTimes;
+void UserModel::StartHorseMeeting(bool isAdvertEntry) {
+    // An advert's meeting was counted by its advert; it waits as any other.
+    if (!isAdvertEntry)
+        ++mHorseMeetingTimes;
     mHorseMeetingDownTime = ConfigLong("MeetingCD");
     MarkUsedToday(Constant::KEY_HORSE_MEETING_TIMES);
 }
@@ -127,6 +129,10 @@ void UserModel::CheckHorseMeetingIsEnd() {
         if (const std::optional<std::int64_t> winner = GameHooks::Instance().RunMeetingUnseen())
             DecideHorseMeetingBet(*winner == mHorseMeetingBackedUID ? mHorseMeetingWinPurse : 0);
     }
+    PayOrGiveBackHorseMeetingBet();
+}
+
+void UserModel::PayOrGiveBackHorseMeetingBet() {
     if (!mIsHorseMeetingDecided) {
         UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingStake));
         if (mIsHorseMeetingCounted)
@@ -137,7 +143,8 @@ void UserModel::CheckHorseMeetingIsEnd() {
     CloseHorseMeetingBet();
 }
 
-void MeetingRace::StartHorseMeeting() {
+void MeetingRace::StartHorseMeeting(bool isAdvertEntry) {
+    mIsAdvertEntry = isAdvertEntry;
     mMeetingHoseInfos.clear();
     // A bet still open was left with its race, and is lost.
     if (std::exchange(mIsBetOpen, false))
@@ -199,30 +206,48 @@ void MeetingRace::NoteWinner(std::int64_t winnerUID) const {
     UserModel::SaveAtOnce();
 }
 
+Verdict GameFunction::CanStartHorseMeeting(bool isAds) {
+    const UserModel& player = Player();
+    if (!IsTimeTrusted())
+        return Refusal(kNeedsWorldTimeTip);
+    if (player.mHorseMeetingDownTime > 0)
+        return Refusal("请等到赛马大会开始");
+    const bool isDayOver = player.mHorseMeetingTimes >= ConfigInt("MeetingDayTimes");
+    if (!isAds)
+        return isDayOver ? Refusal("今日赛马大会已结束") : Verdict{};
+    // An advert gives a meeting only once the day's are held.
+    if (!isDayOver)
+        return Refusal();
+    return CanPayExtra(PaidExtra::MeetingEntry, true);
+}
+
 namespace ApiHelper {
 
 void StartHorseMeeting(const CodeCallback& callback) {
-    if (!IsTimeTrusted())
-        return Refuse(callback, kNeedsWorldTimeTip);
-    if (Player().mHorseMeetingDownTime > 0)
-        return Refuse(callback, "请等到赛马大会开始");
-    if (Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes"))
-        return Refuse(callback, "今日赛马大会已结束");
-    MeetingRace::Current().StartHorseMeeting();
+    if (const Verdict verdict = GameFunction::CanStartHorseMeeting(false); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    MeetingRace::Current().StartHorseMeeting(false);
+    Succeed(callback);
+}
+
+void StartHorseMeetingByAds(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanStartHorseMeeting(true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    Player().UpdateHorseMeetingAdsTimes();
+    MeetingRace::Current().StartHorseMeeting(true);
     Succeed(callback);
 }
 
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback) {
     MeetingRace& meeting = MeetingRace::Current();
-    if (!Contains(MeetingRace::kStakes, mulpitly))
+    if (!Contains(MeetingRace::kStakes, mulpitly) || isAds != meeting.IsAdvertEntry())
         return Refuse(callback);
     const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
         return Answer(callback, ResultCode::kGoldShort);
     meeting.PlaceBet(horseUID, mulpitly);
     Pay(Constant::Gold_ID, stake);
-    if (!isAds)
-        Player().StartHorseMeeting();
+    Player().StartHorseMeeting(isAds);
     Player().OpenHorseMeetingBet(stake, !isAds, meeting);
     // The race that the bet is on is kept before any of it is seen.
     UserModel::SaveAtOnce();
@@ -248,6 +273,11 @@ void LeaveHorseMeeting() {
         Player().CloseHorseMeetingBet();
 }
 
+void GiveBackHorseMeeting() {
+    if (MeetingRace::Current().SettleBet())
+        Player().PayOrGiveBackHorseMeetingBet();
+}
+
 void HorseMeetingSkipDownTime(const CodeCallback& callback) {
     if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone())
         return RefuseBy(callback, verdict);
@@ -259,11 +289,6 @@ void HorseMeetingSkipDownTime(const CodeCallback& callback) {
 } // namespace ApiHelper
 
 namespace GameFunction {
-
-PaidExtra GetHorseMeetingAdvert() {
-    return Player().mHorseMeetingTimes >= ConfigInt("MeetingDayTimes") ? PaidExtra::MeetingEntry
-                                                                       : PaidExtra::MeetingWait;
-}
 
 std::optional<bool> IsHorseMeetingWon() {
     const UserModel& player = Player();
@@ -282,7 +307,7 @@ std::int64_t GetHorseMeetingPaid(bool isAds) {
 }
 
 Verdict CanHorseMeetingSkipDownTime() {
-    return CanPayExtra(GetHorseMeetingAdvert(), true);
+    return CanPayExtra(PaidExtra::MeetingWait, true);
 }
 
 } // namespace GameFunction

@@ -6,12 +6,25 @@
 #include <cstdint>
 #include <optional>
 
-namespace paddock::ApiHelper {
+namespace paddock {
+
+namespace GameFunction {
+
+/// What `StartHorseMeeting` (or, with `isAds`, `StartHorseMeetingByAds`) would answer now.
+Verdict CanStartHorseMeeting(bool isAds);
+
+} // namespace GameFunction
+
+namespace ApiHelper {
 
 /// Draws the runners into `MeetingRace::mMeetingHoseInfos`. Nothing is counted until a bet is placed.
 void StartHorseMeeting(const CodeCallback& callback = {});
-/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple, and answers
-/// `kGoldShort` for a stake that the gold does not cover. A meeting entered by advert is not counted.
+/// The same for a watched advert, once the day's meetings are held: the advert is counted at once, within the day's
+/// (`PaidExtra::MeetingEntry`).
+void StartHorseMeetingByAds(const CodeCallback& callback = {});
+/// Places the bet at one of `MeetingRace::kStakes`; refuses without a tip any other multiple and an `isAds` that is
+/// not how the meeting was entered, and answers `kGoldShort` for a stake that the gold does not cover. Every bet
+/// starts the wait for the next meeting; one entered by advert is not counted among the day's, as its advert was.
 void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds, const CodeCallback& callback = {});
 /// Pays the result that the race decided (`IsHorseMeetingWon`), which `isWin` must repeat: an advert raises a win by
 /// half, or returns a lost stake. Refuses, without a tip, while no bet is open or undecided, and a call that names the
@@ -19,21 +32,21 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback = {});
 /// For a race left before its end: the bet is lost, and pays nothing.
 void LeaveHorseMeeting();
-/// Counts a meeting advert and ends the wait for the next meeting, within the day's adverts of that kind
-/// (`CanHorseMeetingSkipDownTime`).
+/// For a race whose scene could not be built: the bet never happened, and its stake and meeting come back.
+void GiveBackHorseMeeting();
+/// Counts a meeting advert and ends the wait for the next meeting, within the day's (`PaidExtra::MeetingWait`).
 void HorseMeetingSkipDownTime(const CodeCallback& callback = {});
 
-} // namespace paddock::ApiHelper
+} // namespace ApiHelper
 
-namespace paddock::GameFunction {
+namespace GameFunction {
 
-/// What a meeting advert is for now: a meeting more once the day's are run, and else the wait skipped. Both count
-/// the same adverts, each kind up to its own limit.
-PaidExtra GetHorseMeetingAdvert();
 /// Whether the open bet's race was won, once its first runner is home.
 std::optional<bool> IsHorseMeetingWon();
 /// What settling the decided bet pays, with the advert or without.
 std::int64_t GetHorseMeetingPaid(bool isAds);
 Verdict CanHorseMeetingSkipDownTime();
 
-} // namespace paddock::GameFunction
+} // namespace GameFunction
+
+} // namespace paddock

@@ -19,7 +19,9 @@ public:
     static MeetingRace& Current();
 
     /// Draws the track, the runners and their odds, and closes any bet: one still open is lost.
-    void StartHorseMeeting();
+    void StartHorseMeeting(bool isAdvertEntry = false);
+    /// Whether the meeting under way was given for an advert, which its bet must say.
+    bool IsAdvertEntry() const { return mIsAdvertEntry; }
     /// The stakes on offer, as multiples of the base stake, in the order of the bet screen's lights.
     static constexpr std::array kStakes{1, 3, 5, 10};
 
@@ -56,6 +58,7 @@ public:
 private:
     /// A stake is settled once, whatever the screens ask.
     bool mIsBetOpen = false;
+    bool mIsAdvertEntry = false;
 };
 
 } // namespace paddock

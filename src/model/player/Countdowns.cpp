@@ -83,7 +83,14 @@ void UserModel::UpdateOffLineSinceLastTick() {
         return;
     // What the farm had lived through before the clock was set back pays nothing when the clock skips over it again.
     const std::int64_t now = Now();
-    const std::int64_t lastTick = std::max(mLastReflashTime, std::min(mLatestLivedTime, now));
+    std::int64_t lastTick = std::max(mLastReflashTime, std::min(mLatestLivedTime, now));
+    // A step so far ahead that the day begun after it is forgotten once the clock comes back behind it: so is the time.
+    // Such a step was forgiven once already if it reaches where a forgiven one had been, and that stretch stays paid.
+    const bool isFarAhead = Utils::GetLocalDaysInterval(now, lastTick) > ReflashDataManager::kDaysAheadTakenAsAMistake;
+    if (isFarAhead) {
+        lastTick = std::max(lastTick, std::min(mForgivenAheadTime, now));
+        mFarAheadStepTime = now;
+    }
     if (lastTick != mLastReflashTime) {
         mLastReflashTime = lastTick;
         mDataIsChanged = true;
@@ -91,9 +98,6 @@ void UserModel::UpdateOffLineSinceLastTick() {
     const std::int64_t seconds = (now - lastTick) / kMillisecondsPerSecond;
     if (seconds <= 0)
         return;
-    // A step so far ahead that the day begun after it is forgotten once the clock comes back behind it: so is the time.
-    if (Utils::GetLocalDaysInterval(now, lastTick) > ReflashDataManager::kDaysAheadTakenAsAMistake)
-        mFarAheadStepTime = now;
     UpdateOffLineData(seconds);
     mLastReflashTime = lastTick + seconds * kMillisecondsPerSecond;
 }

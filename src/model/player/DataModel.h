@@ -199,6 +199,9 @@ struct DataModel {
     /// Where the latest step of more than 30 days ahead brought the farm's time, in milliseconds: on the date that it
     /// reached, the time since is taken as lived on a clock set ahead by mistake.
     std::int64_t mFarAheadStepTime = 0;
+    /// The latest farm time that a step of more than 30 days ahead had reached when it was forgiven, in milliseconds:
+    /// what the step paid up to there, a later step that far pays again for nothing.
+    std::int64_t mForgivenAheadTime = 0;
 
     DESCRIBE(DataModel, void, mLastReflashTime, mSaveDataDes, mGuideGroupID, mGuideIndexID, mFinishedGuideGroupList,
              mIsCompleteFiveStar, mIsShowFiveStar, mAccountLevel, mAccountTaskInfos, mAdsBoxNumber, mAdsBoxReceiveTimes,
@@ -224,7 +227,7 @@ struct DataModel {
              mHorseMeetingRunners, mHorseMeetingRaceTrackID, mHorseMeetingRaceFieldID, mHorseMeetingBackedUID,
              mHorseMeetingWinPurse, mIsStartTolvane, mIsTolvaneDecided, mIsTolvaneWon, mTolvaneMatchDraw,
              mTolvaneMatchTeam, mTolvaneMatchEnemyMapChanges, mTolvaneMatchPicks, mTolvaneMatchPickMaps,
-             mLatestLivedTime, mFarAheadStepTime)
+             mLatestLivedTime, mFarAheadStepTime, mForgivenAheadTime)
 };
 
 } // namespace paddock

@@ -14,6 +14,7 @@ namespace {
 
 /// Network time may correct the clock by a few seconds, which is worth no word.
 constexpr std::int64_t kToldWhenBehindMs = 60'000;
+constexpr std::int64_t kDayMs = 86'400'000;
 
 struct Notice {
     bool isTold = false;
@@ -26,12 +27,14 @@ std::string FarmDate(std::int64_t farm) {
 /// The farm's time had run ahead with a clock set wrong: it goes on from the clock's. What was left of each countdown
 /// stays, since the time away is counted from here; the season in play ends with the clock's week at the latest, so
 /// that a new one can begin. The time that the farm had lived through stays lived, unless a step too far ahead brought
-/// it there on the same date.
+/// it there on the same date: that step is forgiven, and only a later step as far pays nothing for it again.
 void GoOnFromTheClock(UserModel& player) {
     const std::int64_t farm = player.mLastReflashTime;
     const bool isAheadByMistake =
         player.mFarAheadStepTime > 0 && Utils::GetLocalDaysInterval(farm, player.mFarAheadStepTime) < 1;
-    if (!isAheadByMistake)
+    if (isAheadByMistake)
+        player.mForgivenAheadTime = std::max(player.mForgivenAheadTime, farm);
+    else
         player.mLatestLivedTime = std::max(player.mLatestLivedTime, farm);
     player.mFarAheadStepTime = 0;
     player.mLastReflashTime = rules::Now();
@@ -75,6 +78,19 @@ bool HoldWhileBehind() {
             [] {});
     }
     return true;
+}
+
+std::optional<std::int64_t> DayRewardsWaitUntil() {
+    const auto begun = ReflashDataManager::Instance()->LatestDayBegun();
+    if (!rules::IsTimeTrusted() || !begun || Utils::GetLocalDaysInterval(rules::Now(), *begun) >= 0)
+        return std::nullopt;
+    return *begun + kDayMs;
+}
+
+void RecoverDamagedDayTimes() {
+    const UserModel& player = rules::Player();
+    ReflashDataManager::Instance()->RecoverDamagedTimes(std::max(player.mLastReflashTime, player.mLatestLivedTime),
+                                                        player.mForgivenAheadTime);
 }
 
 } // namespace paddock::FarmClock

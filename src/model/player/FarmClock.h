@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 /// The farm's own time, which the player's last-refresh time keeps. A clock that is set back a little earns nothing
 /// until it passes that time again: a day that has been seen stays seen, and time that has been paid stays paid. A
@@ -16,5 +17,11 @@ bool IsBehind();
 /// True while the clock is behind the farm. The first time that it falls a minute or more behind, the player is told.
 /// When it is more than a day behind, the farm takes the clock's time as its own, tells the player, and answers false.
 bool HoldWhileBehind();
+/// While the clock's date is before the latest day begun, a time on the date that the next day begins: the day's
+/// rewards wait for it. Nothing otherwise.
+std::optional<std::int64_t> DayRewardsWaitUntil();
+/// For a player just loaded: where the daily flags' times could not be read, takes them from the farm's own, so that no
+/// day is begun again on the strength of a clock set back.
+void RecoverDamagedDayTimes();
 
 } // namespace paddock::FarmClock

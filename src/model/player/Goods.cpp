@@ -44,9 +44,14 @@ void UserModel::PropsIsNotEnoughAdsTimes() {
 bool ApiHelper::PropsIsEnough(const std::string& propID, std::int64_t change, bool isShowTip) {
     if (change > 0 || Plus(Player().GetPropCount(propID), change) >= 0)
         return true;
-    if (const Static_Prop_t* prop = Tables::Props.GetProps(propID); prop && isShowTip)
-        Tip(prop->Name + "不足");
+    if (isShowTip)
+        Tip(ShortageTip(propID));
     return false;
+}
+
+std::string rules::ShortageTip(const std::string& propID) {
+    const Static_Prop_t* prop = Tables::Props.GetProps(propID);
+    return prop ? prop->Name + "不足" : "";
 }
 
 void ApiHelper::AddGoldByAds(std::int64_t gold, const CodeCallback& callback) {

@@ -76,6 +76,10 @@ bool IsUnLockRacetrackFunction(const std::string& racetrackId, bool isShowTip) {
     return IsUnlockFunctionByAccountLevel(Constant::key_Racetrack_Function + racetrackId, isShowTip);
 }
 
+std::string GetRacetrackUnlockTip(const std::string& racetrackId) {
+    return fmt::format("马场等级{}解锁", GetUnLockFunctionLevel(Constant::key_Racetrack_Function + racetrackId));
+}
+
 bool IsUnLockBuilding(BuildingType buildingType, bool isShowTip) {
     return IsUnlockFunctionByAccountLevel(fmt::format("Train_{}", static_cast<int>(buildingType)), isShowTip);
 }

@@ -19,6 +19,8 @@ bool IsUnLockSellFunction(bool isShowTip = false);
 bool IsUnLockPvp(bool isShowTip = false);
 bool IsUnLockHorseBooks(bool isShowTip = false);
 bool IsUnLockRacetrackFunction(const std::string& racetrackId, bool isShowTip = false);
+/// "马场等级N解锁", for a market course that is locked.
+std::string GetRacetrackUnlockTip(const std::string& racetrackId);
 bool IsUnLockBuilding(BuildingType buildingType, bool isShowTip = false);
 bool IsUnLockTrainFunction(bool isShowTip = false);
 bool IsUnLockBreedFunction(bool isShowTip = false);

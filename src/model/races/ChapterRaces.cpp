@@ -2,8 +2,11 @@
 
 #include "framework/helpers/RandomHelper.h"
 #include "model/GameHooks.h"
+#include "model/horses/Aptitude.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
+#include "model/internal/Tables.h"
 #include "model/player/PaidExtras.h"
 #include "model/races/ChapterRace.h"
 #include "model/races/Runners.h"
@@ -94,6 +97,30 @@ std::int64_t GameFunction::GetRacingPrize(int chapterID, int levelID, int rankIn
     return ToLong(shares[rankIndex - 1] * ToFloat(level->MaxRewardGold));
 }
 
+Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
+    const UserModel& player = Player();
+    const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
+    if (!level)
+        return Refusal("不存在的比赛场地");
+    if (player.IsLevelPassed(levelID))
+        return Refusal("已通关后不能重复挑战");
+    const MyHorsePtr horse = player.FindHorse(myHorseUID);
+    if (!horse)
+        return Refusal(myHorseUID < 1 ? kNoHorseChosenTip : kUnknownRacerTip);
+    if (GameFunction::HorseIsOnShelf(myHorseUID))
+        return Refusal("该马正在出售");
+    if (horse->maintainValue > 0)
+        return Refusal("该马需要保养，不能比赛");
+    // Rested and on this track, the horse must still come within this share of the level's power.
+    const float floor = ConfigFloat("FightPowerThreshold");
+    const auto power = GetHorseFightPower(horse, true, TagsOf(level->Field, level->TrackId));
+    if (floor * ToFloat(power) < ToFloat(level->RecommendPower))
+        return Refusal("赛马的跑力过低,无法参加本场比赛");
+    if (!ApiHelper::PropsIsEnough(Constant::Gold_ID, -level->EntranceGold, false))
+        return {ResultCode::kGoldShort, ShortageTip(Constant::Gold_ID)};
+    return {};
+}
+
 int GameFunction::GetRandomFieldId() {
     return kGrassField + RandomHelper::RandomRange(0, kFieldCount);
 }
@@ -101,17 +128,10 @@ int GameFunction::GetRandomFieldId() {
 namespace ApiHelper {
 
 void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanStartHorseRace(levelID, myHorseUID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     UserModel& player = Player();
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
-    if (!level)
-        return RefuseThenTip(callback, "不存在的比赛场地");
-    if (player.IsLevelPassed(levelID))
-        return RefuseThenTip(callback, "已通关后不能重复挑战");
-    const MyHorsePtr horse = player.FindHorse(myHorseUID);
-    if (!horse)
-        return Refuse(callback, kUnknownRacerTip);
-    if (horse->maintainValue > 0)
-        return Refuse(callback, "该马需要保养，不能比赛");
     if (!Pay(Constant::Gold_ID, level->EntranceGold))
         return Answer(callback, ResultCode::kGoldShort);
 
@@ -140,11 +160,14 @@ void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, c
 
 void ReceiveChapterBoxReward(int chapterID, const GoodsCallback& callback) {
     UserModel& player = Player();
+    const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
+    const std::string name = box ? box->ChapterName : std::string();
+    if (chapterID > player.mChapterID)
+        return Refuse(callback, fmt::format("完成{}前所有比赛才可打开", name));
     if (!player.IsChapterFinished(chapterID))
-        return Refuse(callback, "请先通过该关卡");
+        return Refuse(callback, fmt::format("完成{}所有比赛才可打开", name));
     if (Contains(player.mChapterRewards, chapterID))
         return Refuse(callback, kRewardTakenTip);
-    const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
     if (!box)
         return Tip(fmt::format("不存在的章节奖励{}", chapterID));
     player.ReceiveChapterBoxReward(chapterID);

@@ -8,7 +8,8 @@ namespace paddock {
 
 namespace ApiHelper {
 
-/// Takes the entrance fee and builds the runners in `ChapterRace::mRacePlayers`.
+/// Takes the entrance fee and builds the runners in `ChapterRace::mRacePlayers`. The race's scene calls it once it
+/// has built the field, so a screen asks `CanStartHorseRace` before it opens the scene.
 void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& callback = {});
 /// Ranks count from 1, and -1 ends the race with no result. While no chapter race is running this refuses without a
 /// tip, so it is safe to call on leaving a race of any mode.
@@ -23,7 +24,11 @@ void DataAnalyticsLevel(std::int64_t myHorseUID, int levelID, int setp, int rank
 
 namespace GameFunction {
 
+/// Whether `StartHorseRace` would start that race now, and if not, the code and tip by which it refuses.
+Verdict CanStartHorseRace(int levelID, std::int64_t myHorseUID);
 std::int64_t GetRacingPrize(int chapterID, int levelID, int rankIndex);
+/// What `StartHorseRace` answers before its fee: the level, the horse, its care and its power against the level's.
+Verdict CanStartHorseRace(int levelID, std::int64_t myHorseUID);
 /// 11 (grass), 12 (sand) or 13 (mud).
 int GetRandomFieldId();
 

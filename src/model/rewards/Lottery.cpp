@@ -72,6 +72,14 @@ bool GameFunction::IsLetteryReward() {
     return std::ranges::any_of(Player().mLotteryRewardTypes, [](int type) { return type > 0; });
 }
 
+Verdict GameFunction::CanCommitLotteryRewardAddress() {
+    if (Player().mIsCommitAddress)
+        return Refusal("地址提交成功，静候礼物吧~");
+    if (!IsLetteryReward())
+        return Refusal("暂无需要邮寄的奖品，地址未提交");
+    return {};
+}
+
 namespace ApiHelper {
 
 void UpdateLotteryRollNumber(int number) {
@@ -104,6 +112,9 @@ GoodsList GrantLotteryPrize() {
 }
 
 void CommitLotteryRewardAddress(const CodeCallback& callback) {
+    // The form says why in a box of its own.
+    if (!GameFunction::CanCommitLotteryRewardAddress().IsDone())
+        return Refuse(callback);
     Player().CommitLotteryRewardAddress();
     Succeed(callback);
 }

@@ -20,6 +20,8 @@ void CommitLotteryRewardAddress(const CodeCallback& callback = {});
 
 namespace GameFunction {
 
+/// Whether a prize's address may be sent: once, and only for a prize that is posted.
+Verdict CanCommitLotteryRewardAddress();
 bool IsLotteryDuring();
 /// How many draws the series has.
 int GetLotteryDrawCount();

@@ -94,6 +94,13 @@ std::int64_t GameFunction::GetOnHookMaxTime() {
     return Times(ConfigLong("TimeGoldMaxTime"), kSecondsPerHour);
 }
 
+Verdict GameFunction::CanReceiveOnHookReward() {
+    const std::int64_t shortest = ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour);
+    if (Player().mOnHookCumulativeTime < shortest)
+        return Refusal(fmt::format("至少{}分钟后可领取", shortest / kSecondsPerMinute));
+    return {};
+}
+
 namespace ApiHelper {
 
 void SignIn(const GoodsCallback& callback) {
@@ -126,11 +133,9 @@ void ReceiveAdsBox(const GoodsCallback& callback) {
 void RececiveOnHookReward(int multiple, const GoodsCallback& callback) {
     if (!GameFunction::IsRewardMultiple(multiple))
         return Refuse(callback);
+    if (const Verdict verdict = GameFunction::CanReceiveOnHookReward(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const std::int64_t idleTime = Player().mOnHookCumulativeTime;
-    if (idleTime < ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour)) {
-        Tip("当前没有奖励");
-        return Succeed(callback, GoodsList{});
-    }
     Player().RececiveOnHookReward();
     Succeed(callback,
             GrantGold(GameFunction::GetRewardAt(GameFunction::GetOnHookGoldReward(idleTime).count, multiple)));

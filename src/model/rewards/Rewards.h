@@ -16,7 +16,7 @@ void RefreshAdsBoxStatus();
 void SetAdsBoxOpen();
 /// Pays once for each appearance of the box, even when it has run out while its advert played.
 void ReceiveAdsBox(const GoodsCallback& callback = {});
-/// Collects idle gold. Too little idle time answers `kDone` with no goods.
+/// Collects idle gold, once the farm has been idle for the shortest time (`CanReceiveOnHookReward`).
 void RececiveOnHookReward(int multiple, const GoodsCallback& callback = {});
 void ReceiveDayOnLineReward(const std::string& rewardID, const GoodsCallback& callback = {});
 void ReceiveActiveOnLineReward(const GoodsCallback& callback = {});
@@ -33,6 +33,8 @@ GoodsInfo GetAdsGoldReward();
 GoodsInfo GetOnHookGoldReward(std::int64_t time);
 /// The most idle time that is counted, in seconds: "TimeGoldMaxTime" whole hours.
 std::int64_t GetOnHookMaxTime();
+/// Whether idle gold may be collected now: not before "TimeGoldReceiveMinTime" hours of it.
+Verdict CanReceiveOnHookReward();
 
 } // namespace GameFunction
 

@@ -112,7 +112,7 @@ void ApiHelper::ReceiveChallengeTaskRoundReward(const std::string& taskRewardID,
     if (!milestone || !isTaken)
         return Refuse(callback, "不存在的任务奖励" + taskRewardID);
     if (*isTaken)
-        return Refuse(callback, kRewardTakenTip);
+        return Refuse(callback, "已经领取过了");
     if (Player().GetPropCount(Constant::ChallengeTaskRewardPoint) < milestone->RequirePoint)
         return Refuse(callback, "完成足够多的任务即可领取");
     Player().ReceiveChallengeTaskRoundReward(taskRewardID);

@@ -97,10 +97,22 @@ void TolvaneMatch::ChangeTolvaneMap(int mapID, const CodeCallback& callback) {
     Succeed(callback);
 }
 
-void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID) {
+Verdict TolvaneMatch::CanStartTolvaneRound(std::int64_t myHorseUID) const {
+    if (!std::ranges::any_of(mTolvaneMyHorses,
+                             [myHorseUID](const HorsePtr& horse) { return horse->UID == myHorseUID; }))
+        return Refusal(kNoHorseChosenTip);
+    if (std::ranges::count(mTolvaneRoundResults, myHorseUID, &TolvaneBattleInfo::myHorseUID) > 0)
+        return Refusal("该马已经上阵过");
+    return {};
+}
+
+void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID, const CodeCallback& callback) {
+    if (const Verdict verdict = CanStartTolvaneRound(myHorseUID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
     UserModel::SaveAtOnce();
     MoveEnemy(myHorseUID);
+    Succeed(callback);
 }
 
 void TolvaneMatch::MoveEnemy(std::int64_t myHorseUID) {

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "framework/helpers/RandomHelper.h"
 #include "model/horses/Aptitude.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
@@ -135,13 +136,20 @@ void UserModel::UpdateTolvaneAdsReceiveTickestTimes() {
     MarkUsedToday(Constant::KEY_TOLVANE_ADS_RECEIVE_TICKET_TIMES);
 }
 
-void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+Verdict TolvaneMatch::CanStartTolvane() {
+    // Past the last level there is none to race.
+    if (!Tables::TolvaneChapter.GetTolvaneChapter(Player().mTolvaneSaiMaLevelID))
+        return Refusal("已经通关");
     if (!IsTimeTrusted())
-        return Refuse(callback, kNeedsWorldTimeTip);
+        return Refusal(kNeedsWorldTimeTip);
+    return {};
+}
+
+void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback) {
+    if (const Verdict verdict = CanStartTolvane(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     UserModel& player = Player();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(player.mTolvaneSaiMaLevelID);
-    if (!level)
-        return Refuse(callback, fmt::format("托尔凡赛马不存在的关卡id{}", player.mTolvaneSaiMaLevelID));
     std::vector<HorsePtr> team;
     for (const std::int64_t uid : myHorseUID) {
         const MyHorsePtr owned = player.FindHorse(uid);
@@ -149,6 +157,8 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
             Tip("不存在自己的赛马");
             return Answer(callback, ResultCode::kTeamHorseMissing);
         }
+        if (GameFunction::HorseIsOnShelf(uid))
+            return Refuse(callback, "该马正在出售");
         team.push_back(NewTeamHorse(owned, std::ssize(team)));
     }
 

@@ -32,9 +32,13 @@ public:
     /// Spends a ticket, sets up both teams, whose attributes are aptitudes under the four stat codes, and throws the
     /// dice that the match will draw from. The match is kept with the save.
     void StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback = {});
+    /// What `StartTolvane` answers before the team and the ticket: a level left to race, and the trusted time.
+    static Verdict CanStartTolvane();
     void ChangeTolvaneMap(int mapID, const CodeCallback& callback = {});
+    /// Each horse of the player's team races once a match.
+    Verdict CanStartTolvaneRound(std::int64_t myHorseUID) const;
     /// The enemy answers the player's horse, and a round is opened. The player's pick is kept with the save first.
-    void StartTolvaneRound(std::int64_t myHorseUID);
+    void StartTolvaneRound(std::int64_t myHorseUID, const CodeCallback& callback = {});
     /// Begins the open round's bar race between two aptitudes, its paces drawn from the match's dice.
     void BeginRoundRace(BarRace& race, float seconds, float mine, float theirs);
     /// Whether the player has won the bar race whose time is up, level runners parted by the match's dice.

@@ -127,6 +127,13 @@ Verdict GameFunction::CanUpLevelTrain(BuildingType buildType) {
     return {};
 }
 
+Verdict GameFunction::CanUseTrainSlot(int slotNumber) {
+    if (slotNumber <= GetTrainSlotCount(Player().mAccountLevel))
+        return {};
+    return Refusal(
+        fmt::format("需要马场等级{}解锁", GetUnLockFunctionLevel(Constant::Key_Train_Slot_Count, slotNumber)));
+}
+
 HorseUIDs GameFunction::GetTrainHorses(int needCount) {
     const HorseUIDs& lastRun = Player().mLastTrainHorseUIDs;
     HorseUIDs chosen;
@@ -150,6 +157,20 @@ namespace ApiHelper {
 void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCallback& callback) {
     if (horseUids.empty())
         return RefuseThenTip(callback, "请选择需要训练的马");
+    if (!Player().mTrainHorseInfos.empty())
+        return Refuse(callback, "训练尚未结束");
+    if (const Verdict verdict = GameFunction::CanUseTrainSlot(static_cast<int>(horseUids.size())); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    for (auto uid = horseUids.begin(); uid != horseUids.end(); ++uid) {
+        if (!Player().FindHorse(*uid))
+            return Refuse(callback, kUnknownHorseTip);
+        if (GameFunction::HorseIsBreeding(*uid))
+            return Refuse(callback, "该马正在培育");
+        if (GameFunction::HorseIsOnShelf(*uid))
+            return Refuse(callback, "该马正在出售");
+        if (std::find(horseUids.begin(), uid, *uid) != uid)
+            return Refuse(callback, "该马已经被选择");
+    }
     if (Player().mTrainTimes <= 0)
         return Refuse(callback, "没有训练次数");
     Player().StartTrainHorse(horseUids, isHasGuide);

@@ -39,6 +39,8 @@ bool IsAllBuildingReachLevel(int level);
 /// What `UpLevelTrain` would answer now for the building.
 Verdict CanUpLevelTrain(BuildingType buildType);
 
+/// Whether a run may take a horse in that slot, counted from 1.
+Verdict CanUseTrainSlot(int slotNumber);
 /// The horses to propose for a run: those of the last run that are still free, then `needCount` more.
 HorseUIDs GetTrainHorses(int needCount);
 /// The summed gold income of the buildings.

@@ -57,6 +57,13 @@ void RaceManager::OpenRaceScene() {
     EngineHelper::LoadSceneAsync(Constant::RaceScene, false, PreloadedSkillPaths());
 }
 
+void RaceManager::OpenChapterRace(int levelID, std::int64_t horseUID) {
+    mRaceModeType = RaceModeType::CHAPTER;
+    mCurLevelID = levelID;
+    mChapterEntry = ChapterEntry{levelID, horseUID};
+    OpenRaceScene();
+}
+
 Ref<RaceScene> RaceManager::Scene() const {
     return mScene.As<RaceScene>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ public:
 
     /// Set `mRaceModeType` first. The scene opens the cover itself, once its runners are placed.
     void OpenRaceScene();
+    /// Opens the scene of a chapter race, which takes its fee and draws its runners only once the scene has built its
+    /// field, so that a race that cannot be loaded costs nothing.
+    void OpenChapterRace(int levelID, std::int64_t horseUID);
     /// The skills' assets that a race loads before it starts; others are loaded by their label.
     static std::vector<std::string> PreloadedSkillPaths();
     /// Empty while the race's scene is not loaded.
@@ -90,6 +95,12 @@ public:
     RaceModeType mRaceModeType = RaceModeType::CHAPTER;
     /// The level of a chapter race.
     int mCurLevelID = 0;
+    /// The chapter race that the scene being loaded is to start, until it has asked for it.
+    struct ChapterEntry {
+        int levelID = 0;
+        std::int64_t horseUID = 0;
+    };
+    std::optional<ChapterEntry> mChapterEntry;
     RaceState mCurRaceState = RaceState::INIT;
 
     /// The runners' views, lane 1 first.

@@ -37,6 +37,7 @@ constexpr float kRunnerScale = 0.5f;
 constexpr float kStartJitter = 1;
 constexpr float kStartSoundDelay = 2;
 constexpr int kLastPlace = 5;
+constexpr int kNoResult = -1;
 
 /// A developer's buttons, and the unique skill that each lends the player's horse.
 constexpr std::pair<std::string_view, const char*> kTestSkills[] = {
@@ -83,8 +84,38 @@ void RaceScene::InitBattle() {
 }
 
 Task<> RaceScene::InitRace() {
+    std::string failure;
+    try {
+        co_await BuildRace();
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    Log::Error("比赛无法开始：{}", failure);
+    DialogManager::AddTipDialog("比赛场地无法载入");
+    // A ladder match's ticket and a meeting's bet, taken before the scene, come back. A chapter race has taken its fee
+    // only if its field was built, and its runners are read with every other template as the game starts.
+    Race().mChapterEntry.reset();
+    switch (Race().mRaceModeType) {
+    case RaceModeType::CHAPTER:
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::Chapter);
+        ApiHelper::EndHorseRace(ChapterRace::Current().LevelID, kNoResult, 0, 1);
+        break;
+    case RaceModeType::PVP:
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::Pvp);
+        ApiHelper::GiveBackPvp();
+        break;
+    case RaceModeType::ASSEMBLY:
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::SaiMaDaHui);
+        ApiHelper::GiveBackHorseMeeting();
+        break;
+    }
+    EngineHelper::LoadSceneAsync(Constant::TrainScene);
+}
+
+Task<> RaceScene::BuildRace() {
     RaceManager& race = Race();
-    const RaceCard card = RaceCard::Of(race.mRaceModeType, race.mCurLevelID);
+    RaceCard card = RaceCard::Of(race.mRaceModeType, race.mCurLevelID);
     Log::Debug("InitRace raceRes === {}", card.track);
     race.mCurDistanceMultiple = card.distanceMultiple;
     mTextChapterName->SetText(card.title);
@@ -99,7 +130,23 @@ Task<> RaceScene::InitRace() {
     mTrackside = track->GetBelow<Trackside>();
     race.SetTrack(*track->Get<RaceComponent>());
     race.mRaceComponent->Dress(card.fieldID);
+    if (race.mChapterEntry) {
+        if (!EnterChapterRace())
+            co_return;
+        card = RaceCard::Of(race.mRaceModeType, race.mCurLevelID);
+    }
     co_await InitRaceHorse(card);
+}
+
+bool RaceScene::EnterChapterRace() {
+    const RaceManager::ChapterEntry entry = *std::exchange(Race().mChapterEntry, std::nullopt);
+    bool isEntered = false;
+    ApiHelper::StartHorseRace(entry.levelID, entry.horseUID, [&](int code) { isEntered = code == ResultCode::kDone; });
+    if (!isEntered) {
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::Chapter);
+        EngineHelper::LoadSceneAsync(Constant::TrainScene);
+    }
+    return isEntered;
 }
 
 Task<> RaceScene::InitRaceHorse(RaceCard card) {

@@ -78,7 +78,12 @@ private:
     void LateUpdate() override;
 
     void InitBattle();
+    /// A race whose field or runners cannot be built goes back to the farm, saying so.
     Task<> InitRace();
+    Task<> BuildRace();
+    /// Starts the chapter race that opened the scene, which takes its fee; false, on the way back to the farm, if it
+    /// is refused.
+    static bool EnterChapterRace();
     Task<> InitRaceHorse(RaceCard card);
     void InitMeetingButtons(const RaceCard& card);
     void BattleUpdate(float time);

@@ -102,7 +102,9 @@ void HorseRunnerScene::InitUI() {
 
 void HorseRunnerScene::LateUpdate() {
     ReadKeys();
-    UpdateCameraPosition();
+    // The horse stands under a hold, and a camera that went on catching up with it would close in behind the question.
+    if (!ScenePause::IsHeld())
+        UpdateCameraPosition();
     UpdateGameTime();
     UpdatePlayerRoot();
     if (mStartPropsPoint > mCurTrapDistance - mPlayerMoveDistance)

@@ -9,10 +9,11 @@
 #include "engine/scene/World.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/AwaitedAnswer.h"
-#include "framework/dialogs/ScreenCheck.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/overlays/LoadingComponent.h"
+#include "framework/resources/BakedCheck.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/TemplateCheck.h"
 #include "framework/saving/DamagedKeys.h"
 #include "framework/saving/DamagedSave.h"
 #include "framework/saving/ReflashDataManager.h"
@@ -126,7 +127,8 @@ void StartScene::CheckContent() {
     const Random aside(0);
     check::Texts findings = check::CheckTables(texts, files);
     std::ranges::move(CheckSkillAssets(), std::back_inserter(findings));
-    std::ranges::move(CheckScreenTemplates(), std::back_inserter(findings));
+    std::ranges::move(CheckTemplates(), std::back_inserter(findings));
+    std::ranges::copy(BakedFindings(), std::back_inserter(findings));
     if (findings.empty())
         return;
     for (const std::string& finding : findings)

@@ -141,11 +141,13 @@ TEST_F(SavingTest, FlagsAreStoredInTheFormOfTheSample) {
     EXPECT_FALSE(Flags().GetBool("KEY_A"));
 }
 
-TEST_F(SavingTest, ABadCheckTimeCountsAsAbsent) {
+TEST_F(SavingTest, ABadCheckTimeIsNamedAndCountsAsAbsent) {
     for (const char* badTime : {"yesterday", "-9223372036854775808"}) {
         Relaunch();
         PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, badTime);
         StartGame(1);
+        EXPECT_THAT(mLog.TakeErrors(), ElementsAre(testing::HasSubstr(ReflashDataManager::LASH_LOGIN_TIME_KYE)));
+        EXPECT_THAT(DamagedKeys::Take(), ElementsAre(testing::HasSubstr(ReflashDataManager::LASH_LOGIN_TIME_KYE)));
         EXPECT_EQ(PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE),
                   std::to_string(Clock::Get().NowMs()));
     }

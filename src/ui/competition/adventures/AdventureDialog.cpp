@@ -17,6 +17,7 @@
 #include "model/adventures/AdventureChoice.h"
 #include "model/adventures/Adventures.h"
 #include "model/player/Unlocks.h"
+#include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "scenes/adventures/SmallGameManager.h"
 #include "services/ads/DataConstant.h"
@@ -65,7 +66,8 @@ private:
     void ShowAt(int index);
     void OpenBox();
     void StartGame();
-    void OnGameStarted(const Static_PartyData_t& game);
+    /// Loads the game's scene, and starts the game once it is built.
+    void OpenGame(const Static_PartyData_t& game);
 
     Ref<Text> mHeartTxt;
     Ref<Text> mFreeGetTxt;
@@ -189,10 +191,8 @@ void AdventureDialog::OpenBox() {
     const Static_PartyData_t* game = StaticDataInterface::PartyData.GetPartyDateByID(mCurPartyDataId);
     if (!game || mIsBusy)
         return;
-    const UserModel& player = UserModel::Instance();
-    if (player.mPartGamePassRewards.Get(mCurPartyDataId, false))
-        return DialogManager::AddTipDialog("已经领取过首通奖励");
-    if (!GameFunction::IsCanReceivePartReward(mCurPartyDataId))
+    // Until the first S the box shows what it holds; the command refuses one already taken.
+    if (!UserModel::Instance().mPartGamePassRewards.Contains(mCurPartyDataId))
         return Preview().Open(FirstClearReward(*game));
     mIsBusy = true;
     ApiHelper::ReceivePartLevelReward(mCurPartyDataId, WhileAlive([this](int code, const GoodsList& goods) {
@@ -211,28 +211,31 @@ void AdventureDialog::StartGame() {
         return;
     if (!IsPartyBuilt(game->Id))
         return DialogManager::AddTipDialog("暂未开放，敬请期待");
-    if (!GameFunction::IsUnlockAdventureGame(game->Id))
-        return DialogManager::AddTipDialog("未解锁");
+    if (const Verdict verdict = GameFunction::CanStartPartGame(game->Id); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     AdventureChoice::Current().ChooseParty(game->Id);
     mIsBusy = true;
-    ApiHelper::StartPartGame(game->Id, WhileAlive([this, game](int code) {
-                                 if (code != ResultCode::kDone) {
-                                     mIsBusy = false;
-                                     return;
-                                 }
-                                 OnGameStarted(*game);
-                             }));
+    OpenGame(*game);
 }
 
-void AdventureDialog::OnGameStarted(const Static_PartyData_t& game) {
+// The wait begins once the game's scene is built, so that a game that cannot be loaded costs nothing.
+void AdventureDialog::OpenGame(const Static_PartyData_t& game) {
+    const auto begin = [id = game.Id] {
+        ApiHelper::StartPartGame(id, [](int code) {
+            if (code == ResultCode::kDone)
+                return;
+            HubVisit::Current().ReopenOnReturn(OpenDialogType::MaoXianPaidui);
+            EngineHelper::LoadSceneAsync(Constant::TrainScene);
+        });
+    };
     if (game.Id == kRunnerId) {
-        EngineHelper::LoadSceneAsync(kRunnerScene, false);
+        EngineHelper::LoadSceneAsync(kRunnerScene, false, {}, begin);
     } else {
         AdventureChoice::Current().ShowPartyAt(mIndex);
         SmallGameManager& dodge = SmallGameManager::Instance();
         dodge.mCurSmallGameId = game.Id;
         dodge.mCurSmallGameType = static_cast<SmallGameType>(game.Type);
-        EngineHelper::LoadSceneAsync(Constant::SmallGameScene, false, kDodgeAssets);
+        EngineHelper::LoadSceneAsync(Constant::SmallGameScene, false, kDodgeAssets, begin);
     }
     Close();
 }

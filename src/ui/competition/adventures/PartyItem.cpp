@@ -44,9 +44,8 @@ void PartyItem::OpenBox() {
     const Static_PartyData_t* game = StaticDataInterface::PartyData.GetPartyDateByID(mPartyId);
     if (!game || mIsOpening)
         return;
-    if (UserModel::Instance().mPartGamePassRewards.Get(mPartyId, false))
-        return DialogManager::AddTipDialog("已经领取过首通奖励");
-    if (!GameFunction::IsCanReceivePartReward(mPartyId)) {
+    // Until the first S the box shows what it holds; the command refuses one already taken.
+    if (!UserModel::Instance().mPartGamePassRewards.Contains(mPartyId)) {
         if (mCloseOtherMsg)
             mCloseOtherMsg(mPartyId);
         return Preview().Open(FirstClearReward(*game));

@@ -16,7 +16,6 @@ void ChapterBoxReward::Init(int chapterID) {
     const Static_ChapterReward_t* row = StaticDataInterface::ChapterReward.GetDataByChapterID(chapterID);
     if (!row)
         return GetNode().SetActive(false);
-    mName = row->ChapterName;
 
     const TaskStatus status = Chapters::BoxStatus(chapterID);
     mBoxImg->SetSprite(mBoxSprites.at(Chapters::BoxPicture(status)));
@@ -26,7 +25,7 @@ void ChapterBoxReward::Init(int chapterID) {
 }
 
 void ChapterBoxReward::ChapterBoxClick() {
-    Chapters::ClaimBox(mChapterId, mName, WhileAlive([this] { Init(mChapterId); }));
+    Chapters::ClaimBox(mChapterId, WhileAlive([this] { Init(mChapterId); }));
 }
 
 } // namespace paddock

@@ -27,7 +27,6 @@ private:
     Ref<Node> mRedObj;
 
     int mChapterId = 0;
-    std::string mName;
 
     DESCRIBE(ChapterBoxReward, Component, mBoxBgImg, mBoxBgSprites, mBoxImg, mBoxSprites, mBoxLightObj, mRedObj,
              ChapterBoxClick)

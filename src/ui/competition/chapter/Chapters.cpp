@@ -40,15 +40,13 @@ int BoxPicture(TaskStatus status) {
     return static_cast<int>(status) - static_cast<int>(TaskStatus::Pending);
 }
 
-void ClaimBox(int chapterID, const std::string& chapterName, const std::function<void()>& redraw) {
-    if (chapterID > UserModel::Instance().mChapterID)
-        return DialogManager::AddTipDialog(fmt::format("完成{}前所有比赛才可打开", chapterName));
-    const TaskStatus status = BoxStatus(chapterID);
-    if (status == TaskStatus::Pending)
-        return DialogManager::AddTipDialog(fmt::format("完成{}所有比赛才可打开", chapterName));
-    if (status == TaskStatus::Received)
+void ClaimBox(int chapterID, const std::function<void()>& redraw) {
+    // An open box that was taken shows so, and a tap on it says nothing.
+    if (BoxStatus(chapterID) == TaskStatus::Received)
         return;
-    ApiHelper::ReceiveChapterBoxReward(chapterID, [redraw](int, const GoodsList& goods) {
+    ApiHelper::ReceiveChapterBoxReward(chapterID, [redraw](int code, const GoodsList& goods) {
+        if (code != ResultCode::kDone)
+            return;
         GameFunction::OpenRewardDialog(goods);
         redraw();
         MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_RACEREWARDISCANGET);

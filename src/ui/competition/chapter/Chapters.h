@@ -27,6 +27,6 @@ TaskStatus BoxStatus(int chapterID);
 int BoxPicture(TaskStatus status);
 
 /// Answers a tap on a box: pays it and calls `redraw`, or says why it stays shut.
-void ClaimBox(int chapterID, const std::string& chapterName, const std::function<void()>& redraw);
+void ClaimBox(int chapterID, const std::function<void()>& redraw);
 
 } // namespace paddock::Chapters

@@ -70,7 +70,7 @@ void MapPointWeight::ButtonClick() {
 }
 
 void MapPointWeight::ChapterBoxClick() {
-    Chapters::ClaimBox(mChapterId, mChapterNameTxt->GetText(), WhileAlive([this] { ShowBox(); }));
+    Chapters::ClaimBox(mChapterId, WhileAlive([this] { ShowBox(); }));
 }
 
 void MapPointWeight::SignCtr(bool isShow) {

@@ -189,15 +189,12 @@ void MatchDialog::ButtonClick(std::string_view name) {
 }
 
 void MatchDialog::CheckAndStart() {
-    if (!UserModel::Instance().FindHorse(HorseUID))
-        return DialogManager::AddTipDialog("请选择马匹");
     const Static_Chapter_t* level = SelectedLevel();
     if (!level)
         return;
-
-    const float threshold = StaticDataInterface::Configs.GetFloatDataById("FightPowerThreshold");
-    if (threshold * static_cast<float>(HorsePower(true)) < static_cast<float>(level->RecommendPower))
-        DialogManager::AddTipDialog("赛马的跑力过低,无法参加本场比赛");
+    // The boost is offered before the race, so the screen asks first what the command would say.
+    if (const Verdict verdict = GameFunction::CanStartHorseRace(mLevelID, HorseUID); !verdict.IsDone())
+        DialogManager::AddTipDialog(verdict.tip);
     else if (ChapterRace::Current().UpHorseMorale != 0 || HorsePower(false) >= level->RecommendPower)
         ToRace();
     else
@@ -223,17 +220,13 @@ void MatchDialog::RefreshHorseItem() {
 void MatchDialog::ToRace() {
     if (GetDestroy())
         return;
-    ApiHelper::StartHorseRace(mLevelID, HorseUID, [this](int code) {
-        if (code != ResultCode::kDone)
-            return;
-        ApiHelper::UpdateRaceHorseUID(HorseUID);
-        // The panel goes with its scene, so that the page is not bare while the cover closes.
-        SetDestroy(true);
-        AudioManager::StopBgMusic();
-        RaceManager& race = RaceManager::Instance();
-        race.mRaceModeType = RaceModeType::CHAPTER;
-        race.OpenRaceScene();
-    });
+    if (const Verdict verdict = GameFunction::CanStartHorseRace(mLevelID, HorseUID); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
+    ApiHelper::UpdateRaceHorseUID(HorseUID);
+    // The panel goes with its scene, so that the page is not bare while the cover closes.
+    SetDestroy(true);
+    AudioManager::StopBgMusic();
+    RaceManager::Instance().OpenChapterRace(mLevelID, HorseUID);
 }
 
 } // namespace paddock

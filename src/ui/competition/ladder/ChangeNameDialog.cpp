@@ -22,9 +22,8 @@ std::string RandomNickname() {
     return NicknameUtil::GetRandomNickname(RandomHelper::RandomRange(0, 2));
 }
 
-/// The automatic first name counts as one setting, so a player may choose a name of their own once.
 bool MayRename() {
-    return UserModel::Instance().mChangeNickNameTimes <= 1;
+    return GameFunction::CanSetNickName().IsDone();
 }
 
 } // namespace
@@ -59,8 +58,8 @@ private:
     }
 
     void RollName() {
-        if (!MayRename())
-            return DialogManager::AddTipDialog("昵称仅限修改一次");
+        if (const Verdict verdict = GameFunction::CanSetNickName(); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         sequence.Kill();
         sequence =
             Sequence(*this).Append(TweenRotate(*mRandomTran, mRandomTran->Rotation().z + kDiceTurn, kDiceSeconds));

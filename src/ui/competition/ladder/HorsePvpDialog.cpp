@@ -62,7 +62,7 @@ public:
         if (player.mNickName.empty())
             ApiHelper::SetNickName(NicknameUtil::GetRandomNickname(RandomHelper::RandomRange(0, 2)));
         RefreshName();
-        mChangeNameObj->SetActive(player.mChangeNickNameTimes <= 1);
+        mChangeNameObj->SetActive(GameFunction::CanSetNickName().IsDone());
         if (const std::string rankID = PendingRankReward(); !rankID.empty())
             DialogManager::CreateDialog(Constant::PvpRankRewardDialog, {{"pvplevelId", rankID}});
     }
@@ -148,8 +148,9 @@ private:
         const UserModel& player = UserModel::Instance();
         if (player.mMyHorseInfos.empty())
             return AskToBuyHorse();
-        if (!player.FindHorse(GameFunction::GetMaxFightPowerHorseByMood()))
-            return DialogManager::AddTipDialog("所有马匹受伤状态中,不能进行比赛");
+        // The search runs before the match starts, so the screen asks first what the command would say.
+        if (const Verdict verdict = GameFunction::CanStartMatchPvp(); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         if (player.GetPropCount(Constant::Pvp_Ticket_ID) > 0)
             return BeginSearch();
         if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::LadderTicket, true); !verdict.IsDone())

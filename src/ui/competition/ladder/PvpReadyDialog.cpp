@@ -88,7 +88,7 @@ public:
         if (name == "readyGame")
             Ready();
         else if (name == "readyMaskBtn")
-            DialogManager::AddTipDialog("准备完成不允许切换马匹");
+            DialogManager::AddTipDialog(GameFunction::CanPvpOnWarMyHorse(HorseUID).tip);
     }
 
     /// Takes over what the chooser had left. The room kept counting meanwhile, so the chooser can only bring the end
@@ -175,8 +175,16 @@ private:
     }
 
     void Ready() {
-        if (!UserModel::Instance().FindHorse(HorseUID))
-            return DialogManager::AddTipDialog("请选择马匹");
+        ApiHelper::StartReayPvp(Constant::Pvp_Match_MySelf_ID, [this](int code, bool isAllReady) {
+            if (code != ResultCode::kDone)
+                return;
+            ShowReady();
+            if (isAllReady)
+                EntryGame();
+        });
+    }
+
+    void ShowReady() {
         mToReadyObj->SetActive(false);
         mHaveReadyObj->SetActive(true);
         const auto mine = std::ranges::find(mPvpReadyItems, Constant::Pvp_Match_MySelf_ID,
@@ -185,10 +193,6 @@ private:
             return Log::Error("当前中不存在本人的ID?????");
         (*mine)->SetState(1);
         mClickZeDangObj->SetActive(true);
-        ApiHelper::StartReayPvp(Constant::Pvp_Match_MySelf_ID, [this](int code, bool isAllReady) {
-            if (code == ResultCode::kDone && isAllReady)
-                EntryGame();
-        });
     }
 
     void CountDown() {

@@ -11,7 +11,6 @@
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/meeting/Meeting.h"
-#include "model/meeting/MeetingRace.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "services/time/WorldTimeManager.h"
@@ -93,24 +92,18 @@ private:
     }
 
     void StartMeeting() {
-        const UserModel& player = UserModel::Instance();
-        if (player.mHorseMeetingTimes < mGuessCount) {
-            ApiHelper::StartHorseMeeting(IfDone([this] { OpenBet({}); }));
-        } else if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone()) {
-            DialogManager::AddTipDialog(verdict.tip);
-        } else {
-            DialogManager::AddPopDialog("参与次数不足,是否观看广告获一次参与次数?",
-                                        WhileAlive([this] { StartByAdvert(); }), [] {});
-        }
+        if (GameFunction::CanStartHorseMeeting(false).IsDone())
+            return ApiHelper::StartHorseMeeting(IfDone([this] { OpenBet({}); }));
+        if (const Verdict byAdvert = GameFunction::CanStartHorseMeeting(true); !byAdvert.IsDone())
+            return DialogManager::AddTipDialog(byAdvert.tip);
+        DialogManager::AddPopDialog("参与次数不足,是否观看广告获一次参与次数?", WhileAlive([this] { StartByAdvert(); }),
+                                    [] {});
     }
 
-    /// The advert's meeting skips the day's count and the wait, and is not counted when its bet is placed.
     void StartByAdvert() {
         GameFunction::ShowRewardAd(DataConstant::AdPosition_Guessing_Skip_Wait, WhileAlive([this] {
-                                       ApiHelper::HorseMeetingSkipDownTime(IfDone([this] {
-                                           MeetingRace::Current().StartHorseMeeting();
-                                           OpenBet({{"isAdsEntry", true}});
-                                       }));
+                                       ApiHelper::StartHorseMeetingByAds(
+                                           IfDone([this] { OpenBet({{"isAdsEntry", true}}); }));
                                    }));
     }
 

@@ -28,7 +28,6 @@ namespace {
 
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kPauseSeconds = 0.1f;
-constexpr char kNoTimeTip[] = "该功能需要联网，请检查网络状态";
 
 std::int64_t Tickets() {
     return UserModel::Instance().GetPropCount(Constant::TolvaneSaiMa_Ticket_ID);
@@ -133,10 +132,9 @@ private:
     }
 
     void StartTolvane() {
-        if (mIsPassLevel)
-            return DialogManager::AddTipDialog("已经通关");
-        if (!IsTimeKnown())
-            return DialogManager::AddTipDialog(kNoTimeTip);
+        // The team is chosen before the match starts, so the screen asks first what the match would say.
+        if (const Verdict verdict = TolvaneMatch::CanStartTolvane(); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         if (Tickets() > 0)
             return DialogManager::CreateDialog(Constant::TolvaneChooseHorseDialog);
         if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TolvaneTicket, true); !verdict.IsDone())

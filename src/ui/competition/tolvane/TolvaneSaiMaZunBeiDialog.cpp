@@ -122,10 +122,9 @@ void TolvaneSaiMaZunBeiDialog::ButtonClick(std::string_view name) {
 
 void TolvaneSaiMaZunBeiDialog::StartRound() {
     TolvaneMatch& match = Match();
-    if (std::ranges::count(match.mTolvaneRoundResults, mMyOnWarHorseUID, &TolvaneMatch::TolvaneBattleInfo::myHorseUID))
-        return DialogManager::AddTipDialog("该马已经上阵过");
-    if (!FindHorse(match.mTolvaneMyHorses, mMyOnWarHorseUID))
-        return DialogManager::AddTipDialog("请选择马匹");
+    // The round's animation runs before the round opens, so the screen asks first what the match would say.
+    if (const Verdict verdict = match.CanStartTolvaneRound(mMyOnWarHorseUID); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     mMaskObj->SetActive(true);
     if (match.mTolvaneMySelectMapID == match.mInitTolvaneMapID) {
         PlayCloseAnim();

@@ -200,8 +200,6 @@ void BreederDialog::SpeedUp() {
 void BreederDialog::Collect() {
     if (!BreedingIn(mBreedID))
         return;
-    if (mIsBreeder)
-        return DialogManager::AddTipDialog("培育时间未结束");
     ApiHelper::EndBreed(mBreedID, IfDone([this](std::int64_t foalUID) { Welcome(foalUID); }));
 }
 

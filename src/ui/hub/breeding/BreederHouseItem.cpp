@@ -9,6 +9,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/breeding/Breeding.h"
 #include "model/horses/Aptitude.h"
 #include "model/player/Unlocks.h"
 #include "widgets/HorseIconWidget.h"
@@ -76,9 +77,8 @@ std::string BreederHouseItem::LockText() const {
 
 void BreederHouseItem::ButtonClick() {
     AudioManager::PlayDefaultClickSound();
-    // A pair that is in a locked house can still be reached, or the two would be lost.
-    if (IsLock && !UserModel::Instance().mBreedInfos.Contains(RoomID))
-        return DialogManager::AddTipDialog(LockText());
+    if (const Verdict verdict = GameFunction::CanUseBreedHouse(RoomID); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     DialogManager::CreateDialog(Constant::BreederDialog, {{"Room", RoomID}});
 }
 

@@ -2,8 +2,9 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/dialogs/DialogManager.h"
+#include "framework/dialogs/BaseDialog.h"
 #include "model/UserModel.h"
+#include "model/player/Goods.h"
 
 namespace paddock {
 
@@ -30,8 +31,8 @@ class BreederPromptDialog final : public BaseDialog {
         AudioManager::PlayDefaultClickSound();
         if (name == "One")
             Answer(OneCallBack);
-        else if (name == "Two" && !mIsHasProp)
-            DialogManager::AddTipDialog("稳育券不足");
+        else if (name == "Two" && !ApiHelper::PropsIsEnough(Constant::Ticket_Wenyu, -1, true))
+            return; // The breeding would refuse it too; the question stays for another answer.
         else if (name == "Two")
             Answer(TwoCallBack);
         else if (name == "Three")

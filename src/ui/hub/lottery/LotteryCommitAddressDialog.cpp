@@ -33,10 +33,8 @@ class LotteryCommitAddressDialog final : public BaseDialog {
             DialogManager::AddTipDialog("手机号不能为空");
         else if (Names::Trimmed(mAddressInput->GetText()).empty())
             DialogManager::AddTipDialog("收件人地址不能为空");
-        else if (UserModel::Instance().mIsCommitAddress)
-            DialogManager::AddPopDialog(kAddressSent);
-        else if (!GameFunction::IsLetteryReward())
-            DialogManager::AddPopDialog("暂无需要邮寄的奖品，地址未提交");
+        else if (const Verdict verdict = GameFunction::CanCommitLotteryRewardAddress(); !verdict.IsDone())
+            DialogManager::AddPopDialog(verdict.tip);
         else
             Send();
     }

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,13 +29,12 @@ std::int64_t IdleTime() {
     return UserModel::Instance().mOnHookCumulativeTime;
 }
 
-/// Tells the player when it is too early.
+/// Tells the player when it is too early: the double claim's advert comes before the claim.
 bool MayClaim() {
-    const float hours = StaticDataInterface::Configs.GetFloatDataById("TimeGoldReceiveMinTime");
-    const auto shortest = static_cast<std::int64_t>(hours * kMinute * kMinute);
-    if (IdleTime() < shortest)
-        DialogManager::AddTipDialog(fmt::format("至少{}分钟后可领取", shortest / kMinute));
-    return IdleTime() >= shortest;
+    const Verdict verdict = GameFunction::CanReceiveOnHookReward();
+    if (!verdict.IsDone())
+        DialogManager::AddTipDialog(verdict.tip);
+    return verdict.IsDone();
 }
 
 } // namespace

@@ -70,8 +70,7 @@ void TaskActivationReward::Click() {
     switch (GetStatus()) {
     case Status::Open:
         return PreviewReward(RewardOf(*mRow));
-    case Status::Claimed:
-        return DialogManager::AddTipDialog("已经领取过了");
+    case Status::Claimed: // The command refuses one already taken.
     case Status::Claimable:
         return ApiHelper::ReceiveChallengeTaskRoundReward(RewardID, IfDone([this](const GoodsList& goods) {
                                                               CelebratePayout(goods, mHost);

@@ -1,7 +1,5 @@
 #include "framework/dialogs/BaseDialog.h"
-#include "framework/dialogs/DialogManager.h"
 #include "model/horses/Stable.h"
-#include "model/player/Unlocks.h"
 #include "widgets/Answers.h"
 #include "widgets/HorseInfoWidget.h"
 
@@ -25,8 +23,6 @@ class SaleOffSheflDialog final : public BaseDialog {
     void TakeBack() {
         if (!mHorse)
             return Close();
-        if (!GameFunction::StableSlotIsEnough())
-            return DialogManager::AddTipDialog("马厩已满");
         ApiHelper::PutOffShelf(mHorse->UID, IfDone([this] {
                                    if (mCallBack)
                                        mCallBack();

@@ -108,12 +108,13 @@ std::string_view HorseChoice::LineUpRefusal(const MyHorsePtr& horse) const {
     return lists::Holds(mPVPNames, HorseKindName(horse->ID)) ? kNamesakeRefusal : "";
 }
 
-std::string_view SaleRefusal(const HorseChoice& choice, const MyHorsePtr& horse) {
-    if (GameFunction::HorseIsBreeding(horse->UID))
-        return kBreeding;
-    if (GameFunction::HorseIsTraining(horse->UID))
-        return kTraining;
-    return choice.IsChosen(horse) ? kChosenAlready : "";
+std::string SaleRefusal(const HorseChoice& choice, const MyHorsePtr& horse) {
+    // Onto the shelf in the sale's chooser, and sold at once from the stable's page.
+    const Verdict verdict = choice.Tille == StableMode::Sale ? GameFunction::CanPutOnShelf(horse->UID)
+                                                             : GameFunction::CanSellHorse(horse->UID);
+    if (!verdict.IsDone())
+        return verdict.tip;
+    return std::string(choice.IsChosen(horse) ? kChosenAlready : "");
 }
 
 } // namespace paddock

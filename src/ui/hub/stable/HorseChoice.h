@@ -47,6 +47,6 @@ private:
 };
 
 /// Why a horse that is busy or spoken for cannot be sold; empty when it can.
-std::string_view SaleRefusal(const HorseChoice& choice, const MyHorsePtr& horse);
+std::string SaleRefusal(const HorseChoice& choice, const MyHorsePtr& horse);
 
 } // namespace paddock

@@ -22,7 +22,6 @@ constexpr float kHurryPopSeconds = 0.2f;
 constexpr Color kHurryColor = Color::Bytes(241, 58, 58);
 
 constexpr std::string_view kNoHorseTip = "请选择赛马";
-constexpr std::string_view kLastHorseTip = "最少保留一匹马";
 constexpr std::array<std::string_view, 5> kChooseButtons{"Match", "Breeder", "Maintain", "TrainChooseBtn", "Sale"};
 
 /// Empty for a button that is not an attribute's.
@@ -129,17 +128,17 @@ void StableDialog::OpenRename() {
 }
 
 void StableDialog::OpenSale() {
-    if (const std::string_view refusal = WhyNotForSale(); !refusal.empty())
+    if (const std::string refusal = WhyNotForSale(); !refusal.empty())
         return DialogManager::AddTipDialog(refusal);
     const std::function<void()> rebuild = WhileAlive([this] { ShowHerd(); });
     DialogManager::CreateDialog(Constant::SaleTipDialog, {{"SaleTipUID", mUID}, {"SaleTipCallBack", rebuild}});
 }
 
-std::string_view StableDialog::WhyNotForSale() const {
-    if (mAllDatas.size() == 1)
-        return kLastHorseTip;
+std::string StableDialog::WhyNotForSale() const {
     const MyHorsePtr horse = FocusedHorse();
-    return horse ? SaleRefusal(mChoice, horse) : kNoHorseTip;
+    if (!horse)
+        return std::string(kNoHorseTip);
+    return SaleRefusal(mChoice, horse);
 }
 
 void StableDialog::ClickJudge() {
@@ -186,7 +185,7 @@ void StableDialog::OpenHoofCare(std::int64_t uid) {
 }
 
 void StableDialog::PutOnShelf(const MyHorsePtr& horse) {
-    if (const std::string_view refusal = WhyNotForSale(); !refusal.empty())
+    if (const std::string refusal = WhyNotForSale(); !refusal.empty())
         return DialogManager::AddTipDialog(refusal);
     ApiHelper::PutOnShelf(horse->UID, IfDone([&] {
                               if (const auto onShelved = GetParameter<std::function<void(MyHorsePtr)>>("Sale"))

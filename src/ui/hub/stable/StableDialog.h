@@ -35,7 +35,7 @@ private:
     void OpenSkillTip();
     void OpenRename();
     void OpenSale();
-    std::string_view WhyNotForSale() const;
+    std::string WhyNotForSale() const;
 
     /// Null when nothing is in focus, or the horse is no longer the player's.
     MyHorsePtr FocusedHorse() const;

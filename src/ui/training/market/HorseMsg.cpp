@@ -80,16 +80,18 @@ void HorseMsg::CtrAttribute(bool showAll) {
 }
 
 void HorseMsg::ButtonClick() {
-    if (IsAllShow())
-        DialogManager::AddTipDialog("当前马匹已经评估完成");
-    else if (FreeEvaluations() > 0 || GameFunction::GetExtraPayment(PaidExtra::Assessment) == ExtraPayment::Ticket)
-        EndPingGu(); // The command takes the ticket itself.
+    const std::string& houseID = MarketVisit::Current().DealHouseID;
+    // A free one or a ticket goes at once; an advert comes first when that is the payment the command would take.
+    if (const Verdict plain = GameFunction::CanAssessDealHorse(houseID, mDealHorseInfo->UID, false); plain.IsDone())
+        EndPingGu(false);
+    else if (GameFunction::CanAssessDealHorse(houseID, mDealHorseInfo->UID, true).IsDone())
+        GameFunction::ShowRewardAd("add_times_mfzs", WhileAlive([this] { EndPingGu(true); }));
     else
-        GameFunction::ShowRewardAd("add_times_mfzs", WhileAlive([this] { EndPingGu(); }));
+        DialogManager::AddTipDialog(plain.tip);
 }
 
-void HorseMsg::EndPingGu() {
-    ApiHelper::AssessmentHorseAll(MarketVisit::Current().DealHouseID, mDealHorseInfo->UID);
+void HorseMsg::EndPingGu(bool isAds) {
+    ApiHelper::AssessmentHorseAll(MarketVisit::Current().DealHouseID, mDealHorseInfo->UID, isAds);
     Refresh();
 }
 

@@ -19,7 +19,7 @@ public:
     void Init(const std::string& courseID, DealHorsePtr horse, std::function<void(bool)> showTags);
     void ButtonClick();
     void CtrAttribute(bool showAll);
-    void EndPingGu();
+    void EndPingGu(bool isAds);
     bool IsAllShow() const { return IsEvaluated(*mDealHorseInfo); }
 
 private:

@@ -25,7 +25,7 @@ constexpr Color kSilhouette = Color::Hex(0x2a1a10);
 } // namespace
 
 std::string RaceCourseItem::UnlockHint(const std::string& courseID) {
-    return fmt::format("马场等级{}解锁", GameFunction::GetUnLockFunctionLevel("Racetrack_" + courseID));
+    return GameFunction::GetRacetrackUnlockTip(courseID);
 }
 
 void RaceCourseItem::Init(const std::string& courseID, EnterCallback onEnter) {

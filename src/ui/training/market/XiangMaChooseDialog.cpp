@@ -126,9 +126,7 @@ void XiangMaChooseDialog::ButtonClick(std::string_view name) {
 }
 
 void XiangMaChooseDialog::StartJudging() {
-    if (!dealHorseInfo)
-        return DialogManager::AddTipDialog("请选择看中的马");
-    ApiHelper::StartDealHorse(horseRoomId, dealHorseInfo->UID, [this](int code) {
+    ApiHelper::StartDealHorse(horseRoomId, dealHorseInfo ? dealHorseInfo->UID : 0, [this](int code) {
         if (code == ResultCode::kGoldShort) {
             OfferGold();
         } else if (code == ResultCode::kDone) {

@@ -133,6 +133,9 @@ void XiangMaDialog::RefreshButtons() {
     mMinAskCountTxt->SetNumber(questionsDue);
     mRemainObj->SetActive(questionsDue > 0);
     mBuyBgImg->SetSprite(questionsDue > 0 ? mBgSprite.at(0) : mLightBuyBgSprite);
+    // A horse is mirrored once.
+    if (dealHorseInfo->isLookAll)
+        mLookAllButton->SetActive(false);
 }
 
 void XiangMaDialog::SetBusy(bool isBusy) {
@@ -271,16 +274,19 @@ void XiangMaDialog::AddMarkRow(const std::string& spot, std::int64_t price, bool
 void XiangMaDialog::OfferLookAll() {
     if (!mXiangMaWidgetCtrl)
         return;
-    const std::function<void()> reveal = WhileAlive([this] { LookAllRefresh(); });
+    const std::function<void(bool)> reveal = WhileAlive([this](bool isAds) { LookAllRefresh(isAds); });
     const std::string advertPosition = mGuideIndex == kFixedTalentBatch ? "" : "mate_mfzs";
-    DialogManager::CreateDialog(Constant::MirrunLookHorseDialog, {{"callBack", reveal}, {"adsPos", advertPosition}});
+    DialogManager::CreateDialog(Constant::MirrunLookHorseDialog, {{"callBack", reveal},
+                                                                  {"adsPos", advertPosition},
+                                                                  {"dealHorseUID", dealHorseInfo->UID},
+                                                                  {"guideIndex", mGuideIndex}});
 }
 
 // The mirror finds its marks all at once and ahead of the show, so that a player who quits during it keeps what was
 // paid for; the show then goes through what it found.
-void XiangMaDialog::LookAllRefresh() {
+void XiangMaDialog::LookAllRefresh(bool isAds) {
     const int foundBefore = dealHorseInfo->checkTimes;
-    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID, mGuideIndex);
+    ApiHelper::LookAllDealHorse(MarketVisit::Current().DealHouseID, dealHorseInfo->UID, mGuideIndex, isAds);
     ShowTickets(mMirrunJuanCountTxt, Constant::Ticket_Mirrun);
     std::vector<DealPricePoint> findings = GameFunction::GetDealPriceCurve(*dealHorseInfo);
     std::erase_if(findings, [&](const DealPricePoint& point) { return point.mark->clickIndex <= foundBefore; });

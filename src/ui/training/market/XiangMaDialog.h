@@ -46,7 +46,7 @@ private:
     void CheckMark(const std::string& spot);
 
     void OfferLookAll();
-    void LookAllRefresh();
+    void LookAllRefresh(bool isAds);
     Task<> RevealMarks(std::vector<DealPricePoint> findings);
 
     void Buy();

@@ -66,8 +66,6 @@ void XiangMaStartDialog::StartGuideEvent(std::string_view event) {
 }
 
 void XiangMaStartDialog::ItemClickEvent(const std::string& courseID) {
-    if (!GameFunction::IsUnLockRacetrackFunction(courseID))
-        return DialogManager::AddTipDialog(RaceCourseItem::UnlockHint(courseID));
     if (MarketVisit::Current().CheckIsDealingHorse())
         return;
     ApiHelper::EntryDealHouse(courseID, mGuidexIndex, [this, courseID](int code) {

@@ -43,7 +43,7 @@ void TrainHorseItem::InitTrainChoose(std::int64_t uid, int slotNumber, std::func
     mSignIndex = slotNumber;
     mChosenHorses = std::move(chosenHorses);
     mChooseCallBack = std::move(onChosen);
-    isTrainChoose = slotNumber <= GameFunction::GetTrainSlotCount(UserModel::Instance().mAccountLevel);
+    isTrainChoose = GameFunction::CanUseTrainSlot(slotNumber).IsDone();
     mUnlockObj->SetActive(!isTrainChoose);
     if (!isTrainChoose)
         mUnLockRRemainTxt->SetText(LockText());
@@ -120,8 +120,7 @@ void TrainHorseItem::ShowProgress(const MyHorseInfo& horse, int level, float exp
 }
 
 std::string TrainHorseItem::LockText() const {
-    return fmt::format("需要马场等级{}解锁",
-                       GameFunction::GetUnLockFunctionLevel(Constant::Key_Train_Slot_Count, mSignIndex));
+    return GameFunction::CanUseTrainSlot(mSignIndex).tip;
 }
 
 } // namespace paddock
