@@ -10,6 +10,8 @@ public:
 
     virtual int GetAccountLevel() const { return 1; }
     virtual bool IsUnLockBuilding([[maybe_unused]] int buildingType) const { return false; }
+    /// 0 for a building not yet built.
+    virtual int GetBuildingLevel([[maybe_unused]] int buildingType) const { return 0; }
 
     static const PlayerProgress& Instance();
     /// The caller keeps `progress` alive until it installs another; null brings the default back.

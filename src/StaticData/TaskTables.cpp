@@ -1,6 +1,7 @@
 #include "StaticData/TaskTables.h"
 
 #include "StaticData/Markers.h"
+#include "StaticData/PlayerProgress.h"
 #include "StaticData/StaticDataInterface.h"
 #include "framework/helpers/Utils.h"
 
@@ -15,12 +16,19 @@ constexpr int kHorseKindCount = 32;
 constexpr std::string_view kConditionMarker = "<condition>";
 constexpr int kEveryDay = -1;
 
+/// A building is called what the facilities call it now: the name of the stage that its present level stands in.
+const Static_TrainingBuildingStage_t* StageNow(int buildingType) {
+    const int level = PlayerProgress::Instance().GetBuildingLevel(buildingType);
+    const auto* row = StaticDataInterface::BuildingLevel.GetBuild(buildingType, level);
+    return row ? StaticDataInterface::BuildingStage.GetTrack(buildingType, row->Stage) : nullptr;
+}
+
 /// A building or quality that has no row leaves the marker standing.
 std::string ConditionText(const Static_Task_t& task) {
     const auto nameOf = [](const auto* row) { return row ? row->Name : std::string(kConditionMarker); };
     switch (task.TaskType) {
     case kBuildLevel:
-        return nameOf(StaticDataInterface::BuildingLevel.GetBuild(task.FinishCondition, 1));
+        return nameOf(StageNow(task.FinishCondition));
     case kHorseQualityCount:
         return nameOf(StaticDataInterface::HorseQuery.GetHorseQuery(task.FinishCondition));
     case kHorseKindCount:

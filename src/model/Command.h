@@ -17,6 +17,8 @@ inline constexpr int kRefused = 10;
 inline constexpr int kBookCoinsShort = 11;
 inline constexpr int kBookGoldShort = 12;
 inline constexpr int kTeamHorseMissing = 13;
+/// The farm could not be saved, so a race that a crash must not undo was not started, and what it took came back.
+inline constexpr int kNotSaved = 14;
 /// The screen may offer more gold for an advert.
 inline constexpr int kGoldShort = 10001;
 

@@ -22,6 +22,8 @@ namespace {
 
 /// A longer gap between two ticks is time away.
 constexpr std::int64_t kLongestTickMilliseconds = 5000;
+/// As long as the autosave waits between two saves.
+constexpr float kSecondsBeforeRetry = 60;
 
 bool IsTrainingPageInView() {
     return !ScreenHooks::Instance().IsScreenOpen() && !Guide::Instance().IsGuiding() &&
@@ -86,6 +88,16 @@ void RunningManager::Init() {
     NetAPI::SetStandingSource(
         [] { return std::optional(NetAPI::PlayerStanding{Player().mAccountLevel, Player().mChapterID}); });
     StartTimeScheduler();
+    Run(SaveEachAction());
+}
+
+Task<> RunningManager::SaveEachAction() {
+    for (;;) {
+        co_await EndOfFrame();
+        // A save that failed has been shown; one that cannot even be written waits for the minute's save.
+        if (Player().IsActionUnsaved() && !UserModel::SaveAtOnce() && Player().IsActionUnsaved())
+            co_await UnscaledSeconds(kSecondsBeforeRetry);
+    }
 }
 
 void RunningManager::StartTimeScheduler() {
@@ -97,6 +109,7 @@ void RunningManager::SecondTick() {
     if (!IsTimeTrusted() || FarmClock::HoldWhileBehind())
         return;
     UserModel& player = Player();
+    const UserModel::TimePassing time(player);
     if (Now() - player.mLastReflashTime > kLongestTickMilliseconds) {
         player.UpdateOffLineSinceLastTick();
         return;
@@ -122,6 +135,7 @@ void RunningManager::TrainingTick() {
     if (IsTimeTrusted() && FarmClock::IsBehind())
         return;
     UserModel& player = Player();
+    const UserModel::TimePassing time(player);
     player.TrainEnergyRecoery();
     player.TrainEnergyConsume();
     player.TrainDownTime();

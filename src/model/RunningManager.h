@@ -60,6 +60,9 @@ public:
 
 private:
     void Wake() override;
+    /// At the end of each frame, saves what the player did in it, so that no way out of the game undoes what was
+    /// seen paid.
+    Task<> SaveEachAction();
 
     DESCRIBE(RunningManager, CustomBehaviour)
 };

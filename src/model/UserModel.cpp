@@ -27,6 +27,10 @@ struct CurrentPlayer final : PlayerProgress {
     bool IsUnLockBuilding(int buildingType) const override {
         return GameFunction::IsUnLockBuilding(static_cast<BuildingType>(buildingType));
     }
+    int GetBuildingLevel(int buildingType) const override {
+        const auto building = Player().mTrainBuildInfos.Get(static_cast<BuildingType>(buildingType));
+        return building ? building->buildLevel : 0;
+    }
 
     std::shared_ptr<UserModel> model;
 };
@@ -90,21 +94,36 @@ void UserModel::MessageCallbackHandler(std::string_view route, const Value& /*ms
         RefreshNextDayData();
 }
 
+bool UserModel::IsPastFirstTutorial() const {
+    return GameSettings::Instance().GAME_GUIDE_OFF ||
+           Contains(mFinishedGuideGroupList, Tables::Guide.GetStartGuideGroupID());
+}
+
+bool UserModel::IsActionUnsaved() const {
+    return mDataIsChanged && IsPastFirstTutorial();
+}
+
 void UserModel::SaveData() {
-    const bool isPastFirstTutorial = GameSettings::Instance().GAME_GUIDE_OFF ||
-                                     Contains(mFinishedGuideGroupList, Tables::Guide.GetStartGuideGroupID());
-    if (!mDataIsChanged || !isPastFirstTutorial)
+    if (!(mDataIsChanged || mIsTimeUnsaved) || !IsPastFirstTutorial())
         return;
     if (!PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, *this)) {
         Log::Error("用户信息保存失败");
         return;
     }
     mDataIsChanged = false;
+    mIsTimeUnsaved = false;
     Log::Info("用户信息保存成功");
 }
 
-void UserModel::SaveAtOnce() {
+bool UserModel::SaveAtOnce() {
     MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+    // The store still holds a write that failed, so the flush decides even when the model wrote nothing new.
+    return !Instance().IsActionUnsaved() && PlayerPrefsEx::Save();
+}
+
+UserModel::TimePassing::~TimePassing() {
+    if (!mWasChanged && std::exchange(mPlayer.mDataIsChanged, false))
+        mPlayer.mIsTimeUnsaved = true;
 }
 
 void UserModel::RefreshGameOnLineData() {

@@ -30,8 +30,25 @@ public:
     void LoadInitData();
     /// Writes nothing while unchanged, or before the first tutorial group is finished.
     void SaveData();
-    /// Asks for a save now, which the store makes durable at the next frame: for what a crash must not undo.
-    static void SaveAtOnce();
+    /// Saves now and makes the save durable before it returns: for what a crash must not undo. False, after the
+    /// player has been told, when the farm as it stands is not on the disk; true before the first tutorial group is
+    /// finished, when nothing of the farm is saved.
+    static bool SaveAtOnce();
+    /// Whether something that the player did has changed the farm since its last save, and the farm is saved at all:
+    /// what time alone changes (a countdown, the training's pace) waits for the minute's save.
+    bool IsActionUnsaved() const;
+    /// What time changes while one lives waits for the minute's save rather than counting as the player's own doing.
+    class TimePassing {
+    public:
+        explicit TimePassing(UserModel& player) : mPlayer(player), mWasChanged(player.mDataIsChanged) {}
+        ~TimePassing();
+        TimePassing(const TimePassing&) = delete;
+        TimePassing& operator=(const TimePassing&) = delete;
+
+    private:
+        UserModel& mPlayer;
+        bool mWasChanged;
+    };
     /// Drops what the tables no longer know and sets up the modes that the player has not met yet.
     void CheckSafeData();
     void RefreshGameOnLineData();
@@ -271,6 +288,8 @@ public:
     void OpenTolvaneMatch(std::uint64_t draw, const std::vector<HorsePtr>& team, int enemyMapChanges);
     /// Keeps the player's pick for the round about to be raced.
     void KeepTolvanePick(std::int64_t myHorseUID, int mapID);
+    /// Takes back the pick last kept, for a round that could not start.
+    void ForgetLastTolvanePick();
     /// Keeps the outcome of a match whose deciding round has been raced.
     void DecideTolvaneMatch(bool isWin);
     void CloseTolvaneMatch();
@@ -307,6 +326,11 @@ public:
     bool mDataIsChanged = false;
 
 private:
+    bool IsPastFirstTutorial() const;
+
+    /// What time alone changed since the last save; not kept in the save.
+    bool mIsTimeUnsaved = false;
+
     /// Notes that a daily counter was used today, which keeps the daily reset off it.
     void MarkUsedToday(const char* dayFlag);
     /// For a reward that the player has earned; any other id changes nothing.

@@ -10,6 +10,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
+#include "model/market/HorseGeneration.h"
 #include "widgets/Prices.h"
 
 namespace paddock {
@@ -52,12 +53,12 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
                   std::string_view gradePath) {
     const float real = GameFunction::GetHorseZiZhi(horse, stat);
     const float standard = GameFunction::GetHorseZiZhi(horse, stat, true);
-    const float best = StaticDataInterface::Configs.GetFloatDataById("RandomAttributeUpValue") * standard;
+    const float best = GameFunction::GetBestAptitudeFactor() * standard;
     const int grade = GameFunction::GetHorseAttributeQuality(standard, real);
 
     ShowGradeBadge(row.grade, grade, gradePath);
     row.bar->SetFillAmount(Share(real, best));
-    row.number->SetNumber(FloorToInt(real));
+    row.number->SetNumber(GameFunction::GetHorseZiZhiFigure(horse, stat));
     if (grade >= 1 && grade <= std::ssize(gradeColors)) {
         row.bar->SetColor(gradeColors[grade - 1]);
         row.number->SetColor(gradeColors[grade - 1]);
@@ -65,7 +66,7 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
 }
 
 void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath) {
-    ShowShortNumber(number, ToInt<std::int64_t>(GameFunction::GetAllAttributeIntelligence(horse)));
+    ShowShortNumber(number, GameFunction::GetHorseAllZiZhiFigure(horse));
     ShowGradeBadge(grade, GameFunction::GetIndexHorse(horse), gradePath);
 }
 

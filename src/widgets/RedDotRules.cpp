@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "StaticData/Lists.h"
 #include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
-#include "framework/Constant.h"
 #include "model/UserModel.h"
 #include "model/collections/Handbook.h"
 #include "model/collections/Library.h"
 #include "model/player/Unlocks.h"
+#include "model/races/ChapterRaces.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
@@ -32,12 +31,10 @@ bool AnyCountdownIsOver(const Records& records) {
 }
 
 bool HasDailyReward(const UserModel& player) {
-    const bool hasTask = AnyRecord(player.mDailyTaskInfos, [](const DailyTaskInfo& record) {
-        const Static_Task_t* task = Tables::Task.GetTask(record.taskID);
-        return task && record.times >= task->CompleteNumber && record.taskStatus != TaskStatus::Received;
+    const bool hasTask = std::ranges::any_of(player.mDailyTaskInfos.Keys(), [](const std::string& taskID) {
+        return GameFunction::CanReciveDailyTaskReward(taskID).IsDone();
     });
-    return hasTask || (GameFunction::CountClaimedDailyTasks() >= Tables::Configs.GetIntDataById("DailyTaskTargetNum") &&
-                       !GameFunction::IsDailyChestOpened());
+    return hasTask || GameFunction::CanReceiveDailyTaskReward().IsDone();
 }
 
 bool IsIdleGoldFull(const UserModel& player) {
@@ -64,55 +61,36 @@ const TrainBuildInfo* NextToUpgrade(const UserModel& player) {
 }
 
 bool CanStudyBook(const UserModel& player) {
-    return AnyRecord(player.mBookTalentInfos, [&](const BookTalentInfo& book) {
-        const Static_BookTalent_t* next = Tables::BookTalent.GetBookTalent(book.ID, book.level + 1);
-        return next && book.level < Tables::BookTalent.GetBookTalentMaxLevel(book.ID) &&
-               player.GetPropCount(Constant::BookCoin_ID) >= next->Price && GameFunction::BookTalentIsUnlock(book.ID);
-    });
+    return std::ranges::any_of(player.mBookTalentInfos.Keys(),
+                               [](int bookID) { return GameFunction::CanBookTalentUpLevel(bookID).IsDone(); });
 }
 
 bool HasHandbookReward(const UserModel& player) {
-    return AnyRecord(player.mHorseSampleBookInfos, [](const HorseSampleBookInfo& page) {
-        return !page.isReceived && GameFunction::HorseSampleBookTaskIsComplete(page.horseTypeId);
+    return std::ranges::any_of(player.mHorseSampleBookInfos.Keys(), [](const std::string& horseType) {
+        return GameFunction::CanReceiveSampleTaskReward(horseType).IsDone();
     });
 }
 
 bool HasChallengeReward(const UserModel& player) {
-    for (const auto& [id, task] : player.mAllChallengeTaskInfos) {
-        if (task->taskStatus == TaskStatus::Completed &&
-            GameFunction::GetChallengeTaskDay(id) <= player.mChallengeTaskDayIndex)
-            return true;
-    }
-    const std::int64_t points = GameFunction::CountChallengePoints();
-    for (const auto& [id, isTaken] : player.mChallengeTaskRoundRewards) {
-        const auto* milestone = Tables::SevenDayTaskReward.GetSevenTaskReward(id);
-        if (!isTaken && milestone && milestone->RequirePoint <= points)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(player.mAllChallengeTaskInfos.Keys(),
+                               [](const std::string& taskID) {
+                                   return GameFunction::CanReceiveChallengeTaskReward(taskID).IsDone();
+                               }) ||
+           std::ranges::any_of(player.mChallengeTaskRoundRewards.Keys(), [](const std::string& milestone) {
+               return GameFunction::CanReceiveChallengeTaskRoundReward(milestone).IsDone();
+           });
 }
 
-bool HasChapterBox(const UserModel& player) {
-    return std::ranges::any_of(Tables::Chapter.GetAllData(), [&](const Static_Chapter_t& race) {
-        return player.IsChapterFinished(race.ChapterId) && !lists::Holds(player.mChapterRewards, race.ChapterId) &&
-               Tables::ChapterReward.GetDataByChapterID(race.ChapterId);
+bool HasChapterBox() {
+    return std::ranges::any_of(Tables::Chapter.GetAllData(), [](const Static_Chapter_t& race) {
+        return GameFunction::CanReceiveChapterBoxReward(race.ChapterId).IsDone();
     });
 }
 
-bool HasOnlineGift(const UserModel& player) {
-    return std::ranges::any_of(Tables::DailyOnline.GetAllData(), [&](const Static_DailyOnline_t& gift) {
-        return gift.Time <= player.mDayOnLineTime && !lists::Holds(player.mDayOnLineRewardIds, gift.RewardID);
+bool HasOnlineGift() {
+    return std::ranges::any_of(Tables::DailyOnline.GetAllData(), [](const Static_DailyOnline_t& gift) {
+        return GameFunction::CanReceiveDayOnLineReward(gift.RewardID).IsDone();
     });
-}
-
-bool HasOnlineHorse(const UserModel& player) {
-    return !player.mActiveOnLineRewardIsReceived && GameFunction::IsUnLockGoldOnLinenFunction() &&
-           player.mActiveOnLineTime >= Tables::Configs.GetLongDataById("OnlineHorseRewardTime");
-}
-
-bool CanDrawLottery(const UserModel& player) {
-    const std::optional<int> cost = GameFunction::GetNextLotteryCost();
-    return GameFunction::IsLotteryDuring() && !player.mIsLotteryed && cost && player.mLottryCount >= *cost;
 }
 
 } // namespace
@@ -123,7 +101,7 @@ bool IsSomethingWaiting(RedType type, BuildingType building) {
     case RedType::None:
         return false;
     case RedType::SignIn:
-        return GameFunction::IsUnLockSignInFunction() && !player.mIsSignIn;
+        return GameFunction::IsUnLockSignInFunction() && GameFunction::CanSignIn().IsDone();
     case RedType::DailyTask:
         return GameFunction::IsUnLockDailyTaskFunction() && HasDailyReward(player);
     case RedType::MainTask:
@@ -149,13 +127,13 @@ bool IsSomethingWaiting(RedType type, BuildingType building) {
     case RedType::SevenDayTask:
         return HasChallengeReward(player);
     case RedType::Race:
-        return HasChapterBox(player);
+        return HasChapterBox();
     case RedType::DailyOnlineRewards:
-        return HasOnlineGift(player);
+        return HasOnlineGift();
     case RedType::OnlineRewards:
-        return HasOnlineHorse(player);
+        return GameFunction::CanReceiveActiveOnLineReward().IsDone();
     case RedType::Lottery:
-        return CanDrawLottery(player);
+        return GameFunction::CanStartLottery().IsDone();
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "widgets/ShownNumbers.h"
 
 #include "engine/core/Math.h"
+#include "framework/helpers/Utils.h"
 
 #include <array>
 
@@ -24,6 +25,20 @@ std::string GetScienceNumber(std::int64_t number) {
     if (number < kTenThousand)
         return std::to_string(number);
     return number < kHundredMillion ? InUnits(number, kTenThousand, 'm') : InUnits(number, kHundredMillion, 'b');
+}
+
+std::string GetTimeLeftText(std::optional<std::int64_t> milliseconds) {
+    constexpr std::int64_t kSecond = 1000;
+    constexpr std::int64_t kDay = 24 * 3600 * kSecond;
+    if (!milliseconds)
+        return "正在获取时间";
+    if (*milliseconds < kDay + kSecond)
+        return Utils::GetTimeHMS(*milliseconds / kSecond);
+    return fmt::format("{}天", *milliseconds / kDay);
+}
+
+int WholePercent(float share) {
+    return RoundToInt(static_cast<double>(share) * 100);
 }
 
 Color GetColor(int index) {

@@ -80,7 +80,9 @@ TEST_F(TablesTest, ATalentIsDescribedWithTheNumbersOfItsLevel) {
 }
 
 TEST_F(TablesTest, ATaskNamesItsCondition) {
-    Fill(Tables::BuildingLevel, "Type,Level,Name", {"5,1,跑道"});
+    // A building is named by the stage that its level stands in: with no player, level 0.
+    Fill(Tables::BuildingLevel, "Type,Level,Stage", {"5,0,0"});
+    Fill(Tables::BuildingStage, "Id,Stage,Name", {"5,0,跑道"});
     Fill(Tables::HorseQuery, "Query,Name", {"103,珍品"});
     const std::pair<const char*, const char*> kCases[] = {{"13,5", "跑道 3"},   {"13,6", "<condition> 3"},
                                                           {"17,103", "珍品 3"}, {"32,2", "神种 3"},

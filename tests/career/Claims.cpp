@@ -16,15 +16,11 @@ namespace {
 constexpr std::int64_t kWorthwhileIdleSeconds = 3600;
 constexpr int kLotterySeconds = 8;
 
-int DayOfChallenge(const std::string& taskID) {
-    return std::stoi(taskID.substr(taskID.rfind('_') + 1)) / 100;
-}
-
 } // namespace
 
 bool Farmer::LevelUp() {
     const int level = Player().mAccountLevel;
-    if (level == Tables::MainLevel.GetMaxLevel() || !GameFunction::AccountLevelIsUp(level))
+    if (!GameFunction::CanReceiveAccountTaskReward().IsDone())
         return false;
     ApiHelper::ReceiveAccountTaskReward(Must("the level"));
     Did(takes::kScreen + 2 * takes::kClaim, fmt::format("reaches level {}", level + 1));
@@ -41,15 +37,14 @@ bool Farmer::ClaimTasks() {
     }
     if (!GameFunction::IsUnLockDailyTaskFunction())
         return false;
-    for (const auto& [id, task] : player.mDailyTaskInfos) {
-        if (task->taskStatus != TaskStatus::Received && task->times >= Tables::Task.GetTask(id)->CompleteNumber) {
+    for (const std::string& id : player.mDailyTaskInfos.Keys()) {
+        if (GameFunction::CanReciveDailyTaskReward(id).IsDone()) {
             ApiHelper::ReciveDailyTaskReward(id, Must("a daily task"));
             Did(takes::kScreen + takes::kClaim, "claims " + id);
             return true;
         }
     }
-    if (GameFunction::IsDailyChestOpened() ||
-        GameFunction::CountClaimedDailyTasks() < Tables::Configs.GetIntDataById("DailyTaskTargetNum"))
+    if (!GameFunction::CanReceiveDailyTaskReward().IsDone())
         return false;
     ApiHelper::ReceiveDailyTaskReward(Must("the daily chest"));
     Did(takes::kClaim, "opens the daily chest");
@@ -60,16 +55,15 @@ bool Farmer::ClaimChallenge() {
     UserModel& player = Player();
     if (!GameFunction::IsUnLockDailyTaskFunction())
         return false;
-    for (const auto& [id, task] : player.mAllChallengeTaskInfos) {
-        if (task->taskStatus == TaskStatus::Completed && DayOfChallenge(id) <= player.mChallengeTaskDayIndex) {
+    for (const std::string& id : player.mAllChallengeTaskInfos.Keys()) {
+        if (GameFunction::CanReceiveChallengeTaskReward(id).IsDone()) {
             ApiHelper::ReceiveChallengeTaskReward(id, Must("a challenge task"));
             Did(takes::kScreen + takes::kClaim, "claims " + id);
             return true;
         }
     }
-    const std::int64_t points = player.GetPropCount(Constant::ChallengeTaskRewardPoint);
-    for (const auto& [id, isTaken] : player.mChallengeTaskRoundRewards) {
-        if (!isTaken && points >= Tables::SevenDayTaskReward.GetSevenTaskReward(id)->RequirePoint) {
+    for (const std::string& id : player.mChallengeTaskRoundRewards.Keys()) {
+        if (GameFunction::CanReceiveChallengeTaskRoundReward(id).IsDone()) {
             ApiHelper::ReceiveChallengeTaskRoundReward(id, Must("a milestone"));
             Did(takes::kClaim, "claims milestone " + id);
             return true;
@@ -88,8 +82,8 @@ bool Farmer::ClaimCollections() {
     if (!GameFunction::IsUnLockAllHorsePic() ||
         !GameFunction::IsUnlockFunctionByAccountLevel("Function_HorseManualTask"))
         return false;
-    for (const auto& [species, page] : player.mHorseSampleBookInfos) {
-        if (!page->isReceived && GameFunction::HorseSampleBookTaskIsComplete(species)) {
+    for (const std::string& species : player.mHorseSampleBookInfos.Keys()) {
+        if (GameFunction::CanReceiveSampleTaskReward(species).IsDone()) {
             ApiHelper::ReceiveSampleTaskReward(species, Must("a handbook page"));
             Did(2 * takes::kScreen + takes::kClaim, "claims the handbook page " + species);
             return true;
@@ -104,19 +98,17 @@ bool Farmer::ClaimGifts() {
         Did(takes::kScreen + takes::kClaim, std::move(deed));
         return true;
     };
-    if (GameFunction::IsUnLockSignInFunction() && !player.mIsSignIn) {
+    if (GameFunction::IsUnLockSignInFunction() && GameFunction::CanSignIn().IsDone()) {
         ApiHelper::SignIn(Must("the sign-in"));
         return took("signs in");
     }
     for (const Static_DailyOnline_t& reward : Tables::DailyOnline.GetRows()) {
-        if (player.mDayOnLineTime >= reward.Time &&
-            std::ranges::count(player.mDayOnLineRewardIds, reward.RewardID) == 0) {
+        if (GameFunction::CanReceiveDayOnLineReward(reward.RewardID).IsDone()) {
             ApiHelper::ReceiveDayOnLineReward(reward.RewardID, Must("an online reward"));
             return took("claims online reward " + reward.RewardID);
         }
     }
-    if (!player.mActiveOnLineRewardIsReceived &&
-        player.mActiveOnLineTime >= Tables::Configs.GetIntDataById("OnlineHorseRewardTime")) {
+    if (GameFunction::CanReceiveActiveOnLineReward().IsDone()) {
         ApiHelper::ReceiveActiveOnLineReward(Must("the online horse"));
         return took("claims the online horse");
     }
@@ -129,7 +121,7 @@ bool Farmer::ClaimGifts() {
 
 bool Farmer::ClaimIdleGold() {
     const float least = OpenTask(TaskType::ReceiveOffLineRewardOnce)
-                            ? Tables::Configs.GetFloatDataById("TimeGoldReceiveMinTime") * 3600
+                            ? static_cast<float>(GameFunction::GetOnHookReceiveMinTime())
                             : kWorthwhileIdleSeconds;
     if (!GameFunction::IsUnLockHuangUp() || static_cast<float>(Player().mOnHookCumulativeTime) <= least)
         return false;
@@ -141,21 +133,11 @@ bool Farmer::ClaimIdleGold() {
 }
 
 bool Farmer::DrawLottery() {
-    UserModel& player = Player();
-    if (!GameFunction::IsLotteryDuring() || player.mIsLotteryed)
+    if (!GameFunction::CanStartLottery().IsDone())
         return false;
-    const std::vector<int> costs = Tables::Configs.GetIntArrayDataById("LotteryCostNumber");
-    if (player.mLotteryIndex >= std::ssize(costs) || player.mLottryCount < costs[player.mLotteryIndex])
-        return false;
-
     ApiHelper::StartLottery(Must("the lottery"));
     ApiHelper::EndLottery(-1);
-    if (player.mLotteryIndex == std::ssize(costs)) {
-        player.AddHorse(GameFunction::GetLettoryRewardHorse());
-    } else {
-        const Static_LuckDraw_t& prize = *Tables::LuckDraw.GetRandomData();
-        ApiHelper::UpdateGoods(prize.PropTypes, prize.PropIds, prize.PropCount);
-    }
+    ApiHelper::GrantLotteryPrize();
     Did(kLotterySeconds, "draws in the lottery");
     return true;
 }

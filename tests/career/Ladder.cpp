@@ -12,7 +12,7 @@ namespace {
 
 /// The most that a rival takes to be ready, as the ready room draws it.
 int ReadyRoomSeconds() {
-    return Tables::Configs.GetIntArrayDataById("PvpWaitTimePerformer").back();
+    return GameFunction::GetPvpRivalReadySeconds().second;
 }
 
 } // namespace

@@ -25,8 +25,7 @@ std::int64_t Favourite() {
 
 bool Farmer::BetAtMeeting() {
     UserModel& player = Player();
-    if (!GameFunction::IsUnLockSaiMaDaHui() || MustWatchTheGround() ||
-        player.mHorseMeetingTimes >= Tables::Configs.GetIntDataById("MeetingDayTimes"))
+    if (!GameFunction::IsUnLockSaiMaDaHui() || MustWatchTheGround() || GameFunction::GetHorseMeetingsLeftToday() <= 0)
         return false;
     const int multiple = IsKeen() ? kKeenStake : kFrugalStake;
     const std::int64_t stake = MeetingRace::Current().GetHorseMeetingCostGold() * multiple;

@@ -26,8 +26,8 @@ float PowerAt(const Static_Chapter_t& level, const MyHorsePtr& horse, bool isRes
 
 Farmer::Entry Farmer::ChooseRace() const {
     const UserModel& player = Player();
-    const float boost = IsKeen() ? 1 + Tables::Configs.GetFloatDataById("AdMatchPower") : 1;
-    const float threshold = Tables::Configs.GetFloatDataById("FightPowerThreshold");
+    const float boost = IsKeen() ? 1 + GameFunction::GetMoraleBoost() : 1;
+    const float threshold = GameFunction::GetChapterPowerFloor();
     const HorseUIDs regulars = Regulars();
     for (const Static_Chapter_t* level : Tables::Chapter.GetChapter(player.mChapterID)) {
         if (player.mChapterLevelInfos.At(level->LevelId)->isPass)

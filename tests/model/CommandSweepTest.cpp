@@ -1,4 +1,7 @@
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Random.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/saving/PlayerPrefsEx.h"
 #include "framework/saving/SerializeHelper.h"
 #include "model/adventures/Adventures.h"
 #include "model/breeding/Breeding.h"
@@ -21,6 +24,7 @@
 #include "services/server/NetConfigManager.h"
 #include "support/FarmTest.h"
 
+#include <filesystem>
 #include <set>
 
 namespace paddock {
@@ -148,9 +152,8 @@ protected:
         SetGold(Toss() ? 0 : 50'000);
         UserModel& player = Player();
         // The races and the treatment that the screens would have run.
-        if (Toss())
-            Running().NoteWinner(Between(0, 4));
-        if (player.mIsStartTolvane && !player.mIsTolvaneDecided && Toss())
+        Running().NoteWinner(Between(0, 4));
+        if (player.mIsStartTolvane && !player.mIsTolvaneDecided)
             player.DecideTolvaneMatch(Toss());
         if (HoofCareVisit::Current().mMaintainNeedExcutes.size() < 2)
             HoofCareVisit::Current().PlanTreatment(AnyHorse());
@@ -177,19 +180,85 @@ protected:
         });
     }
 
+    void OpenEveryCommand() {
+        SetAccountLevel(8);
+        SetChapter(3);
+        SetConfig("DailyTaskTargetNum", "1");
+        Edit(Tables::HorseType.GetHorseData(Tables::Horse.GetRows().front().HorseType)).AtlasTask.clear();
+        GiveHorse();
+        NetConfigManager::Instance()->mIsLotteryActiveOpen = true;
+        ApiHelper::EntryDealHouse(mCourse, 0);
+    }
+
+    /// The farm as a save holds it, which was written while the farm was marked as changed.
+    static std::string Encoded() {
+        const bool isChanged = std::exchange(Player().mDataIsChanged, true);
+        std::string text = SerializeHelper::BinarySerilizeToString(Player());
+        Player().mDataIsChanged = isChanged;
+        return text;
+    }
+
     RandomSource mDice{7};
     std::string mCourse = Tables::RaceCourse.GetRows().front().ID;
     std::string mGame = Tables::PartyData.GetFirstData()->Id;
 };
 
+/// The farm that the file in that folder holds, as a new start would read it.
+std::string FarmOnDisk(const std::filesystem::path& folder) {
+    const TemporaryFolder copy;
+    std::filesystem::copy_file(folder / PreferenceStore::kFileName, copy.Path() / PreferenceStore::kFileName);
+    const PreferenceStore store(copy.Path());
+    return PlayerPrefsEx::GetString(Constant::KEY_USER_SAVE_DATA);
+}
+
+TEST_F(CommandSweepTest, WhatEveryCommandChangesIsOnTheDiskByTheEndOfItsFrame) {
+    const TemporaryFolder folder;
+    const PreferenceStore store(folder.Path());
+    Running().Init();
+    // Until the first lesson is over, nothing of the farm is saved.
+    Reply claim;
+    ApiHelper::UpdateProps(Constant::Gold_ID, 100, std::ref(claim));
+    ASSERT_EQ(claim.code, ResultCode::kDone);
+    Play(1);
+    ASSERT_TRUE(!std::filesystem::exists(folder.Path() / PreferenceStore::kFileName) ||
+                FarmOnDisk(folder.Path()).empty());
+
+    OpenEveryCommand();
+    ApiHelper::AddFinishedGuideGroupID(Tables::Guide.GetStartGuideGroupID());
+    Play(1);
+    std::vector<Command> commands = Commands();
+    std::set<std::string> neverChanged;
+    for (const Command& command : commands)
+        neverChanged.insert(command.name);
+    for (int round = 0; round < 6 && !HasFailure(); ++round) {
+        LiveAWhile();
+        mDice.Shuffle(commands);
+        for (const Command& command : commands) {
+            SCOPED_TRACE(command.name);
+            const std::string before = Encoded();
+            const bool isDone = command.give().code == ResultCode::kDone;
+            const std::string done = Encoded();
+            Play(1.0f / 60);
+            if (!isDone || done == before)
+                continue;
+            neverChanged.erase(command.name);
+            // A command that saved at once is on the disk as it left the farm, before the frame's time had passed.
+            const std::string onDisk = FarmOnDisk(folder.Path());
+            EXPECT_TRUE(onDisk == Encoded() || onDisk == done);
+        }
+    }
+    // Those that change the farm only by their names' chance, or only on a farm past this one.
+    EXPECT_LT(neverChanged.size(), commands.size() / 3) << testing::PrintToString(neverChanged);
+
+    // Time alone waits for the minute's save.
+    const std::string kept = FarmOnDisk(folder.Path());
+    Play(50);
+    EXPECT_NE(Encoded(), kept);
+    EXPECT_TRUE(FarmOnDisk(folder.Path()) == kept);
+}
+
 TEST_F(CommandSweepTest, EveryCommandCanSucceedARefusalChangesNothingAndNoCountGoesNegative) {
-    SetAccountLevel(8);
-    SetChapter(3);
-    SetConfig("DailyTaskTargetNum", "1");
-    Edit(Tables::HorseType.GetHorseData(Tables::Horse.GetRows().front().HorseType)).AtlasTask.clear();
-    GiveHorse();
-    NetConfigManager::Instance()->mIsLotteryActiveOpen = true;
-    ApiHelper::EntryDealHouse(mCourse, 0);
+    OpenEveryCommand();
 
     std::vector<Command> commands = Commands();
     std::set<std::string> neverSucceeded;

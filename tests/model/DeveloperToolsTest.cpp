@@ -2,16 +2,16 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/saving/PlayerPrefsEx.h"
+#include "framework/settings/GameSettings.h"
+#include "model/RunningManager.h"
 #include "model/developer/SaveSlots.h"
 #include "model/internal/NewHorse.h"
 #include "model/player/Tutorial.h"
 #include "model/player/Unlocks.h"
 #include "support/FarmTest.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace paddock {
 namespace {
@@ -57,6 +57,18 @@ TEST_F(DeveloperToolsTest, PassingALevelRefusesWithoutALevelOrAFreeHorse) {
         Player().EndRace(1, level->LevelId, 30);
     Player().mChapterID = 1;
     refuses("找不到关卡");
+}
+
+TEST_F(DeveloperToolsTest, TheNextFoalOfAKindIsForcedOnlyWhileTheToolsAreShown) {
+    const Static_Horse_t& first = Tables::Horse.GetAllHorse().front();
+    GameSettings::Instance().DEBUGGER_ENALE = false;
+    EXPECT_EQ(Ask(ApiHelper::ForceNextFoalOfKind, first.HorseType).code, ResultCode::kRefused);
+    EXPECT_EQ(RunningManager::Instance()->TakeForcedHorseID(), "");
+
+    GameSettings::Instance().DEBUGGER_ENALE = true;
+    EXPECT_EQ(Ask(ApiHelper::ForceNextFoalOfKind, first.HorseType).code, ResultCode::kDone);
+    EXPECT_EQ(RunningManager::Instance()->TakeForcedHorseID(), first.Id);
+    EXPECT_EQ(mSeen.LastTip(), "下次必定获得" + first.Name);
 }
 
 TEST_F(DeveloperToolsTest, OfferedHorsesAreNewOnesOfTheirRowWithDifferentTalents) {
@@ -144,25 +156,6 @@ TEST_F(DeveloperToolsTest, ARestoreThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(SaveSlots::Read(Slot(2))->mSaveDataDes, "五百金");
 }
 
-/// Lets no file grow more than a page beyond the size that the store's file has now, as a full disk does, for as long
-/// as it lives.
-class FullDisk {
-public:
-    explicit FullDisk(const std::filesystem::path& file) {
-        constexpr rlim_t kPage = 4096;
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{.rlim_cur = std::filesystem::file_size(file) + kPage, .rlim_max = mUsual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit mUsual{};
-};
-
 TEST_F(DeveloperToolsTest, OnAFullDiskClearingACopyFreesItsSpaceForTheFarmsSave) {
     const TemporaryFolder folder;
     auto store = std::make_unique<PreferenceStore>(folder.Path());
@@ -170,7 +163,7 @@ TEST_F(DeveloperToolsTest, OnAFullDiskClearingACopyFreesItsSpaceForTheFarmsSave)
     Player().mSaveDataDes = std::string(256 << 10, 'b');
     ASSERT_TRUE(PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, Player()));
     {
-        const FullDisk full(folder.Path() / PreferenceStore::kFileName);
+        const FullDisk full = FullDisk::PastPageOf(folder.Path() / PreferenceStore::kFileName);
         ASSERT_FALSE(store->Flush()) << "the farm's save needs more room than there is";
         mLog.TakeErrors();
         EXPECT_TRUE(SaveSlots::Clear(Slot(1)));

@@ -14,9 +14,12 @@
 #include "model/races/ChapterRaces.h"
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
+#include "model/tasks/Tasks.h"
 #include "model/tolvane/Tolvane.h"
 #include "model/training/Training.h"
+#include "services/server/NetConfigManager.h"
 #include "support/FarmTest.h"
+#include "support/TestFarm.h"
 
 #include <gmock/gmock.h>
 
@@ -278,8 +281,11 @@ TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
                "已达最大广告次数,请等待时间"},
           Case{PaidExtra::TolvaneTicket, [](auto answer) { ApiHelper::AddTolvaneTicketByAds(answer); },
                "TolvaneTicketAdsCount", "已达最大广告次数,请等待时间"},
-          Case{PaidExtra::BookCoins, [](auto answer) { ApiHelper::AddBookTalentPointByAds(answer); }, "AdBookCoinCount",
-               "奇物币不足"},
+          Case{PaidExtra::BookCoins,
+               [](auto answer) {
+                   ApiHelper::AddBookTalentPointByAds([answer](int code, const GoodsList&) { answer(code); });
+               },
+               "AdBookCoinCount", "奇物币不足"},
           Case{PaidExtra::MeetingWait, skipWait, "MeetingAdsCount", "今日恢复次数已达上限"},
           Case{PaidExtra::MeetingEntry, [](auto answer) { ApiHelper::StartHorseMeetingByAds(answer); },
                "MeetingAdsCountRestore", "已达最大广告次数,请等待时间"},
@@ -514,6 +520,57 @@ TEST_F(RefusalsTest, GoldForAnAdvertIsTheOffersAndStopsAtTheDaysCount) {
     EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, offer), 10);
     EXPECT_EQ(Gold(), 2 * offer);
     EXPECT_EQ(Player().mPropIsNotEnoughTimes, 2);
+}
+
+// The red dots ask these queries, so a claim that a dot announces is one that its command pays.
+TEST_F(RefusalsTest, EveryClaimThatADotAnnouncesIsRefusedByTheQueryThatTheCommandAsks) {
+    NetConfigManager::Instance()->mIsLotteryActiveOpen = true;
+    Player().mBookTalentInfos.Set(1, std::make_shared<BookTalentInfo>(1));
+    const struct {
+        const char* what;
+        std::function<void()> bringAbout;
+        std::function<Verdict()> query;
+        std::function<Reply()> command;
+        Verdict refusal;
+    } cases[] = {
+        {"a standing task before its day",
+         [] {
+             Player().mChallengeTaskDayIndex = 2;
+             Player().mAllChallengeTaskInfos.Set(
+                 "Challenge_1_305", std::make_shared<DailyTaskInfo>("Challenge_1_305", TaskType::HorseQualityCount, 1,
+                                                                    TaskStatus::Completed));
+         },
+         [] { return GameFunction::CanReceiveChallengeTaskReward("Challenge_1_305"); },
+         [] { return Ask(ApiHelper::ReceiveChallengeTaskReward, std::string("Challenge_1_305")); },
+         {10, "任务尚未开启"}},
+        {"a second draw in a day",
+         [] {
+             Player().mIsLotteryed = true;
+             Player().mLottryCount = 100;
+         },
+         GameFunction::CanStartLottery,
+         [] { return Ask(ApiHelper::StartLottery); },
+         {10, "每天只能抽奖一次"}},
+        {"a book whose coins are there but not its gold",
+         [] {
+             TestFarm::SetProp(Constant::BookCoin_ID, 10000);
+             TestFarm::SetGold(0);
+         },
+         [] { return GameFunction::CanBookTalentUpLevel(1); },
+         [] { return Ask(ApiHelper::BookTalentUpLevel, 1); },
+         {ResultCode::kBookGoldShort, ""}},
+    };
+    for (const auto& [what, bringAbout, query, command, refusal] : cases) {
+        SCOPED_TRACE(what);
+        bringAbout();
+        EXPECT_EQ(query().code, refusal.code);
+        EXPECT_EQ(query().tip, refusal.tip);
+        const std::string before = Saved();
+        mSeen.tips.clear();
+        EXPECT_EQ(command().code, refusal.code);
+        EXPECT_TRUE(Saved() == before);
+        EXPECT_EQ(mSeen.LastTip(), refusal.tip);
+    }
 }
 
 /// What only a screen used to keep: each command refuses it itself, with its tip, and changes nothing.

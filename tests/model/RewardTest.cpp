@@ -80,10 +80,10 @@ TEST_F(RewardTest, AdvertsEarnOneLotteryDrawADay) {
         GameFunction::ShowRewardAd("test");
         return Ask(ApiHelper::StartLottery).code;
     };
-    EXPECT_EQ(watchAndTry(), Reply::kNoAnswer);
+    EXPECT_EQ(watchAndTry(), 10);
     EXPECT_EQ(watchAndTry(), 0);
     ApiHelper::EndLottery(-1);
-    EXPECT_EQ(watchAndTry(), Reply::kNoAnswer);
+    EXPECT_EQ(watchAndTry(), 10);
     Away(24 * 3600);
     EXPECT_EQ(watchAndTry(), 0);
     ApiHelper::EndLottery(-1);

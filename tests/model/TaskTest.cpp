@@ -141,7 +141,7 @@ TEST_F(TaskTest, AHandbookPageTakesTheBestHorseOfItsOwnKindAndPaysOnce) {
     ApiHelper::UpLevelHorseTalent(best, talent);
     EXPECT_EQ(book.times, 1);
     EXPECT_FALSE(Ask(ApiHelper::ReceiveSampleTaskReward, kind).goods.empty());
-    EXPECT_EQ(Ask(ApiHelper::ReceiveSampleTaskReward, kind).code, Reply::kNoAnswer);
+    EXPECT_EQ(Ask(ApiHelper::ReceiveSampleTaskReward, kind).code, 10);
 
     ApiHelper::SellHorse(best, false);
     GiveHorse();

@@ -26,6 +26,11 @@ constexpr std::int64_t k2099Jan1 = 4070923200000;
 
 using TimeTest = FarmTest;
 
+/// Whole days, as the ladder shows them.
+std::int64_t SeasonDaysLeft() {
+    return GameFunction::GetPvpSeasonTimeLeft().value_or(-1) / (kDay * 1000);
+}
+
 TEST_F(TimeTest, TimeAwayRefillsAStockOneIntervalAtATime) {
     SetConfig("EventPointMax", "5");
     SetConfig("EventPointCD", "600");
@@ -106,7 +111,7 @@ TEST_F(TimeTest, NothingAdvancesWhileTheTimeIsNotTrusted) {
     Away(3600);
     EXPECT_EQ(Player().mOnHookCumulativeTime, 0);
     EXPECT_EQ(Player().mLastReflashTime, lastTick);
-    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "正在获取时间");
+    EXPECT_EQ(GameFunction::GetPvpSeasonTimeLeft(), std::nullopt);
     EXPECT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 10);
     SetProp(Constant::TolvaneSaiMa_Ticket_ID, 1);
     EXPECT_EQ(Ask(&TolvaneMatch::StartTolvane, &TolvaneMatch::Current(), HorseUIDs{GiveHorse()->UID}).code, 10);
@@ -132,9 +137,9 @@ TEST_F(TimeTest, DailyCountersSurviveARestartButNotMidnight) {
 TEST_F(TimeTest, TheLadderSeasonEndsOnSundayNightAndRestartsOnce) {
     const int start = Player().mPvpScore;
     Player().UpdatePvpScore(300);
-    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "6天");
+    EXPECT_EQ(SeasonDaysLeft(), 6);
     Away(6 * kDay);
-    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "11:59:58");
+    EXPECT_EQ(GameFunction::GetPvpSeasonTimeLeft().value_or(0) / 1000, (11 * 60 + 59) * 60 + 58);
     EXPECT_EQ(Player().mPvpScore, start + 300);
 
     Away(kDay);
@@ -201,13 +206,13 @@ TEST_F(TimeTest, AClockSetBackEarnsNothingUntilItPassesTheFarmAgain) {
 TEST_F(TimeTest, TheSeasonEndsWhenTheFarmSaysSoWhateverTheClock) {
     Clock::Get().Skip(-kDay * 1000);
     Running().SecondTick();
-    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "6天");
+    EXPECT_EQ(SeasonDaysLeft(), 6);
     const int score = Player().mPvpScore;
     Player().UpdatePvpScore(50);
     Clock::Get().Skip(kDay * 1000 + 2 * kDay * 1000);
     Restart();
     EXPECT_EQ(Player().mPvpScore, score + 50);
-    EXPECT_EQ(GameFunction::ShowPvpEndSeasonTimeSpan(), "4天");
+    EXPECT_EQ(SeasonDaysLeft(), 4);
 }
 
 TEST_F(TimeTest, AClockMoreThanADayBehindTheFarmIsTakenAsSetRight) {

@@ -55,10 +55,10 @@ TEST_F(TrainingTest, ARunIsCollectedOnceWhenItsTimeIsUp) {
 
     Away(3600);
     SetGold(0);
-    const float bonus = GameFunction::GetTrainOneHorseGoldPercent(mUID);
+    const int bonus = GameFunction::GetTrainOneHorseGoldPercent(mUID);
     EXPECT_EQ(Ask(ApiHelper::EndTrainHorses, 2).code, 0);
     EXPECT_EQ(Ask(ApiHelper::EndTrainHorses, 2).code, 10);
-    EXPECT_EQ(Gold(), 2 * static_cast<int>((1 + bonus) * static_cast<float>(GameFunction::GetBuildGold())));
+    EXPECT_EQ(Gold(), 2 * (GameFunction::GetBuildGold() * (100 + bonus) / 100));
     EXPECT_TRUE(mHorse->level > 1 || mHorse->curExp > 0);
 }
 

@@ -5,6 +5,8 @@
 // first window is covered for a while and shown again. Each journey on each renderer is a test of its own, so that
 // ctest can run them side by side.
 
+#include "VirtualDisplay.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -35,6 +37,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using paddock::VirtualDisplay;
 
 struct Journey {
     const char* script;
@@ -251,49 +254,6 @@ public:
 private:
     ::Display* mDisplay;
     ::Window mWindow = 0;
-};
-
-/// A display of its own, one for each play, so that neither window covers the other: SDL puts every window on the
-/// first screen of a display.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const char* screen) {
-        int ends[2];
-        if (pipe(ends) != 0)
-            return;
-        mPid = fork();
-        if (mPid == 0) {
-            close(ends[0]);
-            const std::string fd = std::to_string(ends[1]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
-            _exit(127);
-        }
-        close(ends[1]);
-        char digit = 0;
-        std::string number;
-        while (read(ends[0], &digit, 1) == 1 && digit != '\n')
-            number += digit;
-        close(ends[0]);
-        if (!number.empty())
-            mName = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (mPid > 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    /// Empty if Xvfb could not start.
-    const std::string& Name() const { return mName; }
-
-private:
-    pid_t mPid = -1;
-    std::string mName;
 };
 
 /// Writes a picture where it can be looked at, as a PPM file.

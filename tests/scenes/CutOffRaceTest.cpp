@@ -1,8 +1,12 @@
 // A crash can stop the game at any write of the save. Whichever write was the last, the next start must find the
 // farm either as if the race had never been run or as if it had ended as it would have ended, and never pay twice.
+#include "drive/TemporaryFolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/saving/PlayerPrefsEx.h"
 #include "model/GameHooks.h"
 #include "model/horses/Stable.h"
+#include "model/internal/Commands.h"
+#include "model/ladder/Ladder.h"
 #include "model/meeting/Meeting.h"
 #include "model/meeting/MeetingRace.h"
 #include "model/player/Tutorial.h"
@@ -10,10 +14,15 @@
 #include "scenes/race/RaceManager.h"
 #include "scenes/race/UnseenRace.h"
 #include "support/FarmTest.h"
+#include "support/FullDisk.h"
 #include "support/QuickRace.h"
+
+#include <gmock/gmock.h>
 
 namespace paddock {
 namespace {
+
+using testing::Contains;
 
 /// What a player would check after a restart.
 struct Holdings {
@@ -115,8 +124,45 @@ protected:
         return left;
     }
 
+    /// Moves the store onto a disk of its own, with the farm as it stands saved there.
+    void SaveOnDisk() {
+        mStore.emplace(mFolder.Path());
+        ASSERT_TRUE(UserModel::SaveAtOnce());
+    }
+
+    /// A disk with no room left.
+    static FullDisk Full() { return FullDisk(0); }
+
+    void ExpectToldNotSaved(const char* tip) {
+        EXPECT_THAT(mSeen.tips, Contains(tip));
+        EXPECT_FALSE(mLog.TakeErrors().empty());
+    }
+
     std::vector<Snapshot> mSnapshots;
+    TemporaryFolder mFolder;
+    std::optional<PreferenceStore> mStore;
 };
+
+TEST_F(CutOffRaceTest, ALadderRaceThatCannotBeSavedIsNotStartedAndGivesItsTicketBack) {
+    GiveHorse();
+    SaveOnDisk();
+    const Holdings before = Held();
+    {
+        const FullDisk full = Full();
+        EXPECT_EQ(Ask(ApiHelper::StartMatchPvp).code, ResultCode::kNotSaved);
+    }
+    ExpectToldNotSaved(rules::kStartNotSavedTip);
+    EXPECT_EQ(Held(), before);
+    EXPECT_FALSE(Player().mIsStartPvp);
+
+    // With room again the race is kept from its start, and a crash in it scores it.
+    ASSERT_EQ(Ask(ApiHelper::StartMatchPvp).code, 0);
+    mStore.reset();
+    mStore.emplace(mFolder.Path());
+    StartFrom(Stored());
+    EXPECT_FALSE(Player().mIsStartPvp);
+    EXPECT_EQ(Player().GetPropCount(Constant::Pvp_Ticket_ID), before.props.Get(Constant::Pvp_Ticket_ID) - 1);
+}
 
 /// Whether the bet is on one of the day's meetings or an advert's, and how the race goes for the runner backed.
 struct MeetingCase {
@@ -206,6 +252,29 @@ TEST_F(MeetingCutOffTest, ARaceLeftFromItsMenuLosesItsStakeAfterACrashToo) {
     ApiHelper::LeaveHorseMeeting();
     EXPECT_EQ(ExpectLeftAsItIs().props.Get(Constant::Gold_ID), kPurse - Running().GetHorseMeetingResultGold(false));
     EXPECT_EQ(Ask(ApiHelper::EndHorseMeeting, true, false).code, ResultCode::kRefused);
+}
+
+TEST_F(MeetingCutOffTest, ABetThatCannotBeSavedIsNotRacedAndGivesItsStakeBack) {
+    SaveOnDisk();
+    ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+    const Holdings before = Held();
+    const std::int64_t wait = Player().mHorseMeetingDownTime;
+    {
+        const FullDisk full = Full();
+        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, kBacked, kMultiple, false).code, ResultCode::kNotSaved);
+    }
+    ExpectToldNotSaved(rules::kStartNotSavedTip);
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(Player().mHorseMeetingDownTime, wait);
+    EXPECT_FALSE(Player().mIsHorseMeetingBetOpen);
+    EXPECT_EQ(Ask(ApiHelper::EndHorseMeeting, true, false).code, ResultCode::kRefused) << "no bet to pay";
+
+    // With room again, the same bet is taken and kept.
+    ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, kBacked, kMultiple, false).code, 0);
+    mStore.reset();
+    mStore.emplace(mFolder.Path());
+    StartFrom(Stored());
+    EXPECT_EQ(Player().mHorseMeetingTimes, before.meetings + 1) << "the bet was not kept";
 }
 
 /// How strong each of the enemy's horses is, against the player's aptitudes of a few hundred.
@@ -303,6 +372,31 @@ TEST_F(TolvaneCutOffTest, ARoundPickedIsRacedWithItsPickAndOneWaitingWithTheWeak
     EXPECT_EQ(rounds[0].myHorseUID, strongest->UID);
     for (size_t round = 1; round < rounds.size(); ++round)
         EXPECT_EQ(rounds[round].myHorseUID, waiting.at(round - 1)->UID) << "round " << round + 1;
+}
+
+TEST_F(TolvaneCutOffTest, AMatchOrARoundThatCannotBeSavedIsNotRaced) {
+    FaceTeam({1, 1, 1, 1, 1});
+    SaveOnDisk();
+    const Holdings before = Held();
+    TolvaneMatch& match = Running();
+    {
+        const FullDisk full = Full();
+        EXPECT_EQ(Ask(&TolvaneMatch::StartTolvane, &match, LineUp()).code, ResultCode::kNotSaved);
+    }
+    ExpectToldNotSaved(rules::kStartNotSavedTip);
+    EXPECT_EQ(Held(), before);
+    EXPECT_FALSE(Player().mIsStartTolvane);
+
+    ASSERT_EQ(Ask(&TolvaneMatch::StartTolvane, &match, LineUp()).code, 0);
+    const std::int64_t pick = TolvaneMatch::GetTolvaneMinZiZhiHorse(match.GetTolvaneNoBattleHorses(true))->UID;
+    {
+        const FullDisk full = Full();
+        EXPECT_EQ(Ask(&TolvaneMatch::StartTolvaneRound, &match, pick).code, ResultCode::kNotSaved);
+    }
+    ExpectToldNotSaved(rules::kRoundNotSavedTip);
+    EXPECT_TRUE(Player().mTolvaneMatchPicks.empty());
+    EXPECT_EQ(Ask(&TolvaneMatch::StartTolvaneRound, &match, pick).code, ResultCode::kDone);
+    EXPECT_THAT(Player().mTolvaneMatchPicks, testing::ElementsAre(pick));
 }
 
 TEST_F(TolvaneCutOffTest, AMatchKeptBeforeItsTeamWasKeptGivesItsTicketBack) {

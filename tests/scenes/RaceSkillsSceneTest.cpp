@@ -1,10 +1,17 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <cstdlib>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
 #include "battle/horses/BattleUnitConfig.h"
 #include "battle/horses/HorseComponents.h"
 #include "battle/units/BattleSkillData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -12,6 +19,7 @@
 #include "scenes/race/BattleRaceHorseObjectData.h"
 #include "scenes/race/BattleRaceHorseObjectUnit.h"
 #include "scenes/race/RaceManager.h"
+#include "scenes/race/Track.h"
 #include "support/HubTest.h"
 #include "support/RaceFields.h"
 
@@ -20,6 +28,8 @@ namespace {
 
 constexpr int kFirstLevel = 1001;
 constexpr float kWholeRace = 60;
+/// A tenth of a unit of the world, under a pixel on the screen.
+constexpr float kBrush = 0.1f;
 
 RaceManager& Race() {
     return RaceManager::Instance();
@@ -179,21 +189,54 @@ std::vector<std::pair<int, Rect>> ShownTalentNames() {
     return shown;
 }
 
+/// Each runner fires a talent, a different one in each round; the longest names are those that were cut at the edge.
+void NameATalentOfEachRunner(int round) {
+    const char* names[] = {"乘胜追击", "直来直去", "后来居上", "不甘人后", "黑白迷踪"};
+    for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
+        Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
+}
+
+/// What no runner's talent name may lie over: each runner's place disc while it shows, and the gate's 起点 mast.
+std::vector<Rect> Marks() {
+    std::vector<Rect> marks;
+    for (const auto& view : Race().mRaceHorseList) {
+        const BattleUnitConfig& parts = *view->mBattleUnitConfig;
+        if (parts.mCanvasGroupRankGroupObject->Alpha() == 0)
+            continue;
+        for (const Ref<Image>& disc : {parts.mImagePlayerRankBack, parts.mImageOtherRankBack}) {
+            if (disc->GetNode().IsShown())
+                marks.push_back(disc->GetNode().WorldRect());
+        }
+    }
+    const Ref<Node> mast = Race().mRaceComponent->mStartPointObject->FindBelow("Mast");
+    if (mast && mast->IsShown())
+        marks.push_back(mast->Get<SpriteRenderer>()->Bounds());
+    return marks;
+}
+
 // Runners side by side whose talents fire in the same moments, over and over as the field spreads out: one runner's
-// names never lie over another's, and the player's own stay where they rise.
+// names never lie over another's, and the player's own stay where they rise wherever that is clear of the discs.
 TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
-    const char* names[] = {"不甘人后", "黑白迷踪", "后来居上", "乘胜追击", "直来直去"};
     int overlaps = 0;
     int ownMoved = 0;
     for (int round = 0; round < 8; ++round) {
-        for (int runner = 0; runner < std::ssize(Race().mRaceHorseList); ++runner)
-            Race().mRaceHorseList[runner]->ShowTriggerSkill(names[(runner + round) % std::size(names)], 1, 1);
+        NameATalentOfEachRunner(round);
         for (int step = 0; step < 24; ++step) {
             Drive("wait 0.1");
-            for (const Ref<Node>& label :
-                 Race().mCurControllHorse->mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject)
-                ownMoved += label->LocalPosition().x != 0;
             const auto shown = ShownTalentNames();
+            const std::vector<Rect> marks = Marks();
+            for (const Ref<Node>& label :
+                 Race().mCurControllHorse->mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject) {
+                if (!label->IsShown() || label->LocalPosition().x == 0)
+                    continue;
+                const float shift = label->LocalPosition().x * label->Parent()->WorldScale().x;
+                const Rect icon = label->GetBelow<Image>()->GetNode().WorldRect();
+                const Rect words = label->GetBelow<Text>()->GetNode().WorldRect();
+                const Rect box = icon.Including(words.min).Including(words.max);
+                const Rect home{box.min - Vec2(shift, 0), box.max - Vec2(shift, 0)};
+                ownMoved +=
+                    std::ranges::none_of(marks, [&](const Rect& mark) { return !home.Intersection(mark).IsEmpty(); });
+            }
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 for (std::size_t j = i + 1; j < shown.size(); ++j) {
                     if (shown[i].first != shown[j].first && !shown[i].second.Intersection(shown[j].second).IsEmpty())
@@ -205,6 +248,82 @@ TEST_F(RaceSkillsSceneTest, TheNamesOfRunnersSideBySideStayApart) {
     EXPECT_EQ(overlaps, 0);
     EXPECT_EQ(ownMoved, 0);
 }
+
+/// Two races of the fifty-fifth chapter that start with the field strung out under the gate's mast and out to the
+/// screen's left edge, with a talent of every runner firing again and again as the field leaves the gate.
+class TalentNamesAtTheGateTest : public HubTest, public testing::WithParamInterface<int> {
+protected:
+    TalentNamesAtTheGateTest() {
+        // A horse of the first chapters is let into the race: what is looked at is where the names go.
+        PowerFloor().Value = "1000000";
+        Running().InitStaticData();
+        TestFarm::SetAccountLevel(5);
+        TestFarm::SetChapter(55);
+        const MyHorsePtr horse = TestFarm::GiveHorse("2005");
+        TestFarm::SetGold(1000000);
+        Enter();
+        EnterChapterRace(GetParam(), horse->UID);
+        Race().OpenRaceScene();
+        EXPECT_TRUE(GetDriver().PlayUntil([] { return Race().mCurRaceState == RaceState::RACING; }, kWholeRace));
+    }
+
+    ~TalentNamesAtTheGateTest() override {
+        PowerFloor().Value = mPowerFloor;
+        Running().InitStaticData();
+    }
+
+    static Static_Config_t& PowerFloor() {
+        const auto& rows = StaticDataInterface::Configs.GetRows();
+        return const_cast<Static_Config_t&>(*std::ranges::find(rows, "FightPowerThreshold", &Static_Config_t::Key));
+    }
+
+    std::string mPowerFloor = PowerFloor().Value;
+};
+
+TEST_P(TalentNamesAtTheGateTest, StayOnTheScreenClearOfTheDiscsAndTheMastAndApart) {
+    std::vector<std::string> faults;
+    int seen = 0;
+    for (int round = 0; round < 6; ++round) {
+        NameATalentOfEachRunner(round);
+        // Each runner names one talent at a time, its name up for two seconds.
+        for (int step = 0; step < 24; ++step) {
+            Drive("wait 0.1");
+            const Camera& camera = *Camera::Main();
+            const std::vector<Rect> marks = Marks();
+            const auto shown = ShownTalentNames();
+            seen += static_cast<int>(shown.size());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const auto& [runner, box] = shown[i];
+                // A name in sight, even in part, is whole across: neither side edge cuts it.
+                const Vec2 low = camera.WorldToScreen({box.min, 0});
+                const Vec2 high = camera.WorldToScreen({box.max, 0});
+                const bool isInSight = std::max(low.y, high.y) > 0 && std::min(low.y, high.y) < kScreenSize.y;
+                if (isInSight && (std::min(low.x, high.x) < 0 || std::max(low.x, high.x) > kScreenSize.x))
+                    faults.push_back(fmt::format("runner {}'s name is cut by the screen's edge at x {:.0f} to {:.0f}",
+                                                 runner, low.x, high.x));
+                // The field moves on a little after the names are placed; a brush at an edge is no cover.
+                const auto covers = [&](const Rect& mark) {
+                    const Rect both = box.Intersection(mark);
+                    return !both.IsEmpty() && both.Size().x > kBrush && both.Size().y > kBrush;
+                };
+                if (std::ranges::any_of(marks, covers))
+                    faults.push_back(fmt::format("runner {}'s name lies over a disc or the mast", runner));
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    if (shown[j].first != runner && !box.Intersection(shown[j].second).IsEmpty())
+                        faults.push_back(fmt::format("runners {} and {} share a place", runner, shown[j].first));
+                }
+            }
+            // The names of the first rounds, all up at once.
+            const char* folder = std::getenv("PADDOCK_SHOTS");
+            if (folder && round < 2 && step == 8)
+                Drive(fmt::format("shot {}/talent-names-{}-{}.png", folder, GetParam(), round));
+        }
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_EQ(faults.size(), 0u) << fmt::format("{}", fmt::join(faults | std::views::take(12), "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter55, TalentNamesAtTheGateTest, testing::Values(55004, 55005));
 
 } // namespace
 } // namespace paddock

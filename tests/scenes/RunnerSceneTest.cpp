@@ -191,7 +191,7 @@ TEST_F(RunnerSceneTest, ContinuingThePauseDuringTheFallWaitsForTheRecovery) {
     TakeErrors();
 }
 
-TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMomentReportedOnce) {
+TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMomentToRecord) {
     Start();
     for (int i = 0; i < 45; ++i)
         Scene().AddScore(10);
@@ -209,11 +209,7 @@ TEST_F(RunnerSceneTest, TheFifthHeartLostByAFallEndsTheRunWithTheGradeOfThatMome
     Drive("wait 3");
     EXPECT_EQ(Scene().Statue(), Statue::GameLose) << "nothing continues behind the game-over dialog";
     EXPECT_EQ(Scene().MovedDistance(), distance);
-
-    const auto exit = over.parameters.As<std::function<void()>>("exitCallBack");
-    exit();
-    exit();
-    PlayUntil([] { return World::Get().SceneName() == Constant::TrainScene; }, 10);
+    EXPECT_FALSE(over.parameters["isRecorded"].HasValue()) << "the panel records the grade as the player leaves it";
     TakeErrors();
 }
 

@@ -169,8 +169,13 @@ TEST_F(AdventuresTest, APauseStopsTheGameAndItsExitRecordsTheGradeReached) {
     Drive("tap AdventurePauseDialog/CloseBtn\nwait 1");
     EXPECT_GT(SmallGameManager::Instance().mSmallGameTotalTimer, stopped + 0.5f);
 
-    Drive(
-        "tap Pause\nuntil AdventurePauseDialog/ExitGame\nwait 1\ntap AdventurePauseDialog/ExitGame\nuntil StartBtn 20");
+    Drive("tap Pause\nuntil AdventurePauseDialog/ExitGame\nwait 1");
+    const std::string reached = TextOf("AdventurePauseDialog/Time");
+    Drive("tap AdventurePauseDialog/ExitGame\nuntil AdventureOverDialog/Back 5\nwait 1");
+    // Leaving has settled the grade, and the end's panel shows what it settled before the farm.
+    EXPECT_EQ(TextOf("AdventureOverDialog/Time"), reached);
+    EXPECT_EQ(Player().mPartTaskInfos.Get("Party1")->taskStatus, TaskStatus::Completed);
+    Drive("tap AdventureOverDialog/Back\nuntil StartBtn 20");
     EXPECT_EQ(Player().mPartTaskInfos.Get("Party1")->taskStatus, TaskStatus::Completed);
     EXPECT_FALSE(Player().mPartGamePassRewards.Contains("dihuo"));
     // Back goes to the racetrack page that the adventures were opened from.

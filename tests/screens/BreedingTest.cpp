@@ -61,7 +61,8 @@ TEST_F(BreedingTest, AFoalBredBeforeARestartIsCollectedAfterIt) {
     const MyHorsePtr foal = Player().mMyHorseInfos.Values().front();
     EXPECT_NE(foal->UID, parents[0]->UID);
     EXPECT_NE(foal->UID, parents[1]->UID);
-    const int gain = FloorToInt(GameFunction::GetHorseZiZhi(foal, AttributeType::Speed) - speed);
+    // The rise is the difference of the two figures shown, so that the parent's and the rise add up to the foal's.
+    const int gain = GameFunction::GetHorseZiZhiFigure(foal, AttributeType::Speed) - FloorToInt(speed);
     EXPECT_GT(gain, 0);
     Drive(fmt::format("expect BuyHorseDialog/{}", gain));
 

@@ -143,6 +143,22 @@ TEST_F(FacilitiesTest, ThePageOpensOnTheBuildingThatTheMainTaskAsksFor) {
     EXPECT_TRUE(IsFramed(RestaurantEat));
 }
 
+// The main task calls a building by the name of the stage that the facilities show it at, not by its type's.
+TEST_F(FacilitiesTest, TheMainTaskNamesABuildingAsTheFacilityDoes) {
+    Player().mGuideTaskID = 5;
+    Open(0);
+    Drive("tap closeBtn\nwait 1");
+    for (const int level : {1, 12}) {
+        SCOPED_TRACE(level);
+        Level(Circle) = level;
+        Emit(Constant::MSG_NOTIFY_REFRESH_GUIDE_TASK);
+        Drive("tap upArchBtn\nwait 0.6\ntap Building5\nwait 1");
+        const std::string shown = TextOf("FacilitiesDialog/Name");
+        EXPECT_EQ(shown, level == 1 ? "泥土跑道" : "木栏跑道");
+        Drive(fmt::format("tap closeBtn\nwait 1\nexpect MainTaskBar/{}升到2级", shown));
+    }
+}
+
 TEST_F(FacilitiesTest, EveryTabFramesItsBuildingAndLeavingByTheHubsTabsBringsTheCameraHome) {
     Open(0);
     for (const BuildingType type : kBuildingTypes) {

@@ -214,9 +214,10 @@ TEST_F(HoofCare, TheHallShowsTheLevelItsProgressAndItsBonus) {
         const char* progress;
         bool capped;
     };
-    const Case cases[] = {{2, 10, 100, 250, "100/250", false},
-                          {2, 10, 400, 250, "400/250", false},
-                          {3, 3, 10, 420, "10/420", true},
+    // Only what the model can reach: experience fills to the need and is held there while the next level is shut.
+    const Case cases[] = {{2, 11, 100, 250, "100/250", false},
+                          {2, 10, 100, 250, "100/250", true},
+                          {2, 10, 250, 250, "250/250", true},
                           {10, 30, 7, 2000, "7/2000", true}};
     for (const Case& c : cases) {
         Player().mHorseHoofLevel = c.level;

@@ -31,7 +31,8 @@ TEST_F(HorseResultCardTest, AFoalIsComparedWithItsParent) {
 }
 
 TEST_F(HorseResultCardTest, CareShowsTheHoofLevelInPlaceOfTheTalents) {
-    Player().mAccountLevel = 9;
+    // Level 3 opens at 11.
+    Player().mAccountLevel = 11;
     Running().mHorseHoofLevel = 1;
     Running().mHorseHoofAddExp = 7;
     Player().mHorseHoofLevel = 2;
@@ -42,6 +43,10 @@ TEST_F(HorseResultCardTest, CareShowsTheHoofLevelInPlaceOfTheTalents) {
     EXPECT_EQ(TextOf("Care/Bar"), fmt::format("3/{}", StaticDataInterface::MaintenanceLevel.GetData(2)->BasicsExp));
     EXPECT_EQ(mSeen.LastTip(), "马儿已恢复状态");
 
+    Drive("tap BuyHorseDialog/CloseBtn\nwait 1");
+    Player().mAccountLevel = 10;
+    Open(visit);
+    Drive("expect NewLevel/2\nexpect Capped");
     Drive("tap BuyHorseDialog/CloseBtn\nwait 1");
     Player().mHorseHoofLevel = Running().mHorseHoofLevel = StaticDataInterface::MaintenanceLevel.GetLastData()->Level;
     Open(visit);

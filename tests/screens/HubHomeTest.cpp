@@ -149,12 +149,16 @@ TEST_F(HubHomeTest, EachDotWaitsForItsOwnMoment) {
     }
     player.mLotteryIndex = 100;
     EXPECT_FALSE(IsSomethingWaiting(RedType::Lottery));
+    TestFarm::SetGold(0);
+    EXPECT_FALSE(IsSomethingWaiting(RedType::BookTalent)) << "a book costs gold as well as coins";
 }
 
 TEST_F(HubHomeTest, AChallengeTaskOfALaterDayGivesNoDot) {
     Player().mAllChallengeTaskInfos = {};
+    // A task of the player's standing completes before its day comes.
     Player().mAllChallengeTaskInfos.Set(
-        "Day_1_301", std::make_shared<DailyTaskInfo>("Day_1_301", TaskType::RaceOnce, 1, TaskStatus::Completed));
+        "Challenge_1_305",
+        std::make_shared<DailyTaskInfo>("Challenge_1_305", TaskType::HorseQualityCount, 1, TaskStatus::Completed));
     Player().mChallengeTaskDayIndex = 2;
     EXPECT_FALSE(IsSomethingWaiting(RedType::SevenDayTask));
     Player().mChallengeTaskDayIndex = 3;

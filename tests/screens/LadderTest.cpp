@@ -10,6 +10,7 @@
 #include "model/ladder/LadderMatch.h"
 #include "scenes/race/RaceManager.h"
 #include "services/time/WorldTimeManager.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {
@@ -259,7 +260,8 @@ TEST_F(Ladder, OnlyATakenRewardIsStampedInTheListOfSteps) {
     Player().mPvpRankLevelRewards.Set("72", false);
     Open(Constant::PvpAllRewardDialog);
     Drive("wait 0.5\nexpect Received\nabsent Received#2");
-    EXPECT_EQ(TextOf("PvpAllRewardDialog/Season"), "距离本赛季结束 " + GameFunction::ShowPvpEndSeasonTimeSpan());
+    EXPECT_EQ(TextOf("PvpAllRewardDialog/Season"),
+              "距离本赛季结束 " + GameFunction::GetTimeLeftText(GameFunction::GetPvpSeasonTimeLeft()));
 }
 
 TEST_F(Ladder, WhileTheTimeIsNotTrustedTheSeasonWaitsForIt) {

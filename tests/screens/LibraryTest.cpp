@@ -42,6 +42,7 @@ TEST_F(LibraryTest, StudyRevealsTheNextBookAndShowsInAHorsesFigures) {
 
     OpenLibrary();
     EXPECT_EQ(BonusMarkup(), "速度<color=#009055>+</color><color=#009055>2%</color>");
+    Drive("expect Prices/Gold/670\nexpect Prices/BookCoins/10");
     Drive("expect Book1/Light\ntap Study\ntap Study\nabsent Book5\nexpect Type1/Empty");
     const float height = GetDriver().Find("Type1").Size().y;
     Drive("tap Study\nwait 1\nexpect Book5\nabsent Book6\nabsent Type1/Empty\nexpect Book1/3/5");
@@ -84,7 +85,8 @@ TEST_F(LibraryTest, AMasteredBookOffersNothingMore) {
     }
     EnterAt(5, 9999, 12345678);
     OpenLibrary();
-    Drive("expect Mastered\nabsent Study\nabsent Requirement\nabsent Jump");
+    Drive(
+        "expect Mastered\nabsent Study\nabsent Requirement\nabsent Jump\nabsent Prices/Gold\nabsent Prices/BookCoins");
     EXPECT_EQ(TextOf("Desk/Level"), "5/5");
     Drive("drag 540 1300 540 600 0.5\nwait 2\ntap Book13");
     EXPECT_EQ(BonusMarkup(), "繁育费用<color=#009055></color><color=#009055>-20%</color>");

@@ -15,6 +15,15 @@ TEST_F(MarketTest, ALockedCourseIsNotEntered) {
     EXPECT_FALSE(Player().mDealRoomInfos.Contains("2"));
 }
 
+// The list's starting prices read as the counters do.
+TEST_F(MarketTest, TheListsPricesReadAsTheCounters) {
+    OpenMarket(1);
+    // Read off the list as it is built, scrolled into view or not.
+    const Node& list = GetDriver().Find("Courses");
+    for (const auto& [course, price] : {std::pair{"Course1", "400"}, {"Course5", "3.6m"}, {"Course6", "13m"}})
+        EXPECT_EQ(list.FindBelow(fmt::format("{}/Pill", course))->GetBelow<Text>()->PlainText(), price) << course;
+}
+
 TEST_F(MarketTest, ACourseListsItsRareKinds) {
     OpenMarket(1);
     Drive("tap Course2/Kinds\nuntil HorseFramDialog/梅花角\nexpect HorseFramDialog/墨纹\nabsent 虎纹彪");

@@ -34,7 +34,6 @@ protected:
     /// Backs the third runner at three times the stake and races, up to the result.
     void BetAndRace() {
         Drive("tap Start\nuntil StartGame\nwait 0.5\nexpect Horse1/1号\nexpect Horse5/5号");
-        EXPECT_EQ(TipAfter("StartGame"), "请至少选择一次赛马");
         Drive("tap Horse3\ntap Mulpitly3\nwait 0.3");
         EXPECT_EQ(TextOf("StakeGold"), std::to_string(3 * Stake()));
         EXPECT_EQ(TextOf("ChampionGold"), std::to_string(3 * Stake() * Runner(2).mulpitly));
@@ -72,6 +71,28 @@ TEST_F(MeetingTest, TheHintsLeaveTheOddsInSight) {
     EXPECT_THAT(drive::TextsUnderHints(), testing::IsEmpty());
     Drive("tap Start\nuntil StartGame\nwait 1\nexpect PickHint\nshot /tmp/meeting-bet-hint.png");
     EXPECT_THAT(drive::TextsUnderHints(), testing::IsEmpty());
+}
+
+// The runner drawn as chosen on opening is the one that the bet backs, with no tap asked for.
+TEST_F(MeetingTest, TheRunnerDrawnChosenIsBacked) {
+    OpenFromTheRacetrack();
+    Drive("tap Start\nuntil StartGame\nwait 0.5\nexpect PickHint");
+    Drive("expect Horse1/Lit\nabsent Horse2/Lit\nabsent Horse1/Gate");
+    const std::int64_t gold = TestFarm::Gold();
+    Drive("tap StartGame\nuntil Lane4 20");
+    EXPECT_EQ(Backed(), 0);
+    EXPECT_TRUE(Player().mIsHorseMeetingBetOpen);
+    EXPECT_EQ(TestFarm::Gold(), gold - Stake());
+}
+
+// A bet whose race was not kept is given back at the next start, and the hub says so once.
+TEST_F(MeetingTest, ABetThatCannotBeRunAgainIsGivenBackAndTheHubSaysSo) {
+    Player().mIsHorseMeetingBetOpen = true;
+    Player().mHorseMeetingStake = 4321;
+    const std::int64_t gold = TestFarm::Gold();
+    Relaunch(60);
+    EXPECT_EQ(TestFarm::Gold(), gold + 4321);
+    Drive("wait 3\nexpect *押金4321金币已经退回*\ntap MessageBox/ok\nwait 3\nabsent *已经退回*");
 }
 
 TEST_F(MeetingTest, TheResultPaysOnceWhicheverButtonsArrive) {

@@ -53,6 +53,7 @@ protected:
         const MeetingHorsePtr backed = RunningManager::Instance()->mMeetingHoseInfos.At(lane - 1);
         if (ending == Ending::Quit) {
             mGame->Relaunch(60);
+            mTold = ToldOnReturn();
         } else {
             mGame->Drive("until MeetingSettlementDialog 120\nwait 1\ntap Close\nuntil HorseMeetingDialog 20\nwait 1");
         }
@@ -83,6 +84,7 @@ protected:
             << "the match was over before it was cut off";
         if (ending == Ending::Quit) {
             mGame->Relaunch(60);
+            mTold = ToldOnReturn();
         } else {
             mGame->Drive("until RoundOverBg 30\nwait 0.5\ntap RoundOverBg\nwait 1.5");
             for (int horse = 3; horse <= 5 && !mGame->GetDriver().Sees("Confirm"); ++horse)
@@ -100,7 +102,19 @@ protected:
             fmt::format("tap Mine{}\ntap StartGame\nuntil RoundOverBg 30\nwait 0.5\ntap RoundOverBg\nwait 1.5", horse));
     }
 
+    /// The words of the message box that the hub opens by itself after the start.
+    std::string ToldOnReturn() {
+        mGame->Drive("until MessageBox 10\nwait 0.5");
+        std::string words;
+        for (const char* line : {"押中了", "没有押中", "你赢了", "你输了", "退回"})
+            if (mGame->GetDriver().Sees(fmt::format("*{}*", line)))
+                words += line;
+        mGame->Drive("tap MessageBox/ok\nwait 0.5");
+        return words;
+    }
+
     std::optional<PlayedGame> mGame;
+    std::string mTold;
 };
 
 TEST_F(QuitMidRaceTest, ABetQuitInItsRacePaysWhatPlayingItOutPays) {
@@ -110,6 +124,7 @@ TEST_F(QuitMidRaceTest, ABetQuitInItsRacePaysWhatPlayingItOutPays) {
         const auto [played, isWon] = Meeting(lane, Ending::PlayedOut);
         const auto [quit, isQuitWon] = Meeting(lane, Ending::Quit);
         EXPECT_EQ(quit, played);
+        EXPECT_EQ(mTold, isWon ? "押中了" : "没有押中") << "the hub tells what the bet left open came to";
         EXPECT_EQ(played.meetings, 1) << "the first of the day";
         wins += isWon ? 1 : 0;
     }
@@ -122,6 +137,7 @@ TEST_F(QuitMidRaceTest, ADuelQuitInARoundEndsAsPlayingItOutEnds) {
         const Outcome played = Duel(enemy, Ending::PlayedOut);
         EXPECT_EQ(played.tolvaneLevel, enemy == 1 ? 2 : 1) << "won against the weak, lost against the strong";
         EXPECT_EQ(Duel(enemy, Ending::Quit), played);
+        EXPECT_EQ(mTold, enemy == 1 ? "你赢了" : "你输了");
     }
 }
 

@@ -52,12 +52,14 @@ TEST_F(SaleShelfTest, LockedPlacesNameTheLevelThatOpensThem) {
 
 TEST_F(SaleShelfTest, AChosenHorseLeavesTheStableAndIsSoldAtOnceForHalfAsMuchAgain) {
     const auto herd = GiveHerd(2);
-    herd[0]->price = 1001;
+    herd[0]->price = 10001;
     OpenShelf();
     Drive(
         "tap Place1/SaleAddHorse\nuntil StableDialog\ntap Horse0\ntap StableDialog/Sale\nwait 1\nabsent StableDialog");
     ASSERT_TRUE(GameFunction::HorseIsOnShelf(herd[0]->UID));
-    Drive("expect Place1/Selling/04:59\nexpect Place0/SaleAddHorse\nwait 2\nexpect Place1/04:57");
+    // The stall shows what a buyer will pay, in the counters' format.
+    Drive("expect Place1/Selling/04:59\nexpect Place1/Horse/Price/1m\nexpect Place0/SaleAddHorse\nwait 2\n"
+          "expect Place1/04:57");
 
     // The last horse of the stable stays in it.
     Drive("tap Place0/SaleAddHorse\nuntil StableDialog\ntap Horse0");
@@ -65,8 +67,12 @@ TEST_F(SaleShelfTest, AChosenHorseLeavesTheStableAndIsSoldAtOnceForHalfAsMuchAga
     Drive("tap Chooser/Close\nwait 1");
 
     const std::int64_t gold = TestFarm::Gold();
-    Drive("tap Place1/AdsSale\nwait 1\nexpect Place1/SaleAddHorse\nabsent Place1/Selling");
-    EXPECT_EQ(TestFarm::Gold(), gold + 1501);
+    // The receipt names what the sale at once paid: half as much again.
+    Drive("tap Place1/AdsSale\nuntil ShowRewardDialog\nwait 1\nexpect ShowRewardDialog/1.5m\n"
+          "expect Place1/SaleAddHorse\nabsent Place1/Selling");
+    EXPECT_EQ(TestFarm::Gold(), gold + 15001);
+    TakeReward();
+    EXPECT_EQ(TestFarm::Gold(), gold + 15001) << "the receipt pays nothing more";
     EXPECT_FALSE(Player().FindHorse(herd[0]->UID));
 }
 

@@ -17,5 +17,17 @@ TEST(ShownNumbersTest, NumbersAreShortened) {
         EXPECT_EQ(GameFunction::GetScienceNumber(number), text);
 }
 
+TEST(ShownNumbersTest, TimeLeftIsDaysUntilTheLastDayAndThenTheClock) {
+    constexpr std::int64_t kSecond = 1000;
+    constexpr std::int64_t kDay = 24 * 3600 * kSecond;
+    for (const auto& [left, text] : {std::pair<std::optional<std::int64_t>, const char*>{std::nullopt, "正在获取时间"},
+                                     {0, "00:00:00"},
+                                     {((11 * 60 + 59) * 60 + 58) * kSecond, "11:59:58"},
+                                     {kDay, "24:00:00"},
+                                     {kDay + kSecond, "1天"},
+                                     {6 * kDay + kDay - 1, "6天"}})
+        EXPECT_EQ(GameFunction::GetTimeLeftText(left), text);
+}
+
 } // namespace
 } // namespace paddock

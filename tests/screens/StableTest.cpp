@@ -84,9 +84,16 @@ TEST_F(StableTest, TheTabsSwitchTheCardAndEveryCellsFigure) {
     EXPECT_EQ(TextOf("Horse1/Power"), power);
 
     Drive("tap Intelligence\nexpect Aptitudes\nabsent Attributes");
-    EXPECT_EQ(TextOf("Horse1/Power"), std::to_string(FloorToInt(GameFunction::GetAllAttributeIntelligence(herd[1]))));
+    EXPECT_EQ(TextOf("Horse1/Power"), std::to_string(GameFunction::GetHorseAllZiZhiFigure(herd[1])));
     Drive("tap Attribute\nabsent Aptitudes\ntap Deftly\nuntil *过弯越快");
     EXPECT_EQ(TextOf("Horse1/Power"), power);
+}
+
+TEST_F(StableTest, ATiredHorsesPowerIsTheOneItRacesWith) {
+    const auto herd = GiveHerd(2);
+    herd[1]->tiredValue = 37;
+    OpenPage();
+    EXPECT_EQ(TextOf("Horse1/Power"), GameFunction::GetScienceNumber(GameFunction::GetHorseFightPower(herd[1], false)));
 }
 
 TEST_F(StableTest, AHorseIsRenamedInChineseAndKeepsTheNameAfterARestart) {

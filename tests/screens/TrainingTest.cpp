@@ -79,6 +79,33 @@ TEST_F(Training, TheChooserProposesHorsesAndTakesAnotherFromTheStable) {
     EXPECT_EQ(Player().mTrainTimes, 4);
 }
 
+// A horse's gold bonus is one whole percent on the choice and on the result, the total is the sum of the horses', and
+// the gold paid is the buildings' income raised by that total.
+TEST_F(Training, TheGoldBonusIsOneFigureFromTheChoiceToThePay) {
+    Drive("tap StartTrainBtn\nuntil Slot0/黄骠\nwait 1");
+    const auto bonusOf = [](std::int64_t uid) {
+        return fmt::format("+{}%", GameFunction::GetTrainOneHorseGoldPercent(uid));
+    };
+    EXPECT_EQ(TextOf("Slot0/Bonus"), bonusOf(mHorse->UID));
+    EXPECT_EQ(TextOf("Slot1/Bonus"), bonusOf(mOther->UID));
+    const int total =
+        GameFunction::GetTrainOneHorseGoldPercent(mHorse->UID) + GameFunction::GetTrainOneHorseGoldPercent(mOther->UID);
+    ExpectText("RewardAdd", fmt::format("{}%", total));
+
+    Drive("tap finishChooseBtn");
+    Player().mTrainEventInfos.clear();
+    Drive("wait 1");
+    FinishRun();
+    const HorseUIDs trained = Player().mTrainHorseInfos.Keys();
+    for (size_t place = 0; place < trained.size(); ++place)
+        EXPECT_EQ(TextOf(fmt::format("Trained{}/Bonus", place)), bonusOf(trained[place])) << place;
+    const std::int64_t paid = GameFunction::GetBuildGold() * (100 + total) / 100;
+    ExpectText("Earnings", paid);
+    const std::int64_t gold = TestFarm::Gold();
+    Drive("tap sigleRewardBtn\nwait 5");
+    EXPECT_EQ(TestFarm::Gold(), gold + paid);
+}
+
 TEST_F(Training, HoldingTriplesThePaceUntilReleasedOrCovered) {
     StartRun();
     const auto secondsSpentBy = [&](std::string_view steps) {

@@ -10,6 +10,7 @@
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "ui/hub/guide/GuideManager.h"
+#include "ui/hub/guide/LeadHand.h"
 #include "widgets/GuideHand.h"
 
 namespace paddock::drive {
@@ -25,6 +26,12 @@ bool PointsAtItsOwnScreen(const Node& hand, Vec2 tip) {
     return screen && hand.IsWithin(screen->GetNode()) && TouchableAbove(*hit);
 }
 
+/// The hand that leads on from a task's 前往 lies above every screen, and shows only over a target that takes the tap.
+bool IsLeadHand(const Node& hand) {
+    const Ref<LeadHand> lead = LeadHand::Instance();
+    return lead && hand.IsWithin(lead->GetNode());
+}
+
 /// The screen point that the player is being asked to tap.
 std::optional<Vec2> Asked() {
     const GuideItem* step = GuideManager::Instance()->GetCurGuideItem();
@@ -36,7 +43,8 @@ std::optional<Vec2> Asked() {
         if (!node->TryGet<GuideHand>())
             continue;
         const Vec2 tip = LocalToScreen(*node, {});
-        if (step ? node->IsWithin(GuideManager::Instance()->GetNode()) : PointsAtItsOwnScreen(*node, tip))
+        if (step ? node->IsWithin(GuideManager::Instance()->GetNode()) && !IsLeadHand(*node)
+                 : IsLeadHand(*node) || PointsAtItsOwnScreen(*node, tip))
             return tip;
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/hub/guide/GuideManager.h"
 #include "ui/hub/guide/GuidePlacement.h"
+#include "ui/hub/guide/LeadHand.h"
 #include "widgets/GuideHand.h"
 
 namespace paddock::drive {
@@ -84,18 +85,23 @@ std::vector<Hint> ShownHints() {
                              .parts = TipParts(*node),
                              .screen = &WholeScreenOf(*target)});
         } else if (node->TryGet<GuideHand>()) {
-            const bool isTutorials = node->IsWithin(guideLayer);
+            // The lead's hand lies above every screen too, but points into whichever its target is on.
+            const Ref<LeadHand> lead = LeadHand::Instance();
+            const bool isLead = lead && node->IsWithin(lead->GetNode());
+            const bool isTutorials = node->IsWithin(guideLayer) && !isLead;
             if (isTutorials && !target)
                 continue;
             const Node* pointedAt = isTutorials ? target : PointedAt(*node, guideLayer);
             const std::optional<Rect> glove = GloveOf(*node);
-            if (!glove)
+            if (!glove || (isLead && !pointedAt))
                 continue;
             hints.push_back(
                 {.what = isTutorials ? "the tutorial's hand at " + step->mGuideID : "the hint hand of " + node->Path(),
                  .own = node,
                  .parts = {*glove},
-                 .screen = &WholeScreenOf(isTutorials ? *target : *node),
+                 .screen = &WholeScreenOf(isTutorials ? *target
+                                          : isLead    ? *pointedAt
+                                                      : *node),
                  .pointedAt = pointedAt});
         } else if (node->Name().ends_with("Hint") && !node->IsWithin(guideLayer)) {
             hints.push_back({.what = "the hint " + node->Path(),

@@ -63,9 +63,11 @@ public:
     void HideStatusBubble();
 
     void ShowTriggerSkill(std::string_view name, int skillType, int level);
-    /// Moves the talents' names of horses side by side aside, so that no two horses' names lie over each other; those
-    /// of `own`, the player's horse, stay where they rise.
-    static void KeepNamesApart(std::span<BattleHorseObjectUnit* const> views, const BattleHorseObjectUnit* own);
+    /// Moves the talents' names of horses side by side aside, so that no two horses' names lie over each other, over a
+    /// runner's place disc or over one of `marks`, and each stays within `seen`, all in the world. Those of `own`, the
+    /// player's horse, are placed first, and so stay where they rise wherever that is clear.
+    static void KeepNamesApart(std::span<BattleHorseObjectUnit* const> views, const BattleHorseObjectUnit* own,
+                               const Rect& seen, std::span<const Rect> marks);
     void ShowHurtNum(std::string_view text);
     void ShowInvincibleEffect();
     void HideInvincibleEffect();

@@ -13,6 +13,7 @@
 #include "engine/core/StableSort.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/ScenePause.h"
@@ -127,7 +128,8 @@ void BattleHorseObjectUnit::ShowTriggerSkill(std::string_view name, int skillTyp
 }
 
 void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* const> views,
-                                           const BattleHorseObjectUnit* own) {
+                                           const BattleHorseObjectUnit* own, const Rect& seen,
+                                           std::span<const Rect> marks) {
     struct Name {
         Node* label;
         Rect box;
@@ -136,37 +138,64 @@ void BattleHorseObjectUnit::KeepNamesApart(std::span<BattleHorseObjectUnit* cons
         bool isOwn;
     };
     std::vector<Name> names;
+    // What no name may lie over: the marks, and each runner's disc with its place.
+    std::vector<Rect> placed(marks.begin(), marks.end());
     for (BattleHorseObjectUnit* view : views) {
-        for (const Ref<Node>& label : view->mBattleUnitConfig->mHorseCanvasComponent->mSkillEffectObject) {
-            if (label->IsShown() && label->Get<Group>()->Alpha() > 0)
+        const BattleUnitConfig& parts = *view->mBattleUnitConfig;
+        for (const Ref<Node>& label : parts.mHorseCanvasComponent->mSkillEffectObject) {
+            // A name still waiting to fade in is placed too, so that it does not show first where another is.
+            if (label->IsShown())
                 names.push_back({&*label, NameBox(*label), label->Parent()->WorldScale().x, view == own});
         }
+        // A disc keeps its place while it fades in or out too.
+        if (parts.mCanvasGroupRankGroupObject->GetNode().IsShown()) {
+            for (const Ref<Image>& disc : {parts.mImagePlayerRankBack, parts.mImageOtherRankBack}) {
+                if (disc->GetNode().IsShown())
+                    placed.push_back(disc->GetNode().WorldRect());
+            }
+        }
     }
-    // The player's own names rise where they are. Of the others, those that have risen longest keep their place, and
-    // each newer one takes the nearest place to its own horse that is clear of all placed before it.
+    // The player's own names come first. Of the others, those that have risen longest keep their place, and each newer
+    // one takes the nearest place to its own horse that is on the screen and clear of all placed before it.
     StableSort(names, [](const Name& a, const Name& b) {
         return a.isOwn != b.isOwn ? a.isOwn : a.label->LocalPosition().y > b.label->LocalPosition().y;
     });
-    std::vector<Rect> placed;
-    const auto isClear = [&](const Rect& box) {
-        return std::ranges::none_of(placed, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
+    // Everything moves on a little after the names are placed: the field, and each name as it rises. So a name keeps
+    // half its spacing clear all round.
+    const auto isClear = [&](const Rect& box, float margin) {
+        const Rect room{box.min - Vec2(margin), box.max + Vec2(margin)};
+        return std::ranges::none_of(placed, [&](const Rect& other) { return !room.Intersection(other).IsEmpty(); });
     };
     for (const Name& name : names) {
-        if (name.isOwn) {
-            placed.push_back(name.box);
-            continue;
-        }
         const float offset = name.label->LocalPosition().x * name.scale;
         const Rect home = Shifted(name.box, -offset);
         const float gap = kNameSpacing * home.Size().y;
-        std::vector<float> shifts{0, offset};
+        // The shifts that bring the name's edges just inside the screen's.
+        const float leftmost = seen.min.x + gap - home.min.x;
+        const float rightmost = seen.max.x - gap - home.max.x;
+        const auto isOnScreen = [&](float shift) { return shift >= leftmost && shift <= rightmost; };
+        std::vector<float> shifts{0, offset, leftmost, rightmost};
         for (const Rect& other : placed) {
             shifts.push_back(other.max.x + gap - home.min.x);
             shifts.push_back(other.min.x - gap - home.max.x);
         }
         StableSort(shifts, {}, [](float shift) { return std::abs(shift); });
-        const auto clear = std::ranges::find_if(shifts, [&](float shift) { return isClear(Shifted(home, shift)); });
-        const float shift = clear != shifts.end() ? *clear : offset;
+        const auto clear = std::ranges::find_if(
+            shifts, [&](float shift) { return isOnScreen(shift) && isClear(Shifted(home, shift), gap / 2); });
+        // Where nothing is clear, on the screen at least, where it lies over the fewest.
+        const auto overlaps = [&](float shift) {
+            const Rect box = Shifted(home, shift);
+            return std::ranges::count_if(placed, [&](const Rect& other) { return !box.Intersection(other).IsEmpty(); });
+        };
+        float shift = std::clamp(offset, leftmost, std::max(leftmost, rightmost));
+        if (clear != shifts.end())
+            shift = *clear;
+        else {
+            for (const float other : shifts) {
+                if (isOnScreen(other) && overlaps(other) < overlaps(shift))
+                    shift = other;
+            }
+        }
         if (shift != offset)
             name.label->SetLocalPosition(
                 {shift / name.scale, name.label->LocalPosition().y, name.label->LocalPosition().z});

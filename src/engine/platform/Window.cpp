@@ -60,6 +60,7 @@ Window::Display::Display() {
 }
 
 Window::Display::~Display() {
+    LostWindow::Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -94,6 +95,7 @@ Window::Window(const std::string& title) {
     }
     // Making a renderer may have made the window again, under another name.
     mCover.Watch(mWindow.get());
+    mLost.Watch(mWindow.get());
 }
 
 void Window::Show() {
@@ -105,6 +107,8 @@ void Window::KeepAwake(bool awake) {
 }
 
 bool Window::Present() {
+    if (LostWindow::IsGone())
+        return false;
     if ((SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) ||
         (mCover.IsCovered() && !IsDrawnWhole())) {
         // The list is still made, though not drawn, so that what its drawables keep from frame to frame, and the
@@ -145,6 +149,7 @@ void Window::Resize(int width, int height) {
 void Window::Notice(const SDL_Event& event) {
     // What the window showed, or the texture that keeps it, may be gone. A window shown again after it was covered
     // is drawn whole at once, as the report that it was exposed may come only after its next picture.
+    mLost.Notice(event);
     const bool isShownAgain = mCover.Notice(event);
     const bool isExposed = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/CoverWatch.h"
+#include "engine/platform/LostWindow.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/device/KeptPicture.h"
@@ -27,8 +28,8 @@ public:
     /// Whether the display is kept from going to sleep. Repeating the same answer costs nothing.
     void KeepAwake(bool awake);
 
-    /// Draws the scene as it stands, unless the window is minimised or wholly covered, when nobody could see it. False
-    /// when it did not draw.
+    /// Draws the scene as it stands, unless the window is minimised, wholly covered or gone, when nobody could see it.
+    /// False when it did not draw.
     bool Present();
     /// What the window shows, as the window system has it; empty where it cannot say.
     Bitmap Shown() const;
@@ -64,6 +65,7 @@ private:
     std::optional<SdlDevice> mDevice;
     KeptPicture mKept;
     CoverWatch mCover;
+    LostWindow mLost;
     Rasterizer mRasterizer;
     DrawList mList;
 };

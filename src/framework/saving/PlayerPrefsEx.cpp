@@ -1,8 +1,12 @@
 #include "framework/saving/PlayerPrefsEx.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Facility.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/dialogs/DialogManager.h"
+
+#include <optional>
 
 namespace paddock::PlayerPrefsEx {
 
@@ -44,13 +48,26 @@ void DeleteAll() {
 
 namespace {
 
+/// A save that fails is often followed at once by others, such as the flush of the next frame or the save of what a
+/// refused command gave back: the player is told once for all of them.
+constexpr double kSecondsBetweenFailureTips = 5;
+
+struct LastFailureTip {
+    std::optional<double> shownAt;
+};
+
 bool Reported(bool isFlushed) {
     if (isFlushed)
         return true;
     // A damaged store refuses on purpose, while the player is asked what is to become of it.
     if (const PreferenceStore& store = PreferenceStore::Get(); !store.IsDamaged()) {
         Log::Error("存档写入失败：{}", store.Failure());
-        DialogManager::AddTipDialog("存档写入失败，请检查磁盘空间和权限");
+        std::optional<double>& shownAt = Single<LastFailureTip>().shownAt;
+        const double now = Clock::Exists() ? Clock::Get().UnscaledTime() : 0;
+        if (!shownAt || !Clock::Exists() || now - *shownAt >= kSecondsBetweenFailureTips) {
+            DialogManager::AddTipDialog("存档写入失败，请检查磁盘空间和权限");
+            shownAt = now;
+        }
     }
     return false;
 }

@@ -77,6 +77,12 @@ Verdict GameFunction::CanReceivePartTaskReward(const std::string& taskID) {
     return CanPayExtra(PaidExtra::TaskClaim, true);
 }
 
+bool GameFunction::IsPartTaskListDone() {
+    const auto received = std::ranges::count(Player().mPartTaskInfos.Values(), TaskStatus::Received,
+                                             [](const auto& record) { return record->taskStatus; });
+    return received >= ConfigInt("PartyTaskList");
+}
+
 bool GameFunction::IsCanReceivePartReward(const std::string& partyId) {
     return !Player().mPartGamePassRewards.Get(partyId, true);
 }

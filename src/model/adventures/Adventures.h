@@ -32,6 +32,8 @@ void ReceivePartLevelReward(const std::string& partID, const GoodsCallback& call
 namespace GameFunction {
 
 bool IsCanReceivePartReward(const std::string& partyId);
+/// Whether every task of the dealt list has been claimed, when a new list is due.
+bool IsPartTaskListDone();
 /// What `StartPartGame` would answer now: the game unlocked and the wait over.
 Verdict CanStartPartGame(const std::string& partGameID);
 Verdict CanReceivePartTaskReward(const std::string& taskID);

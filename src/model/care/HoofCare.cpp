@@ -26,9 +26,10 @@ constexpr float kTutorialTiredness = 10;
 constexpr std::pair kBrokenNails{2, 5};
 constexpr std::pair kWounds{1, 4};
 
-/// The actions of each step that always takes the same, by its number: the chop's one blow, the shoe's six cuts, four
-/// nails pulled, four points pried, six slices pared, one stroke of the file and four nails driven.
-constexpr std::array kFixedActions{0, 1, 6, 4, 4, 6, 0, 0, 1, 4};
+/// The steps whose strokes each treatment draws; the others take their care table's count.
+bool IsDrawn(MaintainType step) {
+    return step == MaintainType::RemoveNails || step == MaintainType::SmearTheWound;
+}
 
 std::vector<int> Ints(const std::string& cell) {
     return Utils::ParseList<int>(cell);
@@ -150,7 +151,7 @@ int HoofCareVisit::ActionExperience(MaintainType step, int judgement) {
 }
 
 int HoofCareVisit::DrawActionCount(MaintainType step) {
-    if (step != MaintainType::RemoveNails && step != MaintainType::SmearTheWound)
+    if (!IsDrawn(step))
         return ActionCount(step);
     const auto [least, beyond] = step == MaintainType::RemoveNails ? kBrokenNails : kWounds;
     return mDrawnActionCounts[step] = RandomHelper::RandomRange(least, beyond);
@@ -159,8 +160,11 @@ int HoofCareVisit::DrawActionCount(MaintainType step) {
 int HoofCareVisit::ActionCount(MaintainType step) const {
     if (const auto drawn = mDrawnActionCounts.find(step); drawn != mDrawnActionCounts.end())
         return drawn->second;
-    const auto index = static_cast<size_t>(step);
-    return index < kFixedActions.size() ? kFixedActions[index] : 0;
+    // The broken nails and the wounds are none until a treatment draws them.
+    if (IsDrawn(step))
+        return 0;
+    const Static_Maintenance_t* row = Tables::Maintenance.GetData(static_cast<int>(step));
+    return row ? row->ExcuteCount : 0;
 }
 
 void UserModel::AddHorseHoofExp(std::int64_t exp) {
@@ -171,8 +175,7 @@ void UserModel::AddHorseHoofExp(std::int64_t exp) {
     mDataIsChanged = true;
     while (!levels.IsMaxLevel(mHorseHoofLevel)) {
         const std::int64_t needed = Require(levels.GetData(mHorseHoofLevel), "hoof-care level").BasicsExp;
-        const int opensAt = Require(levels.GetData(mHorseHoofLevel + 1), "hoof-care level").UnlockLevel;
-        if (mHorseHoofExp < needed || mAccountLevel < opensAt) {
+        if (mHorseHoofExp < needed || GameFunction::IsHoofLevelAtTop()) {
             mHorseHoofExp = std::min(mHorseHoofExp, needed);
             return;
         }
@@ -225,12 +228,25 @@ void UpHorseMorale(std::int64_t horseUID) {
     if (!Player().FindHorse(horseUID))
         return Tip(kUnknownRacerTip);
     Player().UpHorseMorale(horseUID);
-    ChapterRace::Current().UpHorseMorale = ConfigFloat("AdMatchPower");
+    ChapterRace::Current().UpHorseMorale = GameFunction::GetMoraleBoost();
 }
 
 } // namespace ApiHelper
 
 namespace GameFunction {
+
+float GetMoraleBoost() {
+    return ConfigFloat("AdMatchPower");
+}
+
+bool IsHoofLevelAtTop() {
+    const UserModel& player = Player();
+    const auto& levels = Tables::MaintenanceLevel;
+    if (levels.IsMaxLevel(player.mHorseHoofLevel))
+        return true;
+    const Static_MaintenanceLevel_t* next = levels.GetData(player.mHorseHoofLevel + 1);
+    return !next || player.mAccountLevel < next->UnlockLevel;
+}
 
 float GetHorseInjuryValue(const HorsePtr& horse) {
     float sum = 0;

@@ -25,6 +25,11 @@ void UpHorseMorale(std::int64_t horseUID);
 
 namespace GameFunction {
 
+/// Whether the hoof level can rise no further: the last, or the next not open at the account level. Experience then
+/// fills to the level's need and stops there.
+bool IsHoofLevelAtTop();
+/// The share by which `UpHorseMorale` raises every stat.
+float GetMoraleBoost();
 float GetHorseInjuryValue(const HorsePtr& horse);
 float GetAddPercentByHorsetHoof(AttributeType attribute);
 /// Asks whether to care for the horse now; OK opens the care screen with "uid": std::int64_t.

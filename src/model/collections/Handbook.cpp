@@ -69,17 +69,23 @@ bool GameFunction::HorseSampleBookTaskIsComplete(const std::string& horseTypeID)
     return page && AllTasksDone(page->sampleTaskInfos);
 }
 
-void ApiHelper::ReceiveSampleTaskReward(const std::string& horseTypeID, const GoodsCallback& callback) {
+Verdict GameFunction::CanReceiveSampleTaskReward(const std::string& horseTypeID) {
     const auto page = Player().mHorseSampleBookInfos.Get(horseTypeID);
     if (!page)
-        return RefuseThenTip(callback, "请先解锁该赛马");
+        return Refusal("请先解锁该赛马");
     if (page->isReceived)
-        return Tip("只能领取一次");
+        return Refusal("只能领取一次");
     if (!AllTasksDone(page->sampleTaskInfos))
-        return Refuse(callback, kTasksOpenTip);
+        return Refusal(kTasksOpenTip);
+    if (!Tables::HorseType.GetHorseData(horseTypeID))
+        return Refusal("该赛马没有任务奖励");
+    return {};
+}
+
+void ApiHelper::ReceiveSampleTaskReward(const std::string& horseTypeID, const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanReceiveSampleTaskReward(horseTypeID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const Static_HorseType_t* species = Tables::HorseType.GetHorseData(horseTypeID);
-    if (!species)
-        return Refuse(callback, "该赛马没有任务奖励");
     Player().ReceiveSampleTaskReward(horseTypeID);
     Succeed(callback, UpdateGoods(species->TaskRewardType, species->TaskRewardID, species->TaskRewardNum));
 }

@@ -8,7 +8,6 @@ namespace paddock {
 
 namespace ApiHelper {
 
-/// Gives no answer when the page's reward was taken before.
 void ReceiveSampleTaskReward(const std::string& horseTypeID, const GoodsCallback& callback = {});
 
 } // namespace ApiHelper
@@ -16,6 +15,8 @@ void ReceiveSampleTaskReward(const std::string& horseTypeID, const GoodsCallback
 namespace GameFunction {
 
 bool HorseSampleBookTaskIsComplete(const std::string& horseTypeID);
+/// The query form of the command of the same name.
+Verdict CanReceiveSampleTaskReward(const std::string& horseTypeID);
 
 } // namespace GameFunction
 

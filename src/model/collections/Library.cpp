@@ -54,22 +54,29 @@ bool GameFunction::BookTalentIsUnlock(int bookTalentID) {
     return book && AllTasksDone(book->talentTaskInfos);
 }
 
-void ApiHelper::BookTalentUpLevel(int bookTalentID, const CodeCallback& callback) {
+Verdict GameFunction::CanBookTalentUpLevel(int bookTalentID) {
     const auto book = Player().mBookTalentInfos.Get(bookTalentID);
     if (book && book->level >= Tables::BookTalent.GetBookTalentMaxLevel(bookTalentID))
-        return Refuse(callback, "已达到最大等级");
+        return Refusal("已达到最大等级");
     const Static_BookTalent_t* next = Tables::BookTalent.GetBookTalent(bookTalentID, (book ? book->level : 1) + 1);
     if (!next)
-        return Refuse(callback, fmt::format("不存在的内功天赋{}", bookTalentID));
+        return Refusal(fmt::format("不存在的内功天赋{}", bookTalentID));
     if (!book)
-        return Refuse(callback, fmt::format("内功天赋{} 不存在数据", bookTalentID));
+        return Refusal(fmt::format("内功天赋{} 不存在数据", bookTalentID));
     if (!AllTasksDone(book->talentTaskInfos))
-        return Refuse(callback, "请先解锁");
-    if (!PropsIsEnough(Constant::BookCoin_ID, -next->Price))
-        return Answer(callback, ResultCode::kBookCoinsShort);
-    if (!PropsIsEnough(Constant::Gold_ID, -next->GoldPrice))
-        return Answer(callback, ResultCode::kBookGoldShort);
+        return Refusal("请先解锁");
+    if (!ApiHelper::PropsIsEnough(Constant::BookCoin_ID, -next->Price))
+        return {ResultCode::kBookCoinsShort, {}};
+    if (!ApiHelper::PropsIsEnough(Constant::Gold_ID, -next->GoldPrice))
+        return {ResultCode::kBookGoldShort, {}};
+    return {};
+}
 
+void ApiHelper::BookTalentUpLevel(int bookTalentID, const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanBookTalentUpLevel(bookTalentID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    const Static_BookTalent_t* next =
+        Tables::BookTalent.GetBookTalent(bookTalentID, Player().mBookTalentInfos.At(bookTalentID)->level + 1);
     Pay(Constant::BookCoin_ID, next->Price);
     Pay(Constant::Gold_ID, next->GoldPrice);
     Player().BookTalentUpLevel(bookTalentID);
@@ -78,12 +85,18 @@ void ApiHelper::BookTalentUpLevel(int bookTalentID, const CodeCallback& callback
     GameFunction::ExecTaskEvent(TaskType::BookTalentOnce);
 }
 
-void ApiHelper::AddBookTalentPointByAds(const CodeCallback& callback) {
+std::int64_t GameFunction::GetAdsBookCoinReward() {
+    return ConfigLong("AdsBookCoinNum");
+}
+
+void ApiHelper::AddBookTalentPointByAds(const GoodsCallback& callback) {
     if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::BookCoins, true); !verdict.IsDone())
         return RefuseBy(callback, verdict);
-    UpdateProps(Constant::BookCoin_ID, ConfigLong("AdsBookCoinNum"));
+    GoodsList granted;
+    UpdateProps(Constant::BookCoin_ID, GameFunction::GetAdsBookCoinReward(),
+                [&granted](int, const GoodsList& coins) { granted = coins; });
     Player().AddBookTalentPointByAds();
-    Succeed(callback);
+    Succeed(callback, granted);
 }
 
 } // namespace paddock

@@ -4,6 +4,7 @@
 
 #include "framework/helpers/RandomHelper.h"
 #include "framework/settings/GameSettings.h"
+#include "model/RunningManager.h"
 #include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
@@ -94,6 +95,19 @@ void ApiHelper::PassNextLevel(const CodeCallback& callback) {
             Answer(callback, ended);
         });
     });
+}
+
+void ApiHelper::ForceNextFoalOfKind(const std::string& horseTypeID, const CodeCallback& callback) {
+    if (!GameFunction::IsDeveloperToolsEnabled())
+        return Refuse(callback);
+    for (const Static_Horse_t& horse : Tables::Horse.GetAllHorse()) {
+        if (horse.HorseType == horseTypeID) {
+            RunningManager::Instance()->ForceNextHorseID(horse.Id);
+            Tip("下次必定获得" + horse.Name);
+            return Succeed(callback);
+        }
+    }
+    Refuse(callback);
 }
 
 } // namespace paddock

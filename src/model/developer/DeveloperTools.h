@@ -26,6 +26,8 @@ namespace ApiHelper {
 /// Wins the first level of the current chapter that is not won yet, as a first place in 60 seconds, with the first
 /// horse that is free to race; the entrance fee is paid and the prize collected as in a real race.
 void PassNextLevel(const CodeCallback& callback = {});
+/// Makes the next foal collected the first horse of the kind in the horse table. Refused while the tools are hidden.
+void ForceNextFoalOfKind(const std::string& horseTypeID, const CodeCallback& callback = {});
 
 } // namespace ApiHelper
 

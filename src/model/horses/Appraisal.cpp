@@ -43,9 +43,12 @@ float GetLevelPriceFactor(int level) {
     return 1 + ConfigFloat("HorseLevelPriceCoefficient") * ToFloat(level - 1);
 }
 
-std::int64_t GetSellHorsePrice(std::int64_t myHourseUID) {
+std::int64_t GetSellHorsePrice(std::int64_t myHourseUID, bool isQuick) {
+    constexpr float kQuickSaleFactor = 1.5f;
     const MyHorsePtr horse = Player().FindHorse(myHourseUID);
-    return horse ? horse->price : 0;
+    if (!horse)
+        return 0;
+    return isQuick ? ToLong(ToFloat(horse->price) * kQuickSaleFactor) : horse->price;
 }
 
 int GetHorseQuality(const std::string& horseID) {

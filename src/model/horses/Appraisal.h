@@ -12,8 +12,9 @@ namespace paddock::GameFunction {
 std::int64_t GetHorseRealPrice(const HorsePtr& horse);
 /// How many times its price at level 1 a horse is worth.
 float GetLevelPriceFactor(int level);
-/// The stored price of an owned horse, or 0.
-std::int64_t GetSellHorsePrice(std::int64_t myHourseUID);
+/// What a sale pays for an owned horse, or 0: its stored price, or half as much again when it is sold off the shelf
+/// at once.
+std::int64_t GetSellHorsePrice(std::int64_t myHourseUID, bool isQuick = false);
 /// The quality to display, which for a variant species is a code of its own.
 int GetHorseQuality(const std::string& horseID);
 /// The grade of one stat against its standard value, from 1.

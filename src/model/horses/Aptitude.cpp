@@ -1,5 +1,8 @@
 #include "model/horses/Aptitude.h"
 
+#include <cmath>
+
+#include "engine/core/Math.h"
 #include "model/care/HoofCare.h"
 #include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
@@ -106,6 +109,22 @@ float GetHorseAllZiZhi(const HorsePtr& horse) {
     return sum;
 }
 
+int GetHorseZiZhiFigure(const HorsePtr& horse, AttributeType attributeType) {
+    return FloorToInt(GetHorseZiZhi(horse, attributeType));
+}
+
+std::int64_t GetHorseAllZiZhiFigure(const HorsePtr& horse) {
+    if (!horse)
+        return 0;
+    std::int64_t sum = 0;
+    for (const AttributeType stat : kHorseStats)
+        sum += GetHorseZiZhiFigure(horse, stat);
+    // In double, so that every sum that the figures can reach stays exact.
+    const double basics = ConfigFloat("RaceScoreBasics");
+    return static_cast<std::int64_t>(
+        std::floor(basics + ConfigFloat("RaceCoefficient") * (static_cast<double>(sum) - basics)));
+}
+
 float GetAllAttributeIntelligence(const HorsePtr& horse) {
     return GetAllAttributeIntelligence(GetHorseAllZiZhi(horse));
 }
@@ -135,6 +154,10 @@ float GetHorseAttribute(const HorsePtr& horse, AttributeType attributeType, bool
     const float value = (bonus + ChapterRace::Current().UpHorseMorale) * aptitude *
                         (1 + ConfigFloat("HorseLevelAttributeCoefficient") * ToFloat(horse->level - 1));
     return isMaxAttribute ? value : value * (1 - horse->tiredValue * ConfigFloat("TiredAttribute"));
+}
+
+float GetMostTiredLoss() {
+    return GetTiredValueLimit() * ConfigFloat("TiredAttribute");
 }
 
 std::int64_t GetHorseFightPower(const HorsePtr& horse, bool isMaxFightPower, const TrackTags& tags, bool isAttribute) {

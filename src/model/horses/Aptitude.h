@@ -24,12 +24,19 @@ float GetAttributeMaxValue(AttributeType aType, const AttributeMap& attributes);
 /// The standard aptitude is what the horse would have without its own gifts and gains.
 float GetHorseZiZhi(const HorsePtr& horse, AttributeType attributeType, bool isStandard = false);
 float GetHorseAllZiZhi(const HorsePtr& horse);
+/// An aptitude as every screen shows it, cut to a whole number here and nowhere else.
+int GetHorseZiZhiFigure(const HorsePtr& horse, AttributeType attributeType);
+/// The total shown beside the four figures: the race score of their sum, which is that sum while a point of aptitude
+/// above the score's base scores a point.
+std::int64_t GetHorseAllZiZhiFigure(const HorsePtr& horse);
 /// The race score.
 float GetAllAttributeIntelligence(const HorsePtr& horse);
 float GetAllAttributeIntelligence(float allZiZhi);
 float GetAddPercentByBookTalent(AttributeType attribute);
 /// One of `SpeedAttribute` to `DexterousAttribute`; the maximum leaves tiredness out.
 float GetHorseAttribute(const HorsePtr& horse, AttributeType attributeType, bool isMaxAttribute = false);
+/// The share of every stat that the most tiredness takes.
+float GetMostTiredLoss();
 /// With `isAttribute` the horse's `Base` parts are taken as its race stats, as a runner's are.
 std::int64_t GetHorseFightPower(const HorsePtr& horse, bool isMaxFightPower = false, const TrackTags& tags = {},
                                 bool isAttribute = false);

@@ -117,7 +117,7 @@ void UserModel::UpdateHorseAttribute(std::int64_t horseUID, AttributeType attrib
 
 void UserModel::AddHorseTiredValue(std::int64_t horseUID, float amount) {
     if (const MyHorsePtr horse = FindHorse(horseUID)) {
-        horse->tiredValue = std::max(0.0f, std::min(horse->tiredValue + amount, ConfigFloat("TiredValueLimit")));
+        horse->tiredValue = std::max(0.0f, std::min(horse->tiredValue + amount, GameFunction::GetTiredValueLimit()));
         mDataIsChanged = true;
     }
 }

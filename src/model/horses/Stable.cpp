@@ -1,5 +1,6 @@
 #include "model/horses/Stable.h"
 
+#include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
@@ -17,11 +18,22 @@ using namespace rules;
 
 namespace {
 
-constexpr float kQuickSaleFactor = 1.5f;
 constexpr size_t kTeamSize = 5;
 constexpr char kUnknownTalentTip[] = "不存在的天赋";
 
 } // namespace
+
+Verdict GameFunction::CanUpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID) {
+    const MyHorsePtr horse = Player().FindHorse(horseUID);
+    if (!horse)
+        return Refusal(kUnknownHorseTip);
+    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
+    if (!talent)
+        return Refusal(kUnknownTalentTip + talentID);
+    if (!CanRise(*talent))
+        return Refusal("天赋已达最大等级");
+    return {};
+}
 
 namespace ApiHelper {
 
@@ -58,14 +70,9 @@ void RemoveHorseTalent(std::int64_t horseUID, const std::string& talentID, const
 void UpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID, const CodeCallback& callback) {
     if (talentID.empty())
         return;
+    if (const Verdict verdict = GameFunction::CanUpLevelHorseTalent(horseUID, talentID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const MyHorsePtr horse = Player().FindHorse(horseUID);
-    if (!horse)
-        return Refuse(callback, kUnknownHorseTip);
-    const TalentPtr talent = FindTalent(horse->talentInfos, talentID);
-    if (!talent)
-        return Refuse(callback, kUnknownTalentTip + talentID);
-    if (!CanRise(*talent))
-        return Refuse(callback, "天赋已达最大等级");
     Player().UpLevelHorseTalent(horseUID, talentID);
     GameFunction::ExecSpeciesTaskEvent(TaskType::HasTalentLevelByHorseID, horse->ID);
     Succeed(callback);
@@ -129,7 +136,7 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
     if (!isQuick && sale && sale->downTime > 0)
         return Refuse(callback, "还没有卖出");
     DataAnalyticsManager::SellHorse(horse->ID, horse->level);
-    GrantGold(isQuick ? ToLong(ToFloat(horse->price) * kQuickSaleFactor) : horse->price);
+    GrantGold(GameFunction::GetSellHorsePrice(horseUID, isQuick));
     Player().SellHorse(horseUID);
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::SellOnce);
@@ -147,7 +154,7 @@ void AddMyHorseSlotCount(const CodeCallback& callback) {
 namespace GameFunction {
 
 Verdict CanAddMyHorseSlotCount() {
-    return Player().mMyHorseSlotCount < ConfigInt("Ad_Field_Stable_Max") ? Verdict{} : Refusal("已达最大解锁上限");
+    return Player().mMyHorseSlotCount < GetMaxHorseSlotCount() ? Verdict{} : Refusal("已达最大解锁上限");
 }
 
 bool HorseIsTraining(std::int64_t horseUID) {
@@ -195,6 +202,14 @@ Verdict CanSellHorse(std::int64_t horseUID) {
 
 bool HorseIsAvailable(std::int64_t horseUID) {
     return Player().FindHorse(horseUID) && !HorseIsOnShelf(horseUID) && !HorseIsBreeding(horseUID);
+}
+
+float GetTiredValueLimit() {
+    return ConfigFloat("TiredValueLimit");
+}
+
+int GetMaxHorseSlotCount() {
+    return ConfigInt("Ad_Field_Stable_Max");
 }
 
 bool IsHaveTiredValue(std::int64_t horseUID) {

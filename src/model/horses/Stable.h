@@ -41,6 +41,9 @@ void AddMyHorseSlotCount(const CodeCallback& callback = {});
 namespace GameFunction {
 
 Verdict CanAddMyHorseSlotCount();
+/// The query form of `UpLevelHorseTalent`.
+Verdict CanUpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID);
+
 bool HorseIsTraining(std::int64_t horseUID);
 bool HorseIsOnShelf(std::int64_t horseUID);
 bool HorseIsBreeding(std::int64_t horseUID);
@@ -51,6 +54,10 @@ bool HorseIsAvailable(std::int64_t horseUID);
 Verdict CanPutOnShelf(std::int64_t horseUID);
 Verdict CanSellHorse(std::int64_t horseUID);
 bool IsHaveTiredValue(std::int64_t horseUID);
+/// The most tiredness that a horse takes.
+float GetTiredValueLimit();
+/// The most stalls that adverts open.
+int GetMaxHorseSlotCount();
 int GetHorseMaxLevel(int accountLevel);
 bool HorseIsMaxLevel(int level);
 /// The experience a horse needs to leave a level.

@@ -21,6 +21,10 @@ inline constexpr char kTaskOpenTip[] = "任务未完成";
 inline constexpr char kTasksOpenTip[] = "请先完成所有任务";
 inline constexpr char kStillWaitingTip[] = "请等待倒计时结束";
 inline constexpr char kEmptyNameTip[] = "名字不能为空";
+/// For a race whose start could not be saved, which a crash would then undo: what it took is given back.
+inline constexpr char kStartNotSavedTip[] = "无法保存存档，比赛未开始，已退还所付";
+inline const Verdict kStartNotSaved{ResultCode::kNotSaved, kStartNotSavedTip};
+inline constexpr char kRoundNotSavedTip[] = "无法保存存档，本轮未开始";
 /// For what counts against the day or the clock, which the device's own time cannot be trusted with.
 inline constexpr char kNeedsWorldTimeTip[] = "该功能需要联网，请检查网络状态";
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kLastPlace = 5;
 constexpr int kDaysPerWeek = 7;
-constexpr std::int64_t kMillisecondsPerDay = 24 * kSecondsPerHour * kMillisecondsPerSecond;
 
 std::shared_ptr<PvpPlayerInfo> MySeat() {
     return LadderMatch::Current().mPvpPlayerInfos.Get(Constant::Pvp_Match_MySelf_ID);
@@ -115,7 +114,15 @@ void StartMatchPvp(const CodeCallback& callback) {
         return RefuseBy(callback, verdict);
     if (!Pay(Constant::Pvp_Ticket_ID, 1))
         return Refuse(callback, "挑战票不足");
-    Player().StartMatchPvp();
+    UserModel& player = Player();
+    player.StartMatchPvp();
+    // Kept before the race, which a crash then scores as the last place. Were it raced unkept, a crash after a loss
+    // would give the ticket back.
+    if (!UserModel::SaveAtOnce()) {
+        player.EndPvp();
+        player.AddPvpTicket(1);
+        return RefuseBy(callback, kStartNotSaved);
+    }
     LadderMatch::Current().InitPvpPlayerInfo();
     Succeed(callback);
 }
@@ -190,6 +197,19 @@ void AddPvpTicketByAds(const CodeCallback& callback) {
 
 namespace GameFunction {
 
+int GetPvpTicketCap() {
+    return ConfigInt("PvpTicketCount");
+}
+
+int GetPvpReadyTime() {
+    return ConfigInt("PvpWaitTime");
+}
+
+std::pair<int, int> GetPvpRivalReadySeconds() {
+    const std::vector<int> wait = Tables::Configs.GetIntArrayDataById("PvpWaitTimePerformer");
+    return {wait.at(0), wait.at(1)};
+}
+
 int GetPvpRaceResultScore(int score, int rank) {
     const Static_Rank_t* row = Tables::PvpRank.GetPvpRankLevel(score);
     const auto byPlace = row ? Utils::ParseList<int>(row->AdditionalScore) : std::vector<int>{};
@@ -218,13 +238,10 @@ std::int64_t GetPvpEndSeasonTimeSpan() {
     return Utils::DateTimeToTimestamp(GetSundayDate(today, 23, 59, 59), Utils::kCalendarHourOffset);
 }
 
-std::string ShowPvpEndSeasonTimeSpan() {
+std::optional<std::int64_t> GetPvpSeasonTimeLeft() {
     if (!IsTimeTrusted())
-        return "正在获取时间";
-    const std::int64_t left = std::max<std::int64_t>(0, GetPvpEndSeasonTimeSpan() - FarmClock::Now());
-    if (left < kMillisecondsPerDay + kMillisecondsPerSecond)
-        return Utils::GetTimeHMS(left / kMillisecondsPerSecond);
-    return fmt::format("{}天", left / kMillisecondsPerDay);
+        return std::nullopt;
+    return std::max<std::int64_t>(0, GetPvpEndSeasonTimeSpan() - FarmClock::Now());
 }
 
 } // namespace GameFunction

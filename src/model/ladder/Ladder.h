@@ -4,7 +4,9 @@
 #include "model/player/Goods.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace paddock {
 
@@ -35,6 +37,12 @@ void AddPvpTicketByAds(const CodeCallback& callback = {});
 
 namespace GameFunction {
 
+/// The tickets that the ladder's stock refills to.
+int GetPvpTicketCap();
+/// The seconds that the ready room gives the player to choose before the race starts.
+int GetPvpReadyTime();
+/// The least and the most seconds that a rival takes to be ready.
+std::pair<int, int> GetPvpRivalReadySeconds();
 /// What `StartMatchPvp` answers before its ticket: a horse fit to race.
 Verdict CanStartMatchPvp();
 /// Whether `PvpOnWarMyHorse` would seat that horse: not once the player is ready.
@@ -52,8 +60,8 @@ int GetPvpRaceScoreAt(int rank, int multiple);
 DateTime GetSundayDate(DateTime date, int hours, int minutes, int seconds);
 /// The end of this week's season in milliseconds since 1970; 0 while the time is not trusted.
 std::int64_t GetPvpEndSeasonTimeSpan();
-/// The time left of the season, as the player reads it.
-std::string ShowPvpEndSeasonTimeSpan();
+/// The milliseconds left of this week's season; nothing while the time is not trusted.
+std::optional<std::int64_t> GetPvpSeasonTimeLeft();
 
 } // namespace GameFunction
 

@@ -16,7 +16,7 @@ namespace {
 AttributeMap DrawParts(const std::string& horseID, const std::function<bool(size_t stat)>& isGood) {
     const std::vector<float> grades = Tables::Configs.GetFloatArrayDataById("AttributeLevelSection");
     const float good = grades.at(grades.size() - 2) - 1;
-    const float most = ConfigFloat("RandomAttributeUpValue") - 1;
+    const float most = GameFunction::GetBestAptitudeFactor() - 1;
     const bool isExotic = HorseRows(horseID).IsExotic();
     std::vector<float> gifts;
     for (size_t stat = 0; stat < kGiftOrder.size(); ++stat)
@@ -83,6 +83,10 @@ void SpreadGuideInjury(const std::vector<ScarPtr>& scars, size_t guideHorse) {
 }
 
 } // namespace
+
+float GetBestAptitudeFactor() {
+    return ConfigFloat("RandomAttributeUpValue");
+}
 
 Sex GetRandomSex() {
     return RandomHelper::RandomItemByWeights<Sex>({Sex::Male, Sex::Female},

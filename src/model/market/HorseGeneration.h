@@ -17,6 +17,9 @@ inline constexpr int kSecondGuide = 2;
 /// The draws that make a new horse.
 namespace paddock::GameFunction {
 
+/// The most that the market's draw gives of a species' standard aptitude, as a factor.
+float GetBestAptitudeFactor();
+
 Sex GetRandomSex();
 
 AttributeMap GetXiangMaZiZhi(const std::string& horseID);

@@ -9,6 +9,7 @@
 #include "model/meeting/MeetingRace.h"
 #include "model/races/ChapterRaces.h"
 #include "model/rewards/Rewards.h"
+#include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -133,12 +134,17 @@ void UserModel::CheckHorseMeetingIsEnd() {
 }
 
 void UserModel::PayOrGiveBackHorseMeetingBet() {
+    using enum LeftOpenResult::Outcome;
     if (!mIsHorseMeetingDecided) {
-        UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingStake));
+        const std::int64_t stake = std::max<std::int64_t>(0, mHorseMeetingStake);
+        UpdateProps(Constant::Gold_ID, stake);
         if (mIsHorseMeetingCounted)
             mHorseMeetingTimes = std::max(0, mHorseMeetingTimes - 1);
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Bet, GivenBack, stake});
     } else {
-        UpdateProps(Constant::Gold_ID, std::max<std::int64_t>(0, mHorseMeetingPurse));
+        const std::int64_t purse = std::max<std::int64_t>(0, mHorseMeetingPurse);
+        UpdateProps(Constant::Gold_ID, purse);
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Bet, purse > 0 ? Won : Lost, purse});
     }
     CloseHorseMeetingBet();
 }
@@ -206,13 +212,21 @@ void MeetingRace::NoteWinner(std::int64_t winnerUID) const {
     UserModel::SaveAtOnce();
 }
 
+int GameFunction::GetHorseMeetingsPerDay() {
+    return ConfigInt("MeetingDayTimes");
+}
+
+int GameFunction::GetHorseMeetingsLeftToday() {
+    return std::max(GetHorseMeetingsPerDay() - Player().mHorseMeetingTimes, 0);
+}
+
 Verdict GameFunction::CanStartHorseMeeting(bool isAds) {
     const UserModel& player = Player();
     if (!IsTimeTrusted())
         return Refusal(kNeedsWorldTimeTip);
     if (player.mHorseMeetingDownTime > 0)
         return Refusal("请等到赛马大会开始");
-    const bool isDayOver = player.mHorseMeetingTimes >= ConfigInt("MeetingDayTimes");
+    const bool isDayOver = GetHorseMeetingsLeftToday() <= 0;
     if (!isAds)
         return isDayOver ? Refusal("今日赛马大会已结束") : Verdict{};
     // An advert gives a meeting only once the day's are held.
@@ -245,12 +259,23 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
     const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
         return Answer(callback, ResultCode::kGoldShort);
+    UserModel& player = Player();
+    const int meetings = player.mHorseMeetingTimes;
+    const std::int64_t wait = player.mHorseMeetingDownTime;
     meeting.PlaceBet(horseUID, mulpitly);
     Pay(Constant::Gold_ID, stake);
-    Player().StartHorseMeeting(isAds);
-    Player().OpenHorseMeetingBet(stake, !isAds, meeting);
-    // The race that the bet is on is kept before any of it is seen.
-    UserModel::SaveAtOnce();
+    player.StartHorseMeeting(isAds);
+    player.OpenHorseMeetingBet(stake, !isAds, meeting);
+    // The race that the bet is on is kept before any of it is seen. Were it raced unkept, a crash after a loss would
+    // give the stake back.
+    if (!UserModel::SaveAtOnce()) {
+        meeting.SettleBet();
+        player.CloseHorseMeetingBet();
+        player.UpdateProps(Constant::Gold_ID, stake);
+        player.mHorseMeetingTimes = meetings;
+        player.mHorseMeetingDownTime = wait;
+        return RefuseBy(callback, kStartNotSaved);
+    }
     Succeed(callback);
     GameFunction::ExecTaskEvent(TaskType::HorseMeetingOnce);
 }

@@ -12,6 +12,9 @@ namespace GameFunction {
 
 /// What `StartHorseMeeting` (or, with `isAds`, `StartHorseMeetingByAds`) would answer now.
 Verdict CanStartHorseMeeting(bool isAds);
+/// The meetings a day holds, and how many of them are left today.
+int GetHorseMeetingsPerDay();
+int GetHorseMeetingsLeftToday();
 
 } // namespace GameFunction
 

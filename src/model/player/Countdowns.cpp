@@ -2,12 +2,15 @@
 #include "framework/helpers/Utils.h"
 #include "framework/saving/ReflashDataManager.h"
 #include "model/UserModel.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/ladder/Ladder.h"
 #include "model/player/Guide.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Rewards.h"
+#include "model/tolvane/Tolvane.h"
 #include "model/training/Training.h"
 #include "model/training/TrainingPace.h"
 
@@ -39,7 +42,7 @@ std::int64_t Refill(std::int64_t& left, std::int64_t missing, std::int64_t inter
 }
 
 void RefillTrainTimes(UserModel& player, std::int64_t seconds) {
-    const std::int64_t missing = ConfigLong("TrainMaxCount") - player.mTrainTimes;
+    const std::int64_t missing = TrainingPace::Current().mTrainMaxTimes - player.mTrainTimes;
     player.mTrainTimes += Refill(player.mTrainTimesRecoveryDownTime, missing, ConfigLong("TrainCoolTime"), seconds);
     player.mDataIsChanged = true;
 }
@@ -144,7 +147,7 @@ void UserModel::UpdateOffLineOnHookCumulativeTime(std::int64_t seconds) {
 
 void UserModel::UpdateOffLineHorseRecoveryTired(std::int64_t seconds) {
     const float change = TrainingPace::Current().RecoverTiredValue * ToFloat(seconds);
-    const float limit = ConfigFloat("TiredValueLimit");
+    const float limit = GameFunction::GetTiredValueLimit();
     // The same bounds as `AddHorseTiredValue`, applied in place: looking each horse up again would make a large
     // stable's catch-up grow with the square of its size.
     for (const auto& [uid, horse] : mMyHorseInfos)
@@ -154,13 +157,13 @@ void UserModel::UpdateOffLineHorseRecoveryTired(std::int64_t seconds) {
 }
 
 void UserModel::UpdatOffLinePvpTicketDownTime(std::int64_t seconds) {
-    const std::int64_t missing = ConfigInt("PvpTicketCount") - GetPropCount(Constant::Pvp_Ticket_ID);
+    const std::int64_t missing = GameFunction::GetPvpTicketCap() - GetPropCount(Constant::Pvp_Ticket_ID);
     AddPvpTicket(Refill(mPvpTicketDownTime, missing, ConfigLong("PvpTicketDownTime"), seconds));
     mDataIsChanged = true;
 }
 
 void UserModel::UpdatOffLineTolvaneTicketDownTime(std::int64_t seconds) {
-    const std::int64_t missing = ConfigInt("TolvaneTicketCount") - GetPropCount(Constant::TolvaneSaiMa_Ticket_ID);
+    const std::int64_t missing = GameFunction::GetTolvaneTicketCap() - GetPropCount(Constant::TolvaneSaiMa_Ticket_ID);
     AddTolvaneTicket(Refill(mTolvaneSaimaTicketDownTime, missing, ConfigLong("TolvaneTicketRecoveTime"), seconds));
     mDataIsChanged = true;
 }

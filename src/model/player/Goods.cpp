@@ -66,7 +66,11 @@ void ApiHelper::AddGoldByAds(std::int64_t gold, const CodeCallback& callback) {
 }
 
 Verdict GameFunction::CanAddGoldByAds() {
-    return Player().mPropIsNotEnoughTimes < ConfigInt("AdsGoldMaxCount") ? Verdict{} : Refusal("金币不足");
+    return GetAddGoldByAdsLeftToday() > 0 ? Verdict{} : Refusal("金币不足");
+}
+
+int GameFunction::GetAddGoldByAdsLeftToday() {
+    return std::max(ConfigInt("AdsGoldMaxCount") - Player().mPropIsNotEnoughTimes, 0);
 }
 
 void ApiHelper::UpdateProps(const std::string& propID, std::int64_t change, const GoodsCallback& callback,

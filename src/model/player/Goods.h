@@ -61,6 +61,7 @@ std::optional<GoodsInfo> GetGoodsInfo(GoodsType type, const std::string& goodsID
 GoodsList GetGoodsInfos(const std::string& types, const std::string& goodsIDs, const std::string& counts);
 /// Whether gold may still be had for an advert today: "AdsGoldMaxCount" a day.
 Verdict CanAddGoldByAds();
+int GetAddGoldByAdsLeftToday();
 
 } // namespace GameFunction
 

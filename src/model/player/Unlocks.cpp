@@ -1,6 +1,7 @@
 #include "model/player/Unlocks.h"
 
 #include "model/ScreenHooks.h"
+#include "model/horses/Stable.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kNeverUnlocked = 99999999;
 
-bool IsMeetingDisabled() {
-    return ConfigInt("DisableDaHui") != 0;
-}
-
 bool HasReached(int accountLevel, int needed, bool isShowTip) {
     if (accountLevel < needed && isShowTip)
         Tip(fmt::format("需要马场等级{}解锁", needed));
@@ -23,7 +20,7 @@ bool HasReached(int accountLevel, int needed, bool isShowTip) {
 }
 
 void OfferStableRoom() {
-    if (Player().mMyHorseSlotCount < ConfigInt("Ad_Field_Stable_Max")) {
+    if (Player().mMyHorseSlotCount < GetMaxHorseSlotCount()) {
         ScreenHooks::Instance().OpenScreen(Constant::HorseSlotMaxDialog);
     } else if (IsUnLockSellFunction()) {
         ScreenHooks::Instance().Ask("马厩已满,无法获得新赛马。是否要去卖马 ? ", [] {
@@ -35,6 +32,10 @@ void OfferStableRoom() {
 }
 
 } // namespace
+
+bool IsMeetingDisabled() {
+    return ConfigInt("DisableDaHui") != 0;
+}
 
 int GetUnLockFunctionLevel(const std::string& key, int value) {
     if (key == Constant::Key_DaHui_Function && IsMeetingDisabled())

@@ -30,8 +30,9 @@ bool IsUnLockHuangUp(bool isShowTip = false);
 bool IsUnLockSignInFunction(bool isShowTip = false);
 bool IsUnLockTolvaneSaiMa(bool isShowTip = false);
 bool IsUnLockTrainSuperSpeedFunction(bool isShowTip = false);
-/// The horse meeting.
+/// The horse meeting, which the settings may switch off altogether.
 bool IsUnLockSaiMaDaHui(bool isShowTip = false);
+bool IsMeetingDisabled();
 bool IsUnLockDailyOnlineFunction(bool isShowTip = false);
 /// The horse given for time played.
 bool IsUnLockGoldOnLinenFunction(bool isShowTip = false);

@@ -97,6 +97,10 @@ std::int64_t GameFunction::GetRacingPrize(int chapterID, int levelID, int rankIn
     return ToLong(shares[rankIndex - 1] * ToFloat(level->MaxRewardGold));
 }
 
+float GameFunction::GetChapterPowerFloor() {
+    return ConfigFloat("FightPowerThreshold");
+}
+
 Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
     const UserModel& player = Player();
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(player.mChapterID, levelID);
@@ -112,7 +116,7 @@ Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
     if (horse->maintainValue > 0)
         return Refusal("该马需要保养，不能比赛");
     // Rested and on this track, the horse must still come within this share of the level's power.
-    const float floor = ConfigFloat("FightPowerThreshold");
+    const float floor = GameFunction::GetChapterPowerFloor();
     const auto power = GetHorseFightPower(horse, true, TagsOf(level->Field, level->TrackId));
     if (floor * ToFloat(power) < ToFloat(level->RecommendPower))
         return Refusal("赛马的跑力过低,无法参加本场比赛");
@@ -123,6 +127,21 @@ Verdict GameFunction::CanStartHorseRace(int levelID, std::int64_t myHorseUID) {
 
 int GameFunction::GetRandomFieldId() {
     return kGrassField + RandomHelper::RandomRange(0, kFieldCount);
+}
+
+Verdict GameFunction::CanReceiveChapterBoxReward(int chapterID) {
+    const UserModel& player = Player();
+    const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
+    const std::string name = box ? box->ChapterName : std::string();
+    if (chapterID > player.mChapterID)
+        return Refusal(fmt::format("完成{}前所有比赛才可打开", name));
+    if (!player.IsChapterFinished(chapterID))
+        return Refusal(fmt::format("完成{}所有比赛才可打开", name));
+    if (Contains(player.mChapterRewards, chapterID))
+        return Refusal(kRewardTakenTip);
+    if (!box)
+        return Refusal(fmt::format("不存在的章节奖励{}", chapterID));
+    return {};
 }
 
 namespace ApiHelper {
@@ -159,18 +178,10 @@ void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, c
 }
 
 void ReceiveChapterBoxReward(int chapterID, const GoodsCallback& callback) {
-    UserModel& player = Player();
+    if (const Verdict verdict = GameFunction::CanReceiveChapterBoxReward(chapterID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const Static_ChapterReward_t* box = Tables::ChapterReward.GetDataByChapterID(chapterID);
-    const std::string name = box ? box->ChapterName : std::string();
-    if (chapterID > player.mChapterID)
-        return Refuse(callback, fmt::format("完成{}前所有比赛才可打开", name));
-    if (!player.IsChapterFinished(chapterID))
-        return Refuse(callback, fmt::format("完成{}所有比赛才可打开", name));
-    if (Contains(player.mChapterRewards, chapterID))
-        return Refuse(callback, kRewardTakenTip);
-    if (!box)
-        return Tip(fmt::format("不存在的章节奖励{}", chapterID));
-    player.ReceiveChapterBoxReward(chapterID);
+    Player().ReceiveChapterBoxReward(chapterID);
     Succeed(callback, GrantGold(Utils::LongParseByString(box->RewardGold)));
 }
 

@@ -24,11 +24,14 @@ void DataAnalyticsLevel(std::int64_t myHorseUID, int levelID, int setp, int rank
 
 namespace GameFunction {
 
+/// The query form of the command of the same name.
+Verdict CanReceiveChapterBoxReward(int chapterID);
+
 /// Whether `StartHorseRace` would start that race now, and if not, the code and tip by which it refuses.
 Verdict CanStartHorseRace(int levelID, std::int64_t myHorseUID);
 std::int64_t GetRacingPrize(int chapterID, int levelID, int rankIndex);
-/// What `StartHorseRace` answers before its fee: the level, the horse, its care and its power against the level's.
-Verdict CanStartHorseRace(int levelID, std::int64_t myHorseUID);
+/// The share of a level's recommended power that a rested horse must bring to it, as a factor of the horse's power.
+float GetChapterPowerFloor();
 /// 11 (grass), 12 (sand) or 13 (mud).
 int GetRandomFieldId();
 

@@ -68,6 +68,21 @@ std::optional<int> GameFunction::GetNextLotteryCost() {
     return draw < costs.size() ? std::optional(costs[draw]) : std::nullopt;
 }
 
+Verdict GameFunction::CanStartLottery() {
+    if (!IsTimeTrusted())
+        return Refusal(kNeedsWorldTimeTip);
+    if (!IsLotteryDuring())
+        return Refusal("该活动暂未开启");
+    const std::optional<int> cost = GetNextLotteryCost();
+    if (!cost)
+        return Refusal("当前任务数据不存在");
+    if (Player().mIsLotteryed)
+        return Refusal("每天只能抽奖一次");
+    if (Player().mLottryCount < *cost)
+        return Refusal("请先完成抽奖任务");
+    return {};
+}
+
 bool GameFunction::IsLetteryReward() {
     return std::ranges::any_of(Player().mLotteryRewardTypes, [](int type) { return type > 0; });
 }
@@ -88,15 +103,8 @@ void UpdateLotteryRollNumber(int number) {
 }
 
 void StartLottery(const CodeCallback& callback) {
-    if (!IsTimeTrusted())
-        return Refuse(callback, "该功能需要联网，请检查网络状态");
-    if (!GameFunction::IsLotteryDuring())
-        return Refuse(callback, "该活动暂未开启");
-    const std::optional<int> cost = GameFunction::GetNextLotteryCost();
-    if (!cost)
-        return Refuse(callback, "当前任务数据不存在");
-    if (Player().mLottryCount < *cost)
-        return Tip("请先完成抽奖任务");
+    if (const Verdict verdict = GameFunction::CanStartLottery(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Succeed(callback);
 }
 

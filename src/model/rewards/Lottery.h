@@ -8,7 +8,7 @@ namespace ApiHelper {
 
 /// Earns steps toward today's draw, while the lottery runs.
 void UpdateLotteryRollNumber(int number);
-/// Only checks that a draw may be made. Gives no answer when too few steps were earned.
+/// Only checks that a draw may be made.
 void StartLottery(const CodeCallback& callback = {});
 void EndLottery(int rewardType);
 /// Grants the prize of the draw just recorded, without showing it: a horse for the last of the series, and a random
@@ -27,6 +27,8 @@ bool IsLotteryDuring();
 int GetLotteryDrawCount();
 /// The adverts that the next draw takes; nothing once the series is over.
 std::optional<int> GetNextLotteryCost();
+/// The query form of `StartLottery`: one draw a day, once its adverts are watched.
+Verdict CanStartLottery();
 /// Whether the player has won a prize that must be posted.
 bool IsLetteryReward();
 

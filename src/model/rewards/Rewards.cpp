@@ -94,8 +94,53 @@ std::int64_t GameFunction::GetOnHookMaxTime() {
     return Times(ConfigLong("TimeGoldMaxTime"), kSecondsPerHour);
 }
 
+Verdict GameFunction::CanSignIn() {
+    if (Player().mIsSignIn)
+        return Refusal("今日已签到");
+    if (!Tables::SignIn.GetSignInData(GetSignInDay(Player().mSignInDayIndex)))
+        return Refusal("签到已结束");
+    return {};
+}
+
+Verdict GameFunction::CanReceiveDayOnLineReward(const std::string& rewardID) {
+    const UserModel& player = Player();
+    if (!IsUnLockDailyOnlineFunction())
+        return Refusal(kEventLockedTip);
+    if (Contains(player.mDayOnLineRewardIds, rewardID))
+        return Refusal(kRewardTakenTip);
+    const Static_DailyOnline_t* reward = Tables::DailyOnline.GetDailyOnline(rewardID);
+    if (!reward)
+        return Refusal("奖励不存在" + rewardID);
+    if (player.mDayOnLineTime < reward->Time)
+        return Refusal(PlayOnTip(reward->Time - player.mDayOnLineTime));
+    return {};
+}
+
+Verdict GameFunction::CanReceiveActiveOnLineReward() {
+    const UserModel& player = Player();
+    if (!IsUnLockGoldOnLinenFunction())
+        return Refusal(kEventLockedTip);
+    if (player.mActiveOnLineRewardIsReceived)
+        return Refusal("奖励已经领取");
+    if (const std::int64_t left = GetActiveOnLineRewardTime() - player.mActiveOnLineTime; left > 0)
+        return Refusal(PlayOnTip(left));
+    return {};
+}
+
+std::int64_t GameFunction::GetActiveOnLineRewardTime() {
+    return ConfigLong("OnlineHorseRewardTime");
+}
+
+std::string GameFunction::GetActiveOnLineRewardHorse() {
+    return Tables::Configs.GetDataById("OnlineHorseReward");
+}
+
+std::int64_t GameFunction::GetOnHookReceiveMinTime() {
+    return ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour);
+}
+
 Verdict GameFunction::CanReceiveOnHookReward() {
-    const std::int64_t shortest = ToLong(ConfigFloat("TimeGoldReceiveMinTime") * kSecondsPerHour);
+    const std::int64_t shortest = GetOnHookReceiveMinTime();
     if (Player().mOnHookCumulativeTime < shortest)
         return Refusal(fmt::format("至少{}分钟后可领取", shortest / kSecondsPerMinute));
     return {};
@@ -104,12 +149,10 @@ Verdict GameFunction::CanReceiveOnHookReward() {
 namespace ApiHelper {
 
 void SignIn(const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanSignIn(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     UserModel& player = Player();
-    if (player.mIsSignIn)
-        return Refuse(callback, "今日已签到");
     const Static_SignIn_t* day = Tables::SignIn.GetSignInData(GameFunction::GetSignInDay(player.mSignInDayIndex));
-    if (!day)
-        return Refuse(callback, "签到已结束");
     player.SignIn();
     Succeed(callback, UpdateGoods(static_cast<GoodsType>(day->GoodsType), day->GoodsID, day->GoodsCount));
 }
@@ -143,30 +186,18 @@ void RececiveOnHookReward(int multiple, const GoodsCallback& callback) {
 }
 
 void ReceiveDayOnLineReward(const std::string& rewardID, const GoodsCallback& callback) {
-    UserModel& player = Player();
-    if (!GameFunction::IsUnLockDailyOnlineFunction())
-        return Refuse(callback, kEventLockedTip);
-    if (Contains(player.mDayOnLineRewardIds, rewardID))
-        return Refuse(callback, kRewardTakenTip);
+    if (const Verdict verdict = GameFunction::CanReceiveDayOnLineReward(rewardID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const Static_DailyOnline_t* reward = Tables::DailyOnline.GetDailyOnline(rewardID);
-    if (!reward)
-        return Refuse(callback, "奖励不存在" + rewardID);
-    if (player.mDayOnLineTime < reward->Time)
-        return Refuse(callback, PlayOnTip(reward->Time - player.mDayOnLineTime));
-    player.ReceiveDayOnLineReward(rewardID);
+    Player().ReceiveDayOnLineReward(rewardID);
     Succeed(callback, UpdateGoods(reward->GoodsType, reward->GoodsID, reward->GoodsCount));
 }
 
 void ReceiveActiveOnLineReward(const GoodsCallback& callback) {
-    UserModel& player = Player();
-    if (!GameFunction::IsUnLockGoldOnLinenFunction())
-        return Refuse(callback, kEventLockedTip);
-    if (player.mActiveOnLineRewardIsReceived)
-        return Refuse(callback, "奖励已经领取");
-    if (const std::int64_t left = ConfigInt("OnlineHorseRewardTime") - player.mActiveOnLineTime; left > 0)
-        return Refuse(callback, PlayOnTip(left));
-    player.ReceiveActiveOnLineReward();
-    Succeed(callback, UpdateGoods(GoodsType::Horse, Tables::Configs.GetDataById("OnlineHorseReward"), 1));
+    if (const Verdict verdict = GameFunction::CanReceiveActiveOnLineReward(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    Player().ReceiveActiveOnLineReward();
+    Succeed(callback, UpdateGoods(GoodsType::Horse, GameFunction::GetActiveOnLineRewardHorse(), 1));
 }
 
 } // namespace ApiHelper

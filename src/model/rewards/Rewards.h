@@ -25,6 +25,14 @@ void ReceiveActiveOnLineReward(const GoodsCallback& callback = {});
 
 namespace GameFunction {
 
+/// The query forms of the commands above of the same names.
+Verdict CanSignIn();
+Verdict CanReceiveDayOnLineReward(const std::string& rewardID);
+Verdict CanReceiveActiveOnLineReward();
+/// The seconds of play that earn the horse given once, and its kind.
+std::int64_t GetActiveOnLineRewardTime();
+std::string GetActiveOnLineRewardHorse();
+
 /// The day of the sign-in table that the count-th sign-in takes, the table repeating (a count of 0 takes its last day);
 /// 0 for an empty table.
 int GetSignInDay(int count);
@@ -35,6 +43,8 @@ GoodsInfo GetOnHookGoldReward(std::int64_t time);
 std::int64_t GetOnHookMaxTime();
 /// Whether idle gold may be collected now: not before "TimeGoldReceiveMinTime" hours of it.
 Verdict CanReceiveOnHookReward();
+/// Those hours, in seconds.
+std::int64_t GetOnHookReceiveMinTime();
 
 } // namespace GameFunction
 

@@ -2,9 +2,26 @@
 
 #include "model/screens/Navigation.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace paddock {
+
+/// What a bet or a duel that the last run left open came to, as start-up settled it.
+struct LeftOpenResult {
+    enum class Kind { Bet, Duel };
+    enum class Outcome {
+        Won,
+        Lost,
+        /// Its race could not be run again: what it took came back.
+        GivenBack,
+    };
+    Kind kind = Kind::Bet;
+    Outcome outcome = Outcome::Lost;
+    /// The gold paid for a bet, or given back.
+    std::int64_t gold = 0;
+};
 
 /// What the hub remembers between its openings in a run: whether it has opened yet, the screen to reopen when the
 /// player comes back from a race or a game and the page it was opened from, and whether the rating prompt is due.
@@ -30,6 +47,11 @@ public:
     bool TakeFiveStarOffer() { return std::exchange(IsOpenFiveStar, false); }
     /// A scene or the hub has started where the tutorial may run.
     void MarkGuideActive() { IsActiveGuide = true; }
+    /// The hub tells the player of it once it is in view.
+    void NoteLeftOpen(const LeftOpenResult& result) { mLeftOpen.push_back(result); }
+    /// What is still to be told, which is then forgotten.
+    std::vector<LeftOpenResult> TakeLeftOpen() { return std::exchange(mLeftOpen, {}); }
+    bool HasLeftOpen() const { return !mLeftOpen.empty(); }
 
     bool FitstEntryGame = true;
     /// The hub may open the rating prompt.
@@ -37,6 +59,7 @@ public:
     bool IsActiveGuide = false;
     OpenDialogType mOpenDialogType = OpenDialogType::None;
     UIName mLeftFromPage = UIName::Train;
+    std::vector<LeftOpenResult> mLeftOpen;
 };
 
 } // namespace paddock

@@ -16,6 +16,15 @@ using namespace rules;
 
 namespace {
 
+std::vector<std::string>& Lead() {
+    static std::vector<std::string> targets;
+    return targets;
+}
+
+void LeadOn(std::vector<std::string> targets) {
+    Lead() = std::move(targets);
+}
+
 void JumpToPage(UIName page, const std::string& dialogKey = {}) {
     ScreenHooks::Instance().CloseAllScreens();
     OpenMainUI(page, dialogKey);
@@ -28,11 +37,13 @@ void JumpToDialog(const char* dialogKey, const Parameters& parameters = {}) {
     ScreenHooks::Instance().OpenScreen(dialogKey, parameters);
 }
 
-void JumpIfOpen(bool isOpen, const std::string& placeName, const char* dialogKey) {
+/// Answers whether it went.
+bool JumpIfOpen(bool isOpen, const std::string& placeName, const char* dialogKey) {
     if (isOpen)
         JumpToDialog(dialogKey);
     else
         Tip(placeName + "未解锁，无法跳转");
+    return isOpen;
 }
 
 } // namespace
@@ -108,58 +119,88 @@ void OpenUrl(const std::string& address) {
 
 void JumpScene(TaskType taskType, int finishCondition) {
     using enum TaskType;
+    EndLead();
     switch (taskType) {
     case RaceOnce:
     case RaceChampionOnce:
     case RaceCheerOnce:
     case RaceID:
-        return JumpToPage(UIName::Race, Constant::ChapterMapDialog);
+        JumpToPage(UIName::Race, Constant::ChapterMapDialog);
+        return LeadOn({"MatchDialog/Start", "ChapterMapDialog/Role"});
     case TrainOnce:
-    case AdsOnce:
-    case ReceiveOffLineRewardOnce:
     case TrainInteractionOnce:
     case TrainOnceByHorseID:
     case TrainEventOnceByHorseID:
-        return JumpToPage(UIName::Train);
+        JumpToPage(UIName::Train);
+        return LeadOn({"TrainingChooseHorseDialog/finishChooseBtn", "Hub/StartTrainBtn"});
+    case AdsOnce:
+        JumpToPage(UIName::Train);
+        return LeadOn({"Hub/MultTrainBtn", "Hub/StartTrainBtn"});
+    case ReceiveOffLineRewardOnce:
+        JumpToPage(UIName::Train);
+        return LeadOn({"HangUpDialog/SingleBtn", "Hub/HungUpBtn"});
     case XiangMaOnce:
     case CostGoldCount:
     case HorseQualityCount:
     case HorseKindCount:
     case XiangMaOnceByHorseID:
     case HasTalentLevelByHorseID:
-        return JumpToPage(UIName::BuyHorse, Constant::XiangMaStartDialog);
+    case ZiZhiScoreCount:
+        // Only a horse that joins the farm counts toward the aptitudes' task, so it leads to the market too.
+        JumpToPage(UIName::BuyHorse, Constant::XiangMaStartDialog);
+        return LeadOn({"XiangMaStartDialog/Open"});
     case HorseLevelCount:
         return JumpScene(finishCondition == 1 ? XiangMaOnce : TrainOnce);
     case BuildLevel:
     case AllBuildLevelUp:
         JumpToPage(UIName::Train);
-        return OpenMainUI(UIName::TrainBuild, Constant::FacilitiesDialog);
+        OpenMainUI(UIName::TrainBuild, Constant::FacilitiesDialog);
+        return LeadOn({"FacilitiesDialog/BuildingBtn", "FacilitiesDialog/upLvBtn", "FacilitiesDialog/upAdvanceBtn"});
     case MaintainOnce:
-        return JumpToDialog(Constant::StableDialog, {{"Tille", "Maintain"}});
+        JumpToDialog(Constant::StableDialog, {{"Tille", "Maintain"}});
+        return LeadOn({"StableDialog/Maintain", "StableDialog/Stalls/Portrait"});
     case SellOnce:
-    case ZiZhiScoreCount:
-        return ScreenHooks::Instance().OpenScreen(Constant::StableDialog, {{"Tille", "JumpScene"}});
+        ScreenHooks::Instance().OpenScreen(Constant::StableDialog, {{"Tille", "JumpScene"}});
+        return LeadOn({"StableDialog/SaleHorse"});
     case AccountLevelID:
-        return JumpToDialog(Constant::RacetrackInfoDialog);
+        JumpToDialog(Constant::RacetrackInfoDialog);
+        return LeadOn({"RacetrackInfoDialog/Go", "RacetrackInfoDialog/Receive"});
     case BreederOnce:
     case BreederOnceByHorseID:
-        return JumpIfOpen(IsUnLockBreedFunction(), "繁育", Constant::BreederRoomDialog);
+        if (JumpIfOpen(IsUnLockBreedFunction(), "繁育", Constant::BreederRoomDialog))
+            LeadOn({"BreederRoomDialog/Born", "BreederRoomDialog/Free"});
+        return;
     case TolvaneWinOnce:
-        return JumpIfOpen(IsUnLockTolvaneSaiMa(), "托尔凡赛马", Constant::TolvaneRacingDialog);
+        JumpIfOpen(IsUnLockTolvaneSaiMa(), "托尔凡赛马", Constant::TolvaneRacingDialog);
+        return;
     case PartGameOnce:
     case PartTaskReceiveRewardOnce:
-        return JumpIfOpen(IsUnLockSmallGame(Player().mAccountLevel), "冒险派对", Constant::AdventureDialog);
+        JumpIfOpen(IsUnLockSmallGame(Player().mAccountLevel), "冒险派对", Constant::AdventureDialog);
+        return;
     case BookTalentOnce:
-        return JumpIfOpen(IsUnLockHorseBooks(), "藏书阁", Constant::HorseLibraryPavilionDialog);
+        if (JumpIfOpen(IsUnLockHorseBooks(), "藏书阁", Constant::HorseLibraryPavilionDialog))
+            LeadOn({"HorseLibraryPavilionDialog/Study", "HorseLibraryPavilionDialog/Jump"});
+        return;
     case PvpScore:
-        return JumpIfOpen(IsUnLockPvp(), "竞马场", Constant::HorsePvpDialog);
+        JumpIfOpen(IsUnLockPvp(), "竞马场", Constant::HorsePvpDialog);
+        return;
     case SampleCount:
-        return JumpIfOpen(IsUnLockAllHorsePic(), "图鉴", Constant::HorseHandbookDialog);
+        JumpIfOpen(IsUnLockAllHorsePic(), "图鉴", Constant::HorseHandbookDialog);
+        return;
     case HorseMeetingOnce:
-        return JumpIfOpen(IsUnLockSaiMaDaHui(), "赛马大会", Constant::HorseMeetingDialog);
+        JumpIfOpen(IsUnLockSaiMaDaHui(), "赛马大会", Constant::HorseMeetingDialog);
+        return;
     case None:
         return;
     }
+}
+
+const std::vector<std::string>& LeadTargets() {
+    return Lead();
+}
+
+void EndLead() {
+    Lead().clear();
 }
 
 } // namespace paddock::GameFunction

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace paddock {
 
@@ -52,8 +53,15 @@ void OpenPropIsNotEnough(std::function<void()> confirm = {}, std::function<void(
 void OpenMainUI(UIName page, const std::string& dialogKey = {});
 void OpenUrl(const std::string& address);
 
-/// Takes the player to where a task of this type is done, or says that the place is still locked.
+/// Takes the player to where a task of this type is done, or says that the place is still locked, and leads on to
+/// what moves the task on there.
 void JumpScene(TaskType taskType, int finishCondition = -1);
+
+/// What the last jump leads the player on to: paths of node names, as the driver's targets are written, of which the
+/// first that is shown and in reach is meant. The first is the last step of the way, and a tap on it ends the lead; so
+/// do a move of the main task's progress and the next jump. Empty where the place shows the way itself.
+const std::vector<std::string>& LeadTargets();
+void EndLead();
 
 } // namespace GameFunction
 

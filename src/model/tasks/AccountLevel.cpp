@@ -68,6 +68,10 @@ void UserModel::CheckAccountTask() {
         MeasureTask(*task);
 }
 
+int GameFunction::GetRepairLevel() {
+    return ConfigInt("RepairLevel");
+}
+
 bool GameFunction::AccountLevelIsUp(int accountLevel) {
     return std::ranges::all_of(Tables::MainLevel.GetAccountTaskIDs(accountLevel), [](const std::string& id) {
         const Static_Task_t* task = Tables::Task.GetTask(id);
@@ -76,13 +80,22 @@ bool GameFunction::AccountLevelIsUp(int accountLevel) {
     });
 }
 
-void ApiHelper::ReceiveAccountTaskReward(const GoodsCallback& callback) {
-    UserModel& player = Player();
+Verdict GameFunction::CanReceiveAccountTaskReward() {
+    const int level = Player().mAccountLevel;
     // The last level leads nowhere and no claim of it is recorded, so it would pay without end.
-    if (player.mAccountLevel >= Tables::MainLevel.GetMaxLevel())
-        return Refuse(callback, "等级已满");
-    if (!GameFunction::AccountLevelIsUp(player.mAccountLevel))
-        return Refuse(callback, kTasksOpenTip);
+    if (level >= Tables::MainLevel.GetMaxLevel())
+        return Refusal("等级已满");
+    // A level without tasks is the new player's stock, which is not raised by a claim.
+    const Static_MainLevel_t* row = Tables::MainLevel.GetMainLevel(level);
+    if (!row || row->Task.empty() || !AccountLevelIsUp(level))
+        return Refusal(kTasksOpenTip);
+    return {};
+}
+
+void ApiHelper::ReceiveAccountTaskReward(const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanReceiveAccountTaskReward(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    UserModel& player = Player();
 
     GoodsList goods;
     for (const Static_Task_t* task : TasksOfLevel(player.mAccountLevel))
@@ -90,7 +103,7 @@ void ApiHelper::ReceiveAccountTaskReward(const GoodsCallback& callback) {
     player.AccountUpLevel();
     DataAnalyticsManager::RacetrackLevelUp(std::to_string(player.mAccountLevel));
     Emit(Constant::MSG_NOTIFY_UPDATE_ACCOUNT_LEVEL);
-    if (player.mAccountLevel == ConfigInt("RepairLevel"))
+    if (player.mAccountLevel == GameFunction::GetRepairLevel())
         GameHooks::Instance().RepairTrainScene();
     else
         GameHooks::Instance().ChangeBuilding();

@@ -88,18 +88,40 @@ void UserModel::ReceiveChallengeTaskRoundReward(const std::string& taskRewardID)
     MarkTaken(mChallengeTaskRoundRewards, taskRewardID);
 }
 
-void ApiHelper::ReceiveChallengeTaskReward(const std::string& taskID, const GoodsCallback& callback) {
+Verdict GameFunction::CanReceiveChallengeTaskReward(const std::string& taskID) {
     const Static_Task_t* task = Tables::Task.GetTask(taskID);
     if (!task)
-        return Refuse(callback, "任务不存在:" + taskID);
+        return Refusal("任务不存在:" + taskID);
     const auto record = Player().mAllChallengeTaskInfos.Get(taskID);
     if (!record)
-        return Refuse(callback, "挑战任务没有记录:" + taskID);
+        return Refusal("挑战任务没有记录:" + taskID);
     // A task stays completed when its count falls again, as after selling a horse.
     if (record->times < task->CompleteNumber && record->taskStatus == TaskStatus::Pending)
-        return Refuse(callback, kTaskOpenTip);
+        return Refusal(kTaskOpenTip);
     if (record->taskStatus == TaskStatus::Received)
-        return Refuse(callback, "任务已领取");
+        return Refusal("任务已领取");
+    // A task that counts the player's whole standing completes before its day, but waits for it.
+    if (GetChallengeTaskDay(taskID) > Player().mChallengeTaskDayIndex)
+        return Refusal("任务尚未开启");
+    return {};
+}
+
+Verdict GameFunction::CanReceiveChallengeTaskRoundReward(const std::string& taskRewardID) {
+    const Static_SevenDayTaskReward_t* milestone = Tables::SevenDayTaskReward.GetSevenTaskReward(taskRewardID);
+    const bool* isTaken = Player().mChallengeTaskRoundRewards.Find(taskRewardID);
+    if (!milestone || !isTaken)
+        return Refusal("不存在的任务奖励" + taskRewardID);
+    if (*isTaken)
+        return Refusal("已经领取过了");
+    if (Player().GetPropCount(Constant::ChallengeTaskRewardPoint) < milestone->RequirePoint)
+        return Refusal("完成足够多的任务即可领取");
+    return {};
+}
+
+void ApiHelper::ReceiveChallengeTaskReward(const std::string& taskID, const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanReceiveChallengeTaskReward(taskID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    const Static_Task_t* task = Tables::Task.GetTask(taskID);
     Player().ReceiveChallengeTaskReward(taskID);
     GoodsList goods = UpdateGoods(task->GoodsType, task->RewardIDs, task->RewardCount);
     std::erase_if(goods, [](const GoodsInfo& item) { return item.ID == Constant::ChallengeTaskRewardPoint; });
@@ -107,14 +129,9 @@ void ApiHelper::ReceiveChallengeTaskReward(const std::string& taskID, const Good
 }
 
 void ApiHelper::ReceiveChallengeTaskRoundReward(const std::string& taskRewardID, const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanReceiveChallengeTaskRoundReward(taskRewardID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     const Static_SevenDayTaskReward_t* milestone = Tables::SevenDayTaskReward.GetSevenTaskReward(taskRewardID);
-    const bool* isTaken = Player().mChallengeTaskRoundRewards.Find(taskRewardID);
-    if (!milestone || !isTaken)
-        return Refuse(callback, "不存在的任务奖励" + taskRewardID);
-    if (*isTaken)
-        return Refuse(callback, "已经领取过了");
-    if (Player().GetPropCount(Constant::ChallengeTaskRewardPoint) < milestone->RequirePoint)
-        return Refuse(callback, "完成足够多的任务即可领取");
     Player().ReceiveChallengeTaskRoundReward(taskRewardID);
     Succeed(callback, UpdateGoods(milestone->RewardType, milestone->RewardId, milestone->RewardNum));
 }

@@ -47,28 +47,45 @@ bool GameFunction::IsDailyChestOpened() {
     return Player().mDailyTaskRewards.Contains(kDailyChest);
 }
 
-void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback) {
+Verdict GameFunction::CanReciveDailyTaskReward(const std::string& taskID) {
     const auto record = Player().mDailyTaskInfos.Get(taskID);
     if (!record)
-        return RefuseThenTip(callback, "该任务未完成");
+        return Refusal("该任务未完成");
     const Static_Task_t* task = Tables::Task.GetTask(taskID);
     if (!task)
-        return Refuse(callback, "找不到任务id:" + taskID);
+        return Refusal("找不到任务id:" + taskID);
     if (record->times < task->CompleteNumber)
-        return Refuse(callback, kTaskOpenTip);
+        return Refusal(kTaskOpenTip);
     if (record->taskStatus == TaskStatus::Received)
-        return Refuse(callback, kRewardTakenTip);
+        return Refusal(kRewardTakenTip);
+    return {};
+}
+
+int GameFunction::GetDailyChestTaskCount() {
+    return ConfigInt("DailyTaskTargetNum");
+}
+
+Verdict GameFunction::CanReceiveDailyTaskReward() {
+    const int needed = GetDailyChestTaskCount();
+    if (CountClaimedDailyTasks() < needed)
+        return Refusal(fmt::format("需完成{}个任务后领取", needed));
+    if (IsDailyChestOpened())
+        return Refusal(fmt::format("明日投入{}枚马钱,即可再次领取", needed));
+    return {};
+}
+
+void ApiHelper::ReciveDailyTaskReward(const std::string& taskID, const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanReciveDailyTaskReward(taskID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    const Static_Task_t* task = Tables::Task.GetTask(taskID);
     Player().ReciveDailyTaskPoint(taskID);
     Succeed(callback, GrantTaskProps(*task));
     DataAnalyticsManager::TaskDaliy(task->ID, Tables::Task.GetDiscription(task->ID));
 }
 
 void ApiHelper::ReceiveDailyTaskReward(const GoodsCallback& callback) {
-    const int needed = ConfigInt("DailyTaskTargetNum");
-    if (GameFunction::CountClaimedDailyTasks() < needed)
-        return RefuseThenTip(callback, fmt::format("需完成{}个任务后领取", needed));
-    if (GameFunction::IsDailyChestOpened())
-        return Refuse(callback, fmt::format("明日投入{}枚马钱,即可再次领取", needed));
+    if (const Verdict verdict = GameFunction::CanReceiveDailyTaskReward(); !verdict.IsDone())
+        return RefuseThenTip(callback, verdict.tip);
     Player().ReceiveDialyTaskReward(kDailyChest);
     Succeed(callback, GrantGold(ConfigLong("DailyTaskTargetReward")));
 }

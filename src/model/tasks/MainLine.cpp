@@ -2,6 +2,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/TaskRows.h"
+#include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -18,6 +19,9 @@ const Static_Task_t* TaskAwaiting(const UserModel& player, TaskType type) {
 }
 
 void SetProgress(UserModel& player, std::int64_t count, bool isDone) {
+    // Where the task has moved on, the way that was pointed out may lead elsewhere now.
+    if (count != player.mGuideTaskTimes || isDone != (player.mGuideTaskStatus == TaskStatus::Completed))
+        GameFunction::EndLead();
     player.mGuideTaskTimes = count;
     player.mGuideTaskStatus = isDone ? TaskStatus::Completed : TaskStatus::Pending;
     player.mDataIsChanged = true;
@@ -73,6 +77,7 @@ void UserModel::CheckGuideTaskByBuildLevel(TaskType taskType) {
 
 void UserModel::ReceiveGuideTaskReward() {
     const int next = NextMainTask(Require(Tables::Task.GetMainGuideTask(mGuideTaskID), "main-line task"));
+    GameFunction::EndLead();
     InitGuideTaskInfo();
     mGuideTaskID = next;
     if (const Static_Task_t* task = Tables::Task.GetMainGuideTask(next))

@@ -16,12 +16,23 @@ void ExecTaskEvent(TaskType taskType, std::int64_t number = 1, int condition = k
                    const std::string& horseType = {});
 /// An event for the handbook page of the species to which a row of the horse table belongs.
 void ExecSpeciesTaskEvent(TaskType taskType, const std::string& horseID);
+/// The account level at which the training ground is repaired.
+int GetRepairLevel();
 /// Whether every task of the account level is done.
 bool AccountLevelIsUp(int accountLevel);
+/// The query form of `ReceiveAccountTaskReward`.
+Verdict CanReceiveAccountTaskReward();
 
 /// Each claimed task is one coin in the day's chest.
 int CountClaimedDailyTasks();
 bool IsDailyChestOpened();
+/// The claimed tasks that open the day's chest.
+int GetDailyChestTaskCount();
+/// The query forms of the commands below of the same names.
+Verdict CanReciveDailyTaskReward(const std::string& taskID);
+Verdict CanReceiveDailyTaskReward();
+Verdict CanReceiveChallengeTaskReward(const std::string& taskID);
+Verdict CanReceiveChallengeTaskRoundReward(const std::string& taskRewardID);
 
 /// The day of its round on which a task of the seven-day challenge opens.
 int GetChallengeTaskDay(const std::string& taskID);

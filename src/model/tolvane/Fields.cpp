@@ -18,7 +18,7 @@ float AptitudeOn(int attributeType, const HorsePtr& horse) {
 }
 
 std::int64_t LineUpScore(const HorsePtr& horse) {
-    return horse ? rules::ToLong(std::floor(GameFunction::GetAllAttributeIntelligence(horse))) : 0;
+    return GameFunction::GetHorseAllZiZhiFigure(horse);
 }
 
 std::int64_t LineUpScore(const HorseUIDs& uids) {

@@ -5,6 +5,7 @@
 #include "model/internal/NewHorse.h"
 #include "model/tolvane/BarRace.h"
 #include "model/tolvane/Fields.h"
+#include "model/tolvane/Tolvane.h"
 #include "model/tolvane/TolvaneMatch.h"
 
 namespace paddock {
@@ -109,8 +110,12 @@ Verdict TolvaneMatch::CanStartTolvaneRound(std::int64_t myHorseUID) const {
 void TolvaneMatch::StartTolvaneRound(std::int64_t myHorseUID, const CodeCallback& callback) {
     if (const Verdict verdict = CanStartTolvaneRound(myHorseUID); !verdict.IsDone())
         return RefuseBy(callback, verdict);
-    Player().KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
-    UserModel::SaveAtOnce();
+    UserModel& player = Player();
+    player.KeepTolvanePick(myHorseUID, mTolvaneMySelectMapID);
+    if (!UserModel::SaveAtOnce()) {
+        player.ForgetLastTolvanePick();
+        return RefuseBy(callback, {ResultCode::kNotSaved, kRoundNotSavedTip});
+    }
     MoveEnemy(myHorseUID);
     Succeed(callback);
 }
@@ -172,7 +177,8 @@ bool TolvaneMatch::RaceOpenRound() {
     };
     const Static_TolvaneMap_t& field = Require(Tables::TolvaneMap.GetTolvaneMap(mTolvaneMySelectMapID), "Tolvane map");
     BarRace race;
-    BeginRoundRace(race, ConfigFloat("TolvanePKTime"), AptitudeOn(field, horseOf(mTolvaneMyHorses, round.myHorseUID)),
+    BeginRoundRace(race, GameFunction::GetTolvaneRoundTime(),
+                   AptitudeOn(field, horseOf(mTolvaneMyHorses, round.myHorseUID)),
                    AptitudeOn(field, horseOf(mTolvaneEnemyHorses, round.enemyHorseUID)));
     while (!race.Step(Clock::kFrameSeconds)) {
     }

@@ -8,6 +8,7 @@
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
 #include "model/player/PaidExtras.h"
+#include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "services/analytics/DataAnalyticsManager.h"
@@ -78,6 +79,14 @@ void UserModel::KeepTolvanePick(std::int64_t myHorseUID, int mapID) {
     mDataIsChanged = true;
 }
 
+void UserModel::ForgetLastTolvanePick() {
+    if (mTolvaneMatchPicks.empty() || mTolvaneMatchPickMaps.empty())
+        return;
+    mTolvaneMatchPicks.pop_back();
+    mTolvaneMatchPickMaps.pop_back();
+    mDataIsChanged = true;
+}
+
 void UserModel::DecideTolvaneMatch(bool isWin) {
     mIsTolvaneDecided = true;
     mIsTolvaneWon = isWin;
@@ -106,12 +115,17 @@ void UserModel::CheckTolvaneIsEnd() {
         if (const std::optional<bool> isWon = TolvaneMatch::Current().PlayOutKept(*this))
             DecideTolvaneMatch(*isWon);
     }
+    using enum LeftOpenResult::Outcome;
     if (!mIsTolvaneDecided) {
         AddTolvaneTicket(1);
-    } else if (const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(mTolvaneSaiMaLevelID);
-               level && mIsTolvaneWon) {
-        PassLevel(*level);
-        GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Duel, GivenBack});
+    } else {
+        if (const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(mTolvaneSaiMaLevelID);
+            level && mIsTolvaneWon) {
+            PassLevel(*level);
+            GameFunction::ExecTaskEvent(TaskType::TolvaneWinOnce);
+        }
+        HubVisit::Current().NoteLeftOpen({LeftOpenResult::Kind::Duel, mIsTolvaneWon ? Won : Lost});
     }
     CloseTolvaneMatch();
 }
@@ -176,8 +190,13 @@ void TolvaneMatch::StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback&
     player.OpenTolvaneMatch(draw, mTolvaneMyHorses, mTolvaneEnemyChangeMapTimes);
     mDice = draw;
     DrawTolvaneMap();
-    // The match that the ticket paid for is kept before any of it is seen.
-    UserModel::SaveAtOnce();
+    // The match that the ticket paid for is kept before any of it is seen. Were it raced unkept, a crash after a loss
+    // would give the ticket back.
+    if (!UserModel::SaveAtOnce()) {
+        player.CloseTolvaneMatch();
+        player.AddTolvaneTicket(1);
+        return RefuseBy(callback, kStartNotSaved);
+    }
     Succeed(callback);
 }
 
@@ -235,6 +254,14 @@ std::optional<bool> IsTolvaneMatchWon() {
     if (!player.mIsStartTolvane || !player.mIsTolvaneDecided)
         return std::nullopt;
     return player.mIsTolvaneWon;
+}
+
+int GetTolvaneTicketCap() {
+    return ConfigInt("TolvaneTicketCount");
+}
+
+float GetTolvaneRoundTime() {
+    return ConfigFloat("TolvanePKTime");
 }
 
 float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize) {

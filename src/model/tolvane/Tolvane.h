@@ -14,6 +14,11 @@ struct Static_TolvaneChapter_t;
 
 namespace GameFunction {
 
+/// The tickets that Tolvane's stock refills to.
+int GetTolvaneTicketCap();
+/// The seconds of a round's bar race.
+float GetTolvaneRoundTime();
+
 /// The aptitude that a level gives each horse of a rival team of that size, before the horse's own share of it.
 float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize);
 /// The rival team's strength as the line-up's is summed: the race scores of its five horses.

@@ -30,14 +30,16 @@ public:
     static TolvaneMatch& Current();
 
     /// Spends a ticket, sets up both teams, whose attributes are aptitudes under the four stat codes, and throws the
-    /// dice that the match will draw from. The match is kept with the save.
+    /// dice that the match will draw from. The match is kept with the save; where it cannot be, the ticket comes back
+    /// and the match is refused.
     void StartTolvane(const HorseUIDs& myHorseUID, const CodeCallback& callback = {});
     /// What `StartTolvane` answers before the team and the ticket: a level left to race, and the trusted time.
     static Verdict CanStartTolvane();
     void ChangeTolvaneMap(int mapID, const CodeCallback& callback = {});
     /// Each horse of the player's team races once a match.
     Verdict CanStartTolvaneRound(std::int64_t myHorseUID) const;
-    /// The enemy answers the player's horse, and a round is opened. The player's pick is kept with the save first.
+    /// The enemy answers the player's horse, and a round is opened. The player's pick is kept with the save first;
+    /// where that save fails the player is told, no round is opened and the answer is `kNotSaved`.
     void StartTolvaneRound(std::int64_t myHorseUID, const CodeCallback& callback = {});
     /// Begins the open round's bar race between two aptitudes, its paces drawn from the match's dice.
     void BeginRoundRace(BarRace& race, float seconds, float mine, float theirs);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "model/horses/Aptitude.h"
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
@@ -53,23 +55,25 @@ float GetTrainHorseExp(const TrainHorseInfo& trainHorse, int multiple) {
 }
 
 std::int64_t GetTrainGoldReward(const HorseUIDs& uids) {
-    return ToLong((1 + GetTrainHorseGoldPercent(uids)) * ToFloat(GetBuildingGoldReward(uids)));
+    // In whole numbers, so that the gold paid is the building's income raised by exactly the percent shown.
+    return Times(GetBuildingGoldReward(uids), 100 + GetTrainHorseGoldPercent(uids)) / 100;
 }
 
-float GetTrainHorseGoldPercent(const HorseUIDs& uids) {
-    float sum = 0;
+int GetTrainHorseGoldPercent(const HorseUIDs& uids) {
+    int sum = 0;
     for (const std::int64_t uid : uids)
         sum += GetTrainOneHorseGoldPercent(uid);
     return sum;
 }
 
-float GetTrainOneHorseGoldPercent(std::int64_t uid) {
+int GetTrainOneHorseGoldPercent(std::int64_t uid) {
     const MyHorsePtr horse = Player().FindHorse(uid);
     if (!horse)
         return 0;
     const Static_HorseBreed_t& generation = GenerationOf(horse);
-    return generation.TrainingGoldBonus +
-           (GetHorseAllZiZhi(horse) - generation.FlairInterval) / ConfigFloat("BreedRaceTrainingGoldBonusCoefficient");
+    const float share = generation.TrainingGoldBonus + (GetHorseAllZiZhi(horse) - generation.FlairInterval) /
+                                                           ConfigFloat("BreedRaceTrainingGoldBonusCoefficient");
+    return ToInt(std::round(100 * share));
 }
 
 float GetBuildGoldPercent() {

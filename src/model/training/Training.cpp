@@ -36,6 +36,7 @@ void PayRun(UserModel& player, int multiple) {
 } // namespace
 
 void TrainingPace::ReadPace() {
+    mTrainMaxTimes = ConfigLong("TrainMaxCount");
     mTrainMaxEnergy = ConfigFloat("SpeedTrainMaxEnergy");
     mTrainEnergyRecovery = ConfigFloat("SpeedTrainResumeEnergy") / Clock::kFrameRate;
     mTrainEnergyConsume = ConfigFloat("SpeedTrainConsumeEnergy") / Clock::kFrameRate;
@@ -66,6 +67,9 @@ void UserModel::StartSuperSpeedTrain() {
 }
 
 void UserModel::TrainAddSpeed(float addSpeed) {
+    // The hub lets go of the button every frame that a dialog covers it.
+    if (mTrainSpeed == addSpeed)
+        return;
     mTrainSpeed = addSpeed;
     mDataIsChanged = true;
 }
@@ -190,7 +194,7 @@ void StartSuperSpeedTrain() {
 }
 
 void AddTrainTimes(bool isAds, const CodeCallback& callback) {
-    if (Player().mTrainTimes >= ConfigLong("TrainMaxCount"))
+    if (Player().mTrainTimes >= TrainingPace::Current().mTrainMaxTimes)
         return Refuse(callback, "训练次数已满");
     if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TrainRun, isAds); !verdict.IsDone())
         return RefuseBy(callback, verdict);

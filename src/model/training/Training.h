@@ -51,9 +51,11 @@ float GetTrainExpReward();
 float GetTrainHorseExp(const TrainHorseInfo& trainHorse);
 /// What collecting the run at that multiple gives the horse.
 float GetTrainHorseExp(const TrainHorseInfo& trainHorse, int multiple);
+/// The building's income raised by the horses' bonus.
 std::int64_t GetTrainGoldReward(const HorseUIDs& uids);
-float GetTrainHorseGoldPercent(const HorseUIDs& uids);
-float GetTrainOneHorseGoldPercent(std::int64_t uid);
+/// The horses' gold bonus in whole percent: the sum of each one's, which is rounded once, here, for every screen.
+int GetTrainHorseGoldPercent(const HorseUIDs& uids);
+int GetTrainOneHorseGoldPercent(std::int64_t uid);
 float GetBuildGoldPercent();
 /// The chance that a bubble taps itself.
 float GetAutioClickTrainBehavior();

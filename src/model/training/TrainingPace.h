@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace paddock {
 
 /// How fast training and tiredness go, read from the configuration once, and whether the player holds the speed-up.
@@ -14,6 +16,8 @@ public:
     /// The speed-up button of the training screen has been pressed or let go.
     void HoldSpeedUp(bool isHeld) { TrainIsPressSpeedUp = isHeld; }
 
+    /// The runs that the player may hold.
+    std::int64_t mTrainMaxTimes = 0;
     float mTrainMaxEnergy = 0;
     /// Per frame.
     float mTrainEnergyRecovery = 0;

@@ -160,11 +160,12 @@ void SmallGameScene::GameOver() {
 void SmallGameScene::StopGame() {
     if (std::exchange(mIsOver, true))
         return;
-    ApiHelper::EndPartGame(Game().mCurSmallGameId, Game().GetCurGameSorce(), [](int code) {
-        if (code != ResultCode::kDone)
-            return;
-        HubVisit::Current().ReopenOnReturn(OpenDialogType::MaoXianPaidui);
-        EngineHelper::LoadSceneAsync(Constant::TrainScene);
+    // Leaving records the grade at once, and then shows it on the end's panel before the farm.
+    Parameters result = ResultParameters();
+    result.Set("isRecorded", true);
+    ApiHelper::EndPartGame(Game().mCurSmallGameId, Game().GetCurGameSorce(), [result](int code) {
+        if (code == ResultCode::kDone)
+            DialogManager::CreateDialog(Constant::AdventureOverDialog, result);
     });
 }
 

@@ -28,8 +28,9 @@ public:
     void ControllPointDrag(Vec2 offset);
     void ControllPointUp();
 
+    /// The end's panel, which records the grade reached as the player leaves it for the farm.
     void GameOver() override;
-    /// Records the grade reached and goes back to the farm, which reopens the adventures.
+    /// Records the grade reached, and shows it on the end's panel, which leads back to the farm.
     void StopGame();
     void ContinueGame() { mPauseHold.Release(); }
 

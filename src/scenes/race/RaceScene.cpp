@@ -4,6 +4,9 @@
 #include "battle/units/BattleSkillData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -26,6 +29,7 @@
 #include "scenes/race/HorseSelectComponent.h"
 #include "scenes/race/RaceCard.h"
 #include "scenes/race/RaceManager.h"
+#include "scenes/race/Track.h"
 #include "scenes/race/Trackside.h"
 #include "widgets/HorseIconWidget.h"
 #include "widgets/PlayRanking.h"
@@ -223,7 +227,19 @@ void RaceScene::KeepTalentNamesApart() {
     for (const auto& view : Race().mRaceHorseList)
         views.push_back(view.get());
     const Ref<BattleRaceHorseObjectUnit> own = Race().mCurControllHorse;
-    BattleHorseObjectUnit::KeepNamesApart(views, own ? &*own : nullptr);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    // The gate's mast, with its 起点 flag, while the field is near it.
+    std::vector<Rect> marks;
+    if (const Ref<RaceComponent> track = Race().mRaceComponent; track && track->mStartPointObject) {
+        if (const Ref<Node> mast = track->mStartPointObject->FindBelow("Mast"); mast && mast->IsShown())
+            marks.push_back(mast->Get<SpriteRenderer>()->Bounds());
+    }
+    const Vec3 corner = camera->ScreenToWorld({0, 0});
+    const Vec3 opposite = camera->ScreenToWorld(kScreenSize);
+    const Rect seen{glm::min(Vec2(corner), Vec2(opposite)), glm::max(Vec2(corner), Vec2(opposite))};
+    BattleHorseObjectUnit::KeepNamesApart(views, own ? &*own : nullptr, seen, marks);
 }
 
 BattleRaceHorseObjectData* RaceScene::ControlledRunner() {

@@ -17,12 +17,10 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/RandomHelper.h"
 #include "framework/helpers/TimeHelper.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/adventures/Adventures.h"
-#include "model/screens/HubVisit.h"
 #include "scenes/runner/HorseRiderCtrl.h"
 #include "scenes/runner/RunnerProps.h"
 #include "widgets/Pictures.h"
@@ -300,12 +298,13 @@ void HorseRunnerScene::ShowGameOver() {
         StartSchedulerOnce([this] { ShowGameOver(); }, kHeldRetrySeconds);
         return;
     }
+    DialogManager::CreateDialog(Constant::AdventureOverDialog, EndParameters());
+}
+
+Parameters HorseRunnerScene::EndParameters() const {
     // What it shows is the run as it ended: nothing has moved on since.
-    const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
-    DialogManager::CreateDialog(Constant::AdventureOverDialog, {{"partyId", SamallGameID},
-                                                                {"timer", static_cast<std::int64_t>(mGameTime)},
-                                                                {"scoreType", GetCurGameSorce()},
-                                                                {"exitCallBack", stopGame}});
+    return {
+        {"partyId", SamallGameID}, {"timer", static_cast<std::int64_t>(mGameTime)}, {"scoreType", GetCurGameSorce()}};
 }
 
 void HorseRunnerScene::UpdateGameHp() {
@@ -357,22 +356,23 @@ void HorseRunnerScene::ButtonClick(std::string_view name) {
     mPauseHold = ScenePause::Take();
     const std::function<void()> continueGame = WhileAlive([this] { mPauseHold.Release(); });
     const std::function<void()> stopGame = WhileAlive([this] { StopGame(); });
-    DialogManager::CreateDialog(Constant::AdventurePauseDialog, {{"partyId", SamallGameID},
-                                                                 {"timer", static_cast<std::int64_t>(mGameTime)},
-                                                                 {"scoreType", GetCurGameSorce()},
-                                                                 {"continueCallBack", continueGame},
-                                                                 {"exitCallBack", stopGame}});
+    Parameters pause = EndParameters();
+    pause.Set("continueCallBack", continueGame);
+    pause.Set("exitCallBack", stopGame);
+    DialogManager::CreateDialog(Constant::AdventurePauseDialog, std::move(pause));
 }
 
 void HorseRunnerScene::StopGame() {
-    // Both dialogs may offer the way out; the grade is reported once.
-    if (std::exchange(mReported, true))
+    // The pause is left once; the run, still held, has no pause to offer after it.
+    if (mGameStatue == GameStatue::GameLose)
         return;
-    ApiHelper::EndPartGame(SamallGameID, GetCurGameSorce(), [](int code) {
-        if (code != 0)
-            return;
-        HubVisit::Current().ReopenOnReturn(OpenDialogType::MaoXianPaidui);
-        EngineHelper::LoadSceneAsync(Constant::TrainScene);
+    mGameStatue = GameStatue::GameLose;
+    // Leaving records the grade at once, and then shows it on the end's panel before the farm.
+    Parameters result = EndParameters();
+    result.Set("isRecorded", true);
+    ApiHelper::EndPartGame(SamallGameID, GetCurGameSorce(), [result](int code) {
+        if (code == ResultCode::kDone)
+            DialogManager::CreateDialog(Constant::AdventureOverDialog, result);
     });
 }
 

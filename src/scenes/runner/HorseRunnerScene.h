@@ -9,6 +9,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/CustomBehaviour.h"
 #include "framework/ScenePause.h"
+#include "framework/Value.h"
 #include "model/adventures/Adventures.h"
 #include "model/adventures/PartGameTaskInfo.h"
 
@@ -125,6 +126,9 @@ private:
     void StartRunning();
     /// The end's panel, once the horse has been seen close up.
     void ShowGameOver();
+    /// What the pause and the end's panel show of the run.
+    Parameters EndParameters() const;
+    /// Records the grade reached, and shows it on the end's panel, which leads back to the farm.
     void StopGame();
 
     GameStatue mGameStatue = GameStatue::Ready;
@@ -146,7 +150,6 @@ private:
     int mScorePropCount = 5;
     float mScorePositionX = 2;
     float mScorePropSpace = 3;
-    bool mReported = false;
     /// The pause menu's. The run goes on only when no hold is taken and no fall recovery plays.
     ScenePause::Hold mPauseHold;
     ScenePause::Link mPauseLink;

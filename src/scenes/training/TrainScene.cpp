@@ -14,6 +14,7 @@
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
 #include "model/screens/HubVisit.h"
+#include "model/tasks/Tasks.h"
 #include "scenes/training/TrainBuildingComponent.h"
 
 namespace paddock {
@@ -112,7 +113,7 @@ void TrainScene::ShowPowerWheel() {
 }
 
 void TrainScene::ShowRepairState() {
-    const int repairLevel = StaticDataInterface::Configs.GetIntDataById("RepairLevel");
+    const int repairLevel = GameFunction::GetRepairLevel();
     const bool isRepaired = UserModel::Instance().mAccountLevel >= repairLevel;
     mBadObject->SetActive(!isRepaired);
     for (const auto& building : mTrainBuildingComponentList)

@@ -97,6 +97,19 @@ TEST_F(SavingTest, AFailedFlushIsShownAndTriedAgain) {
     EXPECT_EQ(PlayerPrefsEx::GetObject<Farm>(kFarmKey)->level, 3);
 }
 
+TEST_F(SavingTest, SavesThatFailTogetherAreShownOnceAndEachIsLogged) {
+    StartGame(3);
+    create_directory(StoreFile());
+    for (int save = 0; save < 3; ++save)
+        EXPECT_FALSE(PlayerPrefsEx::Save());
+    EXPECT_THAT(mSeen.tips, ElementsAre(StartsWith("存档写入失败")));
+    EXPECT_EQ(mLog.TakeErrors().size(), 3u);
+    mEngine->Play(5);
+    EXPECT_FALSE(PlayerPrefsEx::Save());
+    EXPECT_EQ(mSeen.tips.size(), 2u) << "a failure some seconds later is shown again";
+    mLog.TakeErrors();
+}
+
 TEST_F(SavingTest, AnObjectThatCannotBeEncodedIsReportedAndReplacesNothing) {
     ASSERT_TRUE(PlayerPrefsEx::SetObject(kFarmKey, 7));
     EXPECT_FALSE(PlayerPrefsEx::SetObject(kFarmKey, std::vector<Ref<Node>>(1)));

@@ -265,12 +265,9 @@ void AdventureDialog::RefreshTasks() {
 }
 
 void AdventureDialog::RefreshFinishedTasks() {
-    const auto& tasks = UserModel::Instance().mPartTaskInfos;
-    const auto received = std::ranges::count_if(
-        tasks, [](const auto& entry) { return entry.second->taskStatus == TaskStatus::Received; });
     for (const Ref<TargetItem>& row : mTaskObjs)
         row->RefreshBgGet();
-    if (received >= Config("PartyTaskList")) {
+    if (GameFunction::IsPartTaskListDone()) {
         ApiHelper::RefreshPartTask(IfDone([this] {
             RefreshTasks();
             RefreshFinishedTasks();

@@ -69,18 +69,18 @@ private:
 REGISTER_CLASS(AdventurePauseDialog)
 
 /// The end of a dodge game: the time survived and its grade, recorded once as the player leaves for the farm.
+/// "isRecorded": bool, present when leaving from the pause has recorded the grade already.
 class AdventureOverDialog final : public BaseDialog {
 public:
     void CloseBtnClick() {
         AudioManager::PlayDefaultClickSound();
-        if (std::exchange(mIsRecorded, true))
+        if (std::exchange(mIsLeaving, true))
             return;
+        if (GetParameter("isRecorded").HasValue())
+            return Leave();
         ApiHelper::EndPartGame(mPartyId, mScoreType, WhileAlive([this](int code) {
-                                   if (code != ResultCode::kDone)
-                                       return;
-                                   Close();
-                                   HubVisit::Current().ReopenOnReturn(OpenDialogType::MaoXianPaidui);
-                                   EngineHelper::LoadSceneAsync(Constant::TrainScene);
+                                   if (code == ResultCode::kDone)
+                                       Leave();
                                }));
     }
 
@@ -91,12 +91,18 @@ private:
         ShowResult(*this, mTimeTxt, mScoreImg);
     }
 
+    void Leave() {
+        Close();
+        HubVisit::Current().ReopenOnReturn(OpenDialogType::MaoXianPaidui);
+        EngineHelper::LoadSceneAsync(Constant::TrainScene);
+    }
+
     Ref<Text> mTimeTxt;
     Ref<Image> mScoreImg;
     std::string mPartyId;
     ScoreType mScoreType = ScoreType::None;
     /// The grade counts once, however often the button is tapped.
-    bool mIsRecorded = false;
+    bool mIsLeaving = false;
 
     DESCRIBE(AdventureOverDialog, BaseDialog, mTimeTxt, mScoreImg, CloseBtnClick)
 };

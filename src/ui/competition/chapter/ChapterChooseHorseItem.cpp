@@ -16,6 +16,7 @@
 #include "widgets/HorseDisplay.h"
 #include "widgets/HorseIconWidget.h"
 #include "widgets/Prices.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 
@@ -61,7 +62,7 @@ void ChapterChooseHorseItem::ShowCondition(float tiredness) {
     mPiLaoObj->SetActive(tiredness != 0 && boost == 0);
     mPiLaoTxt->SetText(fmt::format("{}%", std::ceil(tiredness)));
     mGuWuObj->SetActive(boost != 0);
-    mGuWuTxt->SetText(fmt::format("{}%", std::floor(boost * 100)));
+    mGuWuTxt->SetText(fmt::format("{}%", GameFunction::WholePercent(boost)));
 }
 
 void ChapterChooseHorseItem::ButtonClick() {

@@ -6,6 +6,7 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
+#include "ui/hub/guide/LeadHand.h"
 
 namespace paddock {
 
@@ -37,7 +38,9 @@ private:
 
     static bool IsRacingWhatIsLeftToDo() {
         const UserModel& player = UserModel::Instance();
-        return !Guide::Instance().IsGuiding() &&
+        // A task's 前往 that led here points on with a hand of its own.
+        const Ref<LeadHand> lead = LeadHand::Instance();
+        return !(lead && lead->HasTarget()) && !Guide::Instance().IsGuiding() &&
                (player.mGuideTaskStatus == TaskStatus::Completed || player.mTrainHorseInfos.empty());
     }
 

@@ -72,7 +72,7 @@ public:
         ShowRankBadge(PlayerRank(), mRangBgIconImg, mRankNameImg, mRankCountImg);
         mRankStoreTxt->SetNumber(UserModel::Instance().mPvpScore);
         ShowSearching(false);
-        mMaxPvpTickerCount = StaticDataInterface::Configs.GetIntDataById("PvpTicketCount");
+        mMaxPvpTickerCount = GameFunction::GetPvpTicketCap();
         RefreshTicket();
         StartScheduler([this] { RefreshTicket(); }, 1);
     }

@@ -43,7 +43,7 @@ public:
 
 private:
     static std::int64_t Tickets() { return UserModel::Instance().GetPropCount(Constant::Pvp_Ticket_ID); }
-    static std::int64_t Cap() { return StaticDataInterface::Configs.GetLongDataById("PvpTicketCount"); }
+    static std::int64_t Cap() { return GameFunction::GetPvpTicketCap(); }
 
     void Start() override {
         mRefreshTicket = GetParameter<std::function<void()>>("refreshTicket");

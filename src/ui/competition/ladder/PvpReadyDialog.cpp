@@ -101,7 +101,7 @@ public:
 private:
     void Start() override {
         mIsEntryGame = false;
-        mReadyDownTimer = readyDownTimer = StaticDataInterface::Configs.GetIntDataById("PvpWaitTime");
+        mReadyDownTimer = readyDownTimer = GameFunction::GetPvpReadyTime();
         ShowTime();
         StartScheduler([this] { CountDown(); }, 1);
         ShowPlayers();
@@ -115,7 +115,7 @@ private:
 
     /// The seats in the order the match drew them, so the player sits anywhere among the five.
     void ShowPlayers() {
-        const std::vector<int> wait = StaticDataInterface::Configs.GetIntArrayDataById("PvpWaitTimePerformer");
+        const auto [soonest, latest] = GameFunction::GetPvpRivalReadySeconds();
         for (const Ref<PvpReadyItem>& row : mPvpReadyItems)
             row->GetNode().SetActive(false);
         int row = 0;
@@ -125,7 +125,7 @@ private:
             mPvpReadyItems[row]->GetNode().SetActive(true);
             mPvpReadyItems[row]->Init(*player);
             InvokeDelay<int>([this](int index) { CommonReady(index); },
-                             static_cast<float>(RandomHelper::RandomRange(wait.at(0), wait.at(1))), row);
+                             static_cast<float>(RandomHelper::RandomRange(soonest, latest)), row);
             ++row;
         }
     }

@@ -8,6 +8,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "model/ladder/Ladder.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 namespace {
@@ -61,7 +62,7 @@ GoodsList RankReward(const Static_Rank_t& rank) {
 }
 
 std::string SeasonLine() {
-    return "距离本赛季结束 " + GameFunction::ShowPvpEndSeasonTimeSpan();
+    return "距离本赛季结束 " + GameFunction::GetTimeLeftText(GameFunction::GetPvpSeasonTimeLeft());
 }
 
 } // namespace paddock

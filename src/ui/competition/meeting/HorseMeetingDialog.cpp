@@ -18,20 +18,12 @@
 
 namespace paddock {
 
-namespace {
-
-std::int64_t Config(std::string_view id) {
-    return StaticDataInterface::Configs.GetLongDataById(id);
-}
-
-} // namespace
-
 /// The gate of the horse meeting: how many meetings are left today, the wait for the next, and the way in, by the
 /// day's count or by an advert once that is spent.
 class HorseMeetingDialog final : public BaseDialog {
 public:
     void Init() {
-        mGuessCount = Config("MeetingDayTimes");
+        mGuessCount = GameFunction::GetHorseMeetingsPerDay();
         UpdateTime();
         StartScheduler([this] { UpdateTime(); }, 1);
         ShowMeetingsLeft();
@@ -42,7 +34,7 @@ public:
     void UpdateTime() {
         const UserModel& player = UserModel::Instance();
         const bool isTimeKnown = WorldTimeManager::Instance()->IsWorldTimeSafe();
-        const bool isDayOver = player.mHorseMeetingTimes >= mGuessCount &&
+        const bool isDayOver = GameFunction::GetHorseMeetingsLeftToday() <= 0 &&
                                GameFunction::GetExtraPayment(PaidExtra::MeetingEntry) == ExtraPayment::None;
         const bool isWaiting = player.mHorseMeetingDownTime > 0;
         mGuessTime->SetText(Utils::GetTimeMS(player.mHorseMeetingDownTime));
@@ -79,8 +71,7 @@ private:
     }
 
     void ShowMeetingsLeft() {
-        mGuessNumber->SetText(
-            fmt::format("{}/{}", mGuessCount - UserModel::Instance().mHorseMeetingTimes, mGuessCount));
+        mGuessNumber->SetText(fmt::format("{}/{}", GameFunction::GetHorseMeetingsLeftToday(), mGuessCount));
     }
 
     void SkipTheWait() {

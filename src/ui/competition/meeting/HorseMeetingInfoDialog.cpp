@@ -77,7 +77,7 @@ public:
         ShowRoadTags(mHorseTag, runner->ID);
     }
 
-    /// A tap, even on the runner chosen already, is what lets the bet be placed.
+    /// A tap, even on the runner chosen already, puts the hint away.
     void ClickHorse(int slot) {
         mChooseTip->SetActive(false);
         const OrderedMap<std::int64_t, MeetingHorsePtr>& runners = Meeting().mMeetingHoseInfos;
@@ -123,8 +123,8 @@ private:
         SetHorseUI();
         if (!meeting.mMeetingHoseInfos.empty())
             ChooseHorse(meeting.mMeetingHoseInfos.begin()->first);
-        const std::int64_t perDay = StaticDataInterface::Configs.GetLongDataById("MeetingDayTimes");
-        mMeetingNumber->SetText(fmt::format("{}/{}", perDay - UserModel::Instance().mHorseMeetingTimes, perDay));
+        mMeetingNumber->SetText(
+            fmt::format("{}/{}", GameFunction::GetHorseMeetingsLeftToday(), GameFunction::GetHorseMeetingsPerDay()));
         ButtonClick("Mulpitly1");
     }
 
@@ -146,9 +146,8 @@ private:
         ShowShortNumber(mChampionGold, meeting.GetHorseMeetingResultGold(true));
     }
 
+    // The runner drawn as chosen on opening is the one backed, tapped or not.
     void StartGame() {
-        if (mChooseTip->IsActive())
-            return DialogManager::AddTipDialog("请至少选择一次赛马");
         const MeetingRace& meeting = Meeting();
         ApiHelper::SelentHorseMeetingMulpitly(meeting.HorseMeetingSelectHorseUID, meeting.HorseMeetingMulpitly,
                                               GetParameter("isAdsEntry").HasValue(), [](int code) {

@@ -6,6 +6,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "model/care/HoofCare.h"
+#include "model/player/Unlocks.h"
 #include "ui/competition/racetrack/Modes.h"
 
 namespace paddock {
@@ -22,7 +23,7 @@ const RacetrackMode* FindMode(Key RacetrackMode::* member, const Key& key) {
 }
 
 bool IsSwitchedOff(const RacetrackMode& mode) {
-    return mode.type == RaceTrackType::SaiMaDaHui && StaticDataInterface::Configs.GetIntDataById("DisableDaHui") != 0;
+    return mode.type == RaceTrackType::SaiMaDaHui && GameFunction::IsMeetingDisabled();
 }
 
 } // namespace

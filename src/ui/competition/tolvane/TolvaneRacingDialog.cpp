@@ -34,7 +34,7 @@ std::int64_t Tickets() {
 }
 
 std::int64_t TicketCap() {
-    return StaticDataInterface::Configs.GetLongDataById("TolvaneTicketCount");
+    return GameFunction::GetTolvaneTicketCap();
 }
 
 bool IsTimeKnown() {

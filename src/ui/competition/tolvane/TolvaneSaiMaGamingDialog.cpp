@@ -8,6 +8,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/ScenePause.h"
 #include "framework/dialogs/DialogManager.h"
+#include "model/tolvane/Tolvane.h"
 #include "model/tolvane/TolvaneMatch.h"
 #include "ui/competition/tolvane/Cards.h"
 #include "ui/competition/tolvane/Fields.h"
@@ -36,7 +37,7 @@ HorsePtr FindHorse(const std::vector<HorsePtr>& team, std::int64_t uid) {
 } // namespace
 
 void TolvaneSaiMaGamingDialog::Wake() {
-    mAllTimer = StaticDataInterface::Configs.GetFloatDataById("TolvanePKTime");
+    mAllTimer = GameFunction::GetTolvaneRoundTime();
 }
 
 void TolvaneSaiMaGamingDialog::SetHost(const Ref<TolvaneSaiMaZunBeiDialog>& host, const Ref<TolvaneOverDialog>& over) {

@@ -125,8 +125,14 @@ void TolvaneSaiMaZunBeiDialog::StartRound() {
     // The round's animation runs before the round opens, so the screen asks first what the match would say.
     if (const Verdict verdict = match.CanStartTolvaneRound(mMyOnWarHorseUID); !verdict.IsDone())
         return DialogManager::AddTipDialog(verdict.tip);
+    // Asked before the enemy answers the pick, which may change the map.
+    const bool isOnFirstMap = match.mTolvaneMySelectMapID == match.mInitTolvaneMapID;
+    bool isStarted = false;
+    match.StartTolvaneRound(mMyOnWarHorseUID, [&isStarted](int code) { isStarted = code == ResultCode::kDone; });
+    if (!isStarted)
+        return;
     mMaskObj->SetActive(true);
-    if (match.mTolvaneMySelectMapID == match.mInitTolvaneMapID) {
+    if (isOnFirstMap) {
         PlayCloseAnim();
     } else {
         mSkeletongG->GetNode().SetActive(true);
@@ -138,7 +144,6 @@ void TolvaneSaiMaZunBeiDialog::StartRound() {
             },
             kChangeSeconds);
     }
-    match.StartTolvaneRound(mMyOnWarHorseUID);
 }
 
 void TolvaneSaiMaZunBeiDialog::PlayCloseAnim() {

@@ -65,7 +65,7 @@ void BreederDialog::Init() {
     if (main && deputy)
         ShowForecast(main, deputy);
     mCost = GameFunction::GetBreedCost(main);
-    mBreederPirce->SetNumber(mCost);
+    ShowShortNumber(mBreederPirce, mCost);
     TintCost();
     mAnimation->SetTrigger(mClack ? "TwoTrigger" : "OneTrigger");
 }

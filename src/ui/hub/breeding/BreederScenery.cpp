@@ -45,7 +45,7 @@ void ShowScore(Ref<Text> text, float score) {
 
 void ShowAptitudes(const HorsePtr& horse, std::span<const Ref<Text>> texts) {
     for (std::size_t i = 0; i < texts.size(); ++i)
-        ShowFigure(texts[i], GameFunction::GetHorseZiZhi(horse, kHorseStats.at(i)));
+        ShowShortNumber(texts[i], GameFunction::GetHorseZiZhiFigure(horse, kHorseStats.at(i)));
 }
 
 /// Puts the horse's figure on a stand once it has loaded, unless the stand has been cleared by then.
@@ -134,7 +134,7 @@ void BreederDialog::ShowMainAptitudes(const MyHorsePtr& horse) {
     ShowScore(Condition, GameFunction::GetDeputyHorseRequireZiZhi(horse, true));
     ShowAptitudes(horse, StatTexts{mSpeedNum, mJiaSuNum, mNaiLINum, mLingQiaoNum});
     for (const AttributeType stat : kHorseStats)
-        FuDongNum.Set(stat, GameFunction::GetHorseZiZhi(horse, stat));
+        FuDongNum.Set(stat, static_cast<float>(GameFunction::GetHorseZiZhiFigure(horse, stat)));
 }
 
 void BreederDialog::ShowForecast(const MyHorsePtr& main, const MyHorsePtr& deputy) {

@@ -12,6 +12,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "model/care/HoofCare.h"
 #include "model/care/HoofCareVisit.h"
 #include "model/horses/Appraisal.h"
 #include "widgets/HorseDisplay.h"
@@ -191,7 +192,7 @@ void BuyHorseDialog::ShowHoofLevel() {
 
     const auto& levels = StaticDataInterface::MaintenanceLevel;
     const bool isHighest = levels.IsMaxLevel(player.mHorseHoofLevel);
-    mLvUpObj->SetActive(isHighest || player.mHorseHoofLevel >= player.mAccountLevel);
+    mLvUpObj->SetActive(GameFunction::IsHoofLevelAtTop());
     if (isHighest) {
         mProcessImg->SetFillAmount(1);
         mProcessTxt->SetNumber(player.mHorseHoofExp);
@@ -208,11 +209,12 @@ void BuyHorseDialog::ShowFoal() {
     ShowShortNumber(mGetHorsePriceTxt, foal->price);
     CommonInit(foal);
 
+    // A rise is the difference of the figures shown, so that the parent's figure and the rise add up to the foal's.
     const auto parent = GetParameter<AttributeMap>("FloatNum", {});
     const auto compare = [&](const auto& stats, const std::array<Ref<Text>, 4>& texts) {
         for (size_t i = 0; i < stats.size(); ++i) {
             if (parent.Contains(stats[i]))
-                ShowDifference(*texts[i], FloorToInt(FloatNum.At(stats[i]) - parent.At(stats[i])));
+                ShowDifference(*texts[i], FloorToInt(FloatNum.At(stats[i])) - FloorToInt(parent.At(stats[i])));
         }
     };
     compare(kHorseStats, {mUpSpeedZiZhi, mUpJiaSuZiZhi, mUpNaiLiZiZhi, mUpLingQiaoZiZhi});
@@ -241,7 +243,7 @@ void BuyHorseDialog::ShowStats(const HorsePtr& horse) {
                                            {mDexterousSlider, mDexterousQualityImg, mDexterousZizhiTxt}}};
     for (size_t i = 0; i < rows.size(); ++i) {
         FloatNum.Set(kRaceStats[i], GameFunction::GetHorseAttribute(horse, kRaceStats[i], true));
-        FloatNum.Set(kHorseStats[i], GameFunction::GetHorseZiZhi(horse, kHorseStats[i]));
+        FloatNum.Set(kHorseStats[i], static_cast<float>(GameFunction::GetHorseZiZhiFigure(horse, kHorseStats[i])));
         numbers[i]->SetNumber(FloorToInt(FloatNum.At(kRaceStats[i])));
         ShowAptitude(horse, kHorseStats[i], rows[i], Colors, mAttrQualityPath);
     }

@@ -26,15 +26,11 @@ namespace {
 constexpr float kTriggerSeconds = 0.1f;
 constexpr float kTipHeightShare = 0.3f;
 constexpr float kDragTolerance = 200;
-/// The ways the hand may reach in to a target, tried after the step's own.
-constexpr float kHandAngles[] = {0, 100, 190, 280, 45, 145, 235, 325};
 /// The steps by which the words move up or down from the step's place until they hide nothing.
 constexpr float kTipStep = 40;
 /// What the words keep from the screen's top and bottom edges.
 constexpr float kTipMargin = 20;
 constexpr float kSightSeconds = 0.2f;
-/// Hiding a word of something else is so much worse than hiding one of the target's own.
-constexpr int kOthersWordsWeight = 10;
 /// How far the groom's face beside the words sways out of its place.
 constexpr float kFaceSway = 10;
 
@@ -261,26 +257,10 @@ void GuideManager::KeepWordsInSight() {
         return;
     const Node& screen = WholeScreenOf(*item.mClickImage);
     if (item.mGuideType == GuideType::Click && mGuideHand->GetNode().IsShown())
-        TurnHandClear(*item.mClickImage, screen);
+        mHandAngle = TurnHandClear(*mGuideHand, *item.mClickImage, screen, &GetNode(), mHandAngle,
+                                   static_cast<float>(item.mHandAngle));
     if (mTipCtrl->IsVailed())
         MoveTipClear(*item.mClickImage, screen);
-}
-
-// The hand may rest on the words of what it points at where it can reach in no other way, but on no others.
-void GuideManager::TurnHandClear(const Node& target, const Node& screen) {
-    const std::vector<Rect> others = WordsShownBy(screen, &GetNode(), &target);
-    const std::vector<Rect> own = WordsShownBy(target, &GetNode());
-    const std::function<int(const float&)> hidden = [&](const float& angle) {
-        mGuideHand->TurnTo(angle);
-        const Rect glove = mGuideHand->GloveReach();
-        return kOthersWordsWeight * Hides(glove, others) + Hides(glove, own);
-    };
-    if (!mCurGuide || hidden(mHandAngle) == 0)
-        return;
-    std::vector<float> angles{static_cast<float>(mCurGuide->mHandAngle)};
-    angles.insert(angles.end(), std::begin(kHandAngles), std::end(kHandAngles));
-    mHandAngle = LeastHiding<float>(angles, hidden);
-    mGuideHand->TurnTo(mHandAngle);
 }
 
 // Nearest the step's own place, the words hide neither what they talk about, nor the hand, nor the screen's words.

@@ -60,7 +60,6 @@ private:
     Vec2 TipPosition() const;
     /// Moves the hand and the words of a step that points at something where they hide the least of its screen.
     void KeepWordsInSight();
-    void TurnHandClear(const Node& target, const Node& screen);
     void MoveTipClear(const Node& target, const Node& screen);
     void ClickEvent();
     void EndDragEvent(const PointerEvent& event);

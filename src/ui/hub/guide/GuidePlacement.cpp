@@ -6,6 +6,7 @@
 #include "engine/ui/Hits.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "widgets/GuideHand.h"
 
 namespace paddock {
 namespace {
@@ -15,6 +16,10 @@ constexpr float kFaintestAlpha = 0.01f;
 constexpr float kSlightOverlap = 4;
 /// What hides the thing a step is about counts for as much as this many words.
 constexpr int kTargetWeight = 100;
+/// The ways a hand may reach in to a target, tried after its own.
+constexpr float kHandAngles[] = {0, 100, 190, 280, 45, 145, 235, 325};
+/// Hiding a word of something else is so much worse than hiding one of the target's own.
+constexpr int kOthersWordsWeight = 10;
 
 struct WordSearch {
     const Node* except;
@@ -95,6 +100,25 @@ int Hides(const Rect& over, std::span<const Rect> words, const std::optional<Rec
     for (const Rect& word : words)
         count += Covers(over, word);
     return count;
+}
+
+// The hand may rest on the words of what it points at where it can reach in no other way, but on no others.
+float TurnHandClear(GuideHand& hand, const Node& target, const Node& screen, const Node* seeThrough, float current,
+                    float ownAngle) {
+    const std::vector<Rect> others = WordsShownBy(screen, seeThrough, &target);
+    const std::vector<Rect> own = WordsShownBy(target, seeThrough);
+    const std::function<int(const float&)> hidden = [&](const float& angle) {
+        hand.TurnTo(angle);
+        const Rect glove = hand.GloveReach();
+        return kOthersWordsWeight * Hides(glove, others) + Hides(glove, own);
+    };
+    if (hidden(current) == 0)
+        return current;
+    std::vector<float> angles{ownAngle};
+    angles.insert(angles.end(), std::begin(kHandAngles), std::end(kHandAngles));
+    const float angle = LeastHiding<float>(angles, hidden);
+    hand.TurnTo(angle);
+    return angle;
 }
 
 } // namespace paddock

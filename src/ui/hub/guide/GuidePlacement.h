@@ -9,6 +9,8 @@
 
 namespace paddock {
 
+class GuideHand;
+
 /// The whole of the screen that a node is part of: its outermost dialog, with the pages and panels that this holds, or
 /// else the root that it hangs from.
 const Node& WholeScreenOf(const Node& node);
@@ -44,5 +46,11 @@ Place LeastHiding(std::span<const Place> places, const std::function<int(const P
     }
     return best;
 }
+
+/// Leaves a shown hand at the angle it has while its glove hides no words of the screen, and else turns it about its
+/// fingertip on `target` to the first angle, `ownAngle` first, at which it hides none, or to where it hides the fewest,
+/// the target's own counting for less. Answers the angle taken.
+float TurnHandClear(GuideHand& hand, const Node& target, const Node& screen, const Node* seeThrough, float current,
+                    float ownAngle);
 
 } // namespace paddock

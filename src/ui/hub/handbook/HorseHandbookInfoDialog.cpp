@@ -10,9 +10,9 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/EngineHelper.h"
 #include "framework/helpers/Utils.h"
-#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/collections/Handbook.h"
+#include "model/developer/DeveloperTools.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
 #include "ui/hub/handbook/HorseHandbookTask.h"
@@ -113,14 +113,7 @@ class HorseHandbookInfoDialog final : public BaseDialog {
     }
 
     /// For developers: the next foal is of this kind.
-    void GMButtonClick() {
-        for (const Static_Horse_t& horse : StaticDataInterface::Horse.GetAllHorse()) {
-            if (horse.HorseType == mHorseTypeID) {
-                RunningManager::Instance()->ForceNextHorseID(horse.Id);
-                return DialogManager::AddTipDialog("下次必定获得" + horse.Name);
-            }
-        }
-    }
+    void GMButtonClick() { ApiHelper::ForceNextFoalOfKind(mHorseTypeID); }
 
     Ref<Image> mHorseKindType;
     Ref<HorseIconWidget> mHorseIcon;

@@ -52,8 +52,7 @@ void HeadWidget::UpdateAccountLevel() {
     mAccountLevelTxt->SetNumber(level);
 
     const Static_MainLevel_t* row = StaticDataInterface::MainLevel.GetMainLevel(level);
-    const bool canRise = row && !row->Task.empty() && level < StaticDataInterface::MainLevel.GetMaxLevel() &&
-                         GameFunction::AccountLevelIsUp(level);
+    const bool canRise = GameFunction::CanReceiveAccountTaskReward().IsDone();
     for (const Ref<Node>& marker : mLevelUpObjs)
         marker->SetActive(canRise);
     if (!row)

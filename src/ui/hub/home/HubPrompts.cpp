@@ -1,5 +1,11 @@
 #include "ui/hub/home/HubPrompts.h"
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
@@ -10,6 +16,7 @@
 #include "model/screens/HubVisit.h"
 #include "model/training/TrainEvents.h"
 #include "ui/hub/home/DownWeight.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock::HubPrompts {
 
@@ -94,6 +101,43 @@ void OpenAdsBox() {
         ApiHelper::RefreshAdsBoxStatus();
     if (!player.mAdsBoxIsOpen && player.mAdsBoxStatus == AdsBoxStatus::Appear)
         ApiHelper::SetAdsBoxOpen();
+}
+
+namespace {
+
+std::string LeftOpenText(const LeftOpenResult& result) {
+    using enum LeftOpenResult::Outcome;
+    const std::string gold = GameFunction::GetScienceNumber(result.gold);
+    if (result.kind == LeftOpenResult::Kind::Bet) {
+        switch (result.outcome) {
+        case Won:
+            return fmt::format("上次离开时押注的赛马会比赛已经跑完：押中了，赢得{}金币。", gold);
+        case Lost:
+            return "上次离开时押注的赛马会比赛已经跑完：没有押中，押金不退。";
+        case GivenBack:
+            return fmt::format("上次离开时押注的赛马会比赛没能接着跑，押金{}金币已经退回。", gold);
+        }
+    }
+    switch (result.outcome) {
+    case Won:
+        return "上次离开时的对决已经赛完：你赢了，已经过关。";
+    case Lost:
+        return "上次离开时的对决已经赛完：你输了。";
+    case GivenBack:
+        break;
+    }
+    return "上次离开时的对决没能接着赛，门票已经退回。";
+}
+
+} // namespace
+
+void TellLeftOpen() {
+    if (!HubVisit::Current().HasLeftOpen() || !IsPlayerIdleAtHome())
+        return;
+    std::vector<std::string> lines;
+    for (const LeftOpenResult& result : HubVisit::Current().TakeLeftOpen())
+        lines.push_back(LeftOpenText(result));
+    DialogManager::AddPopDialog(fmt::format("{}", fmt::join(lines, "\n")), [] {});
 }
 
 void CheckIsHasDealingXiangMa() {

@@ -14,6 +14,8 @@ void OpenFiveStar();
 void OpenTrainEvent();
 void OpenAdsBox();
 void CheckIsHasDealingXiangMa();
+/// Tells the player what a bet or a duel that the last run left open came to.
+void TellLeftOpen();
 
 } // namespace HubPrompts
 

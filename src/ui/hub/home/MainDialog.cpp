@@ -89,6 +89,7 @@ void MainDialog::StartGame() {
 
 void MainDialog::Poll() {
     HubPrompts::OpenNormalUI(*this);
+    HubPrompts::TellLeftOpen();
     HubPrompts::OpenFiveStar();
     HubPrompts::OpenTrainEvent();
     HubPrompts::OpenAdsBox();

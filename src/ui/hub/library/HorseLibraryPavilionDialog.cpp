@@ -111,11 +111,13 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
         mBookLevelDesStyle->GetNode().Parent()->SetActive(hasMoreToRead && !isFarmReady);
         mBookLevelDesStyle->SetText(fmt::format("马场{}级后可研读", mBook->MainLevelUnlock));
         mMasteredMark->SetActive(isMastered);
+        // A book read to its last level has no next level to pay for.
+        mPrices->SetActive(!isMastered);
         mNextLevelMark->SetActive(!isMastered);
 
         ShowProgress(mBookProgressNum, mBookProgress, book.record->level, book.maxLevel);
         ShowShortNumber(mGoldValue, mBook->GoldPrice);
-        mBookPrice->SetNumber(mBook->Price);
+        ShowShortNumber(mBookPrice, mBook->Price);
         TintPrices();
     }
 
@@ -172,6 +174,7 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
     Ref<Image> mBookProgress;
     Ref<Text> mBookProgressNum;
     Ref<Text> mBookPrice;
+    Ref<Node> mPrices;
     /// Despite their names, the first is the look of an open book and the second that of a locked one.
     Ref<Node> mBookLockStyle;
     Ref<Node> mBookUnLockStyle;
@@ -199,7 +202,7 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
     Sequence mSequence;
 
     DESCRIBE(HorseLibraryPavilionDialog, BaseDialog, mGroupTemplate, mGroupParent, mBookIcon, mBookName, mBookDes,
-             mBookBlurb, mBookProgress, mBookProgressNum, mBookPrice, mBookLockStyle, mBookUnLockStyle,
+             mBookBlurb, mBookProgress, mBookProgressNum, mBookPrice, mPrices, mBookLockStyle, mBookUnLockStyle,
              mBookLevelDesStyle, mBookUnLockAccess, mBookUnLcokSprite, mClickButton, mJumpButton, mMasteredMark,
              mNextLevelMark, mGoldValue, mTipBanner, mScroll, mInfoPanel, mCelebration, mTaskSlider, mTaskSloderValue,
              ButtonClick, JumpButtonClick, CloseButtonClick, GMButtonClick)

@@ -4,6 +4,8 @@
 #include "framework/Constant.h"
 #include "framework/audio/AudioManager.h"
 #include "model/UserModel.h"
+#include "model/meeting/Meeting.h"
+#include "model/player/Goods.h"
 #include "model/player/Unlocks.h"
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/OfferDialog.h"
@@ -16,16 +18,15 @@ namespace paddock {
 class AddGoldCommonDialog final : public OfferDialog {
     void Start() override {
         const UserModel& player = UserModel::Instance();
-        const StaticConfig& config = StaticDataInterface::Configs;
         mGoldCount = GetParameter<std::int64_t>("Gold");
-        mCountTxt->SetNumber(config.GetIntDataById("AdsGoldMaxCount") - player.mPropIsNotEnoughTimes);
+        mCountTxt->SetNumber(GameFunction::GetAddGoldByAdsLeftToday());
         mGoodItem->InitProps(GameFunction::GetGoodsInfo(GoodsType::Props, Constant::Gold_ID, mGoldCount));
 
         mTrainHideObj->SetActive(!GameFunction::IsUnLockTrainFunction() || player.mTrainTimes <= 0);
         mMaoxianHideObj->SetActive(!GameFunction::IsUnLockSmallGame(player.mAccountLevel));
-        mSaiMaDaHuiHideObj->Parent()->SetActive(config.GetIntDataById("DisableDaHui") == 0);
+        mSaiMaDaHuiHideObj->Parent()->SetActive(!GameFunction::IsMeetingDisabled());
         mSaiMaDaHuiHideObj->SetActive(!GameFunction::IsUnLockSaiMaDaHui() ||
-                                      player.mHorseMeetingTimes >= config.GetIntDataById("MeetingDayTimes"));
+                                      GameFunction::GetHorseMeetingsLeftToday() <= 0);
     }
 
     void AddClick() {

@@ -9,13 +9,14 @@
 #include "services/analytics/DataAnalyticsManager.h"
 #include "ui/hub/offers/OfferDialog.h"
 #include "widgets/Answers.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 
 /// Offers the gold of the bag that drifts over the farm.
 class AdsRewardDialog final : public OfferDialog {
     void Start() override {
-        mGoldTxt->SetNumber(GameFunction::GetAdsGoldReward().count);
+        ShowShortNumber(mGoldTxt, GameFunction::GetAdsGoldReward().count);
         ShowTimeLeft();
         StartScheduler([this] { ShowTimeLeft(); }, 1);
         DataAnalyticsManager::OnRewardVideoButtonShow(DataConstant::AdPosition_Main_AdBoxReward);

@@ -14,13 +14,6 @@
 #include "widgets/Tickets.h"
 
 namespace paddock {
-namespace {
-
-int CoinsForAnAdvert() {
-    return StaticDataInterface::Configs.GetIntDataById("AdsBookCoinNum");
-}
-
-} // namespace
 
 /// Opens when book coins run short: it offers some for an advert, and points to the modes in which they are won.
 /// "BookCoinNotGnough": an action, run once the coins are granted.
@@ -28,7 +21,7 @@ class BookCoinNotGnoughDialog final : public OfferDialog {
     void Start() override {
         const UserModel& player = UserModel::Instance();
         mAdsCount->SetNumber(GameFunction::GetExtraAdvertsLeft(PaidExtra::BookCoins));
-        mPropCount->SetNumber(CoinsForAnAdvert());
+        mPropCount->SetNumber(GameFunction::GetAdsBookCoinReward());
 
         mMaoXianHideObj->SetActive(!GameFunction::IsUnLockSmallGame(player.mAccountLevel));
         mTolvaneHideObj->SetActive(!GameFunction::IsUnLockTolvaneSaiMa() ||
@@ -47,8 +40,8 @@ class BookCoinNotGnoughDialog final : public OfferDialog {
     }
 
     void AdsClick() {
-        const CodeCallback showCoins = IfDone([granted = ActionOf("BookCoinNotGnough")] {
-            GameFunction::OpenRewardDialog({{GoodsType::Props, Constant::BookCoin_ID, CoinsForAnAdvert()}});
+        const GoodsCallback showCoins = IfDone([granted = ActionOf("BookCoinNotGnough")](const GoodsList& coins) {
+            GameFunction::OpenRewardDialog(coins);
             granted();
         });
         CloseAfterAdvert(DataConstant::AdPositIon_BookCoin,

@@ -7,6 +7,7 @@
 #include "services/ads/DataConstant.h"
 #include "ui/hub/offers/OfferDialog.h"
 #include "widgets/HorseIconWidget.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 
@@ -14,8 +15,8 @@ namespace paddock {
 /// "Refresh": the action that shows it.
 class StartMatchTipDialog final : public OfferDialog {
     void Start() override {
-        const float boost = StaticDataInterface::Configs.GetFloatDataById("AdMatchPower");
-        mBoostTxt->SetText(fmt::format("全属性 +{:g}%", boost * 100));
+        const float boost = GameFunction::GetMoraleBoost();
+        mBoostTxt->SetText(fmt::format("全属性 +{}%", GameFunction::WholePercent(boost)));
         if (const HorsePtr horse = UserModel::Instance().FindHorse(HorseUID()))
             mHorseIcon->InitHorseIcon(horse);
     }

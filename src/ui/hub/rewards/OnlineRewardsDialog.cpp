@@ -19,10 +19,10 @@ namespace paddock {
 
 /// The horse that is given once, for time played.
 class OnlineRewardsDialog final : public BaseDialog {
-    static std::string RewardID() { return StaticDataInterface::Configs.GetDataById("OnlineHorseReward"); }
+    static std::string RewardID() { return GameFunction::GetActiveOnLineRewardHorse(); }
 
     void Start() override {
-        _OnLineTime = StaticDataInterface::Configs.GetLongDataById("OnlineHorseRewardTime");
+        _OnLineTime = GameFunction::GetActiveOnLineRewardTime();
         mTargetTxt->SetText("/ " + Utils::GetTimeHMS(_OnLineTime));
         if (const HorsePtr horse = GameFunction::GetRewardHorseInfo(RewardID())) {
             mHorseIcon->InitHorseIcon(horse);

@@ -8,6 +8,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/horses/Appraisal.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
 #include "model/player/Unlocks.h"
@@ -15,6 +16,7 @@
 #include "services/ads/DataConstant.h"
 #include "widgets/Answers.h"
 #include "widgets/HorseIconWidget.h"
+#include "widgets/Prices.h"
 #include "widgets/ShownNumbers.h"
 
 namespace paddock {
@@ -29,6 +31,7 @@ void SaleHorseSlot::SaleInit(const MyHorsePtr& horse, int index) {
         return;
     mHorse = horse;
     mPowerText->SetText(GameFunction::GetScienceNumber(GameFunction::GetHorseFightPower(horse)));
+    ShowShortNumber(mShelfPriceText, GameFunction::GetSellHorsePrice(horse->UID));
     SaleLock->SetActive(false);
     SaleUnLock->SetActive(false);
     mHorseObj->SetActive(true);
@@ -66,7 +69,7 @@ void SaleHorseSlot::LateUpdate() {
     Saleing->SetActive(false);
     SaleEd->SetActive(true);
     mHorseObj->SetActive(true);
-    mPriceText->SetText(std::to_string(mHorse->price));
+    ShowShortNumber(mPriceText, GameFunction::GetSellHorsePrice(mHorse->UID));
     mSale = false;
 }
 
@@ -94,7 +97,13 @@ void SaleHorseSlot::SellAtOnce() {
         return;
     const std::int64_t uid = mHorse->UID;
     GameFunction::ShowRewardAd(DataConstant::AdPosition_Sale_ImmediatelySale, WhileAlive([this, uid] {
-                                   ApiHelper::SellHorse(uid, true, IfDone([this] { ShowEmpty(mIndex); }));
+                                   // Asked before the sale, which forgets the horse.
+                                   const std::int64_t paid = GameFunction::GetSellHorsePrice(uid, true);
+                                   ApiHelper::SellHorse(uid, true, IfDone([this, paid] {
+                                                            ShowEmpty(mIndex);
+                                                            GameFunction::OpenRewardDialog(
+                                                                {{GoodsType::Props, Constant::Gold_ID, paid}});
+                                                        }));
                                }));
 }
 

@@ -27,7 +27,8 @@ private:
     Ref<Node> SaleLock, SaleUnLock, mHorseObj, Saleing, SaleEd;
     Ref<Text> mLockText;
     Ref<HorseIconWidget> mHorseIcon;
-    Ref<Text> mPowerText, mTimeText, mPriceText;
+    /// The price on the stall while the horse waits for a buyer, and the one to collect once it is bought.
+    Ref<Text> mPowerText, mShelfPriceText, mTimeText, mPriceText;
 
     MyHorsePtr mHorse;
     int mIndex = 0;
@@ -35,7 +36,7 @@ private:
     bool mSale = false;
 
     DESCRIBE(SaleHorseSlot, CustomBehaviour, SaleLock, SaleUnLock, mHorseObj, Saleing, SaleEd, mLockText, mHorseIcon,
-             mPowerText, mTimeText, mPriceText, ButtonClick)
+             mPowerText, mShelfPriceText, mTimeText, mPriceText, ButtonClick)
 };
 
 } // namespace paddock

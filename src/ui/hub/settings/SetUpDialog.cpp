@@ -10,6 +10,7 @@
 #include "services/sdk/SDKManager.h"
 #include "widgets/GoodsItem.h"
 #include "widgets/HorseDisplay.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 
@@ -29,7 +30,7 @@ class SetUpDialog final : public BaseDialog {
         mGoodItem->GetNode().SetActive(true);
         mGoodItem->InitHorse(horse);
         mNameTxt->SetText(HorseNameOf(*horse));
-        mPowerTxt->SetNumber(GameFunction::GetHorseFightPower(horse, true));
+        ShowShortNumber(mPowerTxt, GameFunction::GetHorseFightPower(horse, true));
     }
 
     void SoundEvent() { AudioManager::Instance()->mSoundEnable = mSound->IsOn(); }

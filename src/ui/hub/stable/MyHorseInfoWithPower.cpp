@@ -1,6 +1,5 @@
 #include "ui/hub/stable/MyHorseInfoWithPower.h"
 
-#include "StaticData/StaticDataInterface.h"
 #include "engine/core/Math.h"
 #include "model/horses/Aptitude.h"
 #include "widgets/HorseDisplay.h"
@@ -14,10 +13,8 @@ std::int64_t MyHorseInfoWithPower::mMaxPower() const {
 }
 
 std::int64_t MyHorseInfoWithPower::mCurPower() const {
-    if (curPower <= 0) {
-        const float loss = horseInfo->tiredValue * StaticDataInterface::Configs.GetFloatDataById("TiredAttribute");
-        curPower = (1 - loss) * static_cast<float>(mMaxPower());
-    }
+    if (curPower <= 0)
+        curPower = static_cast<float>(GameFunction::GetHorseFightPower(horseInfo, false));
     return ToInt<std::int64_t>(curPower);
 }
 
@@ -32,7 +29,7 @@ std::int64_t MyHorseInfoWithPower::mMatchPower() const {
 
 float MyHorseInfoWithPower::mAllAttribute() const {
     if (allAttribute <= 0)
-        allAttribute = GameFunction::GetAllAttributeIntelligence(horseInfo);
+        allAttribute = static_cast<float>(GameFunction::GetHorseAllZiZhiFigure(horseInfo));
     return allAttribute;
 }
 

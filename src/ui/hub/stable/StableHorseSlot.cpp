@@ -72,7 +72,8 @@ void StableHorseSlot::ShowHorseZiZhi(bool isAptitudeTab, StableMode mode) {
     if (!mInfo.horseInfoPower)
         return;
     const MyHorseInfoWithPower& entry = *mInfo.horseInfoPower;
-    ShowShortNumber(mPowerTxt, isAptitudeTab ? FloorToInt(entry.mAllAttribute()) : entry.PowerFor(mode));
+    ShowShortNumber(mPowerTxt,
+                    isAptitudeTab ? GameFunction::GetHorseAllZiZhiFigure(entry.horseInfo) : entry.PowerFor(mode));
     mPowerLabelImg->SetSprite(isAptitudeTab ? mAptitudeMark : mPowerMark);
 }
 

@@ -1,13 +1,17 @@
 #include <fmt/format.h>
 
 #include "StaticData/StaticDataInterface.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/horses/Aptitude.h"
+#include "model/horses/Stable.h"
 #include "model/training/TrainingPace.h"
+#include "widgets/ShownNumbers.h"
 
 namespace paddock {
 
@@ -15,14 +19,14 @@ namespace paddock {
 class TiredTipDialog final : public BaseDialog {
     void Start() override {
         mHorse = GetParameter<MyHorsePtr>("TiredTip");
-        mLimitTxt->SetText(fmt::format("{}%", StaticDataInterface::Configs.GetIntDataById("TiredValue")));
+        mLimitTxt->SetText(fmt::format("{}%", GameFunction::WholePercent(GameFunction::GetMostTiredLoss())));
     }
 
     void LateUpdate() override {
         if (!mHorse || !UserModel::Instance().FindHorse(mHorse->UID))
             return;
         const int tiredness = CeilToInt(mHorse->tiredValue);
-        const float limit = StaticDataInterface::Configs.GetFloatDataById("TiredValueLimit");
+        const float limit = GameFunction::GetTiredValueLimit();
         mTiredTxt->SetText(fmt::format("{}%", tiredness));
         mBarImg->SetFillAmount((limit - static_cast<float>(tiredness)) * 0.01f);
 

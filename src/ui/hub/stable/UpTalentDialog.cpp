@@ -1,10 +1,8 @@
-#include "StaticData/StaticDataInterface.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/horses/Stable.h"
 #include "widgets/Answers.h"
@@ -13,15 +11,6 @@
 #include "widgets/HorseTalentWidget.h"
 
 namespace paddock {
-namespace {
-
-bool CanRise(const HorseTalentInfo& talent) {
-    const Static_Talent_t* row = StaticDataInterface::Talent.GetTalent(talent.talentID);
-    const std::vector<int> levels = Utils::ParseList<int>(row ? row->ContainLevel : "");
-    return !levels.empty() && talent.talentLevel < levels.back();
-}
-
-} // namespace
 
 /// Lets the player pick one of a horse's talents, to raise it or, when "UpOrThrow" is false, to forget it.
 class UpTalentDialog final : public BaseDialog {
@@ -38,14 +27,17 @@ class UpTalentDialog final : public BaseDialog {
         mHorseIcon->InitHorseIcon(horse);
         mNameTxt->SetText(HorseNameOf(*horse));
         ShowQualityBadge(mQualityImg, horse->ID);
-        ShowChoices(horse->talentInfos, isUpgrade);
+        ShowChoices(*horse, isUpgrade);
         ChooseTalentCallBack(mHorseTalentWidgets.at(0)->HorseTalentID());
     }
 
-    void ShowChoices(const std::vector<TalentPtr>& talents, bool isUpgrade) {
+    void ShowChoices(const MyHorseInfo& horse, bool isUpgrade) {
+        const std::vector<TalentPtr>& talents = horse.talentInfos;
         for (size_t i = 0; i < mHorseTalentWidgets.size(); ++i) {
             HorseTalentWidget& chip = *mHorseTalentWidgets[i];
-            const bool isChoice = i < talents.size() && (!isUpgrade || CanRise(*talents[i]));
+            const bool isChoice =
+                i < talents.size() &&
+                (!isUpgrade || GameFunction::CanUpLevelHorseTalent(horse.UID, talents[i]->talentID).IsDone());
             chip.GetNode().SetActive(isChoice);
             if (isChoice)
                 chip.InitTalent(talents[i], [this](const std::string& id) { ChooseTalentCallBack(id); });

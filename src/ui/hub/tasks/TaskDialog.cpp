@@ -21,7 +21,7 @@ namespace paddock {
 class TaskDialog final : public BaseDialog {
     void Start() override {
         Listen(Constant::MSG_NOTIFY_UPDATE_DAILY_TASK_REWARD, [this] { ShowChest(); });
-        RightIndex = StaticDataInterface::Configs.GetIntDataById("DailyTaskTargetNum");
+        RightIndex = GameFunction::GetDailyChestTaskCount();
 
         auto tasks = StaticDataInterface::Task.GetTasksByKind(TaskKind::Daily);
         StableSort(tasks, std::ranges::less(), DailyTaskItem::StatusOf);

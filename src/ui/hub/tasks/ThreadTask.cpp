@@ -9,6 +9,7 @@
 #include "model/GameHooks.h"
 #include "model/UserModel.h"
 #include "model/player/Guide.h"
+#include "ui/hub/guide/LeadHand.h"
 #include "widgets/Progress.h"
 
 namespace paddock {
@@ -40,6 +41,10 @@ class ThreadTask final : public BaseDialog {
     static bool IsHintWelcome() {
         const UserModel& player = UserModel::Instance();
         const bool isInReach = GameHooks::Instance().IsTrainPageShown() && !DialogManager::IsDialogExist();
+        // Where the bar's 前往 led, the hand points on from there instead of back at the bar.
+        const Ref<LeadHand> lead = LeadHand::Instance();
+        if (lead && lead->HasTarget())
+            return false;
         // Between two steps of a tutorial group the hint would only lead the player astray.
         return isInReach && !Guide::Instance().IsGuiding() && player.mGuideGroupID == 0 &&
                (player.mGuideTaskStatus == TaskStatus::Completed || player.mTrainHorseInfos.empty());

@@ -8,6 +8,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "model/care/HoofCare.h"
 #include "widgets/Progress.h"
 
 namespace paddock {
@@ -38,7 +39,7 @@ private:
         const UserModel& player = UserModel::Instance();
         const auto& levels = StaticDataInterface::MaintenanceLevel;
         const int level = player.mHorseHoofLevel;
-        mIsUpObj->SetActive(level >= player.mAccountLevel || levels.IsMaxLevel(level));
+        mIsUpObj->SetActive(GameFunction::IsHoofLevelAtTop());
         mLvTxt->SetNumber(level);
         if (const Static_MaintenanceLevel_t* row = levels.GetData(level)) {
             ShowProgress(mProcessTxt, mFillImg, player.mHorseHoofExp, row->BasicsExp);

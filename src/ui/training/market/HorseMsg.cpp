@@ -15,6 +15,7 @@
 #include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
+#include "widgets/Prices.h"
 #include "widgets/Progress.h"
 #include "widgets/Tickets.h"
 
@@ -46,7 +47,7 @@ void HorseMsg::Refresh() {
     if (isKnown) {
         ShowAptitudeTotal(mDealHorseInfo, mZhizhiTxt, mZhizhiQualityImg, mAttrQualityPath2);
         ShowQualityBadge(mQualityImg, mDealHorseInfo->ID);
-        mRunningPowerTxt->SetNumber(GameFunction::GetHorseFightPower(mDealHorseInfo, true));
+        ShowShortNumber(mRunningPowerTxt, GameFunction::GetHorseFightPower(mDealHorseInfo, true));
     } else {
         mRunningPowerTxt->SetText(kUnknown);
     }

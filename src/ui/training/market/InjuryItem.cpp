@@ -1,5 +1,7 @@
 #include "ui/training/market/InjuryItem.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "engine/scene/Node.h"
@@ -45,7 +47,8 @@ void InjuryItem::Init_2(float initialPrice) {
 void SingleScr::Init(std::string_view name, float share, std::int64_t initialPrice) {
     mNameTxt->SetText(name);
     const int change = ToInt<int>(static_cast<float>(initialPrice) * share);
-    mFallPriceTxt->SetText(fmt::format("{}{}", share > 0 ? "+" : "", change));
+    const std::string_view sign = change > 0 ? "+" : change < 0 ? "-" : "";
+    mFallPriceTxt->SetText(fmt::format("{}{}", sign, GameFunction::GetScienceNumber(std::abs(change))));
 }
 
 REGISTER_CLASS(InjuryItem)

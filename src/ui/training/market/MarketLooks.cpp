@@ -20,7 +20,7 @@ int ShowAptitudePlate(const HorsePtr& horse, AttributeType stat, Ref<Text> numbe
                       std::string_view platePath) {
     const float real = GameFunction::GetHorseZiZhi(horse, stat);
     const int grade = GameFunction::GetHorseAttributeQuality(GameFunction::GetHorseZiZhi(horse, stat, true), real);
-    number->SetNumber(FloorToInt(real));
+    number->SetNumber(GameFunction::GetHorseZiZhiFigure(horse, stat));
     EngineHelper::UpdateSprite(fmt::format("{}{}.png", platePath, grade), plate);
     return grade;
 }

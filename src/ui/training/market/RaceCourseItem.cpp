@@ -15,6 +15,7 @@
 #include "ui/training/market/MarketLooks.h"
 #include "widgets/HorseIconWidget.h"
 #include "widgets/Pictures.h"
+#include "widgets/Prices.h"
 
 namespace paddock {
 
@@ -40,7 +41,7 @@ void RaceCourseItem::Init(const std::string& courseID, EnterCallback onEnter) {
     UpdateSprite(mNamePath + courseID, mRaceCourseNameImg, true);
     ShowQualityBadge(mQualityImg, course->MaxQuality);
     ShowCourseScenery(mSceneryImg, courseID);
-    mGoldTxt->SetNumber(course->CostGold);
+    ShowShortNumber(mGoldTxt, course->CostGold);
 
     const bool isOpen = GameFunction::IsUnLockRacetrackFunction(courseID);
     mShowObj->SetActive(isOpen);

@@ -91,8 +91,6 @@ public:
 
 private:
     void Start() override {
-        mTrainMaxTimes = StaticDataInterface::Configs.GetLongDataById("TrainMaxCount");
-        mTrainMaxEnergy = StaticDataInterface::Configs.GetFloatDataById("SpeedTrainMaxEnergy");
         const auto refreshUnlock = [this] { mIsUnlockSkipTrain = GameFunction::IsUnLockTrainSuperSpeedFunction(); };
         Listen(Constant::MSG_NOTIFY_UPDATE_ACCOUNT_LEVEL, refreshUnlock);
         refreshUnlock();
@@ -127,17 +125,18 @@ private:
         mTrainAddSpeedAdsButton->SetActive(mIsUnlockSkipTrain && IsCountingDown());
 
         ShowWithParent(mTrainRecoveryTimeTxt, !isRecorded && player.mTrainTimes <= 0,
-                       mTrainMaxTimes <= player.mTrainTimes
+                       TrainingPace::Current().mTrainMaxTimes <= player.mTrainTimes
                            ? "次数已满"
                            : Utils::GetTimeMS(player.mTrainTimesRecoveryDownTime) + "后  +1");
-        ShowWithParent(mTrainCountTxt, !isRecorded, fmt::format("{}/{}", player.mTrainTimes, mTrainMaxTimes));
+        ShowWithParent(mTrainCountTxt, !isRecorded,
+                       fmt::format("{}/{}", player.mTrainTimes, TrainingPace::Current().mTrainMaxTimes));
         ShowWithParent(mTrainDownTime, isRecorded, Utils::GetTimeMS(ToInt(std::max(0.0f, player.mTrainDownTime))));
         ShowSpeed(player);
     }
 
     void ShowSpeed(const UserModel& player) {
         const bool isHeld = TrainingPace::Current().TrainIsPressSpeedUp;
-        mTrainEnergy->SetFillAmount(player.mTrainEnergy / mTrainMaxEnergy);
+        mTrainEnergy->SetFillAmount(player.mTrainEnergy / TrainingPace::Current().mTrainMaxEnergy);
         mSpeedUpLight->SetActive(isHeld);
         mSpeedUpButtonEffect->SetActive(isHeld);
         mAlreadyUpSpeed->SetActive(player.mTrainSpeed > 1);
@@ -169,8 +168,6 @@ private:
     Ref<Node> mGuideTempButton;
     Ref<Node> mTrainRoot;
     Ref<Node> mAddSpeedTip;
-    float mTrainMaxEnergy = 0;
-    std::int64_t mTrainMaxTimes = 0;
     bool mIsUnlockSkipTrain = false;
 
     DESCRIBE(TainMainUICtr, BaseDialog, mTrainRecoveryTimeTxt, mTrainCountTxt, mTrainDownTime, mTrainEnergy,

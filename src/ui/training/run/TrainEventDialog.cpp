@@ -17,6 +17,7 @@
 #include "model/screens/Navigation.h"
 #include "model/training/TrainEvents.h"
 #include "model/training/Training.h"
+#include "model/training/TrainingPace.h"
 #include "services/ads/DataConstant.h"
 #include "ui/training/run/TrainHorseItem.h"
 #include "widgets/HorseDisplay.h"
@@ -112,7 +113,7 @@ private:
         if (!mTrainEventData)
             return;
 
-        mMaxTrainPoint = StaticDataInterface::Configs.GetIntDataById("EventPointMax");
+        mMaxTrainPoint = TrainingPace::Current().mTrainMaxPoint;
         ShowStory(*mTrainEventData);
         if (const MyHorsePtr horse = Player().FindHorse(mTrainEventInfo->horseUID))
             ShowHorse(horse);
@@ -138,7 +139,7 @@ private:
         ShowQualityBadge(mHorseQuality, horse->ID);
         mHorseLevel->SetText(fmt::format("Lv.{}", horse->level));
         mHorseName->SetText(name);
-        mHorseFightpower->SetNumber(GameFunction::GetHorseFightPower(horse, true));
+        ShowShortNumber(mHorseFightpower, GameFunction::GetHorseFightPower(horse, true));
         mExpSlider->SetFillAmount(ExpShare(horse->ID, horse->level, horse->curExp));
         mTip->SetText(WithHorseName(mTrainEventData->Describe, name));
         mHorseIconWidget->InitHorseIcon(horse);

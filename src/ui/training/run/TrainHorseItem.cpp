@@ -25,8 +25,8 @@ REGISTER_CLASS(TrainHorseItem)
 
 namespace {
 
-float GoldBonusPercent(std::int64_t uid) {
-    return 100 * GameFunction::GetTrainOneHorseGoldPercent(uid);
+std::string GoldBonusText(std::int64_t uid) {
+    return fmt::format("+{}%", GameFunction::GetTrainOneHorseGoldPercent(uid));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void TrainHorseItem::InitTrainFinish(std::int64_t uid, const Records& records, i
     }
     const float gain = record ? GameFunction::GetTrainHorseExp(*record, multiple) : 0;
     const HorseExpGain after = GameFunction::GetHorseExpGain(horse->ID, mBeforeLv, mBeforeExp, gain);
-    mAddGoldTxt->SetText(fmt::format("+{}%", FloorToInt(GoldBonusPercent(uid))));
+    mAddGoldTxt->SetText(GoldBonusText(uid));
     mAddExpTxt->SetText("+" + GameFunction::GetScienceNumber(ToInt<std::int64_t>(after.taken)));
     mAddLvTxt->SetText(fmt::format("+{}", after.level - mBeforeLv));
     mAddLvObj->SetActive(after.level > mBeforeLv);
@@ -93,7 +93,7 @@ void TrainHorseItem::ShowChoice(std::int64_t uid) {
     ShowHorse(horse);
     if (!horse)
         return;
-    mAddGoldTxt->SetText(fmt::format("+{}%", CeilToInt(GoldBonusPercent(uid))));
+    mAddGoldTxt->SetText(GoldBonusText(uid));
     ShowProgress(*horse, horse->level, horse->curExp);
 }
 

@@ -53,9 +53,7 @@ private:
         ShowRewards();
     }
 
-    int GoldBonusPercent() const {
-        return CeilToInt(100 * GameFunction::GetTrainHorseGoldPercent(horseItems.Values()));
-    }
+    int GoldBonusPercent() const { return GameFunction::GetTrainHorseGoldPercent(horseItems.Values()); }
 
     void ShowRewards() {
         ShowCount(mChooseCountTxt, std::ssize(horseItems), haveCount);
