@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace paddock {
@@ -19,6 +21,18 @@ inline constexpr int kTeamHorseMissing = 13;
 inline constexpr int kNotSaved = 14;
 /// The screen may offer more gold for an advert.
 inline constexpr int kGoldShort = 10001;
+
+/// Every code above, each of which a screen tells from the others; a new code is listed here too.
+inline constexpr int kAll[] = {kDone, kRefused, kBookCoinsShort, kBookGoldShort, kTeamHorseMissing, kGoldShort};
+
+consteval bool AreDistinct() {
+    for (size_t i = 0; i < std::size(kAll); ++i)
+        for (size_t j = i + 1; j < std::size(kAll); ++j)
+            if (kAll[i] == kAll[j])
+                return false;
+    return true;
+}
+static_assert(AreDistinct(), "two result codes share a number");
 } // namespace ResultCode
 
 /// A command's query form: what it would answer now, and the tip that a refusal shows. A screen that must know before

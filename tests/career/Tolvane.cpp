@@ -62,7 +62,10 @@ bool Farmer::PlayTolvane() {
     Spend(takes::kTolvaneLineUp);
     bool isDecided = false;
     while (!isDecided) {
-        Match().EndTolvaneRound(PlayTolvaneRound(), [&](int code) { isDecided = code == ResultCode::kDone; });
+        // As the round's screen does, the outcome is noted before the round is closed.
+        const bool isRoundWon = PlayTolvaneRound();
+        Match().NoteRoundOutcome(isRoundWon);
+        Match().EndTolvaneRound(isRoundWon, [&](int code) { isDecided = code == ResultCode::kDone; });
     }
     const int levelID = player.mTolvaneSaiMaLevelID;
     const bool isWin = Match().GetTolvaneMyWinTimes() > Match().GetTolvaneEnemyWinTimes();

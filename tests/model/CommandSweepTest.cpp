@@ -6,6 +6,7 @@
 #include "model/adventures/Adventures.h"
 #include "model/breeding/Breeding.h"
 #include "model/care/HoofCare.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/collections/Handbook.h"
 #include "model/collections/Library.h"
 #include "model/horses/Stable.h"
@@ -81,7 +82,7 @@ protected:
             COMMAND(SellHorse, AnyKey(player.mOnShelfHorseInfos), Toss()),
             COMMAND(AddMyHorseSlotCount),
             COMMAND(MaintainHorse, AnyHorse(), Toss()),
-            COMMAND(AddHorseHoofExp, 40),
+            COMMAND(AddHorseHoofExp, HoofCareVisit::ActionExperience(HoofCareVisit::Current().Head(), Between(0, 3))),
             COMMAND(EntryDealHouse, mCourse, 0),
             COMMAND(ChangeDealHorse, 0, Toss()),
             COMMAND(AssessmentHorse, mCourse, Between(0, 3)),
@@ -128,11 +129,12 @@ protected:
             COMMAND(ReceivePvpLevelReward, AnyKey(player.mPvpRankLevelRewards), 1),
             COMMAND(AddPvpTicketByAds),
             {"StartTolvane", [&] { return Ask(&RunningManager::StartTolvane, &Running(), HorseUIDs{AnyHorse()}); }},
-            COMMAND(EndTolvaneSaiMa, player.mTolvaneSaiMaLevelID - Between(0, 1), Toss()),
+            COMMAND(EndTolvaneSaiMa, player.mTolvaneSaiMaLevelID - Between(0, 1),
+                    Toss() ? GameFunction::IsTolvaneMatchWon().value_or(false) : Toss()),
             COMMAND(AddTolvaneTicketByAds),
             COMMAND(StartHorseMeeting),
             COMMAND(SelentHorseMeetingMulpitly, Between(0, 4), Between(1, 10), Toss()),
-            COMMAND(EndHorseMeeting, Toss(), Toss()),
+            COMMAND(EndHorseMeeting, Toss() ? GameFunction::IsHorseMeetingWon().value_or(false) : Toss(), Toss()),
             COMMAND(HorseMeetingSkipDownTime),
             COMMAND(StartPartGame, mGame),
             COMMAND(EndPartGame, mGame, static_cast<ScoreType>(Between(1, 4))),
@@ -149,6 +151,12 @@ protected:
         Away(Between(1, 3600));
         SetGold(Toss() ? 0 : 50'000);
         UserModel& player = Player();
+        // The races and the treatment that the screens would have run.
+        Running().NoteWinner(Between(0, 4));
+        if (player.mIsStartTolvane && !player.mIsTolvaneDecided)
+            player.DecideTolvaneMatch(Toss());
+        if (HoofCareVisit::Current().mMaintainNeedExcutes.size() < 2)
+            HoofCareVisit::Current().PlanTreatment(AnyHorse());
         player.mDayOnLineTime += 600;
         player.mActiveOnLineTime += 600;
         GameFunction::ExecTaskEvent(TaskType::AdsOnce);

@@ -204,7 +204,7 @@ TEST_F(HorseTest, HoofExperienceWaitsAtALockedLevel) {
         Edit(&level).UnlockLevel = level.Level <= 3 ? 1 : 2;
     }
     const auto gain = [](std::int64_t exp) {
-        ApiHelper::AddHorseHoofExp(exp);
+        Player().AddHorseHoofExp(exp);
         return std::pair(Player().mHorseHoofLevel, static_cast<int>(Player().mHorseHoofExp));
     };
     EXPECT_EQ(gain(230), std::pair(3, 30));
@@ -217,8 +217,9 @@ TEST_F(HorseTest, ATreatmentCountsOnlyItsOwnExperienceAndPlaysItsStepsInOrder) {
     using enum MaintainType;
     HoofCareVisit& visit = HoofCareVisit::Current();
     visit.BeginTreatment(mUID, 1, {Knife, Hammer, Finially});
-    ApiHelper::AddHorseHoofExp(7);
-    EXPECT_EQ(visit.mHorseHoofAddExp, 7);
+    const int stroke = HoofCareVisit::ActionExperience(Knife, 2);
+    ApiHelper::AddHorseHoofExp(stroke);
+    EXPECT_EQ(visit.mHorseHoofAddExp, stroke);
 
     visit.FinishStep();
     EXPECT_EQ(visit.mMaintainNeedExcutes, (std::vector{Hammer, Finially}));

@@ -87,6 +87,7 @@ TEST_F(PaidOnceTest, ABetAndOnlyOnTheRunnersItWasPlacedOn) {
     SetGold(1'000'000);
     ApiHelper::StartHorseMeeting();
     ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);
+    Running().NoteWinner(0);
     ExpectOnlyOnce(ApiHelper::EndHorseMeeting, true, false);
 
     ApiHelper::SelentHorseMeetingMulpitly(0, 1, false);

@@ -122,7 +122,8 @@ TEST_F(RaceTest, ABetPaysByItsOddsAndTheAdvert) {
          {std::tuple{true, false, 4}, {true, true, 6}, {false, true, 1}, {false, false, 0}}) {
         SetGold(stake);
         ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, 0);
-        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, 10);
+        EXPECT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 3, 10, false).code, ResultCode::kGoldShort);
+        Running().NoteWinner(isWin ? 3 : 0);
         ApiHelper::EndHorseMeeting(isWin, isAds);
         EXPECT_EQ(Gold(), stakes * stake);
     }

@@ -2,6 +2,7 @@
 #include "model/adventures/Adventures.h"
 #include "model/breeding/Breeding.h"
 #include "model/care/HoofCare.h"
+#include "model/care/HoofCareVisit.h"
 #include "model/collections/Library.h"
 #include "model/horses/Stable.h"
 #include "model/ladder/Ladder.h"
@@ -14,6 +15,7 @@
 #include "model/rewards/Lottery.h"
 #include "model/rewards/Rewards.h"
 #include "model/tasks/Tasks.h"
+#include "model/tolvane/Tolvane.h"
 #include "model/training/Training.h"
 #include "services/server/NetConfigManager.h"
 #include "support/FarmTest.h"
@@ -197,6 +199,10 @@ TEST_F(RefusalsTest, ThePriceCurveIsThePricePaidAndStopsAtNothing) {
 
 TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
     ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+    // A stake that the gold does not cover has its own answer, for which the screen offers gold.
+    SetGold(Running().GetHorseMeetingStake(MeetingRace::kStakes.back()) - 1);
+    EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, MeetingRace::kStakes.back(), false),
+              ResultCode::kGoldShort);
     SetGold(1'000'000'000);
     for (const int multiple : {0, -1, 2, 4, 9, 11, 100})
         EXPECT_EQ(Refused("", ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, false), 10) << multiple;
@@ -207,6 +213,7 @@ TEST_F(RefusalsTest, AMeetingTakesOnlyItsFourStakesAndPromisesWhatAWinPays) {
         const std::int64_t promised = Running().GetHorseMeetingResultGold(true);
         ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 1, multiple, false).code, 0);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple));
+        Running().NoteWinner(1);
         ApiHelper::EndHorseMeeting(true, false);
         EXPECT_EQ(Gold(), gold - Running().GetHorseMeetingStake(multiple) + promised) << multiple;
     }
@@ -250,7 +257,225 @@ TEST_F(RefusalsTest, AnExtraTakesATicketWhileOneIsHeldAndElseAnAdvertWithinTheDa
     EXPECT_EQ(Ask(ApiHelper::ChangeDealHorse, 2, false).code, 0);
 }
 
+TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
+    // Every adventure task done, so that each claim has one to take.
+    for (const auto& [id, record] : Player().mPartTaskInfos)
+        record->taskStatus = TaskStatus::Completed;
+    const std::vector<std::string> tasks = Player().mPartTaskInfos.Keys();
+    ASSERT_GE(tasks.size(), 4u) << "a free claim, two for adverts and one refused";
+    const auto claim = [](const CodeCallback& answer) {
+        for (const auto& [id, record] : Player().mPartTaskInfos)
+            if (record->taskStatus == TaskStatus::Completed)
+                return ApiHelper::ReceivePartTaskReward(id, [answer](int code, const GoodsList&) { answer(code); });
+    };
+    using Command = std::function<void(const CodeCallback&)>;
+    struct Case {
+        PaidExtra extra;
+        Command command;
+        std::string limitID;
+        std::string usedUpTip;
+    };
+    const Command skipWait = [](const CodeCallback& answer) { ApiHelper::HorseMeetingSkipDownTime(answer); };
+    for (const auto& [extra, command, limitID, usedUpTip] :
+         {Case{PaidExtra::LadderTicket, [](auto answer) { ApiHelper::AddPvpTicketByAds(answer); }, "PvpTicketAdsCount",
+               "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::TolvaneTicket, [](auto answer) { ApiHelper::AddTolvaneTicketByAds(answer); },
+               "TolvaneTicketAdsCount", "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::BookCoins,
+               [](auto answer) {
+                   ApiHelper::AddBookTalentPointByAds([answer](int code, const GoodsList&) { answer(code); });
+               },
+               "AdBookCoinCount", "奇物币不足"},
+          Case{PaidExtra::MeetingWait, skipWait, "MeetingAdsCount", "今日恢复次数已达上限"},
+          Case{PaidExtra::MeetingEntry, [](auto answer) { ApiHelper::StartHorseMeetingByAds(answer); },
+               "MeetingAdsCountRestore", "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::TaskClaim, claim, "PartyTaskAdGet", "今日次数已达上限"}}) {
+        SCOPED_TRACE(limitID);
+        SetConfig("PartyTaskGet", "1");
+        SetConfig("MeetingDayTimes", "5");
+        Player().mHorseMeetingTimes = extra == PaidExtra::MeetingEntry ? 5 : 0;
+        Player().mHorseMeetingDownTime = extra == PaidExtra::MeetingEntry ? 0 : 60;
+        Player().mHorseMeetingAdsTimes = 0;
+        // A limit of 0 allows no advert at all.
+        SetConfig(limitID, "0");
+        if (extra == PaidExtra::TaskClaim) {
+            EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Free);
+            ASSERT_EQ(Ask(command).code, 0);
+        }
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::None);
+        EXPECT_EQ(Refused(usedUpTip, command), 10);
+
+        SetConfig(limitID, "2");
+        for (const int left : {2, 1}) {
+            EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(extra), left);
+            EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Advert);
+            EXPECT_TRUE(GameFunction::CanPayExtra(extra, true).IsDone());
+            ASSERT_EQ(Ask(command).code, 0);
+        }
+        EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(extra), 0);
+        EXPECT_EQ(GameFunction::CanPayExtra(extra, true).tip, usedUpTip);
+        EXPECT_EQ(Refused(usedUpTip, command), 10);
+    }
+    // The two meeting adverts are counted together: two that skip the wait leave one of three for a meeting more.
+    SetConfig("MeetingAdsCountRestore", "3");
+    Player().mHorseMeetingAdsTimes = 0;
+    for (int skip = 0; skip < 2; ++skip)
+        ASSERT_EQ(Ask(ApiHelper::HorseMeetingSkipDownTime).code, 0);
+    Player().mHorseMeetingTimes = 5;
+    EXPECT_EQ(GameFunction::GetExtraAdvertsLeft(PaidExtra::MeetingEntry), 1);
+    EXPECT_EQ(Refused("任务未完成：" + tasks.at(0), ApiHelper::ReceivePartTaskReward, tasks.at(0)), 10);
+
+    // The stalls that adverts add stop at their lifetime's count, which the stable's advert stall asks too.
+    SetConfig("Ad_Field_Stable_Max", std::to_string(Player().mMyHorseSlotCount + 1));
+    EXPECT_TRUE(GameFunction::CanAddMyHorseSlotCount().IsDone());
+    EXPECT_EQ(Ask(ApiHelper::AddMyHorseSlotCount).code, 0);
+    EXPECT_EQ(GameFunction::CanAddMyHorseSlotCount().tip, "已达最大解锁上限");
+    EXPECT_EQ(Refused("已达最大解锁上限", ApiHelper::AddMyHorseSlotCount), 10);
+}
+
+TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesThatTheRulesAllow) {
+    using Call = std::function<void(const CodeCallback&)>;
+    const auto codeOf = [](const CodeCallback& answer) {
+        return [answer](int code, const GoodsList&) { answer(code); };
+    };
+    const MyHorsePtr horse = GiveHorse();
+    SetGold(1'000'000);
+    SetProp(Constant::TolvaneSaiMa_Ticket_ID, 5);
+    auto& rank = Edit(&Tables::PvpRank.GetRows().front());
+    rank.BaseScore = 0;
+    rank.AdditionalScore = "20;0;0;-30";
+    Player().mPvpScore = 10;
+    Player().mPvpRankLevelRewards.Set(rank.Id, false);
+    const int tolvane = Player().mTolvaneSaiMaLevelID;
+    const int chapter = Tables::Chapter.GetChapter(Player().mChapterID).front()->LevelId;
+    HoofCareVisit& visit = HoofCareVisit::Current();
+    const int stroke = HoofCareVisit::ActionExperience(MaintainType::Knife, 3);
+
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<Call> refused;
+        Call taken;
+        std::string tip;
+    };
+    const auto bet = [](bool isDecided) {
+        return [isDecided] {
+            Player().mHorseMeetingDownTime = 0;
+            ASSERT_EQ(Ask(ApiHelper::StartHorseMeeting).code, 0);
+            ASSERT_EQ(Ask(ApiHelper::SelentHorseMeetingMulpitly, 0, 1, false).code, 0);
+            if (isDecided)
+                Running().NoteWinner(1);
+        };
+    };
+    const auto match = [](std::optional<bool> result) {
+        return [result] {
+            ASSERT_EQ(Ask(&RunningManager::StartTolvane, &Running(), HorseUIDs{Player().mMyHorseInfos.Keys()}).code, 0);
+            if (result)
+                Player().DecideTolvaneMatch(*result);
+        };
+    };
+    const auto endMatch = [codeOf](int level, bool isWin) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndTolvaneSaiMa(level, isWin, codeOf(answer)); };
+    };
+    const auto endMeeting = [](bool isWin, bool isAds) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndHorseMeeting(isWin, isAds, answer); };
+    };
+    const auto train = [](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndTrainHorses(multiple, answer); };
+    };
+    const auto idleGold = [codeOf](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::RececiveOnHookReward(multiple, codeOf(answer)); };
+    };
+    const auto ladder = [](int place, int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndPvp(place, multiple, answer); };
+    };
+    const auto rankReward = [codeOf, id = rank.Id](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::ReceivePvpLevelReward(id, multiple, codeOf(answer)); };
+    };
+    const auto race = [chapter](int multiple) {
+        return [=](const CodeCallback& answer) { ApiHelper::EndHorseRace(chapter, 1, 30, multiple, answer); };
+    };
+    const auto hoof = [](std::int64_t exp) {
+        return [=](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(exp, answer); };
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"a meeting lost", bet(true), {endMeeting(true, false), endMeeting(true, true)}, endMeeting(false, true)},
+             {"a meeting undecided", bet(false), {endMeeting(false, false), endMeeting(true, false)}, {}},
+             {"a match lost", match(false), {endMatch(tolvane, true)}, endMatch(tolvane, false)},
+             {"a match undecided", match(std::nullopt), {endMatch(tolvane, false), endMatch(tolvane, true)}, {}},
+             {"a match on another level",
+              [] { Player().DecideTolvaneMatch(false); },
+              {endMatch(tolvane + 1, false)},
+              endMatch(tolvane, false),
+              "请先挑战之前的关卡"},
+             {"a training run",
+              [&] {
+                  ApiHelper::StartTrainHorses({horse->UID}, false);
+                  Player().mTrainDownTime = 0;
+              },
+              {train(0), train(3), train(-2)},
+              train(kAdvertReward)},
+             {"idle gold",
+              [] { Player().mOnHookCumulativeTime = 4 * 3600; },
+              {idleGold(0), idleGold(3)},
+              idleGold(kAdvertReward)},
+             {"a ladder race lost",
+              [] { Player().StartMatchPvp(); },
+              {ladder(4, kAdvertReward), ladder(4, 3)},
+              ladder(4, kForgivenLoss)},
+             {"a ladder race won",
+              [] { Player().StartMatchPvp(); },
+              {ladder(1, kForgivenLoss), ladder(1, -1)},
+              ladder(1, kAdvertReward)},
+             {"a rank's reward", [] {}, {rankReward(0), rankReward(3)}, rankReward(kAdvertReward)},
+             {"a chapter race",
+              [&] { ASSERT_EQ(Ask(ApiHelper::StartHorseRace, chapter, horse->UID).code, 0); },
+              {race(0), race(3)},
+              race(kAdvertReward)},
+             {"hoof care",
+              [&] {
+                  visit.BeginTreatment(horse->UID, 1,
+                                       {MaintainType::Knife, MaintainType::Hammer, MaintainType::Finially});
+              },
+              {hoof(stroke + 1'000'000), hoof(-stroke)},
+              hoof(stroke)},
+             {"hoof care skipped",
+              [] {},
+              {[&](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(1) + 1, answer); }},
+              [&](const CodeCallback& answer) { ApiHelper::AddHorseHoofExp(visit.ExperienceLeft(1), answer); }},
+             {"a mate for a horse not owned",
+              [] {},
+              {[&](const CodeCallback& answer) {
+                  ApiHelper::AddHorseByBreed(std::make_shared<MyHorseInfo>(*horse),
+                                             [answer](int code, std::int64_t) { answer(code); });
+              }},
+              [&](const CodeCallback& answer) {
+                  ApiHelper::AddHorseByBreed(horse, [answer](int code, std::int64_t) { answer(code); });
+              }},
+             {"no hoof care", [&] { visit.BeginTreatment(horse->UID, 1, {}); }, {hoof(0), hoof(stroke)}, {}},
+         }) {
+        SCOPED_TRACE(each.name);
+        each.setUp();
+        for (const Call& call : each.refused)
+            EXPECT_EQ(Refused(each.tip, call), 10);
+        if (each.taken)
+            EXPECT_EQ(Ask(each.taken).code, 0);
+    }
+    // The run's clock goes at the held speed or at 1, and at no other that a caller names.
+    ApiHelper::TrainAddSpeed(ApiHelper::kTrainHeldSpeed);
+    ApiHelper::TrainAddSpeed(100);
+    EXPECT_EQ(Player().mTrainSpeed, ApiHelper::kTrainHeldSpeed);
+    // Forgiven, then doubled.
+    EXPECT_EQ(Player().mPvpScore, 10 + 2 * 20);
+}
+
 TEST_F(RefusalsTest, SkippedCareTakesATicketWhileOneIsHeld) {
+    // Without a ticket, the extras that count no adverts always take one.
+    for (const PaidExtra extra : {PaidExtra::CareSkip, PaidExtra::Assessment, PaidExtra::Mirror}) {
+        SetProp(GameFunction::GetExtraTicket(extra), 0);
+        EXPECT_EQ(GameFunction::GetExtraPayment(extra), ExtraPayment::Advert);
+        EXPECT_TRUE(GameFunction::CanPayExtra(extra, true).IsDone());
+    }
     const MyHorsePtr horse = GiveHorse();
     for (const auto& [tickets, isAds, left] : {std::tuple{2, true, 1}, {0, true, 0}, {2, false, 2}}) {
         SetProp(Constant::Ticket_Baoyang, tickets);
@@ -282,14 +507,18 @@ TEST_F(RefusalsTest, TheMirrorTakesATicketWhileOneIsHeldButInTheTutorial) {
     }
 }
 
-TEST_F(RefusalsTest, GoldForAnAdvertStopsAtTheDaysCount) {
+TEST_F(RefusalsTest, GoldForAnAdvertIsTheOffersAndStopsAtTheDaysCount) {
     SetConfig("AdsGoldMaxCount", "2");
     SetGold(0);
-    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, 100).code, 0);
-    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, 100).code, 0);
+    const std::int64_t offer = GameFunction::GetAdsGoldReward().count;
+    ASSERT_GT(offer, 1);
+    for (const std::int64_t other : {offer + 1, offer - 1, std::int64_t{0}, -offer})
+        EXPECT_EQ(Refused("", ApiHelper::AddGoldByAds, other), 10) << other;
+    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, offer).code, 0);
+    EXPECT_EQ(Ask(ApiHelper::AddGoldByAds, offer).code, 0);
     EXPECT_EQ(GameFunction::CanAddGoldByAds().tip, "金币不足");
-    EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, 100), 10);
-    EXPECT_EQ(Gold(), 200);
+    EXPECT_EQ(Refused("金币不足", ApiHelper::AddGoldByAds, offer), 10);
+    EXPECT_EQ(Gold(), 2 * offer);
     EXPECT_EQ(Player().mPropIsNotEnoughTimes, 2);
 }
 

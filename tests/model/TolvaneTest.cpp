@@ -96,11 +96,13 @@ TEST_F(TolvaneTest, TheRivalsStrengthIsTheRaceScoreOfTheTeamThatIsDrawn) {
 
 TEST_F(TolvaneTest, TheEnemyTeamStaysUntilItsLevelIsWonWhichPaysOnce) {
     const AttributeMap rival = Running().mTolvaneEnemyHorses.at(4)->attributes;
+    Player().DecideTolvaneMatch(false);
     EXPECT_TRUE(Ask(ApiHelper::EndTolvaneSaiMa, 1, false).goods.empty());
     Restart();
     Start();
     EXPECT_EQ(Running().mTolvaneEnemyHorses.at(4)->attributes, rival);
 
+    Player().DecideTolvaneMatch(true);
     EXPECT_FALSE(Ask(ApiHelper::EndTolvaneSaiMa, 1, true).goods.empty());
     EXPECT_TRUE(Ask(ApiHelper::EndTolvaneSaiMa, 1, true).goods.empty());
     Start();

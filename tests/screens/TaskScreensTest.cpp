@@ -9,6 +9,7 @@ namespace paddock {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using TaskScreensTest = ScreenFixture;
 
 TEST_F(TaskScreensTest, AMainTaskIsClaimedAndTheNextTakesItsPlace) {
@@ -182,10 +183,13 @@ TEST_F(TaskScreensTest, ClaimedDailyTasksFillTheChestWhichOpensOnceADay) {
     const std::int64_t gold = TestFarm::Gold();
     Drive("expect Ready\ntap Draw");
     TakeReward();
-    Drive("absent Ready\nexpect Opened\ntap Draw\nwait 1.1\nabsent DailyTaskDot");
+    Drive("absent Ready\nexpect Opened");
+    mSeen.tips.clear();
+    Drive("tap Draw\nwait 1.1\nabsent DailyTaskDot");
     EXPECT_EQ(TextOf("TaskDialog/Bar"), "0/5");
     EXPECT_EQ(TestFarm::Gold(), gold + Config("DailyTaskTargetReward"));
-    EXPECT_THAT(mSeen.tips, Contains("明日投入5枚马钱,即可再次领取"));
+    // One tip says why the chest stays shut.
+    EXPECT_THAT(mSeen.tips, ElementsAre("明日投入5枚马钱,即可再次领取"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/internal/Commands.h"
 #include "model/internal/Tables.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
@@ -65,6 +66,17 @@ void UserModel::ReceivePartLevelReward(const std::string& partID) {
     MarkTaken(mPartGamePassRewards, partID);
 }
 
+Verdict GameFunction::CanReceivePartTaskReward(const std::string& taskID) {
+    const auto record = Player().mPartTaskInfos.Get(taskID);
+    if (!record)
+        return Refusal("不存在记录的任务id：" + taskID);
+    if (!Tables::PartyTask.GetPartyTaskByTaskID(taskID))
+        return Refusal("不存在的任务id：" + taskID);
+    if (record->taskStatus != TaskStatus::Completed)
+        return Refusal("任务未完成：" + taskID);
+    return CanPayExtra(PaidExtra::TaskClaim, true);
+}
+
 bool GameFunction::IsPartTaskListDone() {
     const auto received = std::ranges::count(Player().mPartTaskInfos.Values(), TaskStatus::Received,
                                              [](const auto& record) { return record->taskStatus; });
@@ -118,16 +130,11 @@ void RefreshPartTask(const CodeCallback& callback) {
 }
 
 void ReceivePartTaskReward(const std::string& taskID, const GoodsCallback& callback) {
-    const auto record = Player().mPartTaskInfos.Get(taskID);
-    if (!record)
-        return Refuse(callback, "不存在记录的任务id：" + taskID);
-    const Static_PartyTask_t* task = Tables::PartyTask.GetPartyTaskByTaskID(taskID);
-    if (!task)
-        return Refuse(callback, "不存在的任务id：" + taskID);
-    if (record->taskStatus != TaskStatus::Completed)
-        return Refuse(callback, "任务未完成：" + taskID);
+    if (const Verdict verdict = GameFunction::CanReceivePartTaskReward(taskID); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
+    const Static_PartyTask_t& task = *Tables::PartyTask.GetPartyTaskByTaskID(taskID);
     Player().ReceivePartTaskReward(taskID);
-    Succeed(callback, UpdateGoods(task->GoodsType, task->RewardIDs, task->RewardCount));
+    Succeed(callback, UpdateGoods(task.GoodsType, task.RewardIDs, task.RewardCount));
     GameFunction::ExecTaskEvent(TaskType::PartTaskReceiveRewardOnce);
 }
 

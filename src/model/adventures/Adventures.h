@@ -21,6 +21,8 @@ void EndPartGame(const std::string& partID, ScoreType scoreType, const CodeCallb
 void SkipPartCD(const CodeCallback& callback = {});
 /// Deals new tasks; the old ones go, done or not.
 void RefreshPartTask(const CodeCallback& callback = {});
+/// A done task's reward, within the day's claims: free ones first, then those after an advert
+/// (`PaidExtra::TaskClaim`).
 void ReceivePartTaskReward(const std::string& taskID, const GoodsCallback& callback = {});
 /// Claims the reward for a game's first S grade.
 void ReceivePartLevelReward(const std::string& partID, const GoodsCallback& callback = {});
@@ -34,6 +36,7 @@ bool IsCanReceivePartReward(const std::string& partyId);
 bool IsPartTaskListDone();
 /// What `StartPartGame` would answer now: the game unlocked and the wait over.
 Verdict CanStartPartGame(const std::string& partGameID);
+Verdict CanReceivePartTaskReward(const std::string& taskID);
 /// The hearts that a game starts with on this farm.
 int PartyHearts(const std::string& partyId);
 

@@ -143,7 +143,7 @@ void QuicklyBreed(int breedHouseID, const CodeCallback& callback) {
 }
 
 void AddHorseByBreed(const MyHorsePtr& myHorseInfo, const NumberCallback& callback) {
-    if (!myHorseInfo)
+    if (!myHorseInfo || Player().FindHorse(myHorseInfo->UID) != myHorseInfo)
         return Refuse(callback);
     const auto mate = std::make_shared<HorseBaseInfo>(static_cast<const HorseBaseInfo&>(*myHorseInfo));
     mate->sex = myHorseInfo->sex == Sex::Male ? Sex::Female : Sex::Male;

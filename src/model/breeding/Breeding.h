@@ -17,7 +17,7 @@ void EndBreed(int houseID, const NumberCallback& callback = {});
 /// The parents come back; the gold and the ticket do not.
 void CancleBreed(int breedHouseID, const CodeCallback& callback = {});
 void QuicklyBreed(int breedHouseID, const CodeCallback& callback = {});
-/// Gives the tutorial a mate for a horse: its like, of the other sex.
+/// Gives the tutorial a mate for a horse that the player owns: its like, of the other sex.
 void AddHorseByBreed(const MyHorsePtr& myHorseInfo, const NumberCallback& callback = {});
 
 } // namespace ApiHelper

@@ -130,6 +130,20 @@ std::optional<CareBarTuning> HoofCareVisit::DrawBarTuning(MaintainType step) {
     return tuning;
 }
 
+bool HoofCareVisit::IsExperienceDue(std::int64_t exp) const {
+    constexpr int kMissed = 1;
+    constexpr int kPerfect = 3;
+    if (mMaintainNeedExcutes.empty())
+        return false;
+    if (exp == ExperienceLeft(kMissed))
+        return true;
+    const MaintainType step = Head();
+    for (int judgement = kMissed; step != MaintainType::Finially && judgement <= kPerfect; ++judgement)
+        if (exp == ActionExperience(step, judgement))
+            return true;
+    return false;
+}
+
 int HoofCareVisit::ActionExperience(MaintainType step, int judgement) {
     const std::vector<int> scores = Tables::Maintenance.GetScores(step);
     const auto judged = static_cast<size_t>(judgement - 1);
@@ -196,6 +210,8 @@ void MaintainHorse(std::int64_t horseUID, bool isAds, const NumberCallback& call
 }
 
 void AddHorseHoofExp(std::int64_t exp, const CodeCallback& callback) {
+    if (!HoofCareVisit::Current().IsExperienceDue(exp))
+        return Refuse(callback);
     HoofCareVisit::Current().mHorseHoofAddExp += exp;
     Player().AddHorseHoofExp(exp);
     Succeed(callback);

@@ -14,6 +14,7 @@ namespace ApiHelper {
 /// Ends a care session; answers with the price the horse had before it. With `isAds` the strokes were skipped, which
 /// takes a care ticket while one is held (`PaidExtra::CareSkip`), and the day's care is not counted.
 void MaintainHorse(std::int64_t horseUID, bool isAds, const NumberCallback& callback = {});
+/// Refuses, without a tip, an amount that the treatment does not grant now (`HoofCareVisit::IsExperienceDue`).
 void AddHorseHoofExp(std::int64_t exp, const CodeCallback& callback = {});
 /// Makes sure the care tutorial has a tired horse to work on.
 void Guide_BaoYang();

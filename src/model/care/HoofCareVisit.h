@@ -42,6 +42,10 @@ public:
     /// rest grants, the running step counting in full.
     std::int64_t ExperienceLeft(int judgement) const;
 
+    /// Whether the treatment grants so much now: an action of the running step, however judged, or the rest skipped
+    /// (`ExperienceLeft` at 1).
+    bool IsExperienceDue(std::int64_t exp) const;
+
     /// Whether a step shows the timing bar, decided as it starts by the chance of the player's level. The knife and the
     /// file never show it, and draw nothing for it.
     static bool ShowsBar(MaintainType step);

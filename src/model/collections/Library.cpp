@@ -2,6 +2,7 @@
 
 #include "model/internal/Commands.h"
 #include "model/internal/TaskRows.h"
+#include "model/player/PaidExtras.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -89,6 +90,8 @@ std::int64_t GameFunction::GetAdsBookCoinReward() {
 }
 
 void ApiHelper::AddBookTalentPointByAds(const GoodsCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::BookCoins, true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     GoodsList granted;
     UpdateProps(Constant::BookCoin_ID, GameFunction::GetAdsBookCoinReward(),
                 [&granted](int, const GoodsList& coins) { granted = coins; });

@@ -10,7 +10,7 @@ namespace ApiHelper {
 
 /// Answers `kBookCoinsShort` or `kBookGoldShort`, without a tip, when the player cannot pay.
 void BookTalentUpLevel(int bookTalentID, const CodeCallback& callback = {});
-/// Answers the coins granted.
+/// Within the day's adverts (`PaidExtra::BookCoins`). Answers the coins granted.
 void AddBookTalentPointByAds(const GoodsCallback& callback = {});
 
 } // namespace ApiHelper

@@ -143,8 +143,8 @@ void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback
 }
 
 void AddMyHorseSlotCount(const CodeCallback& callback) {
-    if (Player().mMyHorseSlotCount >= GameFunction::GetMaxHorseSlotCount())
-        return RefuseThenTip(callback, "已达最大解锁上限");
+    if (const Verdict verdict = GameFunction::CanAddMyHorseSlotCount(); !verdict.IsDone())
+        return RefuseThenTip(callback, verdict.tip);
     Player().AddMyHorseSlotCount(1);
     Succeed(callback);
 }
@@ -152,6 +152,10 @@ void AddMyHorseSlotCount(const CodeCallback& callback) {
 } // namespace ApiHelper
 
 namespace GameFunction {
+
+Verdict CanAddMyHorseSlotCount() {
+    return Player().mMyHorseSlotCount < GetMaxHorseSlotCount() ? Verdict{} : Refusal("已达最大解锁上限");
+}
 
 bool HorseIsTraining(std::int64_t horseUID) {
     return Player().mTrainHorseInfos.Contains(horseUID);

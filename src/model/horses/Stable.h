@@ -33,12 +33,14 @@ void PutOnShelf(std::int64_t horseUID, const CodeCallback& callback = {});
 void PutOffShelf(std::int64_t horseUID, const CodeCallback& callback = {});
 /// A quick sale pays half as much again.
 void SellHorse(std::int64_t horseUID, bool isQuick, const CodeCallback& callback = {});
+/// One more stall for an advert, up to "Ad_Field_Stable_Max" in all (`CanAddMyHorseSlotCount`).
 void AddMyHorseSlotCount(const CodeCallback& callback = {});
 
 } // namespace ApiHelper
 
 namespace GameFunction {
 
+Verdict CanAddMyHorseSlotCount();
 /// The query form of `UpLevelHorseTalent`.
 Verdict CanUpLevelHorseTalent(std::int64_t horseUID, const std::string& talentID);
 

@@ -7,6 +7,7 @@
 #include "model/ladder/LadderMatch.h"
 #include "model/player/FarmClock.h"
 #include "model/player/Names.h"
+#include "model/player/PaidExtras.h"
 #include "model/tasks/Tasks.h"
 #include "services/analytics/DataAnalyticsManager.h"
 
@@ -159,9 +160,9 @@ void GiveBackPvp(const CodeCallback& callback) {
 
 void EndPvp(int rank, int multiple, const CodeCallback& callback) {
     UserModel& player = Player();
-    if (!player.mIsStartPvp)
+    if (!player.mIsStartPvp || !GameFunction::IsPvpResultMultiple(rank, multiple))
         return Refuse(callback);
-    const int change = multiple * GameFunction::GetPvpRaceResultScore(player.mPvpScore, rank);
+    const int change = GameFunction::GetPvpRaceScoreAt(rank, multiple);
     player.UpdatePvpScore(change);
     player.EndPvp();
     Succeed(callback);
@@ -178,11 +179,15 @@ void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const Go
     const Static_Rank_t* rank = Tables::PvpRank.GetPvpRankLevel(pvpLevelID);
     if (!rank)
         return Refuse(callback, "不存在的段位id" + pvpLevelID);
+    if (!GameFunction::IsRewardMultiple(multiple))
+        return Refuse(callback);
     Player().ReceivePvpLevelReward(pvpLevelID);
     Succeed(callback, GrantGoods(rank->RewardType, rank->RewardId, rank->RewardNum, multiple));
 }
 
 void AddPvpTicketByAds(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::LadderTicket, true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().AddPvpTicket(1);
     Player().UpdatePvpAdsReceiveTickestTimes();
     Succeed(callback);
@@ -209,6 +214,16 @@ int GetPvpRaceResultScore(int score, int rank) {
     const Static_Rank_t* row = Tables::PvpRank.GetPvpRankLevel(score);
     const auto byPlace = row ? Utils::ParseList<int>(row->AdditionalScore) : std::vector<int>{};
     return rank >= 1 && rank <= std::ssize(byPlace) ? row->BaseScore + byPlace[rank - 1] : 0;
+}
+
+bool IsPvpResultMultiple(int rank, int multiple) {
+    const int change = GetPvpRaceResultScore(Player().mPvpScore, rank);
+    return multiple == kPlainReward || (multiple == kAdvertReward && change > 0) ||
+           (multiple == kForgivenLoss && change < 0);
+}
+
+int GetPvpRaceScoreAt(int rank, int multiple) {
+    return ToInt(GetRewardAt(GetPvpRaceResultScore(Player().mPvpScore, rank), multiple));
 }
 
 DateTime GetSundayDate(DateTime date, int hours, int minutes, int seconds) {

@@ -10,6 +10,9 @@
 
 namespace paddock {
 
+/// The multiple that takes a ladder race's loss back, for an advert.
+inline constexpr int kForgivenLoss = 0;
+
 namespace ApiHelper {
 
 /// The first name, given on the first visit, counts as a setting: a player may choose their own once after it.
@@ -22,9 +25,12 @@ void StartReayPvp(int palyerID, const FlagCallback& callback = {});
 /// For a match whose race could not be built: its ticket comes back, and it scores nothing. Refuses, without a tip,
 /// while no match is open.
 void GiveBackPvp(const CodeCallback& callback = {});
-/// A multiple of 0 forgives a loss. Refuses, without a tip, while no match is open.
+/// Refuses, without a tip, while no match is open and a multiple that the place does not allow
+/// (`IsPvpResultMultiple`).
 void EndPvp(int rank, int multiple, const CodeCallback& callback = {});
+/// Takes `kPlainReward` or `kAdvertReward` times the step's goods.
 void ReceivePvpLevelReward(const std::string& pvpLevelID, int multiple, const GoodsCallback& callback = {});
+/// Within the day's adverts (`PaidExtra::LadderTicket`).
 void AddPvpTicketByAds(const CodeCallback& callback = {});
 
 } // namespace ApiHelper
@@ -45,6 +51,11 @@ Verdict CanPvpOnWarMyHorse(std::int64_t horseUID);
 Verdict CanSetNickName();
 /// The change of score that a place earns at this score.
 int GetPvpRaceResultScore(int score, int rank);
+/// The place's change of score is taken as it is, doubled for an advert when it gains, or forgiven for one when it
+/// loses.
+bool IsPvpResultMultiple(int rank, int multiple);
+/// The change of score that the place earns now at that multiple.
+int GetPvpRaceScoreAt(int rank, int multiple);
 /// That time on the Sunday of the date's week, which runs from Monday.
 DateTime GetSundayDate(DateTime date, int hours, int minutes, int seconds);
 /// The end of this week's season in milliseconds since 1970; 0 while the time is not trusted.

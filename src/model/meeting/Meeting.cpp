@@ -232,9 +232,7 @@ Verdict GameFunction::CanStartHorseMeeting(bool isAds) {
     // An advert gives a meeting only once the day's are held.
     if (!isDayOver)
         return Refusal();
-    if (player.mHorseMeetingAdsTimes >= ConfigInt("MeetingAdsCountRestore"))
-        return Refusal("已达最大广告次数,请等待时间");
-    return {};
+    return CanPayExtra(PaidExtra::MeetingEntry, true);
 }
 
 namespace ApiHelper {
@@ -260,7 +258,7 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
         return Refuse(callback);
     const std::int64_t stake = meeting.GetHorseMeetingStake(mulpitly);
     if (!PropsIsEnough(Constant::Gold_ID, -stake))
-        return Refuse(callback);
+        return Answer(callback, ResultCode::kGoldShort);
     UserModel& player = Player();
     const int meetings = player.mHorseMeetingTimes;
     const std::int64_t wait = player.mHorseMeetingDownTime;
@@ -284,11 +282,13 @@ void SelentHorseMeetingMulpitly(std::int64_t horseUID, int mulpitly, bool isAds,
 
 void EndHorseMeeting(bool isWin, bool isAds, const CodeCallback& callback) {
     MeetingRace& meeting = MeetingRace::Current();
-    if (!meeting.SettleBet())
+    const std::optional<bool> isWon = GameFunction::IsHorseMeetingWon();
+    if (!meeting.IsBetOpen() || !isWon || *isWon != isWin)
         return Refuse(callback);
+    const std::int64_t gold = GameFunction::GetHorseMeetingPaid(isAds);
+    meeting.SettleBet();
     Player().CloseHorseMeetingBet();
-    const std::int64_t gold = isWin || isAds ? meeting.GetHorseMeetingResultGold(isWin) : 0;
-    GrantGold(isWin && isAds ? ToLong(ToFloat(gold) * kAdvertWinFactor) : gold);
+    GrantGold(gold);
     DataAnalyticsManager::SaiMaDaHui(isWin, ToFloat(meeting.BackedOdds()), ToFloat(meeting.HorseMeetingMulpitly));
     Succeed(callback);
 }
@@ -304,11 +304,37 @@ void GiveBackHorseMeeting() {
 }
 
 void HorseMeetingSkipDownTime(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().UpdateHorseMeetingAdsTimes();
     Player().SkipHorseMeetingWait();
     Succeed(callback);
 }
 
 } // namespace ApiHelper
+
+namespace GameFunction {
+
+std::optional<bool> IsHorseMeetingWon() {
+    const UserModel& player = Player();
+    if (!player.mIsHorseMeetingBetOpen || !player.mIsHorseMeetingDecided)
+        return std::nullopt;
+    return player.mHorseMeetingPurse > 0;
+}
+
+std::int64_t GetHorseMeetingPaid(bool isAds) {
+    const UserModel& player = Player();
+    if (!IsHorseMeetingWon())
+        return 0;
+    if (*IsHorseMeetingWon())
+        return isAds ? ToLong(ToFloat(player.mHorseMeetingPurse) * kAdvertWinFactor) : player.mHorseMeetingPurse;
+    return isAds ? std::max<std::int64_t>(0, player.mHorseMeetingStake) : 0;
+}
+
+Verdict CanHorseMeetingSkipDownTime() {
+    return CanPayExtra(PaidExtra::MeetingWait, true);
+}
+
+} // namespace GameFunction
 
 } // namespace paddock

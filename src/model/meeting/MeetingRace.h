@@ -43,6 +43,7 @@ public:
     void RestoreRace(const UserModel& player);
     /// The race's first home decides the bet, which is saved at once: from then on a crash cannot undo it.
     void NoteWinner(std::int64_t winnerUID) const;
+    bool IsBetOpen() const { return mIsBetOpen; }
     /// Whether a bet was open, which it no longer is.
     bool SettleBet() { return std::exchange(mIsBetOpen, false); }
 

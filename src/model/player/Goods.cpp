@@ -57,7 +57,10 @@ std::string rules::ShortageTip(const std::string& propID) {
 void ApiHelper::AddGoldByAds(std::int64_t gold, const CodeCallback& callback) {
     if (const Verdict verdict = GameFunction::CanAddGoldByAds(); !verdict.IsDone())
         return RefuseBy(callback, verdict);
-    UpdateProps(Constant::Gold_ID, gold);
+    const std::int64_t offered = GameFunction::GetAdsGoldReward().count;
+    if (gold != offered)
+        return Refuse(callback);
+    UpdateProps(Constant::Gold_ID, offered);
     Player().PropsIsNotEnoughAdsTimes();
     Succeed(callback);
 }

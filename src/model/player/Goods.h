@@ -44,7 +44,8 @@ bool PropsIsEnough(const std::string& propID, std::int64_t change, bool isShowTi
 void UpdateProps(const std::string& propID, std::int64_t change, const GoodsCallback& callback = {},
                  bool isPaint = true);
 /// The gold that a watched advert gives when a purchase lacks it, which counts one of the day's such adverts.
-/// Refuses once they are used up (`CanAddGoldByAds`).
+/// Refuses once they are used up (`CanAddGoldByAds`), and, without a tip, another amount than the offer's
+/// (`GetAdsGoldReward`).
 void AddGoldByAds(std::int64_t gold, const CodeCallback& callback = {});
 /// Grants one reward and answers what was granted. The id of a horse names a row of the reward-horse table.
 GoodsList UpdateGoods(GoodsType type, const std::string& goodsID, std::int64_t count);

@@ -7,6 +7,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/PaidExtras.h"
 #include "model/races/ChapterRace.h"
 #include "model/races/Runners.h"
 #include "model/tasks/Tasks.h"
@@ -25,7 +26,7 @@ constexpr int kFieldCount = 3;
 void Settle(const Static_Chapter_t& level, std::int64_t horseUID, int rank, int useTime, int multiple) {
     UserModel& player = Player();
     GameFunction::ExecTaskEvent(TaskType::RaceOnce);
-    GrantGold(Times(GameFunction::GetRacingPrize(level.ChapterId, level.LevelId, rank), multiple));
+    GrantGold(GameFunction::GetRewardAt(GameFunction::GetRacingPrize(level.ChapterId, level.LevelId, rank), multiple));
     player.AddHorseTiredValue(horseUID, ToFloat(rank == 1 ? level.TiredValue : level.FailTiredValue));
     if (rank == 1) {
         GameFunction::ExecTaskEvent(TaskType::RaceChampionOnce);
@@ -163,7 +164,7 @@ void StartHorseRace(int levelID, std::int64_t myHorseUID, const CodeCallback& ca
 
 void EndHorseRace(int levelID, int rankIndex, int useTime, int rewardMultiple, const CodeCallback& callback) {
     ChapterRace& race = ChapterRace::Current();
-    if (!race.IsRacing)
+    if (!race.IsRacing || !GameFunction::IsRewardMultiple(rewardMultiple))
         return Refuse(callback);
     const Static_Chapter_t* level = Tables::Chapter.GetChapter(Player().mChapterID, levelID);
     if (!level || levelID != race.LevelID)

@@ -3,6 +3,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/Numbers.h"
 #include "model/internal/Tables.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/tasks/Tasks.h"
 #include "model/training/Training.h"
@@ -173,11 +174,14 @@ void ReceiveAdsBox(const GoodsCallback& callback) {
 }
 
 void RececiveOnHookReward(int multiple, const GoodsCallback& callback) {
+    if (!GameFunction::IsRewardMultiple(multiple))
+        return Refuse(callback);
     if (const Verdict verdict = GameFunction::CanReceiveOnHookReward(); !verdict.IsDone())
         return RefuseBy(callback, verdict);
     const std::int64_t idleTime = Player().mOnHookCumulativeTime;
     Player().RececiveOnHookReward();
-    Succeed(callback, GrantGold(Times(GameFunction::GetOnHookGoldReward(idleTime).count, multiple)));
+    Succeed(callback,
+            GrantGold(GameFunction::GetRewardAt(GameFunction::GetOnHookGoldReward(idleTime).count, multiple)));
     GameFunction::ExecTaskEvent(TaskType::ReceiveOffLineRewardOnce);
 }
 

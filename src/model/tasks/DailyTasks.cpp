@@ -66,10 +66,11 @@ int GameFunction::GetDailyChestTaskCount() {
 }
 
 Verdict GameFunction::CanReceiveDailyTaskReward() {
-    if (const int needed = GetDailyChestTaskCount(); CountClaimedDailyTasks() < needed)
+    const int needed = GetDailyChestTaskCount();
+    if (CountClaimedDailyTasks() < needed)
         return Refusal(fmt::format("需完成{}个任务后领取", needed));
     if (IsDailyChestOpened())
-        return Refusal(kRewardTakenTip);
+        return Refusal(fmt::format("明日投入{}枚马钱,即可再次领取", needed));
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "model/internal/Commands.h"
 #include "model/internal/NewHorse.h"
 #include "model/internal/Numbers.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/HubVisit.h"
 #include "model/tasks/Tasks.h"
 #include "model/tolvane/TolvaneMatch.h"
@@ -248,6 +249,13 @@ void TolvaneMatch::LeaveTolvane() {
 
 namespace GameFunction {
 
+std::optional<bool> IsTolvaneMatchWon() {
+    const UserModel& player = Player();
+    if (!player.mIsStartTolvane || !player.mIsTolvaneDecided)
+        return std::nullopt;
+    return player.mIsTolvaneWon;
+}
+
 int GetTolvaneTicketCap() {
     return ConfigInt("TolvaneTicketCount");
 }
@@ -274,12 +282,16 @@ void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos) {
 }
 
 void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
+    const std::optional<bool> isWon = GameFunction::IsTolvaneMatchWon();
+    if (!isWon || *isWon != isWin)
+        return Refuse(callback);
+    if (levelID != Player().mTolvaneSaiMaLevelID)
+        return Refuse(callback, "请先挑战之前的关卡");
     Player().CloseTolvaneMatch();
     const Static_TolvaneChapter_t* level = Tables::TolvaneChapter.GetTolvaneChapter(levelID);
-    const bool isCurrent = levelID == Player().mTolvaneSaiMaLevelID;
-    if (!isWin || !isCurrent || !level) {
+    if (!isWin || !level) {
         if (isWin)
-            Tip(isCurrent ? fmt::format("不存在的关卡id{}", levelID) : "请先挑战之前的关卡");
+            Tip(fmt::format("不存在的关卡id{}", levelID));
         return Succeed(callback, GoodsList{});
     }
     Succeed(callback, PassLevel(*level));
@@ -292,6 +304,8 @@ void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback) {
 }
 
 void AddTolvaneTicketByAds(const CodeCallback& callback) {
+    if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TolvaneTicket, true); !verdict.IsDone())
+        return RefuseBy(callback, verdict);
     Player().AddTolvaneTicket(1);
     Player().UpdateTolvaneAdsReceiveTickestTimes();
     Succeed(callback);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace paddock {
@@ -22,6 +23,8 @@ float GetTolvaneRoundTime();
 float GetTolvaneRivalHorseAptitude(const Static_TolvaneChapter_t& level, std::size_t teamSize);
 /// The rival team's strength as the line-up's is summed: the race scores of its five horses.
 std::int64_t GetTolvaneRivalStrength(const Static_TolvaneChapter_t& level);
+/// Whether the open match was won, once its deciding round is raced.
+std::optional<bool> IsTolvaneMatchWon();
 
 } // namespace GameFunction
 
@@ -32,8 +35,10 @@ namespace paddock::ApiHelper {
 
 /// Keeps an enemy team until its level is passed.
 void KeepTolvaneEnemyTeam(const std::vector<HorsePtr>& horseInfos);
-/// Always answers `kDone`, with goods only for a win at the current level.
+/// Ends the decided match (`IsTolvaneMatchWon`), whose result `isWin` must repeat, with goods only for a win. Refuses
+/// while no match is decided, a call that names the other result, and another level than the match's.
 void EndTolvaneSaiMa(int levelID, bool isWin, const GoodsCallback& callback = {});
+/// Within the day's adverts (`PaidExtra::TolvaneTicket`).
 void AddTolvaneTicketByAds(const CodeCallback& callback = {});
 
 } // namespace paddock::ApiHelper

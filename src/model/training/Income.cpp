@@ -50,6 +50,10 @@ float GetTrainHorseExp(const TrainHorseInfo& trainHorse) {
     return exp + ConfigFloat("TrainExpCoefficient") * (exp * ToFloat(trainHorse.interactiveTimes));
 }
 
+float GetTrainHorseExp(const TrainHorseInfo& trainHorse, int multiple) {
+    return GetTrainHorseExp(trainHorse) * ToFloat(multiple);
+}
+
 std::int64_t GetTrainGoldReward(const HorseUIDs& uids) {
     // In whole numbers, so that the gold paid is the building's income raised by exactly the percent shown.
     return Times(GetBuildingGoldReward(uids), 100 + GetTrainHorseGoldPercent(uids)) / 100;

@@ -26,11 +26,11 @@ namespace {
 void PayRun(UserModel& player, int multiple) {
     const HorseUIDs uids = player.mTrainHorseInfos.Keys();
     for (const auto& record : player.mTrainHorseInfos.Values()) {
-        ApiHelper::AddHorseExp(record->horseUID, GameFunction::GetTrainHorseExp(*record) * ToFloat(multiple));
+        ApiHelper::AddHorseExp(record->horseUID, GameFunction::GetTrainHorseExp(*record, multiple));
         if (const MyHorsePtr horse = player.FindHorse(record->horseUID))
             GameFunction::ExecSpeciesTaskEvent(TaskType::TrainOnceByHorseID, horse->ID);
     }
-    GrantGold(Times(GameFunction::GetTrainGoldReward(uids), multiple));
+    GrantGold(GameFunction::GetRewardAt(GameFunction::GetTrainGoldReward(uids), multiple));
 }
 
 } // namespace
@@ -183,6 +183,8 @@ void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCal
 }
 
 void TrainAddSpeed(float addSpeed) {
+    if (addSpeed != 1 && addSpeed != kTrainHeldSpeed)
+        return;
     Player().TrainAddSpeed(addSpeed);
     GameHooks::Instance().SetTrainAccelerated(addSpeed > 1);
 }
@@ -223,6 +225,8 @@ void EndTrainHorses(int mulpitle, const CodeCallback& callback) {
         return Refuse(callback, "当前没有训练的马");
     if (player.mTrainDownTime > 0)
         return Refuse(callback, "请等待训练结束");
+    if (!GameFunction::IsRewardMultiple(mulpitle))
+        return Refuse(callback);
     Guarded("训练数据报错", [&] {
         PayRun(player, mulpitle);
         player.EndTrainHorses();

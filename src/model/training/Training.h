@@ -11,7 +11,10 @@ namespace ApiHelper {
 
 /// The screens start a run only while none exists. The tutorial's run has its own length and no events.
 void StartTrainHorses(const HorseUIDs& horseUids, bool isHasGuide, const CodeCallback& callback = {});
-/// Sets the speed of the training clock; above 1 the ground runs fast too.
+/// The speed of the run while its button is held; at any other time the run goes at 1.
+inline constexpr float kTrainHeldSpeed = 3;
+/// Sets the speed of the training clock, 1 or `kTrainHeldSpeed`, and ignores any other; above 1 the ground runs fast
+/// too.
 void TrainAddSpeed(float addSpeed);
 void StartSuperSpeedTrain();
 /// One more run, for a training ticket or, without one, for an advert (`PaidExtra::TrainRun`).
@@ -46,6 +49,8 @@ std::int64_t GetBuildGold();
 std::int64_t GetBuildingGoldReward(const HorseUIDs& myHorseUIDs = {});
 float GetTrainExpReward();
 float GetTrainHorseExp(const TrainHorseInfo& trainHorse);
+/// What collecting the run at that multiple gives the horse.
+float GetTrainHorseExp(const TrainHorseInfo& trainHorse, int multiple);
 /// The building's income raised by the horses' bonus.
 std::int64_t GetTrainGoldReward(const HorseUIDs& uids);
 /// The horses' gold bonus in whole percent: the sum of each one's, which is rounded once, here, for every screen.

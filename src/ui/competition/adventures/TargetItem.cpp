@@ -15,6 +15,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "model/adventures/Adventures.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "widgets/GoodsItem.h"
@@ -49,16 +50,11 @@ std::string Describe(const Static_PartyTask_t& task) {
     return text;
 }
 
-int ClaimsToday() {
-    return UserModel::Instance().mPartReceiveRewardTimes;
+ExtraPayment ClaimPayment() {
+    return GameFunction::GetExtraPayment(PaidExtra::TaskClaim);
 }
 
 } // namespace
-
-void TargetItem::Wake() {
-    mFreeTaskGet = StaticDataInterface::Configs.GetIntDataById("PartyTaskGet");
-    mAdsTaskGetCount = StaticDataInterface::Configs.GetIntDataById("PartyTaskAdGet");
-}
 
 void TargetItem::Init(const std::string& taskId, std::function<void()> refresh) {
     const Static_PartyTask_t* task = StaticDataInterface::PartyTask.GetPartyTaskByTaskID(taskId);
@@ -99,24 +95,24 @@ void TargetItem::ShowState() {
 }
 
 bool TargetItem::JudgeIsAds() const {
-    return ClaimsToday() >= mFreeTaskGet;
+    return ClaimPayment() == ExtraPayment::Advert;
 }
 
 // The advert mark follows today's count every time, so that the row that comes after the last free claim says that
 // its claim now plays an advert.
 void TargetItem::RefreshBgGet() {
-    const bool isSpent = ClaimsToday() >= mFreeTaskGet + mAdsTaskGetCount;
+    const bool isSpent = ClaimPayment() == ExtraPayment::None;
     const std::string& sprite = mBgSprites.at(isSpent ? 0 : 1);
     EngineHelper::UpdateSprite(sprite, mGetBgImg);
-    mAdsObj->SetActive(mGetRewardObj->IsActive() && !isSpent && JudgeIsAds());
+    mAdsObj->SetActive(mGetRewardObj->IsActive() && JudgeIsAds());
 }
 
 void TargetItem::ButtonClick(std::string_view name) {
     if (name != "GetReward" || mIsClaiming)
         return;
     AudioManager::PlayDefaultClickSound();
-    if (ClaimsToday() >= mFreeTaskGet + mAdsTaskGetCount)
-        return DialogManager::AddTipDialog("今日次数已达上限");
+    if (const Verdict verdict = GameFunction::CanReceivePartTaskReward(mPartTaskId); !verdict.IsDone())
+        return DialogManager::AddTipDialog(verdict.tip);
     if (!JudgeIsAds())
         return Claim();
     GameFunction::ShowRewardAd(DataConstant::AdPosition_SmallGame_AdsGetReward, WhileAlive([this] { Claim(); }));

@@ -21,13 +21,12 @@ public:
 
     /// The claim button's look, by how many claims today has left.
     void RefreshBgGet();
-    /// The free claims of the day are spent.
+    /// The claim plays an advert: the free claims of the day are spent, and those for an advert are not.
     bool JudgeIsAds() const;
 
     const std::string& TaskId() const { return mPartTaskId; }
 
 private:
-    void Wake() override;
     void ShowState();
     void Claim();
 
@@ -47,8 +46,6 @@ private:
 
     std::function<void()> mUpLayerRefreshAction;
     std::string mPartTaskId;
-    int mFreeTaskGet = 0;
-    int mAdsTaskGetCount = 0;
     /// Set once the claim is asked for, and again clear only if it was refused.
     bool mIsClaiming = false;
 

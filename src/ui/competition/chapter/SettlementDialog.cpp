@@ -3,6 +3,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/UserModel.h"
+#include "model/player/PaidExtras.h"
 #include "model/races/ChapterRace.h"
 #include "model/races/ChapterRaces.h"
 #include "model/screens/HubVisit.h"
@@ -47,7 +48,7 @@ public:
             TakeSinglePrize();
         else if (name == "doubleReward" && !GetDestroy())
             GameFunction::ShowRewardAd(DataConstant::AdsPosition_DoubleSettlementReward,
-                                       WhileAlive([this] { Leave(2); }));
+                                       WhileAlive([this] { Leave(kAdvertReward); }));
     }
 
 private:
@@ -57,7 +58,7 @@ private:
     }
 
     void TakeSinglePrize() {
-        if (Leave(1))
+        if (Leave(kPlainReward))
             GameFunction::ShowPlaqueAd(DataConstant::AdPosition_PlaqueAd_LevelEnd);
     }
 

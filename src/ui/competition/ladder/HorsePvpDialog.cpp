@@ -18,6 +18,7 @@
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
 #include "model/ladder/Ladder.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "model/tasks/TaskInfo.h"
 #include "services/ads/DataConstant.h"
@@ -152,8 +153,8 @@ private:
             return DialogManager::AddTipDialog(verdict.tip);
         if (player.GetPropCount(Constant::Pvp_Ticket_ID) > 0)
             return BeginSearch();
-        if (player.mPvpAdsReceiveTicketTimes >= StaticDataInterface::Configs.GetIntDataById("PvpTicketAdsCount"))
-            return DialogManager::AddTipDialog("已达最大广告次数,请等待时间");
+        if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::LadderTicket, true); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         DialogManager::AddPopDialog("挑战票不足？是否观看广告获一次挑战机会", WhileAlive([this] { WatchForTicket(); }),
                                     [] {});
     }
@@ -168,10 +169,14 @@ private:
 
     void WatchForTicket() {
         GameFunction::ShowRewardAd(DataConstant::AdPosition_PVP_Add_Ticket, WhileAlive([this] {
-                                       ApiHelper::AddPvpTicketByAds([this](int code) {
-                                           if (code == ResultCode::kDone)
+                                       bool isGranted = false;
+                                       ApiHelper::AddPvpTicketByAds([this, &isGranted](int code) {
+                                           isGranted = code == ResultCode::kDone;
+                                           if (isGranted)
                                                RefreshTicket();
                                        });
+                                       if (!isGranted)
+                                           return;
                                        if (UserModel::Instance().mMyHorseInfos.empty())
                                            AskToBuyHorse();
                                        else

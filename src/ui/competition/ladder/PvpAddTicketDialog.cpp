@@ -10,6 +10,7 @@
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/ladder/Ladder.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 
@@ -29,8 +30,7 @@ public:
     /// The dialog closes at once; the ticket reaches the home through the action, which outlives it.
     void AddTicketBtnClick() {
         AudioManager::PlayDefaultClickSound();
-        const int adsCount = StaticDataInterface::Configs.GetIntDataById("PvpTicketAdsCount");
-        if (UserModel::Instance().mPvpAdsReceiveTicketTimes >= adsCount)
+        if (GameFunction::GetExtraPayment(PaidExtra::LadderTicket) == ExtraPayment::None)
             return DialogManager::AddTipDialog("今日恢复次数已达上限");
         GameFunction::ShowRewardAd(DataConstant::AdPosition_PVP_Add_Ticket, [refresh = mRefreshTicket] {
             ApiHelper::AddPvpTicketByAds([refresh](int code) {

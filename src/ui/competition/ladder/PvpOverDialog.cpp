@@ -12,6 +12,7 @@
 #include "framework/helpers/EngineHelper.h"
 #include "model/UserModel.h"
 #include "model/ladder/Ladder.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
@@ -40,11 +41,13 @@ public:
     void ButtonClick(std::string_view name) {
         AudioManager::PlayDefaultClickSound();
         if (name == "NormalScore")
-            EndPvp(1);
+            EndPvp(kPlainReward);
         else if (name == "MultScore")
-            GameFunction::ShowRewardAd(DataConstant::AdPostion_Pvp_MultScore, WhileAlive([this] { EndPvp(2); }));
+            GameFunction::ShowRewardAd(DataConstant::AdPostion_Pvp_MultScore,
+                                       WhileAlive([this] { EndPvp(kAdvertReward); }));
         else if (name == "NoDownScore")
-            GameFunction::ShowRewardAd(DataConstant::AdPostion_Pvp_NoDownScore, WhileAlive([this] { EndPvp(0); }));
+            GameFunction::ShowRewardAd(DataConstant::AdPostion_Pvp_NoDownScore,
+                                       WhileAlive([this] { EndPvp(kForgivenLoss); }));
         else if (name == "Close" && mIsEnableClick)
             Leave();
     }

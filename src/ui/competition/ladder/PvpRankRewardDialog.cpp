@@ -3,6 +3,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/ladder/Ladder.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
 #include "ui/competition/ladder/RankBadge.h"
@@ -16,9 +17,10 @@ public:
     void ButtonClick(std::string_view name) {
         AudioManager::PlayDefaultClickSound();
         if (name == "NormalGet")
-            GetReward(1);
+            GetReward(kPlainReward);
         else if (name == "MultGet")
-            GameFunction::ShowRewardAd(DataConstant::AdPosition_Pvp_MultReward, WhileAlive([this] { GetReward(2); }));
+            GameFunction::ShowRewardAd(DataConstant::AdPosition_Pvp_MultReward,
+                                       WhileAlive([this] { GetReward(kAdvertReward); }));
     }
 
 private:

@@ -18,21 +18,12 @@
 
 namespace paddock {
 
-namespace {
-
-std::int64_t Config(std::string_view id) {
-    return StaticDataInterface::Configs.GetLongDataById(id);
-}
-
-} // namespace
-
 /// The gate of the horse meeting: how many meetings are left today, the wait for the next, and the way in, by the
 /// day's count or by an advert once that is spent.
 class HorseMeetingDialog final : public BaseDialog {
 public:
     void Init() {
         mGuessCount = GameFunction::GetHorseMeetingsPerDay();
-        mAdsCount = Config("MeetingAdsCountRestore");
         UpdateTime();
         StartScheduler([this] { UpdateTime(); }, 1);
         ShowMeetingsLeft();
@@ -43,8 +34,8 @@ public:
     void UpdateTime() {
         const UserModel& player = UserModel::Instance();
         const bool isTimeKnown = WorldTimeManager::Instance()->IsWorldTimeSafe();
-        const bool isDayOver =
-            player.mHorseMeetingAdsTimes >= mAdsCount && GameFunction::GetHorseMeetingsLeftToday() <= 0;
+        const bool isDayOver = GameFunction::GetHorseMeetingsLeftToday() <= 0 &&
+                               GameFunction::GetExtraPayment(PaidExtra::MeetingEntry) == ExtraPayment::None;
         const bool isWaiting = player.mHorseMeetingDownTime > 0;
         mGuessTime->SetText(Utils::GetTimeMS(player.mHorseMeetingDownTime));
         mNoTimeObj->SetActive(!isTimeKnown);
@@ -84,8 +75,8 @@ private:
     }
 
     void SkipTheWait() {
-        if (UserModel::Instance().mHorseMeetingAdsTimes >= Config("MeetingAdsCount"))
-            return DialogManager::AddTipDialog("今日恢复次数已达上限");
+        if (const Verdict verdict = GameFunction::CanHorseMeetingSkipDownTime(); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         GameFunction::ShowRewardAd(DataConstant::AdPosition_Guessing_Skip_Wait, WhileAlive([this] {
                                        ApiHelper::HorseMeetingSkipDownTime(IfDone([this] { UpdateTime(); }));
                                    }));
@@ -129,7 +120,6 @@ private:
     Ref<Group> mFadeGroup;
 
     std::int64_t mGuessCount = 0;
-    std::int64_t mAdsCount = 0;
 
     DESCRIBE(HorseMeetingDialog, BaseDialog, mMeetingStartButton, mMeetingAdsButton, mGuessTime, mWaitObj, mHintObj,
              mGuessNumber, mNumberCount, mNoTimeObj, mTipRect, mBoardRect, mFlagRect, mFadeGroup, ButtonClick)

@@ -156,7 +156,7 @@ private:
                                                       AudioManager::StopBgMusic();
                                                       RaceManager::Instance().mRaceModeType = RaceModeType::ASSEMBLY;
                                                       RaceManager::Instance().OpenRaceScene();
-                                                  } else if (code == ResultCode::kRefused) {
+                                                  } else if (code == ResultCode::kGoldShort) {
                                                       OfferGold();
                                                   }
                                               });

@@ -42,9 +42,7 @@ public:
     void GameOver(bool isAds) {
         if (GetDestroy())
             return;
-        const MeetingRace& meeting = MeetingRace::Current();
-        const MeetingHorsePtr backed = meeting.mMeetingHoseInfos.Get(meeting.HorseMeetingSelectHorseUID);
-        ApiHelper::EndHorseMeeting(backed && backed->rankIndex == 1, isAds, [](int) {});
+        ApiHelper::EndHorseMeeting(GameFunction::IsHorseMeetingWon().value_or(false), isAds, [](int) {});
         Close();
         HubVisit::Current().ReopenOnReturn(OpenDialogType::SaiMaDaHui);
         EngineHelper::LoadSceneAsync(Constant::TrainScene);
@@ -58,7 +56,8 @@ private:
         const std::vector<RaceHorsePtr> ranked = SortList();
         ShowResultRows(RankingParent, PlayRanking, ranked, RaceModeType::ASSEMBLY);
         const MeetingRace& meeting = MeetingRace::Current();
-        const bool isWon = !ranked.empty() && ranked.front()->UID == meeting.HorseMeetingSelectHorseUID;
+        const bool isWon = GameFunction::IsHorseMeetingWon().value_or(
+            !ranked.empty() && ranked.front()->UID == meeting.HorseMeetingSelectHorseUID);
         const std::int64_t gold = meeting.GetHorseMeetingResultGold(isWon);
         GoldText->SetText(isWon ? GameFunction::GetScienceNumber(gold) : "-" + GameFunction::GetScienceNumber(gold));
         if (!isWon)

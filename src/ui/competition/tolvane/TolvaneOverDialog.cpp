@@ -47,12 +47,13 @@ void TolvaneOverDialog::ButtonClick() {
     AudioManager::PlayDefaultClickSound();
     if (std::exchange(mIsEnded, true))
         return;
-    ApiHelper::EndTolvaneSaiMa(mLevelID, mIsWin, [this](int code, const GoodsList& goods) {
-        if (code != ResultCode::kDone)
-            return;
-        GameFunction::OpenRewardDialog(goods);
-        zunBeiDialog->CloseMatch();
-    });
+    ApiHelper::EndTolvaneSaiMa(mLevelID, GameFunction::IsTolvaneMatchWon().value_or(mIsWin),
+                               [this](int code, const GoodsList& goods) {
+                                   if (code != ResultCode::kDone)
+                                       return;
+                                   GameFunction::OpenRewardDialog(goods);
+                                   zunBeiDialog->CloseMatch();
+                               });
 }
 
 void TolvaneOverDialog::CloseAll() {

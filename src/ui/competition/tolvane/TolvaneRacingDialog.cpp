@@ -13,6 +13,7 @@
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
 #include "model/horses/Aptitude.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "model/tolvane/Tolvane.h"
 #include "services/ads/DataConstant.h"
@@ -114,10 +115,7 @@ private:
         mNoTicketObj->SetActive(IsTimeKnown() && Tickets() == 0 && !IsAdvertLeft());
     }
 
-    static bool IsAdvertLeft() {
-        return UserModel::Instance().mTolvaneAdsReceiveTicketTimes <
-               StaticDataInterface::Configs.GetIntDataById("TolvaneTicketAdsCount");
-    }
+    static bool IsAdvertLeft() { return GameFunction::GetExtraPayment(PaidExtra::TolvaneTicket) != ExtraPayment::None; }
 
     void PlayOpening() {
         for (const Ref<Node>& part : {mContentTran, mTipTran, mBottomTran})
@@ -139,8 +137,8 @@ private:
             return DialogManager::AddTipDialog(verdict.tip);
         if (Tickets() > 0)
             return DialogManager::CreateDialog(Constant::TolvaneChooseHorseDialog);
-        if (!IsAdvertLeft())
-            return DialogManager::AddTipDialog("已达最大广告次数,请等待时间");
+        if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::TolvaneTicket, true); !verdict.IsDone())
+            return DialogManager::AddTipDialog(verdict.tip);
         DialogManager::AddPopDialog("挑战票不足？是否观看广告获一次挑战机会", WhileAlive([this] { TicketByAdvert(); }),
                                     [] {});
     }
@@ -206,8 +204,7 @@ public:
     /// The panel goes at once; the ticket comes when the advert has been watched.
     void AddTicketBtnClick() {
         AudioManager::PlayDefaultClickSound();
-        if (UserModel::Instance().mTolvaneAdsReceiveTicketTimes >=
-            StaticDataInterface::Configs.GetIntDataById("TolvaneTicketAdsCount"))
+        if (GameFunction::GetExtraPayment(PaidExtra::TolvaneTicket) == ExtraPayment::None)
             return DialogManager::AddTipDialog("今日恢复次数已达上限");
         const auto refresh = GetParameter<std::function<void()>>("refreshTicket");
         GameFunction::ShowRewardAd(DataConstant::AdPosition_Tolvane_Add_Ticket, [refresh] {

@@ -13,6 +13,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
 #include "model/collections/Library.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "ui/hub/library/Books.h"
 #include "ui/hub/library/Shelves.h"
@@ -149,10 +150,10 @@ class HorseLibraryPavilionDialog final : public BaseDialog {
     }
 
     static void OfferBookCoins() {
-        if (UserModel::Instance().mAddBookTalenAdsTimes < Tables::Configs.GetIntDataById("AdBookCoinCount"))
+        if (const Verdict verdict = GameFunction::CanPayExtra(PaidExtra::BookCoins, true); verdict.IsDone())
             DialogManager::CreateDialog(Constant::BookCoinNotGnoughDialog);
         else
-            DialogManager::AddTipDialog("奇物币不足");
+            DialogManager::AddTipDialog(verdict.tip);
     }
 
     void JumpButtonClick() {

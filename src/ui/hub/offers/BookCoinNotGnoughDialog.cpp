@@ -5,6 +5,7 @@
 #include "framework/audio/AudioManager.h"
 #include "model/UserModel.h"
 #include "model/collections/Library.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
@@ -19,8 +20,7 @@ namespace paddock {
 class BookCoinNotGnoughDialog final : public OfferDialog {
     void Start() override {
         const UserModel& player = UserModel::Instance();
-        const int advertsADay = StaticDataInterface::Configs.GetIntDataById("AdBookCoinCount");
-        mAdsCount->SetNumber(advertsADay - player.mAddBookTalenAdsTimes);
+        mAdsCount->SetNumber(GameFunction::GetExtraAdvertsLeft(PaidExtra::BookCoins));
         mPropCount->SetNumber(GameFunction::GetAdsBookCoinReward());
 
         mMaoXianHideObj->SetActive(!GameFunction::IsUnLockSmallGame(player.mAccountLevel));

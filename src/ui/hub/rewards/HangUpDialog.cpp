@@ -7,6 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/helpers/Utils.h"
 #include "model/UserModel.h"
+#include "model/player/PaidExtras.h"
 #include "model/rewards/Rewards.h"
 #include "model/screens/Navigation.h"
 #include "services/ads/DataConstant.h"
@@ -67,13 +68,15 @@ class HangUpDialog final : public BaseDialog {
     void ClaimOrOfferDouble() {
         const Ref<HangUpDialog> dialog = this;
         if (IdleTime() < kWorthDoubling)
-            return Claim(dialog, 1);
+            return Claim(dialog, kPlainReward);
         DialogManager::AddPopDialog(
-            "当前奖励较多，是否观看广告双倍领取？", [dialog] { ClaimDouble(dialog); }, [dialog] { Claim(dialog, 1); });
+            "当前奖励较多，是否观看广告双倍领取？", [dialog] { ClaimDouble(dialog); },
+            [dialog] { Claim(dialog, kPlainReward); });
     }
 
     static void ClaimDouble(Ref<HangUpDialog> dialog) {
-        GameFunction::ShowRewardAd(DataConstant::AdPosition_AdHangUpDoubleReward, [dialog] { Claim(dialog, 2); });
+        GameFunction::ShowRewardAd(DataConstant::AdPosition_AdHangUpDoubleReward,
+                                   [dialog] { Claim(dialog, kAdvertReward); });
     }
 
     // A watched advert pays even if the dialog has gone meanwhile.

@@ -93,7 +93,6 @@ private:
     int mMaxSlotCount = 0;
     int mFreeSlotCount = 0;
     int mAdsSlotCount = 0;
-    int mMaxAdsSlotCount = 0;
     Sequence mSequence;
 
     DESCRIBE(StableDialog, BaseDialog, mCard, mScroll, mGridRoot, mSlotItem, mEmptyObj, mBottomObj, mListTitleObj,

@@ -71,8 +71,7 @@ void StableDialog::InitStable() {
     const int horses = static_cast<int>(mAllDatas.size());
     mMaxSlotCount = GameFunction::GetStableSlotCount(StaticDataInterface::MainLevel.GetMaxLevel());
     mFreeSlotCount = std::max(GameFunction::GetStableSlotCount(player.mAccountLevel) - horses, 0);
-    mMaxAdsSlotCount = GameFunction::GetMaxHorseSlotCount();
-    mAdsSlotCount = player.mMyHorseSlotCount < mMaxAdsSlotCount ? 1 : 0;
+    mAdsSlotCount = GameFunction::CanAddMyHorseSlotCount().IsDone() ? 1 : 0;
 }
 
 void StableDialog::OnSlotChosen(const StableHorseSlotInfo& slot) {

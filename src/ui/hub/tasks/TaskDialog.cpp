@@ -11,6 +11,7 @@
 #include "model/screens/Navigation.h"
 #include "model/tasks/Tasks.h"
 #include "ui/hub/tasks/DailyTaskItem.h"
+#include "widgets/Answers.h"
 #include "widgets/Cells.h"
 #include "widgets/Progress.h"
 
@@ -48,13 +49,12 @@ class TaskDialog final : public BaseDialog {
     void OpenChest() {
         if (LeftIndex < RightIndex && !GameFunction::IsDailyChestOpened())
             return DialogManager::AddTipDialog(fmt::format("请先投入{}枚马钱", RightIndex - LeftIndex));
-        ApiHelper::ReceiveDailyTaskReward([this](int code, const GoodsList& goods) {
-            if (code != ResultCode::kDone)
-                return DialogManager::AddTipDialog(fmt::format("明日投入{}枚马钱,即可再次领取", RightIndex));
+        // A refusal, a chest opened today, shows the command's tip alone.
+        ApiHelper::ReceiveDailyTaskReward(IfDone([this](const GoodsList& goods) {
             GameFunction::OpenRewardDialog(goods);
             DialogManager::AddTipDialog("领取成功");
             ShowChest();
-        });
+        }));
     }
 
     Ref<Image> mFilledImg;

@@ -38,6 +38,7 @@ private:
     /// The run takes the ticket itself.
     void AddRun() {
         switch (GameFunction::GetExtraPayment(kExtra)) {
+        case ExtraPayment::Free:
         case ExtraPayment::Ticket:
             return Finish(false);
         case ExtraPayment::Advert:

@@ -22,7 +22,6 @@ namespace paddock {
 
 namespace {
 
-constexpr float kHeldSpeed = 3;
 /// From this account level on the player is taken to know that the button can be held.
 constexpr int kHoldHintEndLevel = 4;
 
@@ -36,7 +35,7 @@ bool IsCountingDown() {
 
 void HoldSpeedUp(bool isHeld) {
     TrainingPace::Current().HoldSpeedUp(isHeld);
-    ApiHelper::TrainAddSpeed(isHeld ? kHeldSpeed : 1);
+    ApiHelper::TrainAddSpeed(isHeld ? ApiHelper::kTrainHeldSpeed : 1);
 }
 
 void OpenFirstActiveEvent() {

@@ -3,6 +3,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/UserModel.h"
+#include "model/player/PaidExtras.h"
 #include "model/screens/Navigation.h"
 #include "model/training/Training.h"
 #include "services/ads/DataConstant.h"
@@ -29,33 +30,32 @@ public:
     }
 
 private:
-    static constexpr int kDoubled = 2;
-
     void Start() override {
         horseUids = GetParameter<HorseUIDs>("horseUids");
         mTemp = UserModel::Instance().mTrainHorseInfos;
         mTrainHorseItems = FillWithCells<TrainHorseItem>(
             mContentTran, mItemTemplate, horseUids,
-            [this](TrainHorseItem& cell, std::int64_t uid) { cell.InitTrainFinish(uid, mTemp, 1); }, "Trained");
+            [this](TrainHorseItem& cell, std::int64_t uid) { cell.InitTrainFinish(uid, mTemp, kPlainReward); },
+            "Trained");
         mTempOneGoldCount = GameFunction::GetTrainGoldReward(mTemp.Keys());
         ShowShortNumber(mGoldTxt, mTempOneGoldCount);
     }
 
     void CollectAndClose() {
         if (!isGetMultReward)
-            ApiHelper::EndTrainHorses(1);
+            ApiHelper::EndTrainHorses(kPlainReward);
         Close();
     }
 
     void CollectDoubled() {
-        ApiHelper::EndTrainHorses(kDoubled, [this](int code) {
+        ApiHelper::EndTrainHorses(kAdvertReward, [this](int code) {
             if (code != ResultCode::kDone)
                 return;
             isGetMultReward = true;
             mMultRewardBtnObj->SetActive(false);
             for (size_t i = 0; i < horseUids.size(); ++i)
-                mTrainHorseItems[i]->InitTrainFinish(horseUids[i], mTemp, kDoubled);
-            ShowShortNumber(mGoldTxt, kDoubled * mTempOneGoldCount);
+                mTrainHorseItems[i]->InitTrainFinish(horseUids[i], mTemp, kAdvertReward);
+            ShowShortNumber(mGoldTxt, GameFunction::GetRewardAt(mTempOneGoldCount, kAdvertReward));
         });
     }
 

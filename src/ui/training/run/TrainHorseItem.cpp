@@ -64,7 +64,7 @@ void TrainHorseItem::InitTrainFinish(std::int64_t uid, const Records& records, i
         mBeforeLv = horse->level;
         mBeforeExp = horse->curExp;
     }
-    const float gain = record ? GameFunction::GetTrainHorseExp(*record) * static_cast<float>(multiple) : 0;
+    const float gain = record ? GameFunction::GetTrainHorseExp(*record, multiple) : 0;
     const HorseExpGain after = GameFunction::GetHorseExpGain(horse->ID, mBeforeLv, mBeforeExp, gain);
     mAddGoldTxt->SetText(GoldBonusText(uid));
     mAddExpTxt->SetText("+" + GameFunction::GetScienceNumber(ToInt<std::int64_t>(after.taken)));
