@@ -1,6 +1,7 @@
 // The adventures: short games of skill, one every few minutes, for the day's adventure tasks and each game's first S.
 #include "model/adventures/Adventures.h"
 #include "career/Farmer.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "scenes/adventures/SmallGameManager.h"
 #include "scenes/runner/HorseRunnerScene.h"
@@ -20,8 +21,10 @@ bool IsPending(const PartGameTaskInfo& task) {
     return task.taskStatus == TaskStatus::Pending;
 }
 
-int FreeClaims() {
-    return Tables::Configs.GetIntDataById("PartyTaskGet");
+/// Whether this player takes another task's reward today: a free claim, or one after an advert for the keen.
+bool MayClaimMore(bool isKeen) {
+    const ExtraPayment payment = GameFunction::GetExtraPayment(PaidExtra::TaskClaim);
+    return payment == ExtraPayment::Free || (isKeen && payment == ExtraPayment::Advert);
 }
 
 /// The game that a pending task names, else one whose first S is still to come, else any open one if a task will take
@@ -53,8 +56,7 @@ bool Farmer::PlayAdventure() {
     if (!GameFunction::IsUnLockSmallGame(player.mAccountLevel, false) || player.mPartGameCD >= 1 ||
         MustWatchTheGround())
         return false;
-    const int claims = FreeClaims() + (IsKeen() ? Tables::Configs.GetIntDataById("PartyTaskAdGet") : 0);
-    const std::string game = GameWorthPlaying(player.mPartReceiveRewardTimes < claims);
+    const std::string game = GameWorthPlaying(MayClaimMore(IsKeen()));
     if (game.empty())
         return false;
 
@@ -79,13 +81,12 @@ bool Farmer::ClaimAdventureRewards() {
             return true;
         }
     }
-    const int ofAdverts = IsKeen() ? Tables::Configs.GetIntDataById("PartyTaskAdGet") : 0;
-    if (player.mPartReceiveRewardTimes >= FreeClaims() + ofAdverts)
+    if (!MayClaimMore(IsKeen()))
         return false;
     for (const auto& [id, task] : player.mPartTaskInfos) {
         if (task->taskStatus != TaskStatus::Completed)
             continue;
-        if (player.mPartReceiveRewardTimes >= FreeClaims())
+        if (GameFunction::GetExtraPayment(PaidExtra::TaskClaim) == ExtraPayment::Advert)
             WatchAdvert();
         ApiHelper::ReceivePartTaskReward(id, Must("an adventure task"));
         Did(takes::kScreen + takes::kClaim, "claims adventure task " + id);

@@ -3,6 +3,7 @@
 #include "career/Farmer.h"
 #include "framework/Constant.h"
 #include "model/ladder/LadderMatch.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "scenes/race/RaceManager.h"
 #include "support/QuickRace.h"
@@ -20,7 +21,7 @@ int ReadyRoomSeconds() {
 bool Farmer::HasLadderTicket() {
     if (Player().GetPropCount(Constant::Pvp_Ticket_ID) > 0)
         return true;
-    if (!IsKeen() || Player().mPvpAdsReceiveTicketTimes >= Tables::Configs.GetIntDataById("PvpTicketAdsCount"))
+    if (!IsKeen() || GameFunction::GetExtraAdvertsLeft(PaidExtra::LadderTicket) <= 0)
         return false;
     WatchAdvert([] { ApiHelper::AddPvpTicketByAds(Must("a ladder ticket")); });
     return true;

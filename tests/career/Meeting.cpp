@@ -32,7 +32,7 @@ bool Farmer::BetAtMeeting() {
     if (Gold() < kPurseToStake * stake)
         return false;
     if (player.mHorseMeetingDownTime > 0) {
-        if (!IsKeen() || player.mHorseMeetingAdsTimes >= Tables::Configs.GetIntDataById("MeetingAdsCount"))
+        if (!IsKeen() || !GameFunction::CanHorseMeetingSkipDownTime().IsDone())
             return false;
         WatchAdvert([] { ApiHelper::HorseMeetingSkipDownTime(Must("the meeting's wait")); });
     }

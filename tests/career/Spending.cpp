@@ -6,6 +6,7 @@
 #include "framework/helpers/Utils.h"
 #include "model/collections/Library.h"
 #include "model/market/Market.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/rewards/Rewards.h"
 #include "model/training/Training.h"
@@ -103,7 +104,7 @@ bool Farmer::StudyBook() {
     if (player.GetPropCount(Constant::BookCoin_ID) >= cheapest->Price) {
         ApiHelper::BookTalentUpLevel(cheapest->Id, Must("a book"));
         Did(2 * takes::kScreen, fmt::format("studies book {} to level {}", cheapest->Id, cheapest->Level));
-    } else if (IsKeen() && player.mAddBookTalenAdsTimes < Tables::Configs.GetIntDataById("AdBookCoinCount")) {
+    } else if (IsKeen() && GameFunction::GetExtraAdvertsLeft(PaidExtra::BookCoins) > 0) {
         WatchAdvert([] { ApiHelper::AddBookTalentPointByAds(); });
         Did(takes::kScreen, "takes book coins for an advert");
     } else {

@@ -4,6 +4,7 @@
 #include "framework/Constant.h"
 #include "model/horses/Aptitude.h"
 #include "model/horses/Stable.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/tolvane/Fields.h"
 #include "model/tolvane/TolvaneMatch.h"
@@ -52,8 +53,7 @@ bool Farmer::PlayTolvane() {
         (loss != mTolvaneLostWith.end() && aptitude < kGainForRetry * loss->second))
         return false;
     if (player.GetPropCount(Constant::TolvaneSaiMa_Ticket_ID) == 0) {
-        if (!IsKeen() ||
-            player.mTolvaneAdsReceiveTicketTimes >= Tables::Configs.GetIntDataById("TolvaneTicketAdsCount"))
+        if (!IsKeen() || GameFunction::GetExtraAdvertsLeft(PaidExtra::TolvaneTicket) <= 0)
             return false;
         WatchAdvert([] { ApiHelper::AddTolvaneTicketByAds(Must("a Tolvane ticket")); });
     }

@@ -95,6 +95,10 @@ int GetExtraAdvertLimit(PaidExtra extra) {
     return rule.advertLimitID ? ConfigInt(rule.advertLimitID) : 0;
 }
 
+int GetExtraFreeUses(PaidExtra extra) {
+    return FreeUses(RuleOf(extra));
+}
+
 int GetExtraAdvertsLeft(PaidExtra extra) {
     const ExtraRule rule = RuleOf(extra);
     const std::int64_t used = rule.usesToday ? rule.usesToday(Player()) : 0;

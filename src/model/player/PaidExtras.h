@@ -43,6 +43,8 @@ ExtraPayment GetExtraPayment(PaidExtra extra);
 /// The adverts a day that pay for the extra. For a training run and a batch, below 1 there is no limit; for the
 /// rest none is allowed.
 int GetExtraAdvertLimit(PaidExtra extra);
+/// The uses a day that are free before a ticket or an advert pays; 0 for most.
+int GetExtraFreeUses(PaidExtra extra);
 /// Today's adverts that are left, the limit less those watched.
 int GetExtraAdvertsLeft(PaidExtra extra);
 /// What a command that grants the extra answers to its payment: a ticket only while one is held, an advert only while

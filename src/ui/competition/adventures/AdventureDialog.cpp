@@ -16,6 +16,7 @@
 #include "model/UserModel.h"
 #include "model/adventures/AdventureChoice.h"
 #include "model/adventures/Adventures.h"
+#include "model/player/PaidExtras.h"
 #include "model/player/Unlocks.h"
 #include "model/screens/HubVisit.h"
 #include "model/screens/Navigation.h"
@@ -34,10 +35,6 @@ const std::vector<std::string> kDodgeAssets = {
     "Common/Data/Skill/Skill_SmallGameDiHuo",   "Common/Data/Skill/Skill_SmallGameBird",
     "Common/Data/Skill/Skill_SmallGameBird2",   "Common/Data/Skill/Skill_SmallGameBird3",
     "Common/Data/Skill/Skill_SmallGameBubble1", "Common/Data/Skill/Skill_SmallGameBubble2"};
-
-int Config(std::string_view id) {
-    return StaticDataInterface::Configs.GetIntDataById(id);
-}
 
 const auto& Games() {
     return StaticDataInterface::PartyData.GetAllDatas();
@@ -111,8 +108,9 @@ void AdventureDialog::Start() {
         mIndex = 0;
         shown = GameAt(0);
     }
-    mAllGetCount = Config("PartyTaskGet") + Config("PartyTaskAdGet");
-    mFreeGetTxt->SetText(fmt::format("(前{}次免费领取奖励)", Config("PartyTaskGet")));
+    const int freeClaims = GameFunction::GetExtraFreeUses(PaidExtra::TaskClaim);
+    mAllGetCount = freeClaims + GameFunction::GetExtraAdvertLimit(PaidExtra::TaskClaim);
+    mFreeGetTxt->SetText(fmt::format("(前{}次免费领取奖励)", freeClaims));
     ShowClaims();
     RefreshTimer();
     StartScheduler([this] { RefreshTimer(); }, 1);
