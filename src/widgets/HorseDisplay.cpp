@@ -13,6 +13,8 @@
 #include "model/market/HorseGeneration.h"
 #include "widgets/Prices.h"
 
+#include <utility>
+
 namespace paddock {
 
 const Static_Horse_t* HorseRowOf(std::string_view horseID) {
@@ -66,7 +68,7 @@ void ShowAptitude(const HorsePtr& horse, AttributeType stat, const AptitudeRow& 
 }
 
 void ShowAptitudeTotal(const HorsePtr& horse, Ref<Text> number, Ref<Image> grade, std::string_view gradePath) {
-    ShowShortNumber(number, GameFunction::GetHorseAllZiZhiFigure(horse));
+    ShowShortNumber(std::move(number), GameFunction::GetHorseAllZiZhiFigure(horse));
     ShowGradeBadge(grade, GameFunction::GetIndexHorse(horse), gradePath);
 }
 

@@ -29,7 +29,7 @@ std::string GetScienceNumber(std::int64_t number) {
 
 std::string GetTimeLeftText(std::optional<std::int64_t> milliseconds) {
     constexpr std::int64_t kSecond = 1000;
-    constexpr std::int64_t kDay = 24 * 3600 * kSecond;
+    constexpr std::int64_t kDay = std::int64_t{24} * 3600 * kSecond;
     if (!milliseconds)
         return "正在获取时间";
     if (*milliseconds < kDay + kSecond)

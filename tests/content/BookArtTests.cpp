@@ -59,7 +59,7 @@ TEST_F(BookArtTest, AStatsBookWearsItsStatsIconAndNoOther) {
     int statBooks = 0;
     const CSVReader table = StaticDataInterface::LoadCSV("BookTalent");
     for (int i = 0; i < table.GetRowCount(); ++i) {
-        const CSVRow row = table.GetRow(i);
+        const CSVRow& row = table.GetRow(i);
         const std::string& stat = *row.Find("AttributeDescribe");
         if (*row.Find("Level") != "1" || !drawingOfStat.contains(stat))
             continue;

@@ -277,17 +277,17 @@ TEST_F(RefusalsTest, AnAdvertOnlyExtraStopsAtItsDaysCountAndItsQuerySaysSo) {
     };
     const Command skipWait = [](const CodeCallback& answer) { ApiHelper::HorseMeetingSkipDownTime(answer); };
     for (const auto& [extra, command, limitID, usedUpTip] :
-         {Case{PaidExtra::LadderTicket, [](auto answer) { ApiHelper::AddPvpTicketByAds(answer); }, "PvpTicketAdsCount",
-               "已达最大广告次数,请等待时间"},
-          Case{PaidExtra::TolvaneTicket, [](auto answer) { ApiHelper::AddTolvaneTicketByAds(answer); },
+         {Case{PaidExtra::LadderTicket, [](const auto& answer) { ApiHelper::AddPvpTicketByAds(answer); },
+               "PvpTicketAdsCount", "已达最大广告次数,请等待时间"},
+          Case{PaidExtra::TolvaneTicket, [](const auto& answer) { ApiHelper::AddTolvaneTicketByAds(answer); },
                "TolvaneTicketAdsCount", "已达最大广告次数,请等待时间"},
           Case{PaidExtra::BookCoins,
-               [](auto answer) {
+               [](const auto& answer) {
                    ApiHelper::AddBookTalentPointByAds([answer](int code, const GoodsList&) { answer(code); });
                },
                "AdBookCoinCount", "奇物币不足"},
           Case{PaidExtra::MeetingWait, skipWait, "MeetingAdsCount", "今日恢复次数已达上限"},
-          Case{PaidExtra::MeetingEntry, [](auto answer) { ApiHelper::StartHorseMeetingByAds(answer); },
+          Case{PaidExtra::MeetingEntry, [](const auto& answer) { ApiHelper::StartHorseMeetingByAds(answer); },
                "MeetingAdsCountRestore", "已达最大广告次数,请等待时间"},
           Case{PaidExtra::TaskClaim, claim, "PartyTaskAdGet", "今日次数已达上限"}}) {
         SCOPED_TRACE(limitID);
@@ -416,7 +416,7 @@ TEST_F(RefusalsTest, ACommandThatPaysTakesOnlyTheDecidedResultAndTheMultiplesTha
               {train(0), train(3), train(-2)},
               train(kAdvertReward)},
              {"idle gold",
-              [] { Player().mOnHookCumulativeTime = 4 * 3600; },
+              [] { Player().mOnHookCumulativeTime = std::int64_t{4} * 3600; },
               {idleGold(0), idleGold(3)},
               idleGold(kAdvertReward)},
              {"a ladder race lost",

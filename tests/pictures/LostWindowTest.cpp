@@ -103,7 +103,8 @@ TEST(LostWindow, AWindowDestroyedFromOutsideSavesAndQuitsAsClosingItDoes) {
         window.reset();
         std::this_thread::sleep_for(200ms);
     }
-    ASSERT_TRUE(window) << "the game never showed its window";
+    if (!window)
+        FAIL() << "the game never showed its window";
     std::this_thread::sleep_for(2s);
     XDestroyWindow(display, *window);
     XSync(display, False);

@@ -299,12 +299,15 @@ bool IsOpenWithout(const std::string& screen) {
     setenv("XAUTHORITY", "/dev/null", 1);
     // The display's refusal is expected, and would be printed.
     const int keptError = dup(STDERR_FILENO);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDERR_FILENO);
-    close(quiet);
+    if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+        dup2(quiet, STDERR_FILENO);
+        close(quiet);
+    }
     ::Display* display = XOpenDisplay(screen.c_str());
-    dup2(keptError, STDERR_FILENO);
-    close(keptError);
+    if (keptError >= 0) {
+        dup2(keptError, STDERR_FILENO);
+        close(keptError);
+    }
     if (!display)
         return false;
     XCloseDisplay(display);

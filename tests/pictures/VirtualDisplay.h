@@ -21,8 +21,8 @@ public:
         if (mPid == 0) {
             close(ends[0]);
             const std::string fd = std::to_string(ends[1]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+                dup2(quiet, STDERR_FILENO);
             if (keyFile.empty())
                 execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
             else

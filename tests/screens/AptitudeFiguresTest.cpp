@@ -133,7 +133,8 @@ TEST_F(AptitudeFiguresTest, AFoalsRiseAddedToItsParentsFigureIsTheFoalsFigure) {
         ASSERT_NE(arrow, texts.end()) << "a rise is shown";
         // The rise carries its own sign.
         const std::optional<std::int64_t> rise = WholeNumber(*std::next(arrow));
-        ASSERT_TRUE(rise);
+        if (!rise)
+            FAIL() << "the rise is a whole number";
         EXPECT_EQ(GameFunction::GetHorseZiZhiFigure(parent, kHorseStats[i]) + *rise,
                   NumberAfter(std::vector<std::string>(word, texts.end()), kStatWords[i]));
     }

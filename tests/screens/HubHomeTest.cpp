@@ -30,7 +30,7 @@ TEST_F(HubHomeTest, AClockSetRightFromDaysAheadSaysUntilWhenTheDaysRewardsWait) 
     // The farm's day began on 5 January at noon; the clock was three days ahead, and is set right.
     Clock::Get().Skip(-3 * kDayMs);
     Drive("wait 1.5\nexpect DayWait/每日奖励要等到1月6日才刷新");
-    Clock::Get().Skip(2 * kDayMs + 11 * 3'600'000);
+    Clock::Get().Skip(2 * kDayMs + std::int64_t{11} * 3'600'000);
     Drive("wait 1.5\nexpect DayWait/每日奖励要等到1月6日才刷新");
     // From the date of the latest day begun on, the next day comes at midnight as ever.
     Clock::Get().Skip(3'600'000);

@@ -19,7 +19,7 @@ TEST(ShownNumbersTest, NumbersAreShortened) {
 
 TEST(ShownNumbersTest, TimeLeftIsDaysUntilTheLastDayAndThenTheClock) {
     constexpr std::int64_t kSecond = 1000;
-    constexpr std::int64_t kDay = 24 * 3600 * kSecond;
+    constexpr std::int64_t kDay = std::int64_t{24} * 3600 * kSecond;
     for (const auto& [left, text] : {std::pair<std::optional<std::int64_t>, const char*>{std::nullopt, "正在获取时间"},
                                      {0, "00:00:00"},
                                      {((11 * 60 + 59) * 60 + 58) * kSecond, "11:59:58"},

@@ -324,9 +324,10 @@ std::optional<bool> IsHorseMeetingWon() {
 
 std::int64_t GetHorseMeetingPaid(bool isAds) {
     const UserModel& player = Player();
-    if (!IsHorseMeetingWon())
+    const std::optional<bool> isWon = IsHorseMeetingWon();
+    if (!isWon)
         return 0;
-    if (*IsHorseMeetingWon())
+    if (*isWon)
         return isAds ? ToLong(ToFloat(player.mHorseMeetingPurse) * kAdvertWinFactor) : player.mHorseMeetingPurse;
     return isAds ? std::max<std::int64_t>(0, player.mHorseMeetingStake) : 0;
 }

@@ -143,9 +143,11 @@ Task<> RaceScene::BuildRace() {
 }
 
 bool RaceScene::EnterChapterRace() {
-    const RaceManager::ChapterEntry entry = *std::exchange(Race().mChapterEntry, std::nullopt);
+    const std::optional<RaceManager::ChapterEntry> entry = std::exchange(Race().mChapterEntry, std::nullopt);
     bool isEntered = false;
-    ApiHelper::StartHorseRace(entry.levelID, entry.horseUID, [&](int code) { isEntered = code == ResultCode::kDone; });
+    if (entry)
+        ApiHelper::StartHorseRace(entry->levelID, entry->horseUID,
+                                  [&](int code) { isEntered = code == ResultCode::kDone; });
     if (!isEntered) {
         HubVisit::Current().ReopenOnReturn(OpenDialogType::Chapter);
         EngineHelper::LoadSceneAsync(Constant::TrainScene);

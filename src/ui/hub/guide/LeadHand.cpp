@@ -124,7 +124,8 @@ void LeadHand::Show(const Node& target) {
         mSinceTurned = kTurnSeconds;
     }
     mHand->PointAt(point);
-    if ((mSinceTurned += Clock::Get().DeltaTime()) >= kTurnSeconds) {
+    mSinceTurned += Clock::Get().DeltaTime();
+    if (mSinceTurned >= kTurnSeconds) {
         mSinceTurned = 0;
         mAngle = TurnHandClear(*mHand, target, WholeScreenOf(target), &GetNode(), mAngle, 0);
     }
